@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "boite_fixture.h"
+#include "foundation/erreurs.h"
+#include "foundation/journal.h"
+#include "foundation/texte.h"
+
+using namespace boite;
+
+namespace {
+
+int RepondreFin(const std::function<void()>& rapport) {
+    try {
+        rapport();
+    } catch (const FinProgramme& fin) {
+        return fin.code;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(BoiteJeu, RetourRepondOuiEtFermeLaBoite) {
+    Remplir(0x1234);
+    const auto avant = Ecran();
+    PoliceSysteme* police = Police12;
+    ContexteTexte_ChoisirPolice(EcranDC, police);
+    Retour();
+    EXPECT_EQ(Question_Formatee("Q()", "Continuer ?"), 1);
+    EXPECT_TRUE(FileVide());
+    // Closing: the screen, the font and the input come back.
+    EXPECT_EQ(Ecran(), avant);
+    EXPECT_EQ(EcranDC->police, police);
+    EXPECT_EQ(BoiteMessageFermee, 1);
+    EXPECT_EQ(SaisieValidee, 0);
+    Retour();
+    Avertissement("A()", "Un avertissement");   // Return closes the one-button box too, at once
+    EXPECT_EQ(Restants(), std::vector<uint32_t>{MSG_TOUCHE_RELACHEE});
+    EXPECT_EQ(Ecran(), avant);
+    EXPECT_FALSE(arbre.Existe("Erreur.txt"));
+}
+
+TEST_F(BoiteJeu, ZonesDesBoutonsAuxDeuxResolutions) {
+    struct Cas {
+        int largeur, hauteur;
+        int dx, dy;         // from the box origin
+        int reponse;        // 1 yes, 0 no, -1 nothing hit (Return then answers yes)
+    };
+    const Cas cas[] = {
+        {640, 480, 189, 108, 1},  {640, 480, 224, 143, 1},  {640, 480, 225, 120, -1}, {640, 480, 226, 108, 0},
+        {640, 480, 261, 143, 0},  {640, 480, 262, 120, -1}, {640, 480, 226, 144, -1}, {640, 480, 200, 107, -1},
+        {800, 600, 189, 108, 1},  {800, 600, 226, 108, 0},  {800, 600, 261, 143, 0},  {800, 600, 188, 120, -1},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_EQ(Ecran_ModeVideo(c.largeur, c.hauteur), 1);
+        const int x0 = (c.largeur - 448) / 2, y0 = (c.hauteur - 166) / 2;
+        EXPECT_EQ(x0, c.largeur == 640 ? 96 : 176);
+        EXPECT_EQ(y0, c.largeur == 640 ? 157 : 217);
+        Clic(x0 + c.dx, y0 + c.dy);
+        Retour();
+        const std::string nom = std::to_string(c.largeur) + " " + std::to_string(c.dx) + "," + std::to_string(c.dy);
+        EXPECT_EQ(Question_Formatee("Q()", "Oui ou non ?"), c.reponse < 0 ? 1 : c.reponse) << nom;
+        // A click on a button ends the box before the Return is read.
+        EXPECT_EQ(FileVide(), c.reponse < 0) << nom;
+        Entrees_RAZ();
+    }
+}
+
+TEST_F(BoiteJeu, LaBoiteMontreSonTexteEtLeBoutonSousLaSouris) {
+    Remplir(0);
+    Texte__Couleur(0xFFFFFF);
+    const int x0 = 96, y0 = 157;
+    Plateforme_InjecterSouris(x0 + 230, y0 + 110);   // over no
+    Regarder();
+    Retour();
+    Question_Formatee("Q()", "Une question assez longue pour tenir sur deux lignes de la boîte");
+    ASSERT_FALSE(Derniere.empty());
+    EXPECT_EQ(Vu(x0, y0), QUESTION);
+    EXPECT_EQ(Vu(x0 + 447, y0 + 165), QUESTION);
+    EXPECT_EQ(Vu(x0 - 1, y0), 0);
+    EXPECT_EQ(Vu(x0 + 226, y0 + 140), NON);   // lit under the mouse
+    EXPECT_EQ(Vu(x0 + 200, y0 + 120), QUESTION);   // yes is not
+    EXPECT_EQ(Vu(x0 + 231, y0 + 111), CURSEUR);
+    // The text: white and its black shadow inside the text rectangle, on two lines.
+    int blancs[2] = {0, 0}, noirs = 0;
+    const int h = Police_Hauteur(PoliceBase);
+    for (int y = y0 + 30; y < y0 + 30 + 2 * h; ++y)
+        for (int x = x0 + 110; x < x0 + 392; ++x) {
+            if (Vu(x, y) == 0x7FFF) ++blancs[(y - y0 - 30) / h];
+            if (Vu(x, y) == 0) ++noirs;
+        }
+    EXPECT_GT(blancs[0], 20);
+    EXPECT_GT(blancs[1], 20);
+    EXPECT_GT(noirs, 20);
+    for (int y = y0; y < y0 + 166; ++y) {
+        EXPECT_EQ(Vu(x0 + 109, y), QUESTION);
+        EXPECT_EQ(Vu(x0 + 392, y), QUESTION);
+    }
+}
+
+TEST_F(BoiteJeu, ClicSurNonFinitPar0EtFataleSurOkPar1) {
+    const int x0 = 96, y0 = 157;
+    Clic(x0 + 240, y0 + 120);
+    EXPECT_EQ(RepondreFin([] { Erreur_Question("Question()", "Quitter ?"); }), 0);
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Question(): Quitter ?");
+    Plateforme_InjecterSouris(x0 + 207, y0 + 108);
+    Regarder();
+    Clic(x0 + 207, y0 + 108);
+    EXPECT_EQ(RepondreFin([] { Erreur_Fatale("Fatale()", "fin %d", 7); }), 1);
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Fatale(): fin 7");
+    EXPECT_EQ(Vu(x0, y0), BOITE);
+    EXPECT_EQ(Vu(x0 + 207, y0 + 130), OK);
+}
+
+TEST_F(BoiteJeu, ClicOuiContinue) {
+    Clic(96 + 200, 157 + 120);
+    Erreur_Question("Question()", "Continuer ?");
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Question(): Continuer ?");
+}
+
+// Mended: the quit message used to leave the box without its closing steps and was lost.
+TEST_F(BoiteJeu, QuitterPendantUneBoiteFermeEtFinitLeProgramme) {
+    Remplir(0x0421);
+    const auto avant = Ecran();
+    Plateforme_InjecterFermeture();
+    EXPECT_EQ(Question_Formatee("Q()", "Encore là ?"), 0);   // the quit's wParam
+    EXPECT_EQ(Ecran(), avant);
+    EXPECT_EQ(BoiteMessageFermee, 1);
+    EXPECT_EQ(EcranDC->police, PoliceBase);
+    EXPECT_EQ(QuitterJeu, 1);
+    Message m;
+    EXPECT_EQ(Message_Lire(&m), 0);   // the loops outside see the quit too
+}
+
+// Headless, as the program runs: once the script is used up the window is closed.
+class BoiteFinDeScript : public BoiteJeu {
+  protected:
+    OptionsPlateforme Options() override {
+        OptionsPlateforme o;
+        o.fermerEnFinDeScript = true;
+        return o;
+    }
+};
+
+TEST_F(BoiteFinDeScript, LaFermetureFinitUneQuestionParNon) {
+    EXPECT_EQ(RepondreFin([] { Erreur_Question("Question()", "Attente"); }), 0);
+    EXPECT_EQ(QuitterJeu, 1);
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Question(): Attente");
+}
+
+TEST_F(BoiteJeu, QuitterPendantUnAvertissement) {
+    Plateforme_InjecterFermeture();
+    Avertissement("A()", "Fin");
+    EXPECT_EQ(QuitterJeu, 1);
+    EXPECT_EQ(BoiteMessageFermee, 1);
+    Message m;
+    EXPECT_EQ(Message_Lire(&m), 0);
+}
+
+TEST_F(BoiteJeu, PoliceSpriteMajusculesAccentsEtCodesHorsPolice) {
+    Remplir(0);
+    Texte__AfficheSprite(40, 50, "%s", "\xE9_x");   // é _ x
+    EXPECT_EQ(Pixel(40, 50), 'E');
+    EXPECT_EQ(Pixel(48, 50), 0);
+    EXPECT_EQ(Pixel(56, 50), 'X');
+    // Codes past the font's frames are left blank but still take their 8 pixels.
+    Remplir(0);
+    Texte__AfficheSprite(40, 60, "%s", "\xC9\xFF" "a");
+    EXPECT_EQ(Pixel(40, 60), 0);
+    EXPECT_EQ(Pixel(48, 60), 0);
+    EXPECT_EQ(Pixel(56, 60), 'A');
+}
+
+TEST_F(BoiteJeu, BulleDAide) {
+    struct Cas {
+        int x, y;
+        const char* texte;
+    };
+    const int vue = LargeurEcran - (LargeurEcran - 26 * 24) / 2;   // 632 at 640 x 480
+    for (const Cas& c : {Cas{300, 200, "Une bulle d'aide"}, Cas{630, 5, "Au bord"}, Cas{0, 479, ""}}) {
+        Remplir(0);
+        const int n = (Texte__Largeur20(0, 0, 0, 0, 0, 0, c.texte) + 4) / 32;
+        const int demi = n * 16 + 72;
+        int x = c.x, y = c.y;
+        if (x + demi > vue) x = vue - demi;
+        x = std::max(x, demi);
+        if (y < 16) y += 16;
+        if (y > HauteurEcran - 24) y -= 24;
+        EXPECT_EQ(InfoBulle(c.x, c.y, c.texte), Texte__Largeur20(0, 0, 0, 0, 0, 0, c.texte));
+        const int gauche = n > 0 ? x - 32 - (n - 1) * 16 : x - 32;
+        const int droite = n > 0 ? x + (n - 1) * 16 : x;
+        EXPECT_EQ(Pixel(gauche, y - 16), BULLE[0]) << c.texte;
+        EXPECT_EQ(Pixel(gauche - 1, y - 16), 0) << c.texte;
+        EXPECT_EQ(Pixel(droite + 31, y - 16), BULLE[2]) << c.texte;
+        if (n > 1) {
+            EXPECT_EQ(Pixel(gauche + 32, y - 16), BULLE[1]) << c.texte;
+        }
+    }
+}
+
+// Mended: a box sprite that cannot be loaded reported itself through a box of its own, for ever.
+class BoiteSansSprite : public BoiteJeu {
+  protected:
+    std::string FichierObjet(int n) override {
+        return n == 791 || n == 793 ? "absente" : BoiteJeu::FichierObjet(n);
+    }
+};
+
+TEST_F(BoiteSansSprite, UnRapportPendantLeDessinFinitAvecLeCodeDuPremier) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RepondreFin([] { Erreur_Fatale("Fatale()", "cause"); }), 1);
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Fatale(): cause");   // the file keeps the first report
+    EXPECT_EQ(RepondreFin([] { Erreur_Question("Question()", "cause"); }), 0);
+    EXPECT_EQ(RepondreFin([] { Avertissement("A()", "cause"); }), 1);
+    const std::string sortie = testing::internal::GetCapturedStderr();
+    EXPECT_NE(sortie.find("..\\sprite\\absente.spr"), std::string::npos);
+}
