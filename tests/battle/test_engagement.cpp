@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "battle/approche.h"
+#include "battle/cibles.h"
+#include "battle/engagement.h"
+#include "combat_fixture.h"
+#include "platform/hasard.h"
+
+namespace {
+
+class Engagement : public CombatEssai {};
+
+TEST_F(Engagement, UnePasseDeTriParDistance) {
+    Objet& u = Soldat(1, 50, 50, 0, -1, 6);
+    Soldat(2, 55, 50, 1);
+    Soldat(3, 53, 50, 1);
+    Soldat(4, 51, 50, 1);
+    u.listeEnnemis[0] = 2;
+    u.listeEnnemis[1] = 3;
+    u.listeEnnemis[2] = 4;
+    u.dernierEnnemi = 2;
+    EXPECT_EQ(Unite__CibleLaPlusProche(1, u.listeEnnemis), 3);
+    EXPECT_EQ(u.listeEnnemis[0], 3);
+    EXPECT_EQ(u.listeEnnemis[1], 4);
+    EXPECT_EQ(u.listeEnnemis[2], 2);
+    u.dernierAllie = -1;
+    EXPECT_EQ(Unite__CibleLaPlusProche(1, u.listeAllies), 0);
+}
+
+TEST_F(Engagement, LaLiberationRendLaCapaciteSansPasserSousZero) {
+    Objet& u = Soldat(1, 50, 50, 0);
+    Objet& t = Soldat(2, 51, 50, 1);
+    u.cible = 2;
+    u.finCycle = 1;
+    t.totalEngage = 12;
+    Unite__FinEngagement(1);
+    EXPECT_EQ(t.totalEngage, 7);
+    EXPECT_EQ(u.cible, -1);
+    EXPECT_EQ(u.groupeCible, -1);
+    u.cible = 2;
+    t.totalEngage = 3;   // below the unit's damage: left as it is
+    Unite__FinEngagement(1);
+    EXPECT_EQ(t.totalEngage, 3);
+    // Not flagged for engagement: the target is kept.
+    u.cible = 2;
+    u.finCycle = 0;
+    Unite__FinEngagement(1);
+    EXPECT_EQ(u.cible, 2);
+    EXPECT_EQ(u.groupeCible, 2);
+    // A target number off the table is dropped.
+    u.finCycle = 1;
+    u.cible = 5000;
+    Unite__FinEngagement(1);
+    EXPECT_EQ(u.cible, -1);
+}
+
+TEST_F(Engagement, LaPoursuiteSauteLesSaturesEtPartageAvecLesAllies) {
+    GroupeAvec(5, {1, 3}, 1).engagementLibre = 1;
+    Objet& u = Soldat(1, 50, 50, 0, 5, 1, 2);
+    Objet& a = Soldat(3, 50, 51, 0, 5, 1, 4);
+    GroupeAvec(6, {2, 4}, 1);
+    Objet& plein = Soldat(2, 51, 50, 1, 6, 1, 5);
+    Objet& c = Soldat(4, 51, 51, 1, 6, 1, 10);
+    plein.totalEngage = plein.capaciteEngagement;
+    u.listeEnnemis[0] = 2;
+    u.listeEnnemis[1] = 4;
+    u.dernierEnnemi = 1;
+    u.listeAllies[0] = 3;
+    u.dernierAllie = 0;
+    Hasard_GraineRegles(7);
+    EXPECT_EQ(Unite__Poursuivre(1), 1);
+    EXPECT_EQ(u.cible, 4);
+    EXPECT_EQ(a.cible, 4);
+    EXPECT_EQ(c.totalEngage, 6);
+    EXPECT_EQ(plein.totalEngage, 5);
+}
+
+TEST_F(Engagement, UnSeulSuffitQuandSesDegatsCouvrentLeReste) {
+    GroupeAvec(5, {1, 3}, 1).engagementLibre = 1;
+    Objet& u = Soldat(1, 50, 50, 0, 5, 1, 6);
+    Objet& a = Soldat(3, 50, 51, 0, 5, 1, 4);
+    GroupeAvec(6, {4}, 1);
+    Objet& c = Soldat(4, 51, 51, 1, 6, 1, 10);
+    c.totalEngage = 4;
+    u.listeEnnemis[0] = 4;
+    u.dernierEnnemi = 0;
+    u.listeAllies[0] = 3;
+    u.dernierAllie = 0;
+    EXPECT_EQ(Unite__Poursuivre(1), 1);
+    EXPECT_EQ(u.cible, 4);
+    EXPECT_EQ(a.cible, -1);
+    EXPECT_EQ(c.totalEngage, 10);
+}
+
+TEST_F(Engagement, RechercheAutourEtFiltre) {
+    GroupeAvec(5, {1}, 1);
+    Objet& u = Soldat(1, 50, 50, 0, 5, 2);
+    Soldat(2, 55, 50, 1, 7);
+    EXPECT_EQ(Unite__ChercherCibleAutour(1, 4, -1), 0);
+    EXPECT_EQ(Unite__ChercherCibleAutour(1, 5, -1), 2);
+    EXPECT_EQ(u.groupeCible, 2);
+    EXPECT_EQ(Unite__ChercherCibleAutour(1, 5, 8), 0);   // another group, out of reach
+    EXPECT_EQ(Unite__ChercherCibleAutour(1, 5, 7), 2);
+    Soldat(3, 52, 50, 1, 9);
+    TableGroupes[5].engagementLibre = 1;
+    EXPECT_EQ(Unite__ChercherCibleAutour(1, 5, 8), 3);   // within porteeAttaque, engaging freely
+    // Off the map, and no unit on the edge crashes the walk.
+    Soldat(4, 0, 0, 0, 5, 3);
+    EXPECT_EQ(Unite__ChercherCibleAutour(4, 3, -1), 0);
+}
+
+TEST_F(Engagement, ApprocheFrappeAPorteeSansBouger) {
+    GroupeAvec(5, {1}, 1);
+    Objet& u = Soldat(1, 50, 50, 0, 5, 3);
+    Soldat(2, 52, 51, 1);
+    Occupation__Reconstruit();
+    Hasard_GraineRegles(1);
+    // Reach 3 minus 0..2: always at least 1 on both axes here when the draw allows it; retry until a hit.
+    int touche = 0;
+    for (int i = 0; i < 20 && !touche; ++i) {
+        u.x = u.prochaineCaseX = 50;
+        u.y = u.prochaineCaseY = 50;
+        if (Unite__Engager(1, 2) == 1 && u.prochaineCaseX == 50 && u.prochaineCaseY == 50) touche = 1;
+    }
+    EXPECT_EQ(touche, 1);
+}
+
+TEST_F(Engagement, ApprocheSansRetourEnArriere) {
+    GroupeAvec(5, {1}, 1);
+    Objet& u = Soldat(1, 50, 50, 0, 5, 1);
+    Soldat(2, 50, 56, 1);
+    Occupation__Reconstruit();
+    Occupation__Pose(1, 1, 50, 50, CarteOccupationSol, 1);
+    // Walled in but for the cell just left (north) and the forward cell.
+    for (int x = 49; x <= 51; ++x) Sol(x, 51) = OBSTACLE_FIXE;
+    Sol(49, 50) = Sol(51, 50) = OBSTACLE_FIXE;
+    u.xPrecedent = 50;
+    u.yPrecedent = 49;
+    Hasard_GraineRegles(3);
+    EXPECT_EQ(Unite__Engager(1, 2), 0);
+    EXPECT_EQ(u.prochaineCaseX, 50);
+    EXPECT_EQ(u.prochaineCaseY, 50);
+    // Opened ahead: the unit steps towards its target and remembers where it came from.
+    Sol(50, 51) = 0;
+    EXPECT_EQ(Unite__Engager(1, 2), 1);
+    EXPECT_EQ(u.prochaineCaseX, 50);
+    EXPECT_EQ(u.prochaineCaseY, 51);
+    EXPECT_EQ(u.xPrecedent, 50);
+    EXPECT_EQ(u.yPrecedent, 50);
+}
+
+TEST_F(Engagement, LaLaisseAbandonneLaCibleLoinDuCoin) {
+    Groupe& g = GroupeAvec(5, {1}, 4);
+    g.rectangle[0] = g.rectangle[1] = 10;
+    Objet& u = Soldat(1, 50, 50, 0, 5, 1);
+    Soldat(2, 52, 50, 1);
+    Occupation__Reconstruit();
+    u.cible = 2;
+    u.finCycle = 1;
+    EXPECT_EQ(Unite__Engager(1, 2), 0);
+    EXPECT_EQ(u.cible, -1);
+    EXPECT_EQ(u.ordreSecondaire, 2);
+    g.modeFormation = 1;
+    EXPECT_NE(Unite__Engager(1, 2), 0);
+}
+
+}  // namespace
