@@ -1,0 +1,381 @@
+// The skirmish set-up: its lists and input on a small tree of maps and armies, then the whole
+// screen on the sample game, from the preview to the battle it starts. With MORVANE_CAPTURES set
+// to a folder, the screen is also written there as a PNG image.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../world/scene_fixture.h"
+#include "arbre_temporaire.h"
+#include "campaign/armee.h"
+#include "campaign/campagne.h"
+#include "foundation/ecran.h"
+#include "foundation/ecran_fixture.h"
+#include "foundation/entrees.h"
+#include "foundation/fenetre.h"
+#include "foundation/journal.h"
+#include "foundation/objetsgfx.h"
+#include "foundation/polices.h"
+#include "foundation/sprites.h"
+#include "frontend/choix_camp.h"
+#include "frontend/escarmouche.h"
+#include "frontend/localisation.h"
+#include "platform/affichage.h"
+#include "platform/blitter.h"
+#include "shell/routeur.h"
+#include "world/objets.h"
+
+namespace {
+
+const char* const REGIMENT =
+    "Regiment__mort 0\nRegiment__nom =R\nRegiment__pointsAction 3\nRegiment__siegeSeul 0\n"
+    "Regiment__plaine 1 0\nRegiment__foret 1 0\nRegiment__montagne -1 -1\nRegiment__riviere -1 -1\n"
+    "Regiment__attaquer 1 0 1 0 1 0\nRegiment__rompre 1 0 1 0 1 0\nRegiment__embuscade 1 0 1 0 1 0\n"
+    "Regiment__marcheForcee 1 0 1 0 1 0\nRegiment__defense 1 0 1 0 1 0\nRegiment__leader -1\nRegiment__id 0\n"
+    "Regiment__nbSections 1\n\tSection__nom =Soldats\n\tSection__numeroObjetMaitre 20\n\tSection__niveauChateau 1\n"
+    "\tSection__nbUnites 2\n\t\t20 0 500 500 100 100 10 0 0\n\t\t20 0 500 500 100 100 10 0 0\n";
+
+// The set-up's lists and input on a tree of two maps and a few armies; no preview world.
+class EscarmoucheListes : public ::testing::Test {
+  protected:
+    ArbreTemporaire arbre;
+    std::vector<uint16_t> ecran = std::vector<uint16_t>(640 * 480, 0);
+
+    void SetUp() override {
+        ASSERT_TRUE(Plateforme_Initialiser(OptionsPlateforme{}));
+        Plateforme_CrochetTerminer([](int code) { throw FinProgramme(code); });
+        EcranTampon = ecran.data();
+        LargeurEcran = 640;
+        HauteurEcran = 480;
+        for (const char* f : {"Skirmish/Gue.mv", "Skirmish/plaine.MV", "Skirmish/Escarmouche.VBat", "Skirmish/notes.txt"})
+            arbre.Ecrire(f, "");
+        Armee("Lumiere/Aube");
+        Armee("Justice/Paladins");
+        Armee("Empire/Garde");
+        Armee("Empire/Eclaireurs");
+        arbre.Ecrire("Armees/Escarmouche/Lumiere/Casse/regiment0.txt", REGIMENT);           // no header
+        arbre.Ecrire("Armees/Escarmouche/Lumiere/Trop/entete_armee.txt", "nbRegiments 13\n");
+        arbre.Ecrire("Armees/Escarmouche/Lumiere/Trop/regiment0.txt", REGIMENT);
+        CampEscarmoucheJoueur = 0;
+        CampEscarmoucheAdversaire = 2;
+        OrEscarmouche = 5000;
+        PositionEscarmoucheJoueur = 3;
+        PositionEscarmoucheAdversaire = 5;
+        EscarmoucheConfirmee = 0;
+        for (int c = 0; c < 3; ++c) ChoixLigneEscarmouche[c] = PremiereLigneEscarmouche[c] = 0;
+        testing::internal::CaptureStderr();
+        Escarmouche__ListeFichiers();
+        rapports = testing::internal::GetCapturedStderr();
+        Entrees_RAZ();
+    }
+    void TearDown() override {
+        Escarmouche__Liberation();
+        delete[] CarteEscarmouche;
+        CarteEscarmouche = nullptr;
+        EcranTampon = nullptr;
+        Plateforme_Fermer();
+    }
+    void Armee(const std::string& nom) {
+        arbre.Ecrire("Armees/Escarmouche/" + nom + "/entete_armee.txt", "nbRegiments 1\n");
+        arbre.Ecrire("Armees/Escarmouche/" + nom + "/regiment0.txt", REGIMENT);
+    }
+    // One frame of input with a click of the left (or right) button at (x, y).
+    static int Clic(int x, int y, bool droit = false) {
+        SourisX = x;
+        SourisY = y;
+        (droit ? ClicDroitEtat : ClicGauche) = 1;
+        return Escarmouche__Gestion();
+    }
+    std::string rapports;
+};
+
+// Maps are the ".mv" files in either case, the conditions file left out; an army needs a
+// readable header of 1 to 12 regiments and its first regiment file, else it is reported once.
+TEST_F(EscarmoucheListes, TheListsHoldMapsAndReadableArmies) {
+    EXPECT_EQ(ListeCartesEscarmouche, (std::vector<std::string>{"Gue.mv", "plaine.MV"}));
+    EXPECT_EQ(ListeArmeesJoueur, (std::vector<std::string>{"Aube"}));
+    EXPECT_EQ(ListeArmeesAdversaire, (std::vector<std::string>{"Paladins"}));
+    EXPECT_NE(rapports.find("Casse"), std::string::npos);
+    EXPECT_NE(rapports.find("Trop"), std::string::npos);
+    testing::internal::CaptureStderr();
+    Escarmouche__ListeFichiers();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// The two sides never share a faction, and "All" is not chosen by a click; a new faction brings
+// its own armies.
+TEST_F(EscarmoucheListes, FactionClicksNeverGiveBothSidesOneFaction) {
+    struct Cas {
+        int x;
+        int joueur, adversaire;
+    } cas[] = {
+        {59 + 33 * 2 + 5, 0, 2},    // the opponent's faction: refused
+        {59 + 33 * 3 + 5, 3, 2},    // Empire
+        {440 + 33 * 3 + 5, 3, 2},   // the player's faction now: refused
+        {195, 3, 2},                // (195 - 59) / 33 = 4: not below 4
+        {440 + 33 * 0 + 5, 3, 0},   // Lumiere for the opponent
+    };
+    for (const Cas& c : cas) {
+        Clic(c.x, 100);
+        EXPECT_EQ(CampEscarmoucheJoueur, c.joueur) << c.x;
+        EXPECT_EQ(CampEscarmoucheAdversaire, c.adversaire) << c.x;
+    }
+    EXPECT_EQ(ListeArmeesJoueur, (std::vector<std::string>{"Eclaireurs", "Garde"}));
+    EXPECT_EQ(ListeArmeesAdversaire, (std::vector<std::string>{"Aube"}));
+}
+
+TEST_F(EscarmoucheListes, GoldStaysWithinZeroAndTenThousand) {
+    struct Cas {
+        int avant;
+        int x;
+        uint32_t touche;   // 0: a click at x
+        int apres;
+    } cas[] = {
+        {500, 240, 0, 0}, {10000, 390, 0, 10000}, {5000, 390, 0, 5500}, {5000, 300, TOUCHE_DROITE, 5500},
+        {5000, 300, TOUCHE_GAUCHE, 4500}, {5000, 100, TOUCHE_GAUCHE, 5000},
+    };
+    for (const Cas& c : cas) {
+        OrEscarmouche = c.avant;
+        if (c.touche) {
+            Clavier_Touche(c.touche);
+            SourisX = c.x;
+            SourisY = 100;
+            Escarmouche__Gestion();
+            Entrees_RAZ();
+        } else {
+            Clic(c.x, 100);
+        }
+        EXPECT_EQ(OrEscarmouche, c.apres) << c.avant << " " << c.x;
+    }
+}
+
+// Left button the player's cell, right button the opponent's; both may share one; the grid's
+// right and bottom edges stay in its last column and row.
+TEST_F(EscarmoucheListes, StartPositionsShareCellsAndStayOnTheGrid) {
+    Clic(273 + 31 + 5, 311 + 5);
+    Clic(273 + 31 + 5, 311 + 5, true);
+    EXPECT_EQ(PositionEscarmoucheJoueur, 1);
+    EXPECT_EQ(PositionEscarmoucheAdversaire, 1);
+    Clic(366, 404);
+    EXPECT_EQ(PositionEscarmoucheJoueur, 8);
+    Clic(273, 404, true);
+    EXPECT_EQ(PositionEscarmoucheAdversaire, 6);
+}
+
+// Deleting the last army of a column removes its folder and empties the column; confirm is then
+// refused, and a delete on the empty column does nothing.
+TEST_F(EscarmoucheListes, DeletingTheLastArmyDisablesConfirm) {
+    Clic(200, 300);
+    EXPECT_FALSE(arbre.Existe("Armees/Escarmouche/Lumiere/Aube"));
+    EXPECT_TRUE(ListeArmeesJoueur.empty());
+    EXPECT_EQ(Clic(290, 430), 0);
+    EXPECT_EQ(EscarmoucheConfirmee, 0);
+    Clic(200, 300);
+    EXPECT_EQ(ListeArmeesAdversaire, (std::vector<std::string>{"Paladins"}));
+    EXPECT_EQ(Clic(330, 430), -1);   // cancel
+}
+
+TEST_F(EscarmoucheListes, ConfirmHandsTheSkirmishOn) {
+    EscarmoucheEnCours = -1;
+    EXPECT_EQ(Clic(290, 430), 1);
+    EXPECT_EQ(EscarmoucheConfirmee, 1);
+    EXPECT_EQ(EscarmoucheEnCours, 3);
+}
+
+// A row below the last item chooses the last; a map chosen becomes the map path; a click in an
+// empty column chooses nothing.
+TEST_F(EscarmoucheListes, RowsChooseWithinTheirList) {
+    Clic(300, 128 + 22 * 6 + 5);
+    EXPECT_EQ(ChoixLigneEscarmouche[COLONNE_CARTES], 1);
+    ASSERT_NE(CarteEscarmouche, nullptr);
+    EXPECT_STREQ(CarteEscarmouche, "..\\Skirmish\\plaine.MV");
+    Clic(200, 300);   // the player's only army deleted
+    Clic(100, 140);
+    EXPECT_EQ(ChoixLigneEscarmouche[COLONNE_JOUEUR], 0);
+    EXPECT_EQ(Escarmouche__DossierArmee(COLONNE_JOUEUR), "");
+}
+
+TEST(EscarmoucheTables, FactionsAndEntryPoints) {
+    const int32_t jeu[5] = {2, 3, 1, 0, 9};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(Escarmouche__CampJeu(c), jeu[c]);
+    EXPECT_EQ(Escarmouche__Suivant(5, 6), 5);
+    EXPECT_EQ(Escarmouche__Suivant(0, 0), 0);
+    EXPECT_EQ(Escarmouche__Precedent(0), 0);
+}
+
+// The whole screen on the sample game, in a window, with its sprites.
+class EscarmoucheJeu : public Scene {
+  protected:
+    void AvantChargement() override {
+        ASSERT_EQ(Fenetre_Creation(nullptr), 1);
+        ASSERT_EQ(Polices_Creation(nullptr), 1);
+        Message m;
+        while (Message_Attente(&m))
+            if (Message_Lire(&m)) Message_Distribuer(&m);
+        ASSERT_EQ(SprDll_Init(12, BLITTER_FORMAT_555, nullptr), 0);
+        LocalisationInitialisation();
+        QuitterJeu = 0;
+        EscarmoucheEnCours = 0;
+        ModeJeuCourant = -1;
+    }
+    void TearDown() override {
+        Scene::TearDown();
+        Escarmouche__Liberation();
+        ObjetsGfx_Liberation();
+        SprDll_Free();
+    }
+    static void Clic(int x, int y, bool droit = false) {
+        Plateforme_InjecterSouris(x, y);
+        Plateforme_InjecterBouton(!droit, true);
+        Plateforme_InjecterBouton(!droit, false);
+    }
+    static void Capturer(const char* nom) {
+        if (const char* dossier = std::getenv("MORVANE_CAPTURES"))
+            Affichage_CapturerPng(std::string(dossier) + "/" + nom + ".png");
+    }
+    // Live units of side a.
+    static int Unites(int armee) {
+        int n = 0;
+        for (NoeudEntier* e = ListeObjetsVivants; e && e->suivant; e = e->suivant) {
+            const Objet& o = TableObjets[static_cast<size_t>(e->valeur)];
+            n += o.famille == 0 && o.armee == armee;
+        }
+        return n;
+    }
+};
+
+// Empire's guard against Morvane's horde on the second map, more gold, the opponent moved: on
+// confirm the router starts the battle with both armies on the map.
+TEST_F(EscarmoucheJeu, ConfirmStartsTheBattleWithBothArmies) {
+    OrJoueur = 123;
+    Clic(59 + 33 * 3 + 5, 100);        // the player: Empire
+    Clic(440 + 33 * 1 + 5, 100);       // the opponent: Morvane
+    Clic(300, 128 + 22 + 5);           // the second map
+    Clic(100, 128 + 22 + 5);           // the player's second army (Garde)
+    Clic(390, 100);                    // gold + 500
+    Clic(273 + 62 + 5, 311 + 5, true); // the opponent at the top right
+    Plateforme_InjecterSouris(600, 200);
+    Clic(290, 430);                    // confirm
+    Escarmouche();
+    Capturer("escarmouche");
+    EXPECT_EQ(EscarmoucheConfirmee, 1);
+    EXPECT_EQ(ModeJeuCourant, 3);
+    EXPECT_EQ(MorvaneCode, 10);
+    EXPECT_EQ(ModeSceneCourant, 2);
+    EXPECT_EQ(OrJoueur, 123);
+    EXPECT_EQ(OrEscarmouche, 5500);
+    ASSERT_NE(CarteEscarmouche, nullptr);
+    EXPECT_STREQ(CarteEscarmouche, "..\\Skirmish\\Plaine.mv");
+    EXPECT_EQ(Escarmouche__DossierArmee(COLONNE_JOUEUR), "..\\Armees\\Escarmouche\\Empire\\Garde\\");
+    EXPECT_EQ(PositionEscarmoucheAdversaire, 2);
+
+    ASSERT_EQ(Morvane_Routeur(), 0u) << Rapport();
+    EXPECT_GT(Unites(0), 0);
+    EXPECT_GT(Unites(1), 0);
+    EXPECT_EQ(CampDuJoueur, 3);   // the faction of the side loaded last
+}
+
+// Escape leaves without a battle and frees the preview's world.
+TEST_F(EscarmoucheJeu, EscapeLeavesWithoutABattle) {
+    Plateforme_InjecterTouche(TOUCHE_ECHAP, true);
+    Escarmouche();
+    EXPECT_EQ(EscarmoucheConfirmee, 0);
+    EXPECT_EQ(ModeJeuCourant, -1);
+    EXPECT_EQ(ModeSceneCourant, 0);
+    EXPECT_EQ(ListeObjetsVivants, nullptr);
+    EXPECT_EQ(GrilleUnites, nullptr);
+}
+
+// The window closed on the set-up: left as a cancel, and the quit goes on to the loops outside.
+TEST_F(EscarmoucheJeu, AQuitEndsTheSetUpAsACancel) {
+    Plateforme_InjecterFermeture();
+    Escarmouche();
+    EXPECT_EQ(QuitterJeu, 1);
+    EXPECT_EQ(EscarmoucheConfirmee, 0);
+    EXPECT_EQ(ModeJeuCourant, -1);
+    EXPECT_EQ(GrilleUnites, nullptr);
+}
+
+// A header that counts more regiments than its folder holds: the missing ones are reported and
+// skipped, the others still enter the battle.
+TEST_F(EscarmoucheJeu, MissingRegimentFilesAreSkipped) {
+    arbre.Ecrire("Armees/Escarmouche/Lumiere/Aube/entete_armee.txt", "nbRegiments 3\n");
+    ASSERT_TRUE(Creer());
+    CampEscarmoucheJoueur = 0;
+    CampEscarmoucheAdversaire = 2;
+    for (int c = 0; c < 3; ++c) ChoixLigneEscarmouche[c] = PremiereLigneEscarmouche[c] = 0;
+    Escarmouche__ListeFichiers();
+    const int avant = Unites(0), avantAdversaire = Unites(1);
+    Messages_Initialisation();
+    Escarmouche__ArmeesVersSections();
+    std::string rapports;
+    for (const char* t : TextesMessages)
+        if (t) rapports += std::string(t) + "\n";
+    EXPECT_NE(rapports.find("Regiment1.txt"), std::string::npos) << rapports;
+    EXPECT_NE(rapports.find("Regiment2.txt"), std::string::npos) << rapports;
+    EXPECT_GT(Unites(0), avant);
+    EXPECT_GT(Unites(1), avantAdversaire);
+}
+
+// The screens played from a script on the manual clock, as a headless run of the program plays
+// them, each captured as a PNG image (into MORVANE_CAPTURES, or the test's own tree).
+class EscarmoucheVitrine : public EscarmoucheJeu {
+  protected:
+    virtual const char* Script() const = 0;
+    std::string dossier;
+    void AvantChargement() override {
+        const char* captures = std::getenv("MORVANE_CAPTURES");
+        dossier = captures ? captures : arbre.Racine().string();
+        arbre.Ecrire("script.txt", Script());
+        OptionsPlateforme options;
+        options.script = (arbre.Racine() / "script.txt").string();
+        options.dossierCapture = dossier;
+        ASSERT_TRUE(Plateforme_Initialiser(options));
+        Plateforme_CrochetTerminer([](int code) { throw FinProgramme(code); });
+        std::filesystem::create_directory_symlink(std::filesystem::path(MORVANE_JEU_DIR) / "images",
+                                                  arbre.Racine() / "images");
+        EscarmoucheJeu::AvantChargement();
+    }
+    bool Capture(const char* nom) const { return std::filesystem::exists(std::filesystem::path(dossier) / (std::string(nom) + ".png")); }
+};
+
+class VitrineEscarmouche : public EscarmoucheVitrine {
+    const char* Script() const override {
+        return "1000 move 600 200\n1100 capture escarmouche\n"
+               "1200 move 120 338\n1210 click left\n"             // create an army: the army screen
+               "1500 move 70 420\n1510 click left\n"              // a new regiment: the name box
+               "1600 capture armee_nom\n1700 key RETURN\n"
+               "1800 move 430 110\n1810 down left\n1900 move 40 70\n1910 up left\n"   // archers onto it
+               "2000 key RETURN\n"                                 // yes to the price, if asked
+               "2100 move 430 70\n2110 click left\n2200 move 300 250\n2300 capture armee\n"
+               "2400 key ESCAPE\n2500 capture armee_sauvegarde\n2600 key RETURN\n"   // its name
+               "2700 move 600 200\n2800 capture escarmouche_apres\n2900 key ESCAPE\n";
+    }
+};
+
+// The set-up, the army screen opened from it, its name box, the army saved under its faction,
+// and the set-up again with the new army listed.
+TEST_F(VitrineEscarmouche, TheSetUpAndTheArmyScreenAsPlayed) {
+    Escarmouche();
+    EXPECT_EQ(EscarmoucheConfirmee, 0);
+    EXPECT_NE(arbre.Lire("Armees/Escarmouche/Lumiere/Lumiere/regiment0.txt").find("Regiment__nom =Orvandel"),
+              std::string::npos);
+    EXPECT_EQ(ListeArmeesJoueur, (std::vector<std::string>{"Aube", "Lumiere"}));   // rebuilt after the army screen
+    for (const char* c : {"escarmouche", "armee_nom", "armee", "armee_sauvegarde", "escarmouche_apres"})
+        EXPECT_TRUE(Capture(c)) << c;
+}
+
+class VitrineChoixCamp : public EscarmoucheVitrine {
+    const char* Script() const override { return "500 move 150 100\n600 capture choix_camp\n700 click left\n"; }
+};
+
+TEST_F(VitrineChoixCamp, TheFactionChoiceAsPlayed) {
+    EXPECT_EQ(ChoixCamp(), 4);
+    EXPECT_TRUE(Capture("choix_camp"));
+}
+
+}  // namespace
