@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Endurance: plays the README's whole skirmish (scripts/partie.txt) headless, in a loop, on the
+# sanitizer build of the game (build-tests/game, as ./test.sh builds it), for the given number of
+# seconds (60 by default; at least one round of each kind). Two kinds of rounds alternate:
+#   - clean: a fresh copy of the sample game plays the skirmish 1, 2, 3, then 4 times in a row in
+#     one process (from the main menu back to it), then quits; it must end with 0, with no
+#     sanitizer report (leaks included), and its peak memory must not grow with the number of
+#     games beyond a small margin;
+#   - damaged: a copy with one random data file damaged (a byte changed, the file cut short, or the
+#     file removed) plays one game; it may end with the game's own error report and exit code, but
+#     not with a signal, a hang or a sanitizer report.
+# Fails (exit 1) at the first fault, keeping its copy, script and output in the work folder.
+# Usage: scripts/endurance.sh [SECONDS] [GAME_TREE]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+secondes="${1:-60}"
+jeu="$(realpath "${2:-build-tests/game}")"
+[ -x "$jeu/bin/morvane" ] || { echo "endurance: no game at $jeu (build it with ./test.sh)" >&2; exit 2; }
+travail="$(mktemp -d /tmp/morvane-endurance-XXXXXX)"
+bilan="$travail/bilan.txt"
+# Each game ends at the main menu 162.5 s of script time after it began; a process hangs when it
+# runs for more than this many seconds a game (MORVANE_ENDURANCE_DELAI). A game of the sanitizer
+# build takes about three minutes of processor time, which a host loaded many times over stretches
+# to a quarter of an hour.
+delai_partie="${MORVANE_ENDURANCE_DELAI:-1200}"
+# Peak memory may grow by this much per extra game in one process (kB) before it is a fault.
+marge_ko=$(( ${MORVANE_ENDURANCE_MARGE_MO:-8} * 1024 ))
+
+# The script of n games in a row: the first from the intro, each next one from the menu where the
+# last left, then quit. Captures are dropped but the last menu's.
+script_parties() {
+  local n="$1" sortie="$2"
+  awk -v n="$n" '
+    /^[[:space:]]*(#|$)/ { next }
+    { t = $1 + 0; if ($2 == "capture") next
+      if (t < 8500) debut[++nd] = $0; else if (t < 171000) jeu[++nj] = $0 }
+    END {
+      for (i = 1; i <= nd; ++i) print debut[i]
+      for (k = 0; k < n; ++k)
+        for (i = 1; i <= nj; ++i) { split(jeu[i], c, " "); d = k * 162500; $0 = jeu[i]; $1 = c[1] + d; print }
+      f = (n - 1) * 162500
+      print (170000 + f) " capture menu"
+      print (171000 + f) " key ESCAPE"
+      print (174000 + f) " key RETURN"
+    }' scripts/partie.txt >"$sortie"
+}
+
+# A copy of the game: the big read-only folders linked, the rest copied (the game writes there).
+copier_jeu() {
+  local vers="$1"
+  mkdir -p "$vers"
+  for e in "$jeu"/*; do
+    case "$(basename "$e")" in
+      rvf|sprite|spredit|Musique|ScreenShots) ln -s "$e" "$vers/" ;;
+      *) cp -r "$e" "$vers/" ;;
+    esac
+  done
+}
+
+# Damages one random data file of the copy (not the program, not the linked folders).
+abimer() {
+  local racine="$1" fichier taille facon
+  fichier=$(cd "$racine" && find . -path ./bin -prune -o -type f -print | shuf -n 1)
+  taille=$(stat -c %s "$racine/$fichier")
+  facon=$(( RANDOM % 3 ))
+  if [ "$taille" -eq 0 ] || [ "$facon" -eq 2 ]; then
+    rm -f "$racine/$fichier"
+    echo "removed $fichier"
+  elif [ "$facon" -eq 1 ]; then
+    local garde=$(( (RANDOM * 32768 + RANDOM) % taille ))
+    truncate -s "$garde" "$racine/$fichier"
+    echo "cut $fichier to $garde of $taille bytes"
+  else
+    local place=$(( (RANDOM * 32768 + RANDOM) % taille )) ancien nouveau
+    ancien=$(od -An -tu1 -j "$place" -N1 "$racine/$fichier" | tr -d ' ')
+    nouveau=$(( (ancien + 1 + RANDOM % 255) % 256 ))
+    printf "$(printf '\\%03o' "$nouveau")" | dd of="$racine/$fichier" bs=1 seek="$place" count=1 conv=notrunc 2>/dev/null
+    echo "byte $place of $fichier changed from $ancien to $nouveau"
+  fi
+}
+
+faute() {
+  echo "endurance: FAULT in round $1: $2 (see $3)" | tee -a "$bilan" >&2
+  exit 1
+}
+
+# One game process; prints "<exit code> <peak kB>".
+jouer() {
+  local dossier="$1" script="$2" fuites="$3" parties="$4"
+  mkdir -p "$dossier/sortie"
+  local code=0
+  (cd "$dossier/jeu/bin" && MORVANE_HEADLESS=1 MORVANE_SCRIPT="$script" MORVANE_CAPTURE="$dossier/sortie" \
+    MORVANE_TRACE=1 ASAN_OPTIONS="detect_leaks=$fuites:quarantine_size_mb=16" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    timeout -k 10 $((delai_partie * parties)) /usr/bin/time -f "%M" -o "$dossier/memoire.txt" ./morvane \
+    2>"$dossier/stderr.txt") || code=$?
+  echo "$code $(tail -n 1 "$dossier/memoire.txt" 2>/dev/null | grep -Eo '^[0-9]+$' || echo 0)"
+}
+
+rapport_sanitizer() {
+  grep -Eq "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: UndefinedBehaviorSanitizer" "$1"
+}
+
+debut=$(date +%s)
+manche=0 propres=0 abimees=0 parties=0 pic_debut=0 pic_fin=0 parties_fin=0
+while :; do
+  manche=$((manche + 1))
+  dossier="$travail/manche$manche"
+  copier_jeu "$dossier/jeu"
+  if [ $((manche % 2)) -eq 1 ]; then
+    n=$(( propres < 3 ? propres + 1 : 4 ))
+    script_parties "$n" "$dossier/script.txt"
+    read -r code pic < <(jouer "$dossier" "$dossier/script.txt" 1 "$n")
+    if rapport_sanitizer "$dossier/stderr.txt"; then faute "$manche" "sanitizer report in a clean run" "$dossier/stderr.txt"; fi
+    [ "$code" -eq 0 ] || faute "$manche" "clean run of $n games ended with $code" "$dossier/stderr.txt"
+    victoires=$(grep -c "Conditions_Verification(): victoire" "$dossier/stderr.txt" || true)
+    [ "$victoires" -eq "$n" ] || faute "$manche" "$victoires victories in $n games" "$dossier/stderr.txt"
+    propres=$((propres + 1))
+    parties=$((parties + n))
+    if [ "$pic_debut" -eq 0 ]; then pic_debut=$pic; fi
+    pic_fin=$pic
+    parties_fin=$n
+    echo "round $manche: clean, $n games in a row, exit 0, peak $((pic / 1024)) MB" | tee -a "$bilan"
+    if [ "$n" -gt 1 ] && [ "$pic" -gt $((pic_debut + (n - 1) * marge_ko)) ]; then
+      faute "$manche" "peak memory $((pic / 1024)) MB after $n games, $((pic_debut / 1024)) MB after one" "$bilan"
+    fi
+  else
+    cp scripts/partie.txt "$dossier/script.txt"
+    quoi=$(abimer "$dossier/jeu")
+    read -r code pic < <(jouer "$dossier" "$dossier/script.txt" 0 1)
+    echo "$quoi" >"$dossier/abime.txt"
+    if rapport_sanitizer "$dossier/stderr.txt"; then faute "$manche" "sanitizer report with $quoi" "$dossier/stderr.txt"; fi
+    if [ "$code" -eq 124 ] || [ "$code" -eq 137 ]; then faute "$manche" "hang with $quoi" "$dossier/stderr.txt"; fi
+    if [ "$code" -gt 128 ]; then faute "$manche" "signal $((code - 128)) with $quoi" "$dossier/stderr.txt"; fi
+    abimees=$((abimees + 1))
+    parties=$((parties + 1))
+    echo "round $manche: damaged game ($quoi), exit $code, peak $((pic / 1024)) MB" | tee -a "$bilan"
+  fi
+  rm -rf "$dossier"
+  if [ $(( $(date +%s) - debut )) -ge "$secondes" ] && [ "$propres" -ge 1 ] && [ "$abimees" -ge 1 ]; then break; fi
+done
+echo "endurance: $parties games in $manche rounds ($propres clean, $abimees damaged) in $(( $(date +%s) - debut )) s;" \
+     "peak memory $((pic_debut / 1024)) MB for the first game, $((pic_fin / 1024)) MB for the last clean round (of $parties_fin games)" | tee -a "$bilan"
+# The whole campaign joins the rounds here once it can be played by a script.
+rm -rf "$travail"
