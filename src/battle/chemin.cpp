@@ -1,6 +1,8 @@
 #include "battle/chemin.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <new>
@@ -167,6 +169,40 @@ struct LigneIndice {
         i += (pasCourt & court) + pasLong;
         err += dy2 - (dx2 & court);
     }
+};
+
+// A line between two distinct cells of the map stepped as Ligne steps it, by the cells' index,
+// with no chain of compares from one cell to the next: its k-th cell along the longer axis
+// (length D) lies floor((2 d k + D) / 2 D) cells off along the shorter one (length d), the high
+// bits of (2 d k + D) R for R = 2^24 / 2 D rounded up, a running sum. Exact: for N = 2 d k + D
+// < 2^15 and e = 2 D R - 2^24 < 2 D <= 2^8, N R / 2^24 exceeds N / 2 D by N e / (2 D 2^24) <
+// 1 / 4 D, and N / 2 D is at least 1 / 2 D short of the next integer.
+struct LigneDirecte {
+    static constexpr int BITS = 24;
+    static_assert(2 * (COTE_CARTE - 1) * (COTE_CARTE - 1) + COTE_CARTE < (1 << 15) && 2 * COTE_CARTE <= (1 << 8));
+    static constexpr std::array<int64_t, COTE_CARTE> INVERSES = [] {
+        std::array<int64_t, COTE_CARTE> r{};
+        for (int D = 1; D < COTE_CARTE; ++D) r[D] = ((int64_t{1} << BITS) + 2 * D - 1) / (2 * D);
+        return r;
+    }();
+
+    // The longer length, the index steps along both axes, the index on the longer axis alone and
+    // the running sum of the cell reached (a at first).
+    int D, pasLong, pasCourt, i;
+    int64_t somme, increment;
+
+    LigneDirecte(int ax, int ay, int bx, int by) : i(ax + COTE_CARTE * ay) {
+        const int dx = bx > ax ? bx - ax : ax - bx, dy = by > ay ? by - ay : ay - by;
+        const int sx = (bx > ax) - (bx < ax), sy = (by > ay) - (by < ay);
+        const bool raide = dy > dx;
+        D = raide ? dy : dx;
+        pasLong = raide ? sy * COTE_CARTE : sx;
+        pasCourt = raide ? sx : sy * COTE_CARTE;
+        somme = D * INVERSES[D];
+        increment = 2 * (raide ? dx : dy) * INVERSES[D];
+    }
+    // The index of the cell reached.
+    int Indice() const { return i + static_cast<int>(somme >> BITS) * pasCourt; }
 };
 
 // The blocking tests of the plan being worked out: while Trajet__Calcul runs nothing it reads
@@ -420,6 +456,27 @@ private:
     uint32_t permisA_, permisB_;
 };
 
+// The cells k = 1 .. fin of a line stepped by l (left at the last one stepped), each one's index
+// written to indices[k - 1], up to the first whose answer for the direct map (LectureCarte) is
+// `bloquee`: its k, else fin + 1. Out of line, the line's state in a local copy, so that the
+// loop keeps everything in registers.
+template <bool bloquee>
+[[gnu::noinline]] int Parcours(LigneDirecte& l, const uint32_t* carte, uint32_t permisA, uint32_t permisB, int fin,
+                               int* indices) {
+    LigneDirecte pas = l;
+    int k = 1;
+    for (; k <= fin; ++k) {
+        pas.i += pas.pasLong;
+        pas.somme += pas.increment;
+        const int c = pas.Indice();
+        indices[k - 1] = c;
+        const uint32_t v = carte[c];
+        if ((v != permisA && v != permisB) == bloquee) break;
+    }
+    l = pas;
+    return k;
+}
+
 // Lecture for a group's rectangle of one cell (Obstacles::CarteUnite): an empty cell is free, as
 // the test answers for it, and the others are worked out, which costs less than the memo's reads
 // and stores.
@@ -601,11 +658,54 @@ int MarcheAvec(bool enregistre, const Obstacles& bloquee, int x, int y, int xBut
     return 1;
 }
 
+// MarcheAvec<LectureCarte> between two distinct cells of the map, with the answers kept and room
+// for the whole line in the raw path's buffer when it records, stepped by LigneDirecte.
+int MarcheDirecte(bool enregistre, const Obstacles& bloquee, int x, int y, int xBut, int yBut, int* xLibre,
+                  int* yLibre, int* xReprise, int* yReprise, int* direction) {
+    LigneDirecte l(x, y, xBut, yBut);
+    const uint32_t* const carte = bloquee.CarteDirecte();
+    const uint32_t permisA = bloquee.PermisA(), permisB = bloquee.PermisB();
+    int indices[COTE_CARTE];
+    const int k = Parcours<true>(l, carte, permisA, permisB, l.D, indices);
+    // The free cells before the first blocked one, appended (a negative count starts from 0 at the
+    // first one, and stays as it was when there is none).
+    auto X = [](int i) { return static_cast<int>(static_cast<unsigned>(i) % COTE_CARTE); };
+    auto Y = [](int i) { return static_cast<int>(static_cast<unsigned>(i) / COTE_CARTE); };
+    if (enregistre && TrajetBrut && k > 1) {
+        if (TrajetBrutNombre < 0) TrajetBrutNombre = 0;
+        PointTrajet* const brut = TrajetBrut + TrajetBrutNombre;
+        for (int c = 0; c < k - 1; ++c) brut[c] = {X(indices[c]), Y(indices[c])};
+        TrajetBrutNombre += k - 1;
+    }
+    if (k > l.D) {
+        *xLibre = *xReprise = x;
+        *yLibre = *yReprise = y;
+        return 0;
+    }
+    const int mur = indices[k - 1], precedent = k > 1 ? indices[k - 2] : x + COTE_CARTE * y;
+    *xLibre = X(precedent);
+    *yLibre = Y(precedent);
+    *direction = DirectionDuPas(X(mur) - X(precedent), Y(mur) - Y(precedent));
+    // The first free cell beyond the obstacle, if any.
+    *xReprise = xBut;
+    *yReprise = yBut;
+    if (k < l.D && Parcours<false>(l, carte, permisA, permisB, l.D - k, indices) <= l.D - k) {
+        *xReprise = X(l.Indice());
+        *yReprise = Y(l.Indice());
+    }
+    return 1;
+}
+
 int Marche(bool enregistre, const Obstacles& bloquee, int x, int y, int xBut, int yBut, int* xLibre, int* yLibre,
            int* xReprise, int* yReprise, int* direction) {
-    if (bloquee.CarteDirecte())
+    if (bloquee.CarteDirecte()) {
+        const int longueur = std::max(std::abs(xBut - x), std::abs(yBut - y));
+        if (bloquee.Memorise() && SurCarte(x, y) && SurCarte(xBut, yBut) && longueur > 0 &&
+            (!enregistre || std::max(TrajetBrutNombre, 0) + longueur < POINTS_TAMPON_TRAJET))
+            return MarcheDirecte(enregistre, bloquee, x, y, xBut, yBut, xLibre, yLibre, xReprise, yReprise, direction);
         return MarcheAvec<LectureCarte>(enregistre, bloquee, x, y, xBut, yBut, xLibre, yLibre, xReprise, yReprise,
                                         direction);
+    }
     if (bloquee.CarteUnite())
         return MarcheAvec<LectureUnite>(enregistre, bloquee, x, y, xBut, yBut, xLibre, yLibre, xReprise, yReprise,
                                         direction);
