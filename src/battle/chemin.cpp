@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <emmintrin.h>
 #include <initializer_list>
 #include <new>
 #include <utility>
@@ -988,10 +989,147 @@ void SegmentVu(PointTrajet a, PointTrajet b, const int* vues) {
                      static_cast<int>(static_cast<unsigned>(vues[k]) / COTE_CARTE)};
 }
 
+// For each point p[c], c < nombre, sets ombre[c] when the cell w = (wx, wy) off a lies on the
+// line from a to b = p[c] strictly between them. Counted from a towards b along the line's longer
+// axis (length D), w is k cells off (0 < k < D); there the line lies floor((2 d k + D) / 2 D)
+// cells off along the shorter axis (length d), towards b, which w is when 2 (d k - D m) (m its
+// own offset) is within [-D, D); and d k - D m is the cross product wx by - wy bx, its sign
+// changed by each axis along which b lies on the negative side and for a line longer in y. Every
+// term is within 2 * 127 * 127 of 0: worked in 16 bits, eight points at a time (SSE2).
+template <bool ajoute>
+[[gnu::noinline]] void Ombre(PointTrajet a, int wx, int wy, const PointTrajet* p, int nombre, uint8_t* ombre) {
+    static_assert(2 * (COTE_CARTE - 1) * (COTE_CARTE - 1) <= INT16_MAX);
+    const __m128i ax = _mm_set1_epi16(static_cast<int16_t>(a.x)), ay = _mm_set1_epi16(static_cast<int16_t>(a.y));
+    const __m128i vx = _mm_set1_epi16(static_cast<int16_t>(wx)), vy = _mm_set1_epi16(static_cast<int16_t>(wy));
+    const __m128i zero = _mm_setzero_si128(), un = _mm_set1_epi16(1);
+    // Eight points (x, y in 32 bits each) from q: their marks, one byte each.
+    auto Huit = [&](const PointTrajet* q) {
+        auto Charge = [&](int k) { return _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + k))); };
+        const __m128 q0 = Charge(0), q1 = Charge(2), q2 = Charge(4), q3 = Charge(6);
+        const __m128i xs = _mm_packs_epi32(_mm_castps_si128(_mm_shuffle_ps(q0, q1, _MM_SHUFFLE(2, 0, 2, 0))),
+                                           _mm_castps_si128(_mm_shuffle_ps(q2, q3, _MM_SHUFFLE(2, 0, 2, 0))));
+        const __m128i ys = _mm_packs_epi32(_mm_castps_si128(_mm_shuffle_ps(q0, q1, _MM_SHUFFLE(3, 1, 3, 1))),
+                                           _mm_castps_si128(_mm_shuffle_ps(q2, q3, _MM_SHUFFLE(3, 1, 3, 1))));
+        const __m128i bx = _mm_sub_epi16(xs, ax), by = _mm_sub_epi16(ys, ay);
+        const __m128i croix = _mm_sub_epi16(_mm_mullo_epi16(vx, by), _mm_mullo_epi16(vy, bx));
+        // Masks: b on the negative side in x, in y; the line longer in y.
+        const __m128i sx = _mm_srai_epi16(bx, 15), sy = _mm_srai_epi16(by, 15);
+        const __m128i adx = _mm_sub_epi16(_mm_xor_si128(bx, sx), sx), ady = _mm_sub_epi16(_mm_xor_si128(by, sy), sy);
+        const __m128i raide = _mm_cmpgt_epi16(ady, adx);
+        const __m128i D = _mm_max_epi16(adx, ady);
+        auto Choix = [&](__m128i siRaide, __m128i sinon) {
+            return _mm_or_si128(_mm_and_si128(raide, siRaide), _mm_andnot_si128(raide, sinon));
+        };
+        const __m128i signeLong = Choix(sy, sx);
+        const __m128i k = _mm_sub_epi16(_mm_xor_si128(Choix(vy, vx), signeLong), signeLong);
+        const __m128i signe = _mm_xor_si128(_mm_xor_si128(sx, sy), raide);
+        const __m128i t = _mm_sub_epi16(_mm_xor_si128(croix, signe), signe);
+        const __m128i demi = _mm_srai_epi16(D, 1);
+        // 0 < k < D, and -D / 2 <= t < D - D / 2 (rounded down) as t + D / 2 > -1.
+        const __m128i sur = _mm_and_si128(
+            _mm_and_si128(_mm_cmpgt_epi16(k, zero), _mm_cmpgt_epi16(D, k)),
+            _mm_and_si128(_mm_cmpgt_epi16(_mm_add_epi16(t, demi), _mm_sub_epi16(zero, un)),
+                          _mm_cmpgt_epi16(_mm_sub_epi16(D, demi), t)));
+        return _mm_packs_epi16(_mm_and_si128(sur, un), zero);
+    };
+    auto Ecrit = [&](uint8_t* o, __m128i marques, int n) {
+        alignas(16) uint8_t m[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(m), marques);
+        for (int c = 0; c < n; ++c) o[c] = ajoute ? o[c] | m[c] : m[c];
+    };
+    int c = 0;
+    for (; c + 8 <= nombre; c += 8) {
+        uint8_t* const o = ombre + c;
+        __m128i marques = Huit(p + c);
+        if (ajoute) marques = _mm_or_si128(marques, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(o)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), marques);
+    }
+    if (c < nombre) {
+        // The last few points, and a itself (never marked) after them.
+        PointTrajet q[8];
+        std::fill(std::copy(p + c, p + nombre, q), q + 8, a);
+        Ecrit(ombre + c, Huit(q), nombre - c);
+    }
+}
+
+// The largest c, i < c <= j, with c > marques or !ombre[c]; i when none.
+int PlusLoinSansOmbre(const uint8_t* ombre, int i, int marques, int j) {
+    if (j > marques) return j;
+    while (j > i && ombre[j]) --j;
+    return j;
+}
+
+// Lisse for the plan of a single unit of one cell (Obstacles::CarteDirecte, the answers kept):
+// during a plan every raw point is a cell of the map. The farthest point in sight is the same
+// whichever way the lines are found blocked: here each line from a stepped by LigneDirecte, up to
+// its first blocked cell, marks every nearer point whose line from a passes that cell (Ombre),
+// and the next line stepped is the farthest one not marked.
+//
+// The farthest of the raw points i < j < n in sight from raw point i, else i; *enVue when a line
+// was stepped to it, its cells then in vues.
+[[gnu::noinline]] int PlusLoinEnVue(const uint32_t* carte, uint32_t permisA, uint32_t permisB, int i, int n, int* vues,
+                                     bool* enVue) {
+    const PointTrajet a = TrajetBrut[i];
+    const uint32_t v = carte[a.x + COTE_CARTE * a.y];
+    int j = n - 1;
+    if (v != permisA && v != permisB) {
+        // No line from a blocked cell is in sight: the farthest point is a again, if any.
+        while (j > i && (TrajetBrut[j].x != a.x || TrajetBrut[j].y != a.y)) --j;
+        return j;
+    }
+    uint8_t ombre[POINTS_TAMPON_TRAJET];
+    // ombre is written below `ecrit` (none of it at first).
+    int ecrit = i + 1;
+    for (;; --j) {
+        // A point a itself is never marked.
+        j = PlusLoinSansOmbre(ombre, i, ecrit - 1, j);
+        if (j == i) return j;
+        const PointTrajet b = TrajetBrut[j];
+        if (a.x == b.x && a.y == b.y) return j;
+        LigneDirecte l(a.x, a.y, b.x, b.y);
+        const int k = Parcours<true>(l, carte, permisA, permisB, l.D - 1, vues);
+        if (k == l.D) {
+            *enVue = true;
+            return j;
+        }
+        const int mur = vues[k - 1];
+        const int wx = mur % COTE_CARTE - a.x, wy = mur / COTE_CARTE - a.y;
+        if (ecrit > j)
+            Ombre<true>(a, wx, wy, TrajetBrut + i + 1, j - i - 1, ombre + i + 1);
+        else
+            Ombre<false>(a, wx, wy, TrajetBrut + i + 1, j - i - 1, ombre + i + 1);
+        ecrit = j;
+    }
+}
+
+void LisseDirecte(const Obstacles& bloquee) {
+    const uint32_t* const carte = bloquee.CarteDirecte();
+    const uint32_t permisA = bloquee.PermisA(), permisB = bloquee.PermisB();
+    const int n = TrajetBrutNombre < POINTS_TAMPON_TRAJET ? TrajetBrutNombre : POINTS_TAMPON_TRAJET;
+    int i = 0;
+    while (i < n && TrajetLisseNombre < POINTS_TAMPON_TRAJET) {
+        int vues[COTE_CARTE];
+        bool enVue = false;
+        const int j = PlusLoinEnVue(carte, permisA, permisB, i, n, vues, &enVue);
+        const PointTrajet a = TrajetBrut[i], b = TrajetBrut[j];
+        if (enVue)
+            SegmentVu(a, b, vues);
+        else
+            Trajet__Segment(a.x, a.y, b.x, b.y);
+        if (TrajetLisseNombre >= POINTS_TAMPON_TRAJET) break;
+        TrajetLisse[TrajetLisseNombre++] = b;
+        i = j + 1;
+    }
+}
+
 // Trajet__Lissage with the plan's blocking test.
 void Lisse(const Obstacles& bloquee) {
     if (!TrajetBrut || !TrajetLisse) return;
     if (TrajetLisseNombre < 0) TrajetLisseNombre = 0;
+    if (bloquee.CarteDirecte() && bloquee.Memorise()) {
+        LisseDirecte(bloquee);
+        return;
+    }
     const int n = TrajetBrutNombre < POINTS_TAMPON_TRAJET ? TrajetBrutNombre : POINTS_TAMPON_TRAJET;
     int i = 0;
     while (i < n && TrajetLisseNombre < POINTS_TAMPON_TRAJET) {
