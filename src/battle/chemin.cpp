@@ -1066,9 +1066,10 @@ int PlusLoinSansOmbre(const uint8_t* ombre, int i, int marques, int j) {
 // and the next line stepped is the farthest one not marked.
 //
 // The farthest of the raw points i < j < n in sight from raw point i, else i; *enVue when a line
-// was stepped to it, its cells then in vues.
+// was stepped to it, its cells then in vues. A cell known blocked (mur, its index, or -1) marks
+// the points first.
 [[gnu::noinline]] int PlusLoinEnVue(const uint32_t* carte, uint32_t permisA, uint32_t permisB, int i, int n, int* vues,
-                                     bool* enVue) {
+                                     bool* enVue, int mur) {
     const PointTrajet a = TrajetBrut[i];
     const uint32_t v = carte[a.x + COTE_CARTE * a.y];
     int j = n - 1;
@@ -1080,6 +1081,10 @@ int PlusLoinSansOmbre(const uint8_t* ombre, int i, int marques, int j) {
     uint8_t ombre[POINTS_TAMPON_TRAJET];
     // ombre is written below `ecrit` (none of it at first).
     int ecrit = i + 1;
+    if (mur >= 0) {
+        Ombre<false>(a, mur % COTE_CARTE - a.x, mur / COTE_CARTE - a.y, TrajetBrut + i + 1, n - i - 1, ombre + i + 1);
+        ecrit = n;
+    }
     for (;; --j) {
         // A point a itself is never marked.
         j = PlusLoinSansOmbre(ombre, i, ecrit - 1, j);
@@ -1092,8 +1097,7 @@ int PlusLoinSansOmbre(const uint8_t* ombre, int i, int marques, int j) {
             *enVue = true;
             return j;
         }
-        const int mur = vues[k - 1];
-        const int wx = mur % COTE_CARTE - a.x, wy = mur / COTE_CARTE - a.y;
+        const int wx = vues[k - 1] % COTE_CARTE - a.x, wy = vues[k - 1] / COTE_CARTE - a.y;
         if (ecrit > j)
             Ombre<true>(a, wx, wy, TrajetBrut + i + 1, j - i - 1, ombre + i + 1);
         else
@@ -1101,6 +1105,11 @@ int PlusLoinSansOmbre(const uint8_t* ombre, int i, int marques, int j) {
         ecrit = j;
     }
 }
+
+// The first cell found blocked by a straight walk of the plan being worked out (its index), or -1:
+// in a single unit's plan that meets an obstacle, the line from the raw path's first point to the
+// goal most often meets it too.
+int PremierMur = -1;
 
 void LisseDirecte(const Obstacles& bloquee) {
     const uint32_t* const carte = bloquee.CarteDirecte();
@@ -1110,7 +1119,7 @@ void LisseDirecte(const Obstacles& bloquee) {
     while (i < n && TrajetLisseNombre < POINTS_TAMPON_TRAJET) {
         int vues[COTE_CARTE];
         bool enVue = false;
-        const int j = PlusLoinEnVue(carte, permisA, permisB, i, n, vues, &enVue);
+        const int j = PlusLoinEnVue(carte, permisA, permisB, i, n, vues, &enVue, i == 0 ? PremierMur : -1);
         const PointTrajet a = TrajetBrut[i], b = TrajetBrut[j];
         if (enVue)
             SegmentVu(a, b, vues);
@@ -1301,6 +1310,7 @@ int Trajet__Calcul(int xDepart, int yDepart, int xBut, int yBut, int32_t* nombre
 
     // One blocking test for the whole plan: nothing it reads changes while the plan is worked out.
     const Obstacles bloquee = Plan(carte, objet, groupe);
+    PremierMur = -1;
     if (bloquee(xBut, yBut)) {
         int dir = 0;
         ButLibre(bloquee, xBut, yBut, xDepart, yDepart, &xBut, &yBut, &dir);
@@ -1317,6 +1327,8 @@ int Trajet__Calcul(int xDepart, int yDepart, int xBut, int yBut, int32_t* nombre
         }
         int lx, ly, rx, ry, dir = 0;
         if (Marche(true, bloquee, cx, cy, xBut, yBut, &lx, &ly, &rx, &ry, &dir) == 0) break;
+        if (PremierMur < 0 && bloquee.CarteDirecte() && SurCarte(lx + DirectionDx[dir], ly + DirectionDy[dir]))
+            PremierMur = lx + DirectionDx[dir] + COTE_CARTE * (ly + DirectionDy[dir]);
         TrajetTrigoNombre = TrajetTrigoInverseNombre = 0;
         int fx1, fy1, fx2, fy2;
         ret1 = Contour(1, bloquee, lx, ly, rx, ry, dir, xBut, yBut, &fx1, &fy1);
