@@ -464,18 +464,23 @@ private:
 template <bool bloquee>
 [[gnu::noinline]] int Parcours(LigneDirecte& l, const uint32_t* carte, uint32_t permisA, uint32_t permisB, int fin,
                                int* indices) {
-    LigneDirecte pas = l;
-    int k = 1;
-    for (; k <= fin; ++k) {
-        pas.i += pas.pasLong;
-        pas.somme += pas.increment;
-        const int c = pas.Indice();
-        indices[k - 1] = c;
-        const uint32_t v = carte[c];
+    // Indices in 64 bits, so that no cell's is widened to read it.
+    intptr_t i = l.i;
+    int64_t somme = l.somme;
+    const int64_t increment = l.increment;
+    const intptr_t pasLong = l.pasLong, pasCourt = l.pasCourt;
+    int* c = indices;
+    for (int* const fini = indices + fin; c != fini; ++c) {
+        i += pasLong;
+        somme += increment;
+        const intptr_t k = i + (somme >> LigneDirecte::BITS) * pasCourt;
+        *c = static_cast<int>(k);
+        const uint32_t v = carte[k];
         if ((v != permisA && v != permisB) == bloquee) break;
     }
-    l = pas;
-    return k;
+    l.i = static_cast<int>(i);
+    l.somme = somme;
+    return static_cast<int>(c - indices) + 1;
 }
 
 // Lecture for a group's rectangle of one cell (Obstacles::CarteUnite): an empty cell is free, as
