@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #include <initializer_list>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -763,6 +764,12 @@ struct EtatsContour {
 };
 EtatsContour Etats;
 
+// The direction k with (DirectionDx[k], DirectionDy[k]) = (dx, dy), both in -1 .. 1; -1 for (0, 0).
+int DirectionVers(int dx, int dy) {
+    static constexpr int8_t VERS[3][3] = {{3, 2, 1}, {4, -1, 0}, {5, 6, 7}};
+    return VERS[dy + 1][dx + 1];
+}
+
 // sens +1 follows the obstacle counter-clockwise, -1 clockwise.
 template <class L>
 CodeContour ContourAvec(int sens, const Obstacles& bloquee, int xDepart, int yDepart, int xReprise, int yReprise,
@@ -790,6 +797,9 @@ CodeContour ContourAvec(int sens, const Obstacles& bloquee, int xDepart, int yDe
     const int w = TrajetEmpriseLargeur, h = TrajetEmpriseHauteur;
     const bool grand = w > 1 || h > 1;
     const int m = grand ? 3 : 0;
+    // A single unit of one cell (Obstacles::CarteDirecte): w = h = 1 and no offset, so that a
+    // rectangle near a cell is one of its neighbours or the cell itself.
+    constexpr bool unite = std::is_same_v<L, LectureCarte>;
     // Away from the map's edge every neighbour is on the map: with the answers kept, a neighbour's
     // is read by its index, without the map test.
     static constexpr int VOISIN[8] = {1, 1 - COTE_CARTE, -COTE_CARTE, -1 - COTE_CARTE,
@@ -899,18 +909,24 @@ CodeContour ContourAvec(int sens, const Obstacles& bloquee, int xDepart, int yDe
         // A neighbour covering the resume cell is taken instead: a diagonal one when both cells
         // beside it are free, a straight one for a one-cell rectangle.
         if (pasContour > m && presReprise.Dans(cx, cy)) {
-            for (int k = 0; k < 8; ++k) {
-                if (!surReprise.Dans(cx + DirectionDx[k], cy + DirectionDy[k])) continue;
-                if (k % 2 == 1 ? !B(Tourne(k, -1)) && !B(Tourne(k, 1)) : !grand) {
-                    d = k;
-                    break;
+            if constexpr (unite) {
+                // For a single unit, the neighbour that is the resume cell, if any.
+                const int k = DirectionVers(xReprise - cx, yReprise - cy);
+                if (k >= 0 && (k % 2 == 0 || (!B(Tourne(k, -1)) && !B(Tourne(k, 1))))) d = k;
+            } else {
+                for (int k = 0; k < 8; ++k) {
+                    if (!surReprise.Dans(cx + DirectionDx[k], cy + DirectionDy[k])) continue;
+                    if (k % 2 == 1 ? !B(Tourne(k, -1)) && !B(Tourne(k, 1)) : !grand) {
+                        d = k;
+                        break;
+                    }
                 }
             }
         }
 
         const bool pres = pasContour > w + 4 && presDepart.Dans(cx, cy);
         for (int j = 0; pres && j < 8; ++j) {
-            if (surDepart.Dans(cx + DirectionDx[j], cy + DirectionDy[j])) {
+            if (unite ? j == DirectionVers(xDepart - cx, yDepart - cy) : surDepart.Dans(cx + DirectionDx[j], cy + DirectionDy[j])) {
                 int lx, ly, rx, ry, dir;
                 if (Marche(false, bloquee, xReprise, yReprise, xBut, yBut, &lx, &ly, &rx, &ry, &dir) == 0)
                     return Fin(CONTOUR_BOUCLE);
