@@ -1058,14 +1058,18 @@ template <bool ajoute>
         _mm_store_si128(reinterpret_cast<__m128i*>(m), marques);
         for (int c = 0; c < n; ++c) o[c] = ajoute ? o[c] | m[c] : m[c];
     };
-    int c = 0;
-    for (; c + 8 <= nombre; c += 8) {
+    auto Marque = [&](int c) {
         uint8_t* const o = ombre + c;
         __m128i marques = Huit(p + c);
         if (ajoute) marques = _mm_or_si128(marques, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(o)));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(o), marques);
-    }
-    if (c < nombre) {
+    };
+    int c = 0;
+    for (; c + 8 <= nombre; c += 8) Marque(c);
+    if (c < nombre && nombre >= 8) {
+        // The last eight points, the first few of them marked again, alike.
+        Marque(nombre - 8);
+    } else if (c < nombre) {
         // The last few points, and a itself (never marked) after them.
         PointTrajet q[8];
         std::fill(std::copy(p + c, p + nombre, q), q + 8, a);
