@@ -925,8 +925,10 @@ CodeContour ContourAvec(int sens, const Obstacles& bloquee, int xDepart, int yDe
         }
 
         const bool pres = pasContour > w + 4 && presDepart.Dans(cx, cy);
+        // For a single unit, the neighbour that is the start, if any.
+        const int versDepart = unite && pres ? DirectionVers(xDepart - cx, yDepart - cy) : -1;
         for (int j = 0; pres && j < 8; ++j) {
-            if (unite ? j == DirectionVers(xDepart - cx, yDepart - cy) : surDepart.Dans(cx + DirectionDx[j], cy + DirectionDy[j])) {
+            if (unite ? j == versDepart : surDepart.Dans(cx + DirectionDx[j], cy + DirectionDy[j])) {
                 int lx, ly, rx, ry, dir;
                 if (Marche(false, bloquee, xReprise, yReprise, xBut, yBut, &lx, &ly, &rx, &ry, &dir) == 0)
                     return Fin(CONTOUR_BOUCLE);
