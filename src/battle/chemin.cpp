@@ -1,9 +1,13 @@
 #include "battle/chemin.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <cstring>
+#include <emmintrin.h>
 #include <initializer_list>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -167,6 +171,40 @@ struct LigneIndice {
         i += (pasCourt & court) + pasLong;
         err += dy2 - (dx2 & court);
     }
+};
+
+// A line between two distinct cells of the map stepped as Ligne steps it, by the cells' index,
+// with no chain of compares from one cell to the next: its k-th cell along the longer axis
+// (length D) lies floor((2 d k + D) / 2 D) cells off along the shorter one (length d), the high
+// bits of (2 d k + D) R for R = 2^24 / 2 D rounded up, a running sum. Exact: for N = 2 d k + D
+// < 2^15 and e = 2 D R - 2^24 < 2 D <= 2^8, N R / 2^24 exceeds N / 2 D by N e / (2 D 2^24) <
+// 1 / 4 D, and N / 2 D is at least 1 / 2 D short of the next integer.
+struct LigneDirecte {
+    static constexpr int BITS = 24;
+    static_assert(2 * (COTE_CARTE - 1) * (COTE_CARTE - 1) + COTE_CARTE < (1 << 15) && 2 * COTE_CARTE <= (1 << 8));
+    static constexpr std::array<int64_t, COTE_CARTE> INVERSES = [] {
+        std::array<int64_t, COTE_CARTE> r{};
+        for (int D = 1; D < COTE_CARTE; ++D) r[D] = ((int64_t{1} << BITS) + 2 * D - 1) / (2 * D);
+        return r;
+    }();
+
+    // The longer length, the index steps along both axes, the index on the longer axis alone and
+    // the running sum of the cell reached (a at first).
+    int D, pasLong, pasCourt, i;
+    int64_t somme, increment;
+
+    LigneDirecte(int ax, int ay, int bx, int by) : i(ax + COTE_CARTE * ay) {
+        const int dx = bx > ax ? bx - ax : ax - bx, dy = by > ay ? by - ay : ay - by;
+        const int sx = (bx > ax) - (bx < ax), sy = (by > ay) - (by < ay);
+        const bool raide = dy > dx;
+        D = raide ? dy : dx;
+        pasLong = raide ? sy * COTE_CARTE : sx;
+        pasCourt = raide ? sx : sy * COTE_CARTE;
+        somme = D * INVERSES[D];
+        increment = 2 * (raide ? dx : dy) * INVERSES[D];
+    }
+    // The index of the cell reached.
+    int Indice() const { return i + static_cast<int>(somme >> BITS) * pasCourt; }
 };
 
 // The blocking tests of the plan being worked out: while Trajet__Calcul runs nothing it reads
@@ -420,6 +458,32 @@ private:
     uint32_t permisA_, permisB_;
 };
 
+// The cells k = 1 .. fin of a line stepped by l (left at the last one stepped), each one's index
+// written to indices[k - 1], up to the first whose answer for the direct map (LectureCarte) is
+// `bloquee`: its k, else fin + 1. Out of line, the line's state in a local copy, so that the
+// loop keeps everything in registers.
+template <bool bloquee>
+[[gnu::noinline]] int Parcours(LigneDirecte& l, const uint32_t* carte, uint32_t permisA, uint32_t permisB, int fin,
+                               int* indices) {
+    // Indices in 64 bits, so that no cell's is widened to read it.
+    intptr_t i = l.i;
+    int64_t somme = l.somme;
+    const int64_t increment = l.increment;
+    const intptr_t pasLong = l.pasLong, pasCourt = l.pasCourt;
+    int* c = indices;
+    for (int* const fini = indices + fin; c != fini; ++c) {
+        i += pasLong;
+        somme += increment;
+        const intptr_t k = i + (somme >> LigneDirecte::BITS) * pasCourt;
+        *c = static_cast<int>(k);
+        const uint32_t v = carte[k];
+        if ((v != permisA && v != permisB) == bloquee) break;
+    }
+    l.i = static_cast<int>(i);
+    l.somme = somme;
+    return static_cast<int>(c - indices) + 1;
+}
+
 // Lecture for a group's rectangle of one cell (Obstacles::CarteUnite): an empty cell is free, as
 // the test answers for it, and the others are worked out, which costs less than the memo's reads
 // and stores.
@@ -601,11 +665,54 @@ int MarcheAvec(bool enregistre, const Obstacles& bloquee, int x, int y, int xBut
     return 1;
 }
 
+// MarcheAvec<LectureCarte> between two distinct cells of the map, with the answers kept and room
+// for the whole line in the raw path's buffer when it records, stepped by LigneDirecte.
+int MarcheDirecte(bool enregistre, const Obstacles& bloquee, int x, int y, int xBut, int yBut, int* xLibre,
+                  int* yLibre, int* xReprise, int* yReprise, int* direction) {
+    LigneDirecte l(x, y, xBut, yBut);
+    const uint32_t* const carte = bloquee.CarteDirecte();
+    const uint32_t permisA = bloquee.PermisA(), permisB = bloquee.PermisB();
+    int indices[COTE_CARTE];
+    const int k = Parcours<true>(l, carte, permisA, permisB, l.D, indices);
+    // The free cells before the first blocked one, appended (a negative count starts from 0 at the
+    // first one, and stays as it was when there is none).
+    auto X = [](int i) { return static_cast<int>(static_cast<unsigned>(i) % COTE_CARTE); };
+    auto Y = [](int i) { return static_cast<int>(static_cast<unsigned>(i) / COTE_CARTE); };
+    if (enregistre && TrajetBrut && k > 1) {
+        if (TrajetBrutNombre < 0) TrajetBrutNombre = 0;
+        PointTrajet* const brut = TrajetBrut + TrajetBrutNombre;
+        for (int c = 0; c < k - 1; ++c) brut[c] = {X(indices[c]), Y(indices[c])};
+        TrajetBrutNombre += k - 1;
+    }
+    if (k > l.D) {
+        *xLibre = *xReprise = x;
+        *yLibre = *yReprise = y;
+        return 0;
+    }
+    const int mur = indices[k - 1], precedent = k > 1 ? indices[k - 2] : x + COTE_CARTE * y;
+    *xLibre = X(precedent);
+    *yLibre = Y(precedent);
+    *direction = DirectionDuPas(X(mur) - X(precedent), Y(mur) - Y(precedent));
+    // The first free cell beyond the obstacle, if any.
+    *xReprise = xBut;
+    *yReprise = yBut;
+    if (k < l.D && Parcours<false>(l, carte, permisA, permisB, l.D - k, indices) <= l.D - k) {
+        *xReprise = X(l.Indice());
+        *yReprise = Y(l.Indice());
+    }
+    return 1;
+}
+
 int Marche(bool enregistre, const Obstacles& bloquee, int x, int y, int xBut, int yBut, int* xLibre, int* yLibre,
            int* xReprise, int* yReprise, int* direction) {
-    if (bloquee.CarteDirecte())
+    if (bloquee.CarteDirecte()) {
+        const int longueur = std::max(std::abs(xBut - x), std::abs(yBut - y));
+        if (bloquee.Memorise() && SurCarte(x, y) && SurCarte(xBut, yBut) && longueur > 0 &&
+            (!enregistre || std::max(TrajetBrutNombre, 0) + longueur < POINTS_TAMPON_TRAJET))
+            return MarcheDirecte(enregistre, bloquee, x, y, xBut, yBut, xLibre, yLibre, xReprise, yReprise, direction);
         return MarcheAvec<LectureCarte>(enregistre, bloquee, x, y, xBut, yBut, xLibre, yLibre, xReprise, yReprise,
                                         direction);
+    }
     if (bloquee.CarteUnite())
         return MarcheAvec<LectureUnite>(enregistre, bloquee, x, y, xBut, yBut, xLibre, yLibre, xReprise, yReprise,
                                         direction);
@@ -657,6 +764,12 @@ struct EtatsContour {
 };
 EtatsContour Etats;
 
+// The direction k with (DirectionDx[k], DirectionDy[k]) = (dx, dy), both in -1 .. 1; -1 for (0, 0).
+int DirectionVers(int dx, int dy) {
+    static constexpr int8_t VERS[3][3] = {{3, 2, 1}, {4, -1, 0}, {5, 6, 7}};
+    return VERS[dy + 1][dx + 1];
+}
+
 // sens +1 follows the obstacle counter-clockwise, -1 clockwise.
 template <class L>
 CodeContour ContourAvec(int sens, const Obstacles& bloquee, int xDepart, int yDepart, int xReprise, int yReprise,
@@ -684,6 +797,9 @@ CodeContour ContourAvec(int sens, const Obstacles& bloquee, int xDepart, int yDe
     const int w = TrajetEmpriseLargeur, h = TrajetEmpriseHauteur;
     const bool grand = w > 1 || h > 1;
     const int m = grand ? 3 : 0;
+    // A single unit of one cell (Obstacles::CarteDirecte): w = h = 1 and no offset, so that a
+    // rectangle near a cell is one of its neighbours or the cell itself.
+    constexpr bool unite = std::is_same_v<L, LectureCarte>;
     // Away from the map's edge every neighbour is on the map: with the answers kept, a neighbour's
     // is read by its index, without the map test.
     static constexpr int VOISIN[8] = {1, 1 - COTE_CARTE, -COTE_CARTE, -1 - COTE_CARTE,
@@ -793,18 +909,26 @@ CodeContour ContourAvec(int sens, const Obstacles& bloquee, int xDepart, int yDe
         // A neighbour covering the resume cell is taken instead: a diagonal one when both cells
         // beside it are free, a straight one for a one-cell rectangle.
         if (pasContour > m && presReprise.Dans(cx, cy)) {
-            for (int k = 0; k < 8; ++k) {
-                if (!surReprise.Dans(cx + DirectionDx[k], cy + DirectionDy[k])) continue;
-                if (k % 2 == 1 ? !B(Tourne(k, -1)) && !B(Tourne(k, 1)) : !grand) {
-                    d = k;
-                    break;
+            if constexpr (unite) {
+                // For a single unit, the neighbour that is the resume cell, if any.
+                const int k = DirectionVers(xReprise - cx, yReprise - cy);
+                if (k >= 0 && (k % 2 == 0 || (!B(Tourne(k, -1)) && !B(Tourne(k, 1))))) d = k;
+            } else {
+                for (int k = 0; k < 8; ++k) {
+                    if (!surReprise.Dans(cx + DirectionDx[k], cy + DirectionDy[k])) continue;
+                    if (k % 2 == 1 ? !B(Tourne(k, -1)) && !B(Tourne(k, 1)) : !grand) {
+                        d = k;
+                        break;
+                    }
                 }
             }
         }
 
         const bool pres = pasContour > w + 4 && presDepart.Dans(cx, cy);
+        // For a single unit, the neighbour that is the start, if any.
+        const int versDepart = unite && pres ? DirectionVers(xDepart - cx, yDepart - cy) : -1;
         for (int j = 0; pres && j < 8; ++j) {
-            if (surDepart.Dans(cx + DirectionDx[j], cy + DirectionDy[j])) {
+            if (unite ? j == versDepart : surDepart.Dans(cx + DirectionDx[j], cy + DirectionDy[j])) {
                 int lx, ly, rx, ry, dir;
                 if (Marche(false, bloquee, xReprise, yReprise, xBut, yBut, &lx, &ly, &rx, &ry, &dir) == 0)
                     return Fin(CONTOUR_BOUCLE);
@@ -888,10 +1012,160 @@ void SegmentVu(PointTrajet a, PointTrajet b, const int* vues) {
                      static_cast<int>(static_cast<unsigned>(vues[k]) / COTE_CARTE)};
 }
 
+// For each point p[c], c < nombre, sets ombre[c] when the cell w = (wx, wy) off a lies on the
+// line from a to b = p[c] strictly between them. Counted from a towards b along the line's longer
+// axis (length D), w is k cells off (0 < k < D); there the line lies floor((2 d k + D) / 2 D)
+// cells off along the shorter axis (length d), towards b, which w is when 2 (d k - D m) (m its
+// own offset) is within [-D, D); and d k - D m is the cross product wx by - wy bx, its sign
+// changed by each axis along which b lies on the negative side and for a line longer in y. Every
+// term is within 2 * 127 * 127 of 0: worked in 16 bits, eight points at a time (SSE2).
+template <bool ajoute>
+[[gnu::noinline]] void Ombre(PointTrajet a, int wx, int wy, const PointTrajet* p, int nombre, uint8_t* ombre) {
+    static_assert(2 * (COTE_CARTE - 1) * (COTE_CARTE - 1) <= INT16_MAX);
+    const __m128i ax = _mm_set1_epi16(static_cast<int16_t>(a.x)), ay = _mm_set1_epi16(static_cast<int16_t>(a.y));
+    const __m128i vx = _mm_set1_epi16(static_cast<int16_t>(wx)), vy = _mm_set1_epi16(static_cast<int16_t>(wy));
+    const __m128i zero = _mm_setzero_si128(), un = _mm_set1_epi16(1);
+    // Eight points (x, y in 32 bits each) from q: their marks, one byte each.
+    auto Huit = [&](const PointTrajet* q) {
+        auto Charge = [&](int k) { return _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + k))); };
+        const __m128 q0 = Charge(0), q1 = Charge(2), q2 = Charge(4), q3 = Charge(6);
+        const __m128i xs = _mm_packs_epi32(_mm_castps_si128(_mm_shuffle_ps(q0, q1, _MM_SHUFFLE(2, 0, 2, 0))),
+                                           _mm_castps_si128(_mm_shuffle_ps(q2, q3, _MM_SHUFFLE(2, 0, 2, 0))));
+        const __m128i ys = _mm_packs_epi32(_mm_castps_si128(_mm_shuffle_ps(q0, q1, _MM_SHUFFLE(3, 1, 3, 1))),
+                                           _mm_castps_si128(_mm_shuffle_ps(q2, q3, _MM_SHUFFLE(3, 1, 3, 1))));
+        const __m128i bx = _mm_sub_epi16(xs, ax), by = _mm_sub_epi16(ys, ay);
+        const __m128i croix = _mm_sub_epi16(_mm_mullo_epi16(vx, by), _mm_mullo_epi16(vy, bx));
+        // Masks: b on the negative side in x, in y; the line longer in y.
+        const __m128i sx = _mm_srai_epi16(bx, 15), sy = _mm_srai_epi16(by, 15);
+        const __m128i adx = _mm_sub_epi16(_mm_xor_si128(bx, sx), sx), ady = _mm_sub_epi16(_mm_xor_si128(by, sy), sy);
+        const __m128i raide = _mm_cmpgt_epi16(ady, adx);
+        const __m128i D = _mm_max_epi16(adx, ady);
+        auto Choix = [&](__m128i siRaide, __m128i sinon) {
+            return _mm_or_si128(_mm_and_si128(raide, siRaide), _mm_andnot_si128(raide, sinon));
+        };
+        const __m128i signeLong = Choix(sy, sx);
+        const __m128i k = _mm_sub_epi16(_mm_xor_si128(Choix(vy, vx), signeLong), signeLong);
+        const __m128i signe = _mm_xor_si128(_mm_xor_si128(sx, sy), raide);
+        const __m128i t = _mm_sub_epi16(_mm_xor_si128(croix, signe), signe);
+        const __m128i demi = _mm_srai_epi16(D, 1);
+        // 0 < k < D, and -D / 2 <= t < D - D / 2 (rounded down) as t + D / 2 > -1.
+        const __m128i sur = _mm_and_si128(
+            _mm_and_si128(_mm_cmpgt_epi16(k, zero), _mm_cmpgt_epi16(D, k)),
+            _mm_and_si128(_mm_cmpgt_epi16(_mm_add_epi16(t, demi), _mm_sub_epi16(zero, un)),
+                          _mm_cmpgt_epi16(_mm_sub_epi16(D, demi), t)));
+        return _mm_packs_epi16(_mm_and_si128(sur, un), zero);
+    };
+    auto Ecrit = [&](uint8_t* o, __m128i marques, int n) {
+        alignas(16) uint8_t m[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(m), marques);
+        for (int c = 0; c < n; ++c) o[c] = ajoute ? o[c] | m[c] : m[c];
+    };
+    auto Marque = [&](int c) {
+        uint8_t* const o = ombre + c;
+        __m128i marques = Huit(p + c);
+        if (ajoute) marques = _mm_or_si128(marques, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(o)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), marques);
+    };
+    int c = 0;
+    for (; c + 8 <= nombre; c += 8) Marque(c);
+    if (c < nombre && nombre >= 8) {
+        // The last eight points, the first few of them marked again, alike.
+        Marque(nombre - 8);
+    } else if (c < nombre) {
+        // The last few points, and a itself (never marked) after them.
+        PointTrajet q[8];
+        std::fill(std::copy(p + c, p + nombre, q), q + 8, a);
+        Ecrit(ombre + c, Huit(q), nombre - c);
+    }
+}
+
+// The largest c, i < c <= j, with c > marques or !ombre[c]; i when none.
+int PlusLoinSansOmbre(const uint8_t* ombre, int i, int marques, int j) {
+    if (j > marques) return j;
+    while (j > i && ombre[j]) --j;
+    return j;
+}
+
+// Lisse for the plan of a single unit of one cell (Obstacles::CarteDirecte, the answers kept):
+// during a plan every raw point is a cell of the map. The farthest point in sight is the same
+// whichever way the lines are found blocked: here each line from a stepped by LigneDirecte, up to
+// its first blocked cell, marks every nearer point whose line from a passes that cell (Ombre),
+// and the next line stepped is the farthest one not marked.
+//
+// The farthest of the raw points i < j < n in sight from raw point i, else i; *enVue when a line
+// was stepped to it, its cells then in vues. A cell known blocked (mur, its index, or -1) marks
+// the points first.
+[[gnu::noinline]] int PlusLoinEnVue(const uint32_t* carte, uint32_t permisA, uint32_t permisB, int i, int n, int* vues,
+                                     bool* enVue, int mur) {
+    const PointTrajet a = TrajetBrut[i];
+    const uint32_t v = carte[a.x + COTE_CARTE * a.y];
+    int j = n - 1;
+    if (v != permisA && v != permisB) {
+        // No line from a blocked cell is in sight: the farthest point is a again, if any.
+        while (j > i && (TrajetBrut[j].x != a.x || TrajetBrut[j].y != a.y)) --j;
+        return j;
+    }
+    uint8_t ombre[POINTS_TAMPON_TRAJET];
+    // ombre is written below `ecrit` (none of it at first).
+    int ecrit = i + 1;
+    if (mur >= 0) {
+        Ombre<false>(a, mur % COTE_CARTE - a.x, mur / COTE_CARTE - a.y, TrajetBrut + i + 1, n - i - 1, ombre + i + 1);
+        ecrit = n;
+    }
+    for (;; --j) {
+        // A point a itself is never marked.
+        j = PlusLoinSansOmbre(ombre, i, ecrit - 1, j);
+        if (j == i) return j;
+        const PointTrajet b = TrajetBrut[j];
+        if (a.x == b.x && a.y == b.y) return j;
+        LigneDirecte l(a.x, a.y, b.x, b.y);
+        const int k = Parcours<true>(l, carte, permisA, permisB, l.D - 1, vues);
+        if (k == l.D) {
+            *enVue = true;
+            return j;
+        }
+        const int wx = vues[k - 1] % COTE_CARTE - a.x, wy = vues[k - 1] / COTE_CARTE - a.y;
+        if (ecrit > j)
+            Ombre<true>(a, wx, wy, TrajetBrut + i + 1, j - i - 1, ombre + i + 1);
+        else
+            Ombre<false>(a, wx, wy, TrajetBrut + i + 1, j - i - 1, ombre + i + 1);
+        ecrit = j;
+    }
+}
+
+// The first cell found blocked by a straight walk of the plan being worked out (its index), or -1:
+// in a single unit's plan that meets an obstacle, the line from the raw path's first point to the
+// goal most often meets it too.
+int PremierMur = -1;
+
+void LisseDirecte(const Obstacles& bloquee) {
+    const uint32_t* const carte = bloquee.CarteDirecte();
+    const uint32_t permisA = bloquee.PermisA(), permisB = bloquee.PermisB();
+    const int n = TrajetBrutNombre < POINTS_TAMPON_TRAJET ? TrajetBrutNombre : POINTS_TAMPON_TRAJET;
+    int i = 0;
+    while (i < n && TrajetLisseNombre < POINTS_TAMPON_TRAJET) {
+        int vues[COTE_CARTE];
+        bool enVue = false;
+        const int j = PlusLoinEnVue(carte, permisA, permisB, i, n, vues, &enVue, i == 0 ? PremierMur : -1);
+        const PointTrajet a = TrajetBrut[i], b = TrajetBrut[j];
+        if (enVue)
+            SegmentVu(a, b, vues);
+        else
+            Trajet__Segment(a.x, a.y, b.x, b.y);
+        if (TrajetLisseNombre >= POINTS_TAMPON_TRAJET) break;
+        TrajetLisse[TrajetLisseNombre++] = b;
+        i = j + 1;
+    }
+}
+
 // Trajet__Lissage with the plan's blocking test.
 void Lisse(const Obstacles& bloquee) {
     if (!TrajetBrut || !TrajetLisse) return;
     if (TrajetLisseNombre < 0) TrajetLisseNombre = 0;
+    if (bloquee.CarteDirecte() && bloquee.Memorise()) {
+        LisseDirecte(bloquee);
+        return;
+    }
     const int n = TrajetBrutNombre < POINTS_TAMPON_TRAJET ? TrajetBrutNombre : POINTS_TAMPON_TRAJET;
     int i = 0;
     while (i < n && TrajetLisseNombre < POINTS_TAMPON_TRAJET) {
@@ -1063,6 +1337,7 @@ int Trajet__Calcul(int xDepart, int yDepart, int xBut, int yBut, int32_t* nombre
 
     // One blocking test for the whole plan: nothing it reads changes while the plan is worked out.
     const Obstacles bloquee = Plan(carte, objet, groupe);
+    PremierMur = -1;
     if (bloquee(xBut, yBut)) {
         int dir = 0;
         ButLibre(bloquee, xBut, yBut, xDepart, yDepart, &xBut, &yBut, &dir);
@@ -1079,6 +1354,8 @@ int Trajet__Calcul(int xDepart, int yDepart, int xBut, int yBut, int32_t* nombre
         }
         int lx, ly, rx, ry, dir = 0;
         if (Marche(true, bloquee, cx, cy, xBut, yBut, &lx, &ly, &rx, &ry, &dir) == 0) break;
+        if (PremierMur < 0 && bloquee.CarteDirecte() && SurCarte(lx + DirectionDx[dir], ly + DirectionDy[dir]))
+            PremierMur = lx + DirectionDx[dir] + COTE_CARTE * (ly + DirectionDy[dir]);
         TrajetTrigoNombre = TrajetTrigoInverseNombre = 0;
         int fx1, fy1, fx2, fy2;
         ret1 = Contour(1, bloquee, lx, ly, rx, ry, dir, xBut, yBut, &fx1, &fy1);

@@ -440,4 +440,30 @@ TEST_F(CheminReference, MarchesDeRectanglesVidesCommeLaTranscription) {
     }
 }
 
+// A unit standing inside a block of walls: its raw path runs through blocked cells, and no line
+// from those is in sight.
+TEST_F(CheminReference, DepartDansUnBlocDeMurs) {
+    struct Cas {
+        int x0, y0, x1, y1;
+        int bx0, by0, bx1, by1;
+    };
+    const Cas cas[] = {{50, 50, 90, 60, 48, 48, 52, 52}, {50, 50, 20, 80, 47, 49, 53, 51},
+                       {60, 60, 60, 20, 58, 55, 62, 62}, {30, 30, 34, 31, 29, 29, 31, 31}};
+    for (int k = 0; k < 4; ++k) {
+        const Cas& c = cas[k];
+        ASSERT_EQ(Univers__AlloueCartes(), 1);
+        std::fill(GrilleUnites, GrilleUnites + CASES_CARTE, 0);
+        Mur(c.bx0, c.by0, c.bx1, c.by1);
+        Unite(5, c.x0, c.y0);
+        const Plan attendu = Reference(Base(), 5, -1).Calcul(c.x0, c.y0, c.x1, c.y1);
+        const int r = Trajet__Calcul(c.x0, c.y0, c.x1, c.y1, &TrajetLisseNombre, TrajetLisse, Base(), 5, -1);
+        ASSERT_TRUE(std::any_of(attendu.brut.begin(), attendu.brut.end(),
+                                [&](PointTrajet p) { return Base()[p.x + 128 * p.y] != 0; }))
+            << "case " << k;
+        ASSERT_EQ(r, attendu.r) << "case " << k;
+        Egaux(attendu.lisse, TrajetLisse, TrajetLisseNombre, "smoothed", k);
+        Egaux(attendu.brut, TrajetBrut, TrajetBrutNombre, "raw", k);
+    }
+}
+
 }  // namespace
