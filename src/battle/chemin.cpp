@@ -340,7 +340,8 @@ private:
     // the columns kept it is at most the map's size, so its corner is tested as unsigned numbers),
     // or when one of its columns is, each column's answer found once in the plan. The rectangle
     // of the cell beside it on its row, when already found free (so on the map), covers all its
-    // columns but one, which alone is then read.
+    // columns but one, which alone is then read; that of the cell above or below it all its rows
+    // but one, whose cells alone are then read.
     [[gnu::noinline]] bool Rectangle(int x0, int y0, int i, int x) const {
         if (!carte_ || static_cast<unsigned>(x0) > static_cast<unsigned>(COTE_CARTE - w_) ||
             static_cast<unsigned>(y0) > static_cast<unsigned>(COTE_CARTE - h_))
@@ -354,6 +355,8 @@ private:
         const uint32_t libre = generation_ << 1;
         if (x > 0 && cases_[i - 1] == libre) return Bloquee(w_ - 1);
         if (x < COTE_CARTE - 1 && cases_[i + 1] == libre) return Bloquee(0);
+        if (i >= COTE_CARTE && cases_[i - COTE_CARTE] == libre) return Rang(debut + COTE_CARTE * (h_ - 1));
+        if (i < COTE_CARTE * (COTE_CARTE - 1) && cases_[i + COTE_CARTE] == libre) return Rang(debut);
         for (int c = 0; c < w_; ++c)
             if (Bloquee(c)) return true;
         return false;
@@ -374,6 +377,13 @@ private:
             for (; i < fin; i += COTE_CARTE)
                 if (carte_[i] != permisA_ && carte_[i] != permisB_) return true;
         }
+        return false;
+    }
+
+    // Whether one of the w cells from the cell of index i rightwards (on the map) blocks.
+    bool Rang(int i) const {
+        for (const int fin = i + w_; i < fin; ++i)
+            if (Cellule(i)) return true;
         return false;
     }
 
