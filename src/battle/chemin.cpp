@@ -4,12 +4,15 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <emmintrin.h>
 #include <initializer_list>
 #include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "battle/astar.h"
 #include "battle/occupation.h"
@@ -1031,6 +1034,7 @@ void SegmentVu(PointTrajet a, PointTrajet b, const int* vues) {
 // term is within 2 * 127 * 127 of 0: worked in 16 bits, eight points at a time (SSE2).
 template <bool ajoute>
 [[gnu::noinline]] void Ombre(PointTrajet a, int wx, int wy, const PointTrajet* p, int nombre, uint8_t* ombre) {
+#if defined(__SSE2__)
     static_assert(2 * (COTE_CARTE - 1) * (COTE_CARTE - 1) <= INT16_MAX);
     const __m128i ax = _mm_set1_epi16(static_cast<int16_t>(a.x)), ay = _mm_set1_epi16(static_cast<int16_t>(a.y));
     const __m128i vx = _mm_set1_epi16(static_cast<int16_t>(wx)), vy = _mm_set1_epi16(static_cast<int16_t>(wy));
@@ -1087,6 +1091,22 @@ template <bool ajoute>
         std::fill(std::copy(p + c, p + nombre, q), q + 8, a);
         Ecrit(ombre + c, Huit(q), nombre - c);
     }
+#else
+    // The same marks, one point at a time.
+    for (int c = 0; c < nombre; ++c) {
+        const int bx = p[c].x - a.x, by = p[c].y - a.y;
+        const int adx = bx < 0 ? -bx : bx, ady = by < 0 ? -by : by;
+        const bool raide = ady > adx;
+        const int D = raide ? ady : adx;
+        const bool negatifLong = raide ? by < 0 : bx < 0;
+        const int k = negatifLong ? -(raide ? wy : wx) : (raide ? wy : wx);
+        const int croix = wx * by - wy * bx;
+        const int t = ((bx < 0) != (by < 0)) != raide ? -croix : croix;
+        const int demi = D >> 1;
+        const uint8_t sur = k > 0 && k < D && t + demi > -1 && D - demi > t;
+        ombre[c] = ajoute ? ombre[c] | sur : sur;
+    }
+#endif
 }
 
 // The largest c, i < c <= j, with c > marques or !ombre[c]; i when none.
