@@ -2,11 +2,17 @@
 // and used slots in them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-struct NoeudEntier {
+// Nodes made with new come from a store of their own (see listes.cpp); the main thread alone makes
+// and frees them.
+struct NoeudEntier final {
     int32_t valeur = 0;
     NoeudEntier* suivant = nullptr;   // null only on the terminal node
+
+    static void* operator new(std::size_t);
+    static void operator delete(void* noeud) noexcept;
 };
 
 // The values 1 .. n-1 in increasing order, then the terminal node (so slot 0 is never handed out).

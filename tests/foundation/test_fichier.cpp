@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "foundation/fichier.h"
 #include "foundation/listes.h"
@@ -122,6 +125,51 @@ TEST(Listes, CreationEmpilerDepilerRetirer) {
     EXPECT_EQ(Liste__Valeur(tete), 2);
     EXPECT_TRUE(Liste__Vide(tete->suivant));
     Liste__Liberer(&tete);
+}
+
+// Nodes pass from list to list as the fixed tables hand out and take back their slots: the values
+// survive any interleaving, and the nodes given back are the ones handed out again, so that a table's
+// lists keep to the nodes made with them.
+TEST(Listes, LesNoeudsRendusResserventSansSeMelanger) {
+    NoeudEntier* libres = nullptr;
+    NoeudEntier* pris = nullptr;
+    Liste__Creation1(&libres, 3000);
+    Liste__Creation1(&pris, 1);
+    std::set<const NoeudEntier*> noeuds;
+    for (const NoeudEntier* tete : {libres, pris})
+        for (const NoeudEntier* p = tete; p; p = p->suivant) noeuds.insert(p);
+    for (int tour = 0; tour < 3; ++tour) {
+        for (int k = 0; k < 2999; ++k) {   // every slot taken, newest first
+            const int v = Liste__Valeur(libres);
+            Liste__Depiler(&libres);
+            Liste__Empiler(&pris, v);
+        }
+        EXPECT_TRUE(Liste__Vide(libres));
+        // Every other slot given back, from the middle of the list.
+        for (NoeudEntier* p = pris; p->suivant && p->suivant->suivant;) {
+            NoeudEntier* rendu = p->suivant;
+            p = rendu->suivant;
+            const int v = rendu->valeur;
+            Liste__Retirer(&pris, rendu);
+            Liste__Empiler(&libres, v);
+        }
+        while (!Liste__Vide(pris)) {
+            const int v = Liste__Valeur(pris);
+            Liste__Depiler(&pris);
+            Liste__Empiler(&libres, v);
+        }
+    }
+    std::vector<int> valeurs;
+    for (const NoeudEntier* p = libres; p; p = p->suivant) {
+        EXPECT_TRUE(noeuds.count(p)) << "a node made after the lists";
+        if (p->suivant) valeurs.push_back(p->valeur);
+    }
+    for (const NoeudEntier* p = pris; p; p = p->suivant) EXPECT_TRUE(noeuds.count(p));
+    std::sort(valeurs.begin(), valeurs.end());
+    ASSERT_EQ(valeurs.size(), 2999u);
+    for (int i = 0; i < 2999; ++i) EXPECT_EQ(valeurs[static_cast<size_t>(i)], i + 1);
+    Liste__Liberer(&libres);
+    Liste__Liberer(&pris);
 }
 
 TEST_F(Fichiers, RetirerUnNoeudAbsentLeSignaleSansToucherLaListe) {
