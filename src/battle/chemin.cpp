@@ -1131,10 +1131,42 @@ void LisseAvec(const Obstacles& bloquee) {
     }
 }
 
-// Trajet__Lissage with the plan's blocking test.
-void Lisse(const Obstacles& bloquee) {
+// Whether the line from a to b (a != b, at most COTE_CARTE - 1 cells long) and the line from its
+// first cell after a to b step the same cells. Along the longer axis (length D) the first line's
+// k-th cell lies f(D, d, k) = floor((2 d k + D) / 2 D) cells off along the shorter one (length d),
+// as LigneDirecte steps; the second line's axes are the same (d - f(D, d, 1) <= D - 1), so that its
+// m-th cell lies f(D, d, 1) + f(D - 1, d - f(D, d, 1), m) off: the answer depends on D and d alone,
+// kept in a table of bits.
+bool MemesCellules(int ax, int ay, int bx, int by) {
+    static constexpr auto TABLE = [] {
+        std::array<std::array<uint64_t, 2>, COTE_CARTE> t{};
+        auto F = [](int D, int d, int k) { return (2 * d * k + D) / (2 * D); };
+        for (int D = 1; D < COTE_CARTE; ++D)
+            for (int d = 0; d <= D; ++d) {
+                const int f1 = F(D, d, 1);
+                bool memes = true;
+                for (int m = 1; m < D - 1 && memes; ++m) memes = f1 + F(D - 1, d - f1, m) == F(D, d, m + 1);
+                if (memes) t[D][d / 64] |= uint64_t{1} << (d % 64);
+            }
+        return t;
+    }();
+    const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
+    const int D = std::max(dx, dy), d = std::min(dx, dy);
+    return D < COTE_CARTE && (TABLE[D][d / 64] >> (d % 64) & 1) != 0;
+}
+
+// Trajet__Lissage with the plan's blocking test. ligneVue: the raw path is the whole line from the
+// plan's start to its goal, every cell free, and the line from its first point to the goal steps
+// the same cells (MemesCellules): that line is in sight, and the smoothed path is the raw path.
+void Lisse(const Obstacles& bloquee, bool ligneVue = false) {
     if (!TrajetBrut || !TrajetLisse) return;
     if (TrajetLisseNombre < 0) TrajetLisseNombre = 0;
+    if (ligneVue) {
+        const int n = std::min(TrajetBrutNombre, POINTS_TAMPON_TRAJET - TrajetLisseNombre);
+        std::copy(TrajetBrut, TrajetBrut + n, TrajetLisse + TrajetLisseNombre);
+        TrajetLisseNombre += n;
+        return;
+    }
     if (bloquee.Memorise()) {
         if (bloquee.CarteDirecte())
             LisseAvec<LectureCarte>(bloquee);
@@ -1294,6 +1326,7 @@ int Trajet__Calcul(int xDepart, int yDepart, int xBut, int yBut, int32_t* nombre
 
     int ret1 = 0, ret2 = 0;
     int cx = xDepart, cy = yDepart;
+    bool ligneVue = false;
     // Each turn appends to the raw path or moves nearer the goal; the bound is a safeguard.
     for (int tour = 0; cx != xBut || cy != yBut; ++tour) {
         if (tour >= POINTS_TAMPON_TRAJET) {
@@ -1301,7 +1334,12 @@ int Trajet__Calcul(int xDepart, int yDepart, int xBut, int yBut, int32_t* nombre
             return 1;
         }
         int lx, ly, rx, ry, dir = 0;
-        if (Marche(true, bloquee, cx, cy, xBut, yBut, &lx, &ly, &rx, &ry, &dir) == 0) break;
+        if (Marche(true, bloquee, cx, cy, xBut, yBut, &lx, &ly, &rx, &ry, &dir) == 0) {
+            // The whole line from the start recorded: every cell of it free.
+            ligneVue = tour == 0 && TrajetBrutNombre == std::max(std::abs(xBut - cx), std::abs(yBut - cy)) &&
+                       MemesCellules(cx, cy, xBut, yBut);
+            break;
+        }
         if (PremierMur < 0 && bloquee.CarteDirecte() && SurCarte(lx + DirectionDx[dir], ly + DirectionDy[dir]))
             PremierMur = lx + DirectionDx[dir] + COTE_CARTE * (ly + DirectionDy[dir]);
         TrajetTrigoNombre = TrajetTrigoInverseNombre = 0;
@@ -1340,7 +1378,7 @@ int Trajet__Calcul(int xDepart, int yDepart, int xBut, int yBut, int32_t* nombre
         *nombre = 0;
         if (TrajetBrutNombre >= POINTS_TAMPON_TRAJET) return 1;
     }
-    Lisse(bloquee);
+    Lisse(bloquee, ligneVue);
     // The output pair is normally TrajetLisse itself.
     if (points != TrajetLisse || nombre != &TrajetLisseNombre) {
         if (points && points != TrajetLisse)
