@@ -457,13 +457,14 @@ private:
 };
 
 // Lecture for the plan of a single unit of one cell (Obstacles::CarteDirecte): the map cell read
-// and compared, the same answer as the memo's without the memo.
+// and compared, the same answer as the memo's without the memo. (The two compares are joined by
+// &, not &&: the line loops are then laid out with one taken branch per free cell.)
 class LectureCarte {
 public:
     explicit LectureCarte(const Obstacles& b) : carte_(b.CarteDirecte()), permisA_(b.PermisA()), permisB_(b.PermisB()) {}
-    [[gnu::always_inline]] bool operator()(int i) const {
+    [[gnu::always_inline]] bool operator()(intptr_t i) const {
         const uint32_t v = carte_[i];
-        return v != permisA_ && v != permisB_;
+        return (v != permisA_) & (v != permisB_);
     }
 
 private:
@@ -472,12 +473,11 @@ private:
 };
 
 // The cells k = 1 .. fin of a line stepped by l (left at the last one stepped), each one's index
-// written to indices[k - 1], up to the first whose answer for the direct map (LectureCarte) is
-// `bloquee`: its k, else fin + 1. Out of line, the line's state in a local copy, so that the
-// loop keeps everything in registers.
-template <bool bloquee>
-[[gnu::noinline]] int Parcours(LigneDirecte& l, const uint32_t* carte, uint32_t permisA, uint32_t permisB, int fin,
-                               int* indices) {
+// written to indices[k - 1], up to the first whose answer read by lue is `bloquee`: its k, else
+// fin + 1. Out of line, the line's state and the reader in local copies, so that the loop keeps
+// everything in registers.
+template <bool bloquee, class L>
+[[gnu::noinline]] int Parcours(LigneDirecte& l, const L lue, int fin, int* indices) {
     // Indices in 64 bits, so that no cell's is widened to read it.
     intptr_t i = l.i;
     int64_t somme = l.somme;
@@ -489,8 +489,7 @@ template <bool bloquee>
         somme += increment;
         const intptr_t k = i + (somme >> LigneDirecte::BITS) * pasCourt;
         *c = static_cast<int>(k);
-        const uint32_t v = carte[k];
-        if ((v != permisA && v != permisB) == bloquee) break;
+        if (lue(k) == bloquee) break;
     }
     l.i = static_cast<int>(i);
     l.somme = somme;
@@ -516,73 +515,19 @@ bool Obstacles::Case(int i) const {
     return Lecture(*this)(i);
 }
 
-// Whether b is in sight from a; when not, *mur is the first blocked cell met (a itself, or a cell
-// of the line before b). With vues, for a line between two cells of the map and the answers kept,
-// the index of each cell of the line tested after a, in order, up to the first blocked one.
-template <class L>
-bool VisibleAvec(const Obstacles& bloquee, int ax, int ay, int bx, int by, PointTrajet* mur, int* vues) {
+// Whether b is in sight from a: a and every cell of the line before b free (a = b is in sight).
+// Plans smooth by LisseAvec; this serves the smoothing and the sight test outside a plan.
+bool Visible(const Obstacles& bloquee, int ax, int ay, int bx, int by) {
     if (ax == bx && ay == by) return true;
-    *mur = {ax, ay};
     if (bloquee(ax, ay)) return false;
     // The line's last step lands on b, which is not tested.
     Ligne l(ax, ay, bx, by);
-    // Between two cells of the map every cell of the line is on the map: with the answers kept,
-    // they are read by index without the map test.
-    if (bloquee.Memorise() && SurCarte(ax, ay) && SurCarte(bx, by)) {
-        const L lue(bloquee);
-        LigneIndice li(l, ax, ay);
-        for (int k = 0; k < l.reste - 1; ++k) {
-            li.Suivante();
-            if (vues) vues[k] = li.i;
-            if (lue(li.i)) {
-                *mur = {li.i % COTE_CARTE, li.i / COTE_CARTE};
-                return false;
-            }
-        }
-        return true;
-    }
     while (l.reste > 1) {
         l.Suivante();
-        if (bloquee(l.x, l.y)) {
-            *mur = {l.x, l.y};
-            return false;
-        }
+        if (bloquee(l.x, l.y)) return false;
     }
     return true;
 }
-
-// The walks are written once for every way of reading the kept answers, chosen per walk.
-bool Visible(const Obstacles& bloquee, int ax, int ay, int bx, int by, PointTrajet* mur, int* vues = nullptr) {
-    if (bloquee.CarteDirecte()) return VisibleAvec<LectureCarte>(bloquee, ax, ay, bx, by, mur, vues);
-    if (bloquee.CarteUnite()) return VisibleAvec<LectureUnite>(bloquee, ax, ay, bx, by, mur, vues);
-    return VisibleAvec<Lecture>(bloquee, ax, ay, bx, by, mur, vues);
-}
-
-// The cells Visible(a, b), a != b, tests: a itself, and the line's cells strictly before b. The
-// line's k-th cell along its longer axis lies floor((2 d k + D) / 2 D) cells off along the shorter
-// one (D, d the two lengths), as Ligne steps.
-class CasesVues {
-public:
-    CasesVues(int ax, int ay, int bx, int by) : ax_(ax), ay_(ay) {
-        const int dx = bx > ax ? bx - ax : ax - bx, dy = by > ay ? by - ay : ay - by;
-        raide_ = dy > dx;
-        D_ = raide_ ? dy : dx;
-        d_ = raide_ ? dx : dy;
-        sD_ = raide_ ? (by > ay) - (by < ay) : (bx > ax) - (bx < ax);
-        sd_ = raide_ ? (bx > ax) - (bx < ax) : (by > ay) - (by < ay);
-    }
-    bool Contient(PointTrajet c) const {
-        if (c.x == ax_ && c.y == ay_) return true;
-        const int rD = raide_ ? c.y - ay_ : c.x - ax_, rd = raide_ ? c.x - ax_ : c.y - ay_;
-        const int k = rD * sD_;
-        if (k < 1 || k >= D_) return false;
-        return rd == sd_ * static_cast<int>((2 * static_cast<int64_t>(d_) * k + D_) / (2 * static_cast<int64_t>(D_)));
-    }
-
-private:
-    int ax_, ay_, D_, d_, sD_, sd_;
-    bool raide_;
-};
 
 template <class L>
 int MarcheAvec(bool enregistre, const Obstacles& bloquee, int x, int y, int xBut, int yBut, int* xLibre, int* yLibre,
@@ -683,10 +628,9 @@ int MarcheAvec(bool enregistre, const Obstacles& bloquee, int x, int y, int xBut
 int MarcheDirecte(bool enregistre, const Obstacles& bloquee, int x, int y, int xBut, int yBut, int* xLibre,
                   int* yLibre, int* xReprise, int* yReprise, int* direction) {
     LigneDirecte l(x, y, xBut, yBut);
-    const uint32_t* const carte = bloquee.CarteDirecte();
-    const uint32_t permisA = bloquee.PermisA(), permisB = bloquee.PermisB();
+    const LectureCarte lue(bloquee);
     int indices[COTE_CARTE];
-    const int k = Parcours<true>(l, carte, permisA, permisB, l.D, indices);
+    const int k = Parcours<true>(l, lue, l.D, indices);
     // The free cells before the first blocked one, appended (a negative count starts from 0 at the
     // first one, and stays as it was when there is none).
     auto X = [](int i) { return static_cast<int>(static_cast<unsigned>(i) % COTE_CARTE); };
@@ -709,7 +653,7 @@ int MarcheDirecte(bool enregistre, const Obstacles& bloquee, int x, int y, int x
     // The first free cell beyond the obstacle, if any.
     *xReprise = xBut;
     *yReprise = yBut;
-    if (k < l.D && Parcours<false>(l, carte, permisA, permisB, l.D - k, indices) <= l.D - k) {
+    if (k < l.D && Parcours<false>(l, lue, l.D - k, indices) <= l.D - k) {
         *xReprise = X(l.Indice());
         *yReprise = Y(l.Indice());
     }
@@ -1116,21 +1060,20 @@ int PlusLoinSansOmbre(const uint8_t* ombre, int i, int marques, int j) {
     return j;
 }
 
-// Lisse for the plan of a single unit of one cell (Obstacles::CarteDirecte, the answers kept):
-// during a plan every raw point is a cell of the map. The farthest point in sight is the same
-// whichever way the lines are found blocked: here each line from a stepped by LigneDirecte, up to
-// its first blocked cell, marks every nearer point whose line from a passes that cell (Ombre),
-// and the next line stepped is the farthest one not marked.
+// Lisse for a plan (the answers kept), each cell's answer read by L: during a plan every raw point
+// is a cell of the map. The farthest point in sight is the same whichever way the lines are found
+// blocked: here each line from a stepped by LigneDirecte, up to its first blocked cell, marks every
+// nearer point whose line from a passes that cell (Ombre), and the next line stepped is the
+// farthest one not marked.
 //
 // The farthest of the raw points i < j < n in sight from raw point i, else i; *enVue when a line
 // was stepped to it, its cells then in vues. A cell known blocked (mur, its index, or -1) marks
 // the points first.
-[[gnu::noinline]] int PlusLoinEnVue(const uint32_t* carte, uint32_t permisA, uint32_t permisB, int i, int n, int* vues,
-                                     bool* enVue, int mur) {
+template <class L>
+[[gnu::noinline]] int PlusLoinEnVue(const L lue, int i, int n, int* vues, bool* enVue, int mur) {
     const PointTrajet a = TrajetBrut[i];
-    const uint32_t v = carte[a.x + COTE_CARTE * a.y];
     int j = n - 1;
-    if (v != permisA && v != permisB) {
+    if (lue(a.x + COTE_CARTE * a.y)) {
         // No line from a blocked cell is in sight: the farthest point is a again, if any.
         while (j > i && (TrajetBrut[j].x != a.x || TrajetBrut[j].y != a.y)) --j;
         return j;
@@ -1149,7 +1092,7 @@ int PlusLoinSansOmbre(const uint8_t* ombre, int i, int marques, int j) {
         const PointTrajet b = TrajetBrut[j];
         if (a.x == b.x && a.y == b.y) return j;
         LigneDirecte l(a.x, a.y, b.x, b.y);
-        const int k = Parcours<true>(l, carte, permisA, permisB, l.D - 1, vues);
+        const int k = Parcours<true>(l, lue, l.D - 1, vues);
         if (k == l.D) {
             *enVue = true;
             return j;
@@ -1168,15 +1111,15 @@ int PlusLoinSansOmbre(const uint8_t* ombre, int i, int marques, int j) {
 // goal most often meets it too.
 int PremierMur = -1;
 
-void LisseDirecte(const Obstacles& bloquee) {
-    const uint32_t* const carte = bloquee.CarteDirecte();
-    const uint32_t permisA = bloquee.PermisA(), permisB = bloquee.PermisB();
+template <class L>
+void LisseAvec(const Obstacles& bloquee) {
+    const L lue(bloquee);
     const int n = TrajetBrutNombre < POINTS_TAMPON_TRAJET ? TrajetBrutNombre : POINTS_TAMPON_TRAJET;
     int i = 0;
     while (i < n && TrajetLisseNombre < POINTS_TAMPON_TRAJET) {
         int vues[COTE_CARTE];
         bool enVue = false;
-        const int j = PlusLoinEnVue(carte, permisA, permisB, i, n, vues, &enVue, i == 0 ? PremierMur : -1);
+        const int j = PlusLoinEnVue(lue, i, n, vues, &enVue, i == 0 ? PremierMur : -1);
         const PointTrajet a = TrajetBrut[i], b = TrajetBrut[j];
         if (enVue)
             SegmentVu(a, b, vues);
@@ -1188,51 +1131,59 @@ void LisseDirecte(const Obstacles& bloquee) {
     }
 }
 
-// Trajet__Lissage with the plan's blocking test.
-void Lisse(const Obstacles& bloquee) {
+// Whether the line from a to b (a != b, at most COTE_CARTE - 1 cells long) and the line from its
+// first cell after a to b step the same cells. Along the longer axis (length D) the first line's
+// k-th cell lies f(D, d, k) = floor((2 d k + D) / 2 D) cells off along the shorter one (length d),
+// as LigneDirecte steps; the second line's axes are the same (d - f(D, d, 1) <= D - 1), so that its
+// m-th cell lies f(D, d, 1) + f(D - 1, d - f(D, d, 1), m) off: the answer depends on D and d alone,
+// kept in a table of bits.
+bool MemesCellules(int ax, int ay, int bx, int by) {
+    static constexpr auto TABLE = [] {
+        std::array<std::array<uint64_t, 2>, COTE_CARTE> t{};
+        auto F = [](int D, int d, int k) { return (2 * d * k + D) / (2 * D); };
+        for (int D = 1; D < COTE_CARTE; ++D)
+            for (int d = 0; d <= D; ++d) {
+                const int f1 = F(D, d, 1);
+                bool memes = true;
+                for (int m = 1; m < D - 1 && memes; ++m) memes = f1 + F(D - 1, d - f1, m) == F(D, d, m + 1);
+                if (memes) t[D][d / 64] |= uint64_t{1} << (d % 64);
+            }
+        return t;
+    }();
+    const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
+    const int D = std::max(dx, dy), d = std::min(dx, dy);
+    return D < COTE_CARTE && (TABLE[D][d / 64] >> (d % 64) & 1) != 0;
+}
+
+// Trajet__Lissage with the plan's blocking test. ligneVue: the raw path is the whole line from the
+// plan's start to its goal, every cell free, and the line from its first point to the goal steps
+// the same cells (MemesCellules): that line is in sight, and the smoothed path is the raw path.
+void Lisse(const Obstacles& bloquee, bool ligneVue = false) {
     if (!TrajetBrut || !TrajetLisse) return;
     if (TrajetLisseNombre < 0) TrajetLisseNombre = 0;
-    if (bloquee.CarteDirecte() && bloquee.Memorise()) {
-        LisseDirecte(bloquee);
+    if (ligneVue) {
+        const int n = std::min(TrajetBrutNombre, POINTS_TAMPON_TRAJET - TrajetLisseNombre);
+        std::copy(TrajetBrut, TrajetBrut + n, TrajetLisse + TrajetLisseNombre);
+        TrajetLisseNombre += n;
         return;
     }
+    if (bloquee.Memorise()) {
+        if (bloquee.CarteDirecte())
+            LisseAvec<LectureCarte>(bloquee);
+        else if (bloquee.CarteUnite())
+            LisseAvec<LectureUnite>(bloquee);
+        else
+            LisseAvec<Lecture>(bloquee);
+        return;
+    }
+    // Outside a plan: each line from a walked until one is in sight.
     const int n = TrajetBrutNombre < POINTS_TAMPON_TRAJET ? TrajetBrutNombre : POINTS_TAMPON_TRAJET;
     int i = 0;
     while (i < n && TrajetLisseNombre < POINTS_TAMPON_TRAJET) {
-        // The farthest point in sight. A cell found blocked on one line from a blocks every later
-        // line that passes it: the last few are kept, and a line through one of them is not walked.
         const PointTrajet a = TrajetBrut[i];
-        constexpr int MURS = 8;
-        PointTrajet murs[MURS];
-        int nMurs = 0, dernier = 0;
-        // The cells of the last line walked, for the segment drawn along it when it is in sight.
-        int vues[COTE_CARTE];
-        bool enVue = false;
         int j = n - 1;
-        for (; j > i; --j) {
-            const PointTrajet b = TrajetBrut[j];
-            if (a.x == b.x && a.y == b.y) break;
-            bool coupe = false;
-            if (nMurs > 0) {
-                const CasesVues vues(a.x, a.y, b.x, b.y);
-                for (int k = 0, m = dernier; k < nMurs && !coupe; ++k, m = (m + MURS - 1) % MURS)
-                    coupe = vues.Contient(murs[m]);
-            }
-            if (coupe) continue;
-            PointTrajet mur;
-            if (Visible(bloquee, a.x, a.y, b.x, b.y, &mur, vues)) {
-                enVue = true;
-                break;
-            }
-            dernier = (dernier + 1) % MURS;
-            murs[dernier] = mur;
-            if (nMurs < MURS) ++nMurs;
-        }
-        const PointTrajet b = TrajetBrut[j];
-        if (enVue && bloquee.Memorise() && SurCarte(a.x, a.y) && SurCarte(b.x, b.y))
-            SegmentVu(a, b, vues);
-        else
-            Trajet__Segment(a.x, a.y, b.x, b.y);
+        while (j > i && !Visible(bloquee, a.x, a.y, TrajetBrut[j].x, TrajetBrut[j].y)) --j;
+        Trajet__Segment(a.x, a.y, TrajetBrut[j].x, TrajetBrut[j].y);
         if (TrajetLisseNombre >= POINTS_TAMPON_TRAJET) break;
         TrajetLisse[TrajetLisseNombre++] = TrajetBrut[j];
         i = j + 1;
@@ -1282,8 +1233,7 @@ CodeContour Trajet__ContourTrigoInverse(int xDepart, int yDepart, int xReprise, 
 }
 
 int Trajet__Visibilite(int ax, int ay, int bx, int by, const uint32_t* carte, int objet, int groupe) {
-    PointTrajet mur;
-    return Visible(Plan(carte, objet, groupe), ax, ay, bx, by, &mur) ? 1 : 0;
+    return Visible(Plan(carte, objet, groupe), ax, ay, bx, by) ? 1 : 0;
 }
 
 void Trajet__Segment(int ax, int ay, int bx, int by) {
@@ -1376,6 +1326,7 @@ int Trajet__Calcul(int xDepart, int yDepart, int xBut, int yBut, int32_t* nombre
 
     int ret1 = 0, ret2 = 0;
     int cx = xDepart, cy = yDepart;
+    bool ligneVue = false;
     // Each turn appends to the raw path or moves nearer the goal; the bound is a safeguard.
     for (int tour = 0; cx != xBut || cy != yBut; ++tour) {
         if (tour >= POINTS_TAMPON_TRAJET) {
@@ -1383,7 +1334,12 @@ int Trajet__Calcul(int xDepart, int yDepart, int xBut, int yBut, int32_t* nombre
             return 1;
         }
         int lx, ly, rx, ry, dir = 0;
-        if (Marche(true, bloquee, cx, cy, xBut, yBut, &lx, &ly, &rx, &ry, &dir) == 0) break;
+        if (Marche(true, bloquee, cx, cy, xBut, yBut, &lx, &ly, &rx, &ry, &dir) == 0) {
+            // The whole line from the start recorded: every cell of it free.
+            ligneVue = tour == 0 && TrajetBrutNombre == std::max(std::abs(xBut - cx), std::abs(yBut - cy)) &&
+                       MemesCellules(cx, cy, xBut, yBut);
+            break;
+        }
         if (PremierMur < 0 && bloquee.CarteDirecte() && SurCarte(lx + DirectionDx[dir], ly + DirectionDy[dir]))
             PremierMur = lx + DirectionDx[dir] + COTE_CARTE * (ly + DirectionDy[dir]);
         TrajetTrigoNombre = TrajetTrigoInverseNombre = 0;
@@ -1422,7 +1378,7 @@ int Trajet__Calcul(int xDepart, int yDepart, int xBut, int yBut, int32_t* nombre
         *nombre = 0;
         if (TrajetBrutNombre >= POINTS_TAMPON_TRAJET) return 1;
     }
-    Lisse(bloquee);
+    Lisse(bloquee, ligneVue);
     // The output pair is normally TrajetLisse itself.
     if (points != TrajetLisse || nombre != &TrajetLisseNombre) {
         if (points && points != TrajetLisse)

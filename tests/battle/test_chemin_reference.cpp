@@ -378,6 +378,12 @@ TEST_F(CheminReference, MemesPlansQueLaTranscription) {
         ASSERT_EQ(Drapeaux(), apresReference) << "map " << essai;
         Egaux(attendu.lisse, TrajetLisse, TrajetLisseNombre, "smoothed", essai);
         Egaux(attendu.brut, TrajetBrut, TrajetBrutNombre, "raw", essai);
+        if (r == 0) {
+            // The raw path smoothed again outside a plan, without the kept answers.
+            TrajetLisseNombre = 0;
+            Trajet__Lissage(carte, objet, groupe);
+            Egaux(attendu.lisse, TrajetLisse, TrajetLisseNombre, "smoothed outside a plan", essai);
+        }
 
         // The walks alone, from a free cell beside the first obstacle met towards the goal.
         int lx, ly, rx, ry, dir = 0;
