@@ -344,8 +344,10 @@ private:
     // or when one of its columns is, each column's answer found once in the plan. The rectangle
     // of the cell beside it on its row, when already found free (so on the map), covers all its
     // columns but one, which alone is then read; that of the cell above or below it all its rows
-    // but one, whose cells alone are then read.
+    // but one, whose cells alone are then read. Before all that, the last cell this test found
+    // blocking: a rectangle over it is blocked.
     [[gnu::noinline]] bool Rectangle(int x0, int y0, int i, int x) const {
+        if (SurMur(x0, y0)) return true;
         if (!carte_ || static_cast<unsigned>(x0) > static_cast<unsigned>(COTE_CARTE - w_) ||
             static_cast<unsigned>(y0) > static_cast<unsigned>(COTE_CARTE - h_))
             return true;
@@ -375,10 +377,10 @@ private:
         const int fin = i + COTE_CARTE * h_;
         if (g_) {
             for (; i < fin; i += COTE_CARTE)
-                if (carte_[i] != 0 && !Passe(i)) return true;
+                if (carte_[i] != 0 && !Passe(i)) return Mur(i);
         } else {
             for (; i < fin; i += COTE_CARTE)
-                if (carte_[i] != permisA_ && carte_[i] != permisB_) return true;
+                if (carte_[i] != permisA_ && carte_[i] != permisB_) return Mur(i);
         }
         return false;
     }
@@ -392,7 +394,19 @@ private:
 
     // Whether the cell of index i (on the map) blocks a cell of the rectangle.
     bool Cellule(int i) const {
-        return g_ ? carte_[i] != 0 && !Passe(i) : carte_[i] != permisA_ && carte_[i] != permisB_;
+        return (g_ ? carte_[i] != 0 && !Passe(i) : carte_[i] != permisA_ && carte_[i] != permisB_) && Mur(i);
+    }
+
+    // Keeps the cell of index i, just found blocking, as the last one; true.
+    bool Mur(int i) const {
+        murX_ = i % COTE_CARTE;
+        murY_ = i / COTE_CARTE;
+        return true;
+    }
+    // Whether the rectangle with its corner at (x0, y0) covers the last cell found blocking.
+    bool SurMur(int x0, int y0) const {
+        return (static_cast<unsigned>(murX_ - x0) < static_cast<unsigned>(w_)) &
+               (static_cast<unsigned>(murY_ - y0) < static_cast<unsigned>(h_));
     }
 
     // Out of line: with the answers kept it runs once per cell of a plan.
@@ -434,6 +448,9 @@ private:
     uint32_t* cases_ = nullptr;
     uint32_t* colonnes_ = nullptr;
     uint32_t generation_ = 0;
+    // The last cell found blocking by Rectangle: a cell blocks every rectangle over it, the same
+    // for the whole test. Far off the map at first (so that no rectangle covers it).
+    mutable int murX_ = -2 * COTE_CARTE, murY_ = -2 * COTE_CARTE;
 };
 
 // The test of a plan: the object itself is let through.
