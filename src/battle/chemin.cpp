@@ -118,6 +118,14 @@ struct Zone {
     }
 };
 
+// The index step to each of the eight neighbours of a cell.
+constexpr int VOISIN[8] = {1, 1 - COTE_CARTE, -COTE_CARTE, -1 - COTE_CARTE, -1, COTE_CARTE - 1, COTE_CARTE, COTE_CARTE + 1};
+static_assert([] {
+    for (int k = 0; k < 8; ++k)
+        if (VOISIN[k] != DirectionDx[k] + COTE_CARTE * DirectionDy[k]) return false;
+    return true;
+}());
+
 int DirectionDuPas(int dx, int dy) {
     for (int k = 0; k < 8; ++k)
         if (DirectionDx[k] == dx && DirectionDy[k] == dy) return k;
@@ -286,6 +294,10 @@ public:
     uint32_t Generation() const { return generation_; }
     // The answer for the cell of index i (on the map), worked out.
     [[gnu::always_inline]] bool Calcule(int i) const { return TesteIndice(i); }
+    // Calcule for the neighbour k of the cell of index i, both on the map.
+    [[gnu::always_inline]] bool CalculeVoisin(int i, int k) const {
+        return colonnes_ ? RectangleVoisin(i, k) : TesteIndice(i + VOISIN[k]);
+    }
     // For a single unit of one cell the answer is one compare of the cell's contents, no dearer
     // than the memo's: the map to read then, else null.
     const uint32_t* CarteDirecte() const { return unite_ && !g_ ? carte_ : nullptr; }
@@ -344,8 +356,10 @@ private:
     // or when one of its columns is, each column's answer found once in the plan. The rectangle
     // of the cell beside it on its row, when already found free (so on the map), covers all its
     // columns but one, which alone is then read; that of the cell above or below it all its rows
-    // but one, whose cells alone are then read.
+    // but one, whose cells alone are then read. Before all that, the last cell this test found
+    // blocking: a rectangle over it is blocked.
     [[gnu::noinline]] bool Rectangle(int x0, int y0, int i, int x) const {
+        if (SurMur(x0, y0)) return true;
         if (!carte_ || static_cast<unsigned>(x0) > static_cast<unsigned>(COTE_CARTE - w_) ||
             static_cast<unsigned>(y0) > static_cast<unsigned>(COTE_CARTE - h_))
             return true;
@@ -365,6 +379,41 @@ private:
         return false;
     }
 
+    // Rectangle for the rectangle of the neighbour k of the cell of index c, both on the map. A
+    // contour walk reads the neighbours of the cell it stands on, whose rectangle it most often
+    // found free: then only the cells of the neighbour's rectangle that this one does not cover
+    // are read, a column for a step along x, a row for a step along y, both for a diagonal step
+    // (first whether they hold anything at all, for a group).
+    [[gnu::noinline]] bool RectangleVoisin(int c, int k) const {
+        const int i = c + VOISIN[k];
+        const int x = static_cast<int>(static_cast<unsigned>(i) % COTE_CARTE),
+                  y = static_cast<int>(static_cast<unsigned>(i) / COTE_CARTE);
+        const int x0 = x + ox_, y0 = y + oy_;
+        if (cases_[c] != generation_ << 1) return Rectangle(x0, y0, i, x);
+        if (SurMur(x0, y0)) return true;
+        if (!carte_ || static_cast<unsigned>(x0) > static_cast<unsigned>(COTE_CARTE - w_) ||
+            static_cast<unsigned>(y0) > static_cast<unsigned>(COTE_CARTE - h_))
+            return true;
+        const int dx = DirectionDx[k], dy = DirectionDy[k];
+        const int colonne = (dx > 0 ? x0 + w_ - 1 : x0) + COTE_CARTE * y0, finColonne = colonne + COTE_CARTE * h_;
+        const int rang = x0 + COTE_CARTE * (dy > 0 ? y0 + h_ - 1 : y0), finRang = rang + w_;
+        if (g_) {
+            uint32_t pris = 0;
+            if (dx != 0)
+                for (int j = colonne; j < finColonne; j += COTE_CARTE) pris |= carte_[j];
+            if (dy != 0)
+                for (int j = rang; j < finRang; ++j) pris |= carte_[j];
+            if (pris == 0) return false;
+        }
+        if (dx != 0)
+            for (int j = colonne; j < finColonne; j += COTE_CARTE)
+                if (Cellule(j)) return true;
+        if (dy != 0)
+            for (int j = rang; j < finRang; ++j)
+                if (Cellule(j)) return true;
+        return false;
+    }
+
     // Whether one of the h cells from the cell of index i downwards (on the map) blocks. A column
     // one row up or down already found free leaves one cell to test: the one it does not cover.
     // (An answer kept for a column was worked out for a rectangle on the map, so its cells are.)
@@ -375,10 +424,10 @@ private:
         const int fin = i + COTE_CARTE * h_;
         if (g_) {
             for (; i < fin; i += COTE_CARTE)
-                if (carte_[i] != 0 && !Passe(i)) return true;
+                if (carte_[i] != 0 && !Passe(i)) return Mur(i);
         } else {
             for (; i < fin; i += COTE_CARTE)
-                if (carte_[i] != permisA_ && carte_[i] != permisB_) return true;
+                if (carte_[i] != permisA_ && carte_[i] != permisB_) return Mur(i);
         }
         return false;
     }
@@ -392,7 +441,19 @@ private:
 
     // Whether the cell of index i (on the map) blocks a cell of the rectangle.
     bool Cellule(int i) const {
-        return g_ ? carte_[i] != 0 && !Passe(i) : carte_[i] != permisA_ && carte_[i] != permisB_;
+        return (g_ ? carte_[i] != 0 && !Passe(i) : carte_[i] != permisA_ && carte_[i] != permisB_) && Mur(i);
+    }
+
+    // Keeps the cell of index i, just found blocking, as the last one; true.
+    bool Mur(int i) const {
+        murX_ = i % COTE_CARTE;
+        murY_ = i / COTE_CARTE;
+        return true;
+    }
+    // Whether the rectangle with its corner at (x0, y0) covers the last cell found blocking.
+    bool SurMur(int x0, int y0) const {
+        return (static_cast<unsigned>(murX_ - x0) < static_cast<unsigned>(w_)) &
+               (static_cast<unsigned>(murY_ - y0) < static_cast<unsigned>(h_));
     }
 
     // Out of line: with the answers kept it runs once per cell of a plan.
@@ -434,6 +495,9 @@ private:
     uint32_t* cases_ = nullptr;
     uint32_t* colonnes_ = nullptr;
     uint32_t generation_ = 0;
+    // The last cell found blocking by Rectangle: a cell blocks every rectangle over it, the same
+    // for the whole test. Far off the map at first (so that no rectangle covers it).
+    mutable int murX_ = -2 * COTE_CARTE, murY_ = -2 * COTE_CARTE;
 };
 
 // The test of a plan: the object itself is let through.
@@ -447,6 +511,12 @@ public:
     [[gnu::always_inline]] bool operator()(int i) const {
         uint32_t& c = cases_[i];
         if (c >> 1 != generation_) c = generation_ << 1 | (b_.Calcule(i) ? 1u : 0u);
+        return (c & 1) != 0;
+    }
+    // The answer for the neighbour k of the cell of index i, both on the map.
+    [[gnu::always_inline]] bool Voisin(int i, int k) const {
+        uint32_t& c = cases_[i + VOISIN[k]];
+        if (c >> 1 != generation_) c = generation_ << 1 | (b_.CalculeVoisin(i, k) ? 1u : 0u);
         return (c & 1) != 0;
     }
 
@@ -466,6 +536,7 @@ public:
         const uint32_t v = carte_[i];
         return (v != permisA_) & (v != permisB_);
     }
+    bool Voisin(int i, int k) const { return (*this)(i + VOISIN[k]); }
 
 private:
     const uint32_t* carte_;
@@ -503,6 +574,7 @@ class LectureUnite {
 public:
     explicit LectureUnite(const Obstacles& b) : b_(b), carte_(b.CarteUnite()) {}
     [[gnu::always_inline]] bool operator()(int i) const { return carte_[i] != 0 && b_.Calcule(i); }
+    bool Voisin(int i, int k) const { return (*this)(i + VOISIN[k]); }
 
 private:
     const Obstacles& b_;
@@ -759,13 +831,6 @@ CodeContour ContourAvec(int sens, const Obstacles& bloquee, int xDepart, int yDe
     constexpr bool unite = std::is_same_v<L, LectureCarte>;
     // Away from the map's edge every neighbour is on the map: with the answers kept, a neighbour's
     // is read by its index, without the map test.
-    static constexpr int VOISIN[8] = {1, 1 - COTE_CARTE, -COTE_CARTE, -1 - COTE_CARTE,
-                                      -1, COTE_CARTE - 1, COTE_CARTE, COTE_CARTE + 1};
-    static_assert([] {
-        for (int k = 0; k < 8; ++k)
-            if (VOISIN[k] != DirectionDx[k] + COTE_CARTE * DirectionDy[k]) return false;
-        return true;
-    }());
     bool interieur = false, surCarte = false;
     int indice = 0;
     const bool memorise = bloquee.Memorise();
@@ -779,7 +844,7 @@ CodeContour ContourAvec(int sens, const Obstacles& bloquee, int xDepart, int yDe
     Place();
     const L Lue(bloquee);
     auto B = [&](int dir) {
-        return interieur ? Lue(indice + VOISIN[dir]) : bloquee(cx + DirectionDx[dir], cy + DirectionDy[dir]);
+        return interieur ? Lue.Voisin(indice, dir) : bloquee(cx + DirectionDx[dir], cy + DirectionDy[dir]);
     };
 
     for (int essai = 0; essai < 8; ++essai) {
@@ -860,7 +925,7 @@ CodeContour ContourAvec(int sens, const Obstacles& bloquee, int xDepart, int yDe
             }
         };
         if (interieur)
-            Cherche([&](int k) { return Lue(indice + VOISIN[k]); });
+            Cherche([&](int k) { return Lue.Voisin(indice, k); });
         else
             Cherche([&](int k) { return bloquee(cx + DirectionDx[k], cy + DirectionDy[k]); });
         // A neighbour covering the resume cell is taken instead: a diagonal one when both cells

@@ -311,7 +311,7 @@ void Egaux(const std::vector<PointTrajet>& a, const PointTrajet* b, int nb, cons
 }
 
 // Random maps with walls, rings (round which a walk can loop until it gives up), scattered cells
-// and the map's edges; single units of size 1 or 2 on the base map, and formations of every
+// and the map's edges; single units of size 1 to 3 on the base map, and formations of every
 // orientation on the live map among other groups' units.
 TEST_F(CheminReference, MemesPlansQueLaTranscription) {
     uint32_t graine = 2024;
@@ -338,12 +338,13 @@ TEST_F(CheminReference, MemesPlansQueLaTranscription) {
         }
         for (int k = Hasard(80); k > 0; --k) Base()[(ox + Hasard(cote)) + 128 * (oy + Hasard(cote))] = OBSTACLE_FIXE;
         const int x0 = ox + Hasard(cote), y0 = oy + Hasard(cote), x1 = ox + Hasard(cote), y1 = oy + Hasard(cote);
-        const int taille = 1 + (Hasard(4) == 0);
+        // Sizes 1 to 3: a rectangle of three rows or more keeps its columns' answers.
+        const int taille = 1 + (Hasard(4) == 0) + (Hasard(6) == 0);
         Unite(5, x0, y0, taille);
         const bool formation = Hasard(3) == 0;
         const uint32_t* carte = Base();
         int objet = 5, groupe = -1;
-        // A unit of size 2 alone is tested on the live map.
+        // A unit of size 2 or 3 alone is tested on the live map.
         std::copy(Base(), Base() + CASES_CARTE, CarteOccupationSol);
         if (formation) {
             Groupe& g = GroupeAvec(2, {5, 6});
