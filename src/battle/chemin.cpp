@@ -126,10 +126,16 @@ static_assert([] {
     return true;
 }());
 
+// The direction k with (DirectionDx[k], DirectionDy[k]) = (dx, dy), both in -1 .. 1; -1 for (0, 0).
+int DirectionVers(int dx, int dy) {
+    static constexpr int8_t VERS[3][3] = {{3, 2, 1}, {4, -1, 0}, {5, 6, 7}};
+    return VERS[dy + 1][dx + 1];
+}
+
+// DirectionVers for any step: 0 when (dx, dy) is no direction.
 int DirectionDuPas(int dx, int dy) {
-    for (int k = 0; k < 8; ++k)
-        if (DirectionDx[k] == dx && DirectionDy[k] == dy) return k;
-    return 0;
+    if (dx < -1 || dx > 1 || dy < -1 || dy > 1) return 0;
+    return std::max(DirectionVers(dx, dy), 0);
 }
 
 // The line from (x, y) to (tx, ty), one of the eight neighbours per step.
@@ -792,12 +798,6 @@ struct EtatsContour {
     }
 };
 EtatsContour Etats;
-
-// The direction k with (DirectionDx[k], DirectionDy[k]) = (dx, dy), both in -1 .. 1; -1 for (0, 0).
-int DirectionVers(int dx, int dy) {
-    static constexpr int8_t VERS[3][3] = {{3, 2, 1}, {4, -1, 0}, {5, 6, 7}};
-    return VERS[dy + 1][dx + 1];
-}
 
 // sens +1 follows the obstacle counter-clockwise, -1 clockwise.
 template <class L>
