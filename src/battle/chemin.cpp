@@ -173,23 +173,6 @@ struct Ligne {
     }
 };
 
-// A line between two cells of the map stepped as Ligne steps it, by the cells' index (the caller
-// counts the steps, l.reste of them, so the longer length dx is at least 1 when it steps). Ligne's
-// loop on err then turns once at most: err stays below 2 dy <= 2 dx before each step (it starts at
-// 2 dy - dx, and after the loop it is negative), so one subtraction of 2 dx makes it negative. The
-// step is written without a branch.
-struct LigneIndice {
-    int i, err, pasLong, pasCourt, dx2, dy2;
-    LigneIndice(const Ligne& l, int x, int y)
-        : i(x + COTE_CARTE * y), err(l.err), pasLong(l.raide ? l.sy * COTE_CARTE : l.sx),
-          pasCourt(l.raide ? l.sx : l.sy * COTE_CARTE), dx2(2 * l.dx), dy2(2 * l.dy) {}
-    void Suivante() {
-        const int court = -static_cast<int>(err >= 0);
-        i += (pasCourt & court) + pasLong;
-        err += dy2 - (dx2 & court);
-    }
-};
-
 // A line between two distinct cells of the map stepped as Ligne steps it, by the cells' index,
 // with no chain of compares from one cell to the next: its k-th cell along the longer axis
 // (length D) lies floor((2 d k + D) / 2 D) cells off along the shorter one (length d), the high
@@ -219,6 +202,11 @@ struct LigneDirecte {
         pasCourt = raide ? sx : sy * COTE_CARTE;
         somme = D * INVERSES[D];
         increment = 2 * (raide ? dx : dy) * INVERSES[D];
+    }
+    // One cell further (the caller counts the cells, D of them).
+    void Suivante() {
+        i += pasLong;
+        somme += increment;
     }
     // The index of the cell reached.
     int Indice() const { return i + static_cast<int>(somme >> BITS) * pasCourt; }
@@ -634,13 +622,14 @@ int MarcheAvec(bool enregistre, const Obstacles& bloquee, int x, int y, int xBut
         const L Bloque(bloquee);
         auto X = [](int i) { return static_cast<int>(static_cast<unsigned>(i) % COTE_CARTE); };
         auto Y = [](int i) { return static_cast<int>(static_cast<unsigned>(i) / COTE_CARTE); };
-        LigneIndice li(l, x, y);
-        int& i = li.i;
+        LigneDirecte li(x, y, xBut, yBut);
+        int i = li.Indice();
         int precedent = i, reste = l.reste;
         auto Suivante = [&] {
             if (reste <= 0) return false;
             --reste;
             li.Suivante();
+            i = li.Indice();
             return true;
         };
         for (;;) {
@@ -1171,20 +1160,18 @@ template <class L>
     }
 }
 
-// The first cell found blocked by a straight walk of the plan being worked out (its index), or -1:
-// in a single unit's plan that meets an obstacle, the line from the raw path's first point to the
-// goal most often meets it too.
-int PremierMur = -1;
-
+// mur: a cell known blocked (its index), or -1. In a single unit's plan that meets an obstacle, the
+// line from the raw path's first point to the goal most often meets the first cell its straight
+// walk found blocked.
 template <class L>
-void LisseAvec(const Obstacles& bloquee) {
+void LisseAvec(const Obstacles& bloquee, int mur) {
     const L lue(bloquee);
     const int n = TrajetBrutNombre < POINTS_TAMPON_TRAJET ? TrajetBrutNombre : POINTS_TAMPON_TRAJET;
     int i = 0;
     while (i < n && TrajetLisseNombre < POINTS_TAMPON_TRAJET) {
         int vues[COTE_CARTE];
         bool enVue = false;
-        const int j = PlusLoinEnVue(lue, i, n, vues, &enVue, i == 0 ? PremierMur : -1);
+        const int j = PlusLoinEnVue(lue, i, n, vues, &enVue, i == 0 ? mur : -1);
         const PointTrajet a = TrajetBrut[i], b = TrajetBrut[j];
         if (enVue)
             SegmentVu(a, b, vues);
@@ -1222,8 +1209,9 @@ bool MemesCellules(int ax, int ay, int bx, int by) {
 
 // Trajet__Lissage with the plan's blocking test. ligneVue: the raw path is the whole line from the
 // plan's start to its goal, every cell free, and the line from its first point to the goal steps
-// the same cells (MemesCellules): that line is in sight, and the smoothed path is the raw path.
-void Lisse(const Obstacles& bloquee, bool ligneVue = false) {
+// the same cells (MemesCellules): that line is in sight, and the smoothed path is the raw path. mur:
+// a cell the plan found blocked (its index), or -1.
+void Lisse(const Obstacles& bloquee, bool ligneVue = false, int mur = -1) {
     if (!TrajetBrut || !TrajetLisse) return;
     if (TrajetLisseNombre < 0) TrajetLisseNombre = 0;
     if (ligneVue) {
@@ -1234,11 +1222,11 @@ void Lisse(const Obstacles& bloquee, bool ligneVue = false) {
     }
     if (bloquee.Memorise()) {
         if (bloquee.CarteDirecte())
-            LisseAvec<LectureCarte>(bloquee);
+            LisseAvec<LectureCarte>(bloquee, mur);
         else if (bloquee.CarteUnite())
-            LisseAvec<LectureUnite>(bloquee);
+            LisseAvec<LectureUnite>(bloquee, mur);
         else
-            LisseAvec<Lecture>(bloquee);
+            LisseAvec<Lecture>(bloquee, mur);
         return;
     }
     // Outside a plan: each line from a walked until one is in sight.
@@ -1317,11 +1305,12 @@ void Trajet__Segment(int ax, int ay, int bx, int by) {
     if (SurCarte(ax, ay) && SurCarte(bx, by)) {
         // Between two cells of the map: stepped as Ligne does by the cells' index, each cell's
         // coordinates read back from it.
-        LigneIndice li(l, ax, ay);
+        LigneDirecte li(ax, ay, bx, by);
         for (int k = 0; k < cellules; ++k) {
             li.Suivante();
-            sortie[k] = {static_cast<int>(static_cast<unsigned>(li.i) % COTE_CARTE),
-                         static_cast<int>(static_cast<unsigned>(li.i) / COTE_CARTE)};
+            const int i = li.Indice();
+            sortie[k] = {static_cast<int>(static_cast<unsigned>(i) % COTE_CARTE),
+                         static_cast<int>(static_cast<unsigned>(i) / COTE_CARTE)};
         }
         return;
     }
@@ -1382,7 +1371,6 @@ int Trajet__Calcul(int xDepart, int yDepart, int xBut, int yBut, int32_t* nombre
 
     // One blocking test for the whole plan: nothing it reads changes while the plan is worked out.
     const Obstacles bloquee = Plan(carte, objet, groupe);
-    PremierMur = -1;
     if (bloquee(xBut, yBut)) {
         int dir = 0;
         ButLibre(bloquee, xBut, yBut, xDepart, yDepart, &xBut, &yBut, &dir);
@@ -1392,6 +1380,8 @@ int Trajet__Calcul(int xDepart, int yDepart, int xBut, int yBut, int32_t* nombre
     int ret1 = 0, ret2 = 0;
     int cx = xDepart, cy = yDepart;
     bool ligneVue = false;
+    // A single unit's first cell found blocked by a straight walk (its index), or -1.
+    int premierMur = -1;
     // Each turn appends to the raw path or moves nearer the goal; the bound is a safeguard.
     for (int tour = 0; cx != xBut || cy != yBut; ++tour) {
         if (tour >= POINTS_TAMPON_TRAJET) {
@@ -1405,8 +1395,8 @@ int Trajet__Calcul(int xDepart, int yDepart, int xBut, int yBut, int32_t* nombre
                        MemesCellules(cx, cy, xBut, yBut);
             break;
         }
-        if (PremierMur < 0 && bloquee.CarteDirecte() && SurCarte(lx + DirectionDx[dir], ly + DirectionDy[dir]))
-            PremierMur = lx + DirectionDx[dir] + COTE_CARTE * (ly + DirectionDy[dir]);
+        if (premierMur < 0 && bloquee.CarteDirecte() && SurCarte(lx + DirectionDx[dir], ly + DirectionDy[dir]))
+            premierMur = lx + DirectionDx[dir] + COTE_CARTE * (ly + DirectionDy[dir]);
         TrajetTrigoNombre = TrajetTrigoInverseNombre = 0;
         int fx1, fy1, fx2, fy2;
         ret1 = Contour(1, bloquee, lx, ly, rx, ry, dir, xBut, yBut, &fx1, &fy1);
@@ -1443,7 +1433,7 @@ int Trajet__Calcul(int xDepart, int yDepart, int xBut, int yBut, int32_t* nombre
         *nombre = 0;
         if (TrajetBrutNombre >= POINTS_TAMPON_TRAJET) return 1;
     }
-    Lisse(bloquee, ligneVue);
+    Lisse(bloquee, ligneVue, premierMur);
     // The output pair is normally TrajetLisse itself.
     if (points != TrajetLisse || nombre != &TrajetLisseNombre) {
         if (points && points != TrajetLisse)
