@@ -489,8 +489,8 @@ private:
     uint32_t* cases_ = nullptr;
     uint32_t* colonnes_ = nullptr;
     uint32_t generation_ = 0;
-    // The last cell found blocking by Rectangle: a cell blocks every rectangle over it, the same
-    // for the whole test. Far off the map at first (so that no rectangle covers it).
+    // The last cell found blocking by Rectangle or RectangleVoisin: a cell blocks every rectangle
+    // over it, the same for the whole test. Far off the map at first (so that no rectangle covers it).
     mutable int murX_ = -2 * COTE_CARTE, murY_ = -2 * COTE_CARTE;
 };
 
@@ -595,6 +595,45 @@ bool Visible(const Obstacles& bloquee, int ax, int ay, int bx, int by) {
     return true;
 }
 
+// MarcheAvec between two distinct cells of the map, with the answers kept and, when it records
+// into brut (the raw path), room there for the whole line: the line stepped by LigneDirecte, each
+// cell's coordinates read back from its index.
+template <class L>
+int MarcheDirecte(PointTrajet* brut, const Obstacles& bloquee, int x, int y, int xBut, int yBut, int* xLibre,
+                  int* yLibre, int* xReprise, int* yReprise, int* direction) {
+    LigneDirecte l(x, y, xBut, yBut);
+    const L lue(bloquee);
+    int indices[COTE_CARTE];
+    const int k = Parcours<true>(l, lue, l.D, indices);
+    // The free cells before the first blocked one, appended (a negative count starts from 0 at the
+    // first one, and stays as it was when there is none).
+    auto X = [](int i) { return static_cast<int>(static_cast<unsigned>(i) % COTE_CARTE); };
+    auto Y = [](int i) { return static_cast<int>(static_cast<unsigned>(i) / COTE_CARTE); };
+    if (brut && k > 1) {
+        if (TrajetBrutNombre < 0) TrajetBrutNombre = 0;
+        PointTrajet* const fin = brut + TrajetBrutNombre;
+        for (int c = 0; c < k - 1; ++c) fin[c] = {X(indices[c]), Y(indices[c])};
+        TrajetBrutNombre += k - 1;
+    }
+    if (k > l.D) {
+        *xLibre = *xReprise = x;
+        *yLibre = *yReprise = y;
+        return 0;
+    }
+    const int mur = indices[k - 1], precedent = k > 1 ? indices[k - 2] : x + COTE_CARTE * y;
+    *xLibre = X(precedent);
+    *yLibre = Y(precedent);
+    *direction = DirectionDuPas(X(mur) - X(precedent), Y(mur) - Y(precedent));
+    // The first free cell beyond the obstacle, if any.
+    *xReprise = xBut;
+    *yReprise = yBut;
+    if (k < l.D && Parcours<false>(l, lue, l.D - k, indices) <= l.D - k) {
+        *xReprise = X(l.Indice());
+        *yReprise = Y(l.Indice());
+    }
+    return 1;
+}
+
 template <class L>
 int MarcheAvec(bool enregistre, const Obstacles& bloquee, int x, int y, int xBut, int yBut, int* xLibre, int* yLibre,
                int* xReprise, int* yReprise, int* direction) {
@@ -609,53 +648,13 @@ int MarcheAvec(bool enregistre, const Obstacles& bloquee, int x, int y, int xBut
     // The free cells before the first blocked one, appended (the count kept here meanwhile).
     PointTrajet* const brut = enregistre ? TrajetBrut : nullptr;
     int32_t n = TrajetBrutNombre;
-    // Between two cells of the map the line stays on the map: with the answers kept, it is
-    // stepped as Ligne does by the cells' index, the memo at hand, each cell's coordinates read
-    // back from its index. A negative count starts from 0 at the first cell appended (and stays
-    // as it was when none is); when the line's l.reste cells cannot fill the buffer, they are
-    // appended without a test.
+    // Between two cells of the map the line stays on the map: with the answers kept, and when the
+    // line's l.reste cells cannot fill the buffer, it is stepped by the cells' index
+    // (MarcheDirecte).
     const int32_t depuis = brut && n < 0 ? 0 : n;
     if (bloquee.Memorise() && SurCarte(x, y) && SurCarte(xBut, yBut) &&
-        (!brut || depuis + l.reste < POINTS_TAMPON_TRAJET)) {
-        int32_t m = depuis;
-        auto Compte = [&] { TrajetBrutNombre = m == depuis ? n : m; };
-        const L Bloque(bloquee);
-        auto X = [](int i) { return static_cast<int>(static_cast<unsigned>(i) % COTE_CARTE); };
-        auto Y = [](int i) { return static_cast<int>(static_cast<unsigned>(i) / COTE_CARTE); };
-        LigneDirecte li(x, y, xBut, yBut);
-        int i = li.Indice();
-        int precedent = i, reste = l.reste;
-        auto Suivante = [&] {
-            if (reste <= 0) return false;
-            --reste;
-            li.Suivante();
-            i = li.Indice();
-            return true;
-        };
-        for (;;) {
-            if (!Suivante()) {
-                Compte();
-                *xLibre = *xReprise = x;
-                *yLibre = *yReprise = y;
-                return 0;
-            }
-            if (Bloque(i)) break;
-            if (brut) brut[m++] = {X(i), Y(i)};
-            precedent = i;
-        }
-        Compte();
-        *xLibre = X(precedent);
-        *yLibre = Y(precedent);
-        *direction = DirectionDuPas(X(i) - X(precedent), Y(i) - Y(precedent));
-        // The first free cell beyond the obstacle, if any.
-        while (Suivante())
-            if (!Bloque(i)) {
-                *xReprise = X(i);
-                *yReprise = Y(i);
-                break;
-            }
-        return 1;
-    }
+        (!brut || depuis + l.reste < POINTS_TAMPON_TRAJET))
+        return MarcheDirecte<L>(brut, bloquee, x, y, xBut, yBut, xLibre, yLibre, xReprise, yReprise, direction);
     int px = x, py = y;
     for (;;) {
         if (!l.Suivante()) {
@@ -690,53 +689,11 @@ int MarcheAvec(bool enregistre, const Obstacles& bloquee, int x, int y, int xBut
     return 1;
 }
 
-// MarcheAvec<LectureCarte> between two distinct cells of the map, with the answers kept and room
-// for the whole line in the raw path's buffer when it records, stepped by LigneDirecte.
-int MarcheDirecte(bool enregistre, const Obstacles& bloquee, int x, int y, int xBut, int yBut, int* xLibre,
-                  int* yLibre, int* xReprise, int* yReprise, int* direction) {
-    LigneDirecte l(x, y, xBut, yBut);
-    const LectureCarte lue(bloquee);
-    int indices[COTE_CARTE];
-    const int k = Parcours<true>(l, lue, l.D, indices);
-    // The free cells before the first blocked one, appended (a negative count starts from 0 at the
-    // first one, and stays as it was when there is none).
-    auto X = [](int i) { return static_cast<int>(static_cast<unsigned>(i) % COTE_CARTE); };
-    auto Y = [](int i) { return static_cast<int>(static_cast<unsigned>(i) / COTE_CARTE); };
-    if (enregistre && TrajetBrut && k > 1) {
-        if (TrajetBrutNombre < 0) TrajetBrutNombre = 0;
-        PointTrajet* const brut = TrajetBrut + TrajetBrutNombre;
-        for (int c = 0; c < k - 1; ++c) brut[c] = {X(indices[c]), Y(indices[c])};
-        TrajetBrutNombre += k - 1;
-    }
-    if (k > l.D) {
-        *xLibre = *xReprise = x;
-        *yLibre = *yReprise = y;
-        return 0;
-    }
-    const int mur = indices[k - 1], precedent = k > 1 ? indices[k - 2] : x + COTE_CARTE * y;
-    *xLibre = X(precedent);
-    *yLibre = Y(precedent);
-    *direction = DirectionDuPas(X(mur) - X(precedent), Y(mur) - Y(precedent));
-    // The first free cell beyond the obstacle, if any.
-    *xReprise = xBut;
-    *yReprise = yBut;
-    if (k < l.D && Parcours<false>(l, lue, l.D - k, indices) <= l.D - k) {
-        *xReprise = X(l.Indice());
-        *yReprise = Y(l.Indice());
-    }
-    return 1;
-}
-
 int Marche(bool enregistre, const Obstacles& bloquee, int x, int y, int xBut, int yBut, int* xLibre, int* yLibre,
            int* xReprise, int* yReprise, int* direction) {
-    if (bloquee.CarteDirecte()) {
-        const int longueur = std::max(std::abs(xBut - x), std::abs(yBut - y));
-        if (bloquee.Memorise() && SurCarte(x, y) && SurCarte(xBut, yBut) && longueur > 0 &&
-            (!enregistre || std::max(TrajetBrutNombre, 0) + longueur < POINTS_TAMPON_TRAJET))
-            return MarcheDirecte(enregistre, bloquee, x, y, xBut, yBut, xLibre, yLibre, xReprise, yReprise, direction);
+    if (bloquee.CarteDirecte())
         return MarcheAvec<LectureCarte>(enregistre, bloquee, x, y, xBut, yBut, xLibre, yLibre, xReprise, yReprise,
                                         direction);
-    }
     if (bloquee.CarteUnite())
         return MarcheAvec<LectureUnite>(enregistre, bloquee, x, y, xBut, yBut, xLibre, yLibre, xReprise, yReprise,
                                         direction);
