@@ -65,6 +65,11 @@ int Trajet__AlloueTampons() {
 namespace {
 
 bool SurCarte(int x, int y) { return x >= 0 && x < COTE_CARTE && y >= 0 && y < COTE_CARTE; }
+// The cell of index i (on the map).
+PointTrajet CaseDe(int i) {
+    const unsigned u = static_cast<unsigned>(i);
+    return {static_cast<int>(u % COTE_CARTE), static_cast<int>(u / COTE_CARTE)};
+}
 // (d + n) mod 8, in 0..7 for negative sums too (two's complement).
 int Tourne(int d, int n) { return (d + n) & 7; }
 
@@ -310,8 +315,7 @@ private:
             return g_ ? v != 0 && !Passe(i) : v != permisA_ && v != permisB_;
         }
         if (carre_) return Carre(i);
-        const int x = static_cast<int>(static_cast<unsigned>(i) % COTE_CARTE),
-                  y = static_cast<int>(static_cast<unsigned>(i) / COTE_CARTE);
+        const auto [x, y] = CaseDe(i);
         return colonnes_ ? Rectangle(x + ox_, y + oy_, i, x) : Plein(x, y);
     }
 
@@ -336,8 +340,8 @@ private:
     // Plein for a group's square of two by two cells placed at the cell of index i (on the map):
     // its corner's coordinates tested against the map as unsigned numbers, its four cells in line.
     [[gnu::noinline]] bool Carre(int i) const {
-        const int x0 = static_cast<int>(static_cast<unsigned>(i) % COTE_CARTE) + ox_,
-                  y0 = static_cast<int>(static_cast<unsigned>(i) / COTE_CARTE) + oy_;
+        const auto [x, y] = CaseDe(i);
+        const int x0 = x + ox_, y0 = y + oy_;
         if (static_cast<unsigned>(x0) > COTE_CARTE - 2u || static_cast<unsigned>(y0) > COTE_CARTE - 2u) return true;
         const int k = x0 + COTE_CARTE * y0;
         auto B = [&](int c) { return carte_[c] != 0 && !Passe(c); };
@@ -380,8 +384,7 @@ private:
     // (first whether they hold anything at all, for a group).
     [[gnu::noinline]] bool RectangleVoisin(int c, int k) const {
         const int i = c + VOISIN[k];
-        const int x = static_cast<int>(static_cast<unsigned>(i) % COTE_CARTE),
-                  y = static_cast<int>(static_cast<unsigned>(i) / COTE_CARTE);
+        const auto [x, y] = CaseDe(i);
         const int x0 = x + ox_, y0 = y + oy_;
         if (cases_[c] != generation_ << 1) return Rectangle(x0, y0, i, x);
         if (SurMur(x0, y0)) return true;
@@ -440,8 +443,9 @@ private:
 
     // Keeps the cell of index i, just found blocking, as the last one; true.
     bool Mur(int i) const {
-        murX_ = i % COTE_CARTE;
-        murY_ = i / COTE_CARTE;
+        const auto [x, y] = CaseDe(i);
+        murX_ = x;
+        murY_ = y;
         return true;
     }
     // Whether the rectangle with its corner at (x0, y0) covers the last cell found blocking.
@@ -607,12 +611,10 @@ int MarcheDirecte(PointTrajet* brut, const Obstacles& bloquee, int x, int y, int
     const int k = Parcours<true>(l, lue, l.D, indices);
     // The free cells before the first blocked one, appended (a negative count starts from 0 at the
     // first one, and stays as it was when there is none).
-    auto X = [](int i) { return static_cast<int>(static_cast<unsigned>(i) % COTE_CARTE); };
-    auto Y = [](int i) { return static_cast<int>(static_cast<unsigned>(i) / COTE_CARTE); };
     if (brut && k > 1) {
         if (TrajetBrutNombre < 0) TrajetBrutNombre = 0;
         PointTrajet* const fin = brut + TrajetBrutNombre;
-        for (int c = 0; c < k - 1; ++c) fin[c] = {X(indices[c]), Y(indices[c])};
+        for (int c = 0; c < k - 1; ++c) fin[c] = CaseDe(indices[c]);
         TrajetBrutNombre += k - 1;
     }
     if (k > l.D) {
@@ -620,16 +622,17 @@ int MarcheDirecte(PointTrajet* brut, const Obstacles& bloquee, int x, int y, int
         *yLibre = *yReprise = y;
         return 0;
     }
-    const int mur = indices[k - 1], precedent = k > 1 ? indices[k - 2] : x + COTE_CARTE * y;
-    *xLibre = X(precedent);
-    *yLibre = Y(precedent);
-    *direction = DirectionDuPas(X(mur) - X(precedent), Y(mur) - Y(precedent));
+    const PointTrajet mur = CaseDe(indices[k - 1]), precedent = k > 1 ? CaseDe(indices[k - 2]) : PointTrajet{x, y};
+    *xLibre = precedent.x;
+    *yLibre = precedent.y;
+    *direction = DirectionDuPas(mur.x - precedent.x, mur.y - precedent.y);
     // The first free cell beyond the obstacle, if any.
     *xReprise = xBut;
     *yReprise = yBut;
     if (k < l.D && Parcours<false>(l, lue, l.D - k, indices) <= l.D - k) {
-        *xReprise = X(l.Indice());
-        *yReprise = Y(l.Indice());
+        const PointTrajet reprise = CaseDe(l.Indice());
+        *xReprise = reprise.x;
+        *yReprise = reprise.y;
     }
     return 1;
 }
@@ -975,9 +978,7 @@ void SegmentVu(PointTrajet a, PointTrajet b, const int* vues) {
     if (cellules <= 0) return;
     PointTrajet* const sortie = TrajetLisse + TrajetLisseNombre;
     TrajetLisseNombre += cellules;
-    for (int k = 0; k < cellules; ++k)
-        sortie[k] = {static_cast<int>(static_cast<unsigned>(vues[k]) % COTE_CARTE),
-                     static_cast<int>(static_cast<unsigned>(vues[k]) / COTE_CARTE)};
+    for (int k = 0; k < cellules; ++k) sortie[k] = CaseDe(vues[k]);
 }
 
 // For each point p[c], c < nombre, sets ombre[c] when the cell w = (wx, wy) off a lies on the
@@ -1093,7 +1094,8 @@ template <class L>
     // ombre is written below `ecrit` (none of it at first).
     int ecrit = i + 1;
     if (mur >= 0) {
-        Ombre<false>(a, mur % COTE_CARTE - a.x, mur / COTE_CARTE - a.y, TrajetBrut + i + 1, n - i - 1, ombre + i + 1);
+        const PointTrajet w = CaseDe(mur);
+        Ombre<false>(a, w.x - a.x, w.y - a.y, TrajetBrut + i + 1, n - i - 1, ombre + i + 1);
         ecrit = n;
     }
     for (;; --j) {
@@ -1108,7 +1110,8 @@ template <class L>
             *enVue = true;
             return j;
         }
-        const int wx = vues[k - 1] % COTE_CARTE - a.x, wy = vues[k - 1] / COTE_CARTE - a.y;
+        const PointTrajet w = CaseDe(vues[k - 1]);
+        const int wx = w.x - a.x, wy = w.y - a.y;
         if (ecrit > j)
             Ombre<true>(a, wx, wy, TrajetBrut + i + 1, j - i - 1, ombre + i + 1);
         else
@@ -1265,9 +1268,7 @@ void Trajet__Segment(int ax, int ay, int bx, int by) {
         LigneDirecte li(ax, ay, bx, by);
         for (int k = 0; k < cellules; ++k) {
             li.Suivante();
-            const int i = li.Indice();
-            sortie[k] = {static_cast<int>(static_cast<unsigned>(i) % COTE_CARTE),
-                         static_cast<int>(static_cast<unsigned>(i) / COTE_CARTE)};
+            sortie[k] = CaseDe(li.Indice());
         }
         return;
     }
