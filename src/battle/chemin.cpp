@@ -349,18 +349,13 @@ private:
     }
 
     // Teste with the answers kept, for the rectangle of the path cell of index i, column x, whose
-    // corner (x0, y0) is given, placed by the offset: it is blocked when it leaves the map (with
-    // the columns kept it is at most the map's size, so its corner is tested as unsigned numbers),
-    // or when one of its columns is, each column's answer found once in the plan. The rectangle
-    // of the cell beside it on its row, when already found free (so on the map), covers all its
-    // columns but one, which alone is then read; that of the cell above or below it all its rows
-    // but one, whose cells alone are then read. Before all that, the last cell this test found
-    // blocking: a rectangle over it is blocked.
+    // corner (x0, y0) is given, placed by the offset: it is blocked when BloqueDOffice says so, or
+    // when one of its columns is, each column's answer found once in the plan. The rectangle of the
+    // cell beside it on its row, when already found free (so on the map), covers all its columns
+    // but one, which alone is then read; that of the cell above or below it all its rows but one,
+    // whose cells alone are then read.
     [[gnu::noinline]] bool Rectangle(int x0, int y0, int i, int x) const {
-        if (SurMur(x0, y0)) return true;
-        if (!carte_ || static_cast<unsigned>(x0) > static_cast<unsigned>(COTE_CARTE - w_) ||
-            static_cast<unsigned>(y0) > static_cast<unsigned>(COTE_CARTE - h_))
-            return true;
+        if (BloqueDOffice(x0, y0)) return true;
         const int debut = x0 + COTE_CARTE * y0;
         uint32_t* const e = colonnes_ + debut;
         auto Bloquee = [&](int c) {
@@ -387,10 +382,7 @@ private:
         const auto [x, y] = CaseDe(i);
         const int x0 = x + ox_, y0 = y + oy_;
         if (cases_[c] != generation_ << 1) return Rectangle(x0, y0, i, x);
-        if (SurMur(x0, y0)) return true;
-        if (!carte_ || static_cast<unsigned>(x0) > static_cast<unsigned>(COTE_CARTE - w_) ||
-            static_cast<unsigned>(y0) > static_cast<unsigned>(COTE_CARTE - h_))
-            return true;
+        if (BloqueDOffice(x0, y0)) return true;
         const int dx = DirectionDx[k], dy = DirectionDy[k];
         const int colonne = (dx > 0 ? x0 + w_ - 1 : x0) + COTE_CARTE * y0, finColonne = colonne + COTE_CARTE * h_;
         const int rang = x0 + COTE_CARTE * (dy > 0 ? y0 + h_ - 1 : y0), finRang = rang + w_;
@@ -452,6 +444,13 @@ private:
     bool SurMur(int x0, int y0) const {
         return (static_cast<unsigned>(murX_ - x0) < static_cast<unsigned>(w_)) &
                (static_cast<unsigned>(murY_ - y0) < static_cast<unsigned>(h_));
+    }
+    // Whether the rectangle with its corner at (x0, y0) is blocked before any of its cells is read:
+    // over the last cell found blocking, or off the map (with the columns kept it is at most the
+    // map's size, so its corner is tested as unsigned numbers).
+    bool BloqueDOffice(int x0, int y0) const {
+        return SurMur(x0, y0) || !carte_ || static_cast<unsigned>(x0) > static_cast<unsigned>(COTE_CARTE - w_) ||
+               static_cast<unsigned>(y0) > static_cast<unsigned>(COTE_CARTE - h_);
     }
 
     // Out of line: with the answers kept it runs once per cell of a plan.
