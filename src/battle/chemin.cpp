@@ -1119,18 +1119,17 @@ template <class L>
     }
 }
 
-// mur: a cell known blocked (its index), or -1. In a single unit's plan that meets an obstacle, the
-// line from the raw path's first point to the goal most often meets the first cell its straight
-// walk found blocked.
-template <class L>
-void LisseAvec(const Obstacles& bloquee, int mur) {
-    const L lue(bloquee);
+// The smoothed path from the raw one: from each raw point i, the segment to the farthest raw point
+// j in sight, then j itself, and on from j + 1. plusLoin(i, n, vues, &enVue) gives j; *enVue when
+// it stepped the line to j, its cells then in vues.
+template <class PlusLoin>
+void LisseAvecRecherche(PlusLoin plusLoin) {
     const int n = TrajetBrutNombre < POINTS_TAMPON_TRAJET ? TrajetBrutNombre : POINTS_TAMPON_TRAJET;
     int i = 0;
     while (i < n && TrajetLisseNombre < POINTS_TAMPON_TRAJET) {
         int vues[COTE_CARTE];
         bool enVue = false;
-        const int j = PlusLoinEnVue(lue, i, n, vues, &enVue, i == 0 ? mur : -1);
+        const int j = plusLoin(i, n, vues, &enVue);
         const PointTrajet a = TrajetBrut[i], b = TrajetBrut[j];
         if (enVue)
             SegmentVu(a, b, vues);
@@ -1140,6 +1139,17 @@ void LisseAvec(const Obstacles& bloquee, int mur) {
         TrajetLisse[TrajetLisseNombre++] = b;
         i = j + 1;
     }
+}
+
+// mur: a cell known blocked (its index), or -1. In a single unit's plan that meets an obstacle, the
+// line from the raw path's first point to the goal most often meets the first cell its straight
+// walk found blocked.
+template <class L>
+void LisseAvec(const Obstacles& bloquee, int mur) {
+    const L lue(bloquee);
+    LisseAvecRecherche([&](int i, int n, int* vues, bool* enVue) {
+        return PlusLoinEnVue(lue, i, n, vues, enVue, i == 0 ? mur : -1);
+    });
 }
 
 // Whether the line from a to b (a != b, at most COTE_CARTE - 1 cells long) and the line from its
@@ -1189,17 +1199,12 @@ void Lisse(const Obstacles& bloquee, bool ligneVue = false, int mur = -1) {
         return;
     }
     // Outside a plan: each line from a walked until one is in sight.
-    const int n = TrajetBrutNombre < POINTS_TAMPON_TRAJET ? TrajetBrutNombre : POINTS_TAMPON_TRAJET;
-    int i = 0;
-    while (i < n && TrajetLisseNombre < POINTS_TAMPON_TRAJET) {
+    LisseAvecRecherche([&](int i, int n, int*, bool*) {
         const PointTrajet a = TrajetBrut[i];
         int j = n - 1;
         while (j > i && !Visible(bloquee, a.x, a.y, TrajetBrut[j].x, TrajetBrut[j].y)) --j;
-        Trajet__Segment(a.x, a.y, TrajetBrut[j].x, TrajetBrut[j].y);
-        if (TrajetLisseNombre >= POINTS_TAMPON_TRAJET) break;
-        TrajetLisse[TrajetLisseNombre++] = TrajetBrut[j];
-        i = j + 1;
-    }
+        return j;
+    });
 }
 
 void LibreFormation(int groupe) {
