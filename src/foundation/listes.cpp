@@ -41,7 +41,11 @@ Reserve& LaReserve() {
     return *reserve;
 }
 
+uint64_t Changements = 0;
+
 }  // namespace
+
+uint64_t Liste__Changements() { return Changements; }
 
 void* NoeudEntier::operator new(std::size_t) {
     Reserve& r = LaReserve();
@@ -69,12 +73,14 @@ void NoeudEntier::operator delete(void* noeud) noexcept {
 }
 
 void Liste__Creation1(NoeudEntier** tete, int32_t n) {
+    ++Changements;
     NoeudEntier* terminal = new NoeudEntier;
     *tete = terminal;
     for (int32_t v = n - 1; v >= 1; --v) Liste__Empiler(tete, v);
 }
 
 NoeudEntier* Liste__Empiler(NoeudEntier** tete, int32_t valeur) {
+    ++Changements;
     NoeudEntier* n = new NoeudEntier{valeur, *tete};
     *tete = n;
     return n;
@@ -85,6 +91,7 @@ int32_t Liste__Valeur(const NoeudEntier* noeud) { return noeud ? noeud->valeur :
 bool Liste__Vide(const NoeudEntier* tete) { return tete == nullptr || tete->suivant == nullptr; }
 
 void Liste__Depiler(NoeudEntier** tete) {
+    ++Changements;
     // Popping the terminal node would leave a list whose last real node passes for the end.
     if (tete == nullptr || Liste__Vide(*tete)) return;
     NoeudEntier* n = *tete;
@@ -93,6 +100,7 @@ void Liste__Depiler(NoeudEntier** tete) {
 }
 
 void Liste__Retirer(NoeudEntier** tete, NoeudEntier* noeud) {
+    ++Changements;
     if (tete == nullptr || *tete == nullptr || noeud == nullptr || noeud->suivant == nullptr) return;
     if (*tete == noeud) {
         Liste__Depiler(tete);
@@ -109,6 +117,7 @@ void Liste__Retirer(NoeudEntier** tete, NoeudEntier* noeud) {
 }
 
 void Liste__Liberer(NoeudEntier** tete) {
+    ++Changements;
     if (tete == nullptr) return;
     while (*tete) {
         NoeudEntier* n = *tete;

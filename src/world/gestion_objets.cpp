@@ -11,6 +11,7 @@
 #include "campaign/region.h"
 #include "foundation/erreurs.h"
 #include "foundation/journal.h"
+#include "foundation/listes.h"
 #include "frontend/localisation.h"
 #include "platform/temps.h"
 #include "shell/conditions.h"
@@ -86,11 +87,20 @@ void Objets__GestionTour() {
         DernierComptage = Temps_Ticks();
     }
     // The objects alive at the start of the pass, in list order: a birth during the pass waits
-    // for the next one, and a slot given back meanwhile is skipped.
-    std::vector<int32_t> vivants;
-    vivants.reserve(static_cast<size_t>(NombreObjets));
-    for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) vivants.push_back(n->valeur);
-    for (int32_t i : vivants) {
+    // for the next one, and a slot given back meanwhile is skipped. While no list has changed
+    // since an earlier pass, the values read then are used again, not walked node by node.
+    static std::vector<int32_t> vivants;
+    static uint64_t changements = 0;
+    static const NoeudEntier* tete = nullptr;
+    static bool lus = false;
+    if (!lus || changements != Liste__Changements() || tete != ListeObjetsVivants) {
+        vivants.clear();
+        for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) vivants.push_back(n->valeur);
+        changements = Liste__Changements();
+        tete = ListeObjetsVivants;
+        lus = true;
+    }
+    for (const int32_t i : vivants) {
         Objet& o = TableObjets[static_cast<size_t>(i)];
         if (o.noeudListe == nullptr) continue;
         ObjetCourant = &o;

@@ -229,6 +229,34 @@ TEST_F(Gestion, LeTourEtLePasChronometre) {
     Objets__GestionTour();
     EXPECT_EQ(TableObjets[s].pointsDeVie, 2);
     EXPECT_EQ(NombreObjets, avant);
+
+    // A pass sees the births and the slots given back since the last one, however the list
+    // changed in between.
+    auto Gele = [](int i) {
+        TableObjets[i].gel = 100;
+        return i;
+    };
+    const int a = Gele(ObjetNaissance(SOLDAT, 0, 70, 70, -1, 0));
+    ASSERT_GT(a, 0);
+    Objets__GestionTour();
+    EXPECT_EQ(TableObjets[a].gel, 99);
+    const int b = Gele(ObjetNaissance(SOLDAT, 0, 72, 70, -1, 0));
+    ASSERT_GT(b, 0);
+    Objets__GestionTour();
+    EXPECT_EQ(TableObjets[a].gel, 98);
+    EXPECT_EQ(TableObjets[b].gel, 99);
+    Objet__LiberationComplete(a);
+    TableObjets[a].gel = 50;
+    Objets__GestionTour();
+    EXPECT_EQ(TableObjets[a].gel, 50);
+    EXPECT_EQ(TableObjets[b].gel, 98);
+    // The slot handed out again, to a new object at the same place in the list.
+    const int c = Gele(ObjetNaissance(SOLDAT, 0, 74, 70, -1, 0));
+    ASSERT_GT(c, 0);
+    Objets__GestionTour();
+    EXPECT_EQ(TableObjets[c].gel, 99);
+    EXPECT_EQ(TableObjets[b].gel, 97);
+
     EXPECT_EQ(Chrono__Pas(10, 0, nullptr, nullptr, nullptr), 0);
     int32_t cumul = 0;
     uint32_t maintenant = 0, dernier = 0;
