@@ -26,6 +26,6 @@ void Liste__Retirer(NoeudEntier** tete, NoeudEntier* noeud);
 void Liste__Liberer(NoeudEntier** tete);
 // True when the list holds no value (its head is the terminal node).
 bool Liste__Vide(const NoeudEntier* tete);
-// How many changes the functions above have made to lists, every list counted alike: a copy of a
-// list's values is still right while this count and the list's head are unchanged.
+// A count raised by every call of the functions above that may change a list, whichever list: a
+// copy of a list's values is still right while this count and the list's head are unchanged.
 uint64_t Liste__Changements();

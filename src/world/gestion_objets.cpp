@@ -1,6 +1,7 @@
 #include "world/gestion_objets.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "battle/cadavres.h"
@@ -89,16 +90,15 @@ void Objets__GestionTour() {
     // The objects alive at the start of the pass, in list order: a birth during the pass waits
     // for the next one, and a slot given back meanwhile is skipped. While no list has changed
     // since an earlier pass, the values read then are used again, not walked node by node.
+    // The count starts at one the lists never reach, so that the first pass reads the list.
     static std::vector<int32_t> vivants;
-    static uint64_t changements = 0;
+    static uint64_t changements = UINT64_MAX;
     static const NoeudEntier* tete = nullptr;
-    static bool lus = false;
-    if (!lus || changements != Liste__Changements() || tete != ListeObjetsVivants) {
+    if (changements != Liste__Changements() || tete != ListeObjetsVivants) {
         vivants.clear();
         for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) vivants.push_back(n->valeur);
         changements = Liste__Changements();
         tete = ListeObjetsVivants;
-        lus = true;
     }
     for (const int32_t i : vivants) {
         Objet& o = TableObjets[static_cast<size_t>(i)];

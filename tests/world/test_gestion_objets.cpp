@@ -232,15 +232,17 @@ TEST_F(Gestion, LeTourEtLePasChronometre) {
 
     // A pass sees the births and the slots given back since the last one, however the list
     // changed in between.
-    auto Gele = [](int i) {
-        TableObjets[i].gel = 100;
+    // A soldier born at (x, 70), frozen: each pass that examines it counts its frost down.
+    auto Nait = [](int x) {
+        const int i = ObjetNaissance(SOLDAT, 0, x, 70, -1, 0);
+        if (i > 0) TableObjets[i].gel = 100;
         return i;
     };
-    const int a = Gele(ObjetNaissance(SOLDAT, 0, 70, 70, -1, 0));
+    const int a = Nait(70);
     ASSERT_GT(a, 0);
     Objets__GestionTour();
     EXPECT_EQ(TableObjets[a].gel, 99);
-    const int b = Gele(ObjetNaissance(SOLDAT, 0, 72, 70, -1, 0));
+    const int b = Nait(72);
     ASSERT_GT(b, 0);
     Objets__GestionTour();
     EXPECT_EQ(TableObjets[a].gel, 98);
@@ -251,7 +253,7 @@ TEST_F(Gestion, LeTourEtLePasChronometre) {
     EXPECT_EQ(TableObjets[a].gel, 50);
     EXPECT_EQ(TableObjets[b].gel, 98);
     // The slot handed out again, to a new object at the same place in the list.
-    const int c = Gele(ObjetNaissance(SOLDAT, 0, 74, 70, -1, 0));
+    const int c = Nait(74);
     ASSERT_GT(c, 0);
     Objets__GestionTour();
     EXPECT_EQ(TableObjets[c].gel, 99);
