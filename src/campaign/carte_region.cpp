@@ -128,7 +128,7 @@ int Intensite(int i, int j) {
     if (i < 0 || i >= CasesVisiblesX || j < 0) return 0;
     const size_t k = static_cast<size_t>(j) * CasesVisiblesX + i;
     if (k >= GrilleLumiereSomme.size()) return 0;
-    return static_cast<int>(std::clamp<int64_t>(int64_t{GrilleLumiereSomme[k]} + IntensiteLumineuse, 0, 127));
+    return std::clamp(GrilleLumiereSomme[k] + IntensiteLumineuse, 0, 127);
 }
 
 // Two digits of the panel's digit sprite at (x, y).

@@ -107,10 +107,9 @@ void DessinerTuile(int32_t n, size_t& place) {
     Tuile_AffichageGouraudMemo(Memos[place++], rendu == Rendu::Transparent);
 }
 
-// Summed wide: the hour's level and the stamps are clamped together, never wrapped.
 int32_t Coin(int32_t i, int32_t j) {
-    const int64_t somme = int64_t{GrilleLumiereSomme[static_cast<size_t>(j) * CasesVisiblesX + i]} + IntensiteLumineuse;
-    return static_cast<int32_t>(std::clamp<int64_t>(somme, 0, LumiereMax));
+    return std::clamp(GrilleLumiereSomme[static_cast<size_t>(j) * CasesVisiblesX + i] + IntensiteLumineuse, 0,
+                      LumiereMax);
 }
 
 void Carres() {
