@@ -99,7 +99,11 @@ const char* const OU_CHARGEMENT = "Chargement";
 // The numbers of a master file and the ranges a unit can have. Quantities take the sample masters'
 // values with a wide margin (at most 800 hit points, 40 damage, 40 and 5 a level, a regeneration of
 // -1 to 1, 120 mana); codes take the values the game knows. A master's hit points and damage plus
-// twenty levels of steps, times the castle's bonuses, stay far within an int.
+// twenty levels of steps, times the castle's bonuses, stay far within an int. Out of its range a
+// number ends the loading as a format fault does; the footprint (TAILLE, 0..6) and the animation
+// pairs (DIRECTIONS_MAX, IMAGES_MAX below) are asked about and brought back, as they always were.
+// The list's "#define" numbers are only compared with their slots; MANA_MAXIMUM is read and dropped.
+constexpr Borne B_TAILLE{"TAILLE", 0, 6};
 constexpr Borne B_ACTIF{"ACTIF", 0, 1};
 constexpr Borne B_CATEGORIE{"CATEGORIE", 0, 99};
 constexpr Borne B_POINTS_DE_VIE{"POINTS_DE_VIE", 0, 100000};
@@ -219,7 +223,7 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
     m.actif = lecteur.EntreeBornee(B_ACTIF);
     m.categorie = lecteur.EntreeBornee(B_CATEGORIE);
     m.taille = lecteur.EntreeEntier("TAILLE");
-    if (m.taille < 0 || m.taille > 6) {
+    if (!B_TAILLE.Contient(m.taille)) {
         Erreur_Question("Maitre_Liste__Creation", "Taille incorrect (objet m %d)", n);
         // Footprints wider than the grids' stamps allow are not kept.
         m.taille = m.taille < 0 ? 0 : 6;
