@@ -70,14 +70,13 @@ bool CiblesExistantes(const CarteRegion& lu, const CarteRegion& region, std::str
     std::vector<RegimentNmi> modele(REGIMENTS_NMI);
     int32_t nombre = 0;
     std::string faute;
-    const bool lu_ = RegimentsNmi__Lire(f, modele.data(), &nombre, &faute);
+    const bool lisible = RegimentsNmi__Lire(f, modele.data(), &nombre, &faute);
     std::fclose(f);
-    if (!lu_) return true;
+    if (!lisible) return true;
     for (int k = 0; k < lu.nbNmiATuer; ++k) {
-        bool present = false;
-        for (int i = 0; i < nombre; ++i) present = present || modele[static_cast<size_t>(i)].id == lu.nmiATuer[k];
-        if (!present) {
-            std::snprintf(tampon, sizeof tampon, "Régiment ennemi à tuer inexistant : %d", lu.nmiATuer[k]);
+        const int32_t id = lu.nmiATuer[k];
+        if (std::none_of(modele.begin(), modele.begin() + nombre, [id](const RegimentNmi& r) { return r.id == id; })) {
+            std::snprintf(tampon, sizeof tampon, "Régiment ennemi à tuer inexistant : %d", id);
             *erreur = tampon;
             return false;
         }
