@@ -6,7 +6,9 @@
 
 #include "campaign/armee_fichiers.h"
 #include "campaign/zone_region.h"
+#include "foundation/bornes.h"
 #include "foundation/erreurs.h"
+#include "foundation/objetsgfx.h"
 #include "platform/fichiers.h"
 #include "shell/trame.h"
 
@@ -48,6 +50,16 @@ bool Litteral(FILE* f, const char* label) {
     return lu >= 0;
 }
 
+// The numbers of a site and their ranges (its cell is the region's, its unlock list names sites of
+// the file). The view origin of "Rep" is brought onto the map as before: the game writes it.
+constexpr Borne B_ENTREE{"Entree", -1, 8};   // a side of the battle map, or -1: each regiment its own
+constexpr Borne B_OBJET{"Objet Graphique", -1, NOMBRE_OBJETS_GFX - 1};
+constexpr Borne B_NBR_FRAME{"Nbr Frame", 0, 256};   // 0: a still picture, one frame
+constexpr Borne B_LOCK{"Lock", 0, 2};
+constexpr Borne B_VISITE{"Visite", 0, 3};
+constexpr Borne B_NOUVEL_ETAT{"Nouvel Etat", 0, 3};
+constexpr Borne B_MESSAGER{"Messager", 827, 928};   // a speaker's portrait, or -1: no message
+
 }  // namespace
 
 void Region__BornerRepere(int32_t* x, int32_t* y) {
@@ -58,6 +70,10 @@ void Region__BornerRepere(int32_t* x, int32_t* y) {
 bool LieuxUniques__Lire(FILE* f, FichierLieux* sortie, std::string* erreur) {
     const auto faute = [&](const char* quoi) {
         *erreur = std::string("Format non respecté : ") + quoi;
+        return false;
+    };
+    const auto horsLimites = [&](const Borne& b, int32_t v) {
+        *erreur = Borne__Texte(b, v).texte;
         return false;
     };
     sortie->lieux.clear();
@@ -83,14 +99,20 @@ bool LieuxUniques__Lire(FILE* f, FichierLieux* sortie, std::string* erreur) {
         std::fscanf(f, " ");
         if (!Ligne(f, l.texte, sizeof l.texte)) return faute("TEXTE du lieu unique ...");
         if (!Valeur(f, " Entree : %d", &l.entree)) return faute("Entree ...");
+        if (!B_ENTREE.Contient(l.entree)) return horsLimites(B_ENTREE, l.entree);
         if (!Valeur(f, " x : %d", &l.x) || l.x < 0 || l.x >= REGION_LARGEUR) return faute("x : ...");
         if (!Valeur(f, " y : %d", &l.y) || l.y < 0 || l.y >= REGION_HAUTEUR) return faute("y : ...");
         if (!Valeur(f, " Objet Graphique : %d", &l.objetGraphique)) return faute("Objet Graphique : ...");
+        if (!B_OBJET.Contient(l.objetGraphique)) return horsLimites(B_OBJET, l.objetGraphique);
         if (!Valeur(f, " Nbr Frame : %d", &l.nbrFrame)) return faute("Nbr Frame : ...");
+        if (!B_NBR_FRAME.Contient(l.nbrFrame)) return horsLimites(B_NBR_FRAME, l.nbrFrame);
         if (l.nbrFrame < 1) l.nbrFrame = 1;
         if (!Valeur(f, " Lock : %d", &l.lock)) return faute("Lock : ...");
+        if (!B_LOCK.Contient(l.lock)) return horsLimites(B_LOCK, l.lock);
         if (!Valeur(f, " Visite : %d", &l.visite)) return faute("Visite : ...");
+        if (!B_VISITE.Contient(l.visite)) return horsLimites(B_VISITE, l.visite);
         if (!Valeur(f, " Nouvel Etat : %d", &l.nouvelEtat)) return faute("Nouvel Etat : ...");
+        if (!B_NOUVEL_ETAT.Contient(l.nouvelEtat)) return horsLimites(B_NOUVEL_ETAT, l.nouvelEtat);
         if (!Valeur(f, " NbUnlock : %d\n", &l.nbUnlock) || l.nbUnlock < 0 || l.nbUnlock > MAX_UNLOCK)
             return faute("NbUnlock : ...");
         l.messager = -1;
@@ -99,6 +121,7 @@ bool LieuxUniques__Lire(FILE* f, FichierLieux* sortie, std::string* erreur) {
                 if (!Valeur(f, "%d ", &l.unlock[k])) return faute("TabUnlock : ...");
             if (!Litteral(f, " Message : ") || !Mot(f, l.message, sizeof l.message)) return faute("Message : ...");
             if (!Valeur(f, " Messager : %d\n", &l.messager)) return faute("Messager : ...");
+            if (l.messager != -1 && !B_MESSAGER.Contient(l.messager)) return horsLimites(B_MESSAGER, l.messager);
         }
         sortie->lieux.push_back(l);
         lireRepere();

@@ -4,8 +4,11 @@
 #include <cstring>
 #include <iterator>
 #include <algorithm>
+#include <vector>
 
+#include "campaign/ennemis.h"
 #include "campaign/lieux_uniques.h"
+#include "foundation/bornes.h"
 #include "foundation/erreurs.h"
 #include "platform/fichiers.h"
 
@@ -46,6 +49,41 @@ bool Compte(FILE* f, const char* format, int32_t* n, int max) {
     return std::fscanf(f, format, n) == 1 && *n >= -1 && *n <= max;
 }
 
+// The targets of a victory file: a site index of the region's sites, an enemy regiment's id.
+constexpr Borne B_LIEU{"Tablieux uniques a visiter", 0, MAX_LIEUX_UNIQUES - 1};
+constexpr Borne B_NMI{"TabNmiATuer", 100, 100 + REGIMENTS_NMI - 1};
+
+// A victory target that exists nowhere would count as reached at once: every site named must be
+// one of the region's sites, every enemy one of the records of its enemy template (the working
+// copy loses those already beaten). A template that cannot be read is reported by its own reader.
+bool CiblesExistantes(const CarteRegion& lu, const CarteRegion& region, std::string* erreur) {
+    char tampon[160];
+    for (int k = 0; k < lu.nbLieuxAVisiter; ++k)
+        if (lu.lieuxAVisiter[k] >= (region.lieuxUniques ? region.nbLieuxUniques : 0)) {
+            std::snprintf(tampon, sizeof tampon, "Lieu unique à visiter inexistant : %d", lu.lieuxAVisiter[k]);
+            *erreur = tampon;
+            return false;
+        }
+    if (lu.nbNmiATuer <= 0) return true;
+    FILE* f = Fichier_Ouvrir((std::string(Chemin__Ennemis()) + ".txt").c_str(), "rt");
+    if (f == nullptr) return true;
+    std::vector<RegimentNmi> modele(REGIMENTS_NMI);
+    int32_t nombre = 0;
+    std::string faute;
+    const bool lisible = RegimentsNmi__Lire(f, modele.data(), &nombre, &faute);
+    std::fclose(f);
+    if (!lisible) return true;
+    for (int k = 0; k < lu.nbNmiATuer; ++k) {
+        const int32_t id = lu.nmiATuer[k];
+        if (std::none_of(modele.begin(), modele.begin() + nombre, [id](const RegimentNmi& r) { return r.id == id; })) {
+            std::snprintf(tampon, sizeof tampon, "Régiment ennemi à tuer inexistant : %d", id);
+            *erreur = tampon;
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool VictoireRegion__Lire(FILE* f, CarteRegion* c, std::string* erreur) {
@@ -58,12 +96,20 @@ bool VictoireRegion__Lire(FILE* f, CarteRegion* c, std::string* erreur) {
     c->messager = 0;
     if (!Compte(f, "Nb lieux uniques a visiter : %d\n", &c->nbLieuxAVisiter, MAX_LIEUX_A_VISITER))
         return faute("Format non respecté : Nb lieux uniques a visiter : ...");
-    for (int i = 0; i < c->nbLieuxAVisiter; ++i)
+    const auto horsLimites = [&](const Borne& b, int32_t v) {
+        *erreur = Borne__Texte(b, v).texte;
+        return false;
+    };
+    for (int i = 0; i < c->nbLieuxAVisiter; ++i) {
         if (std::fscanf(f, "%d ", &c->lieuxAVisiter[i]) != 1) return faute("Format non respecté : Tablieux uniques a visiter : ...");
+        if (!B_LIEU.Contient(c->lieuxAVisiter[i])) return horsLimites(B_LIEU, c->lieuxAVisiter[i]);
+    }
     if (!Compte(f, " Nb Nmi a tuer : %d\n", &c->nbNmiATuer, MAX_NMI_A_TUER))
         return faute("Format non respecté : Nb Nmi a tuer :  ...");
-    for (int i = 0; i < c->nbNmiATuer; ++i)
+    for (int i = 0; i < c->nbNmiATuer; ++i) {
         if (std::fscanf(f, "%d ", &c->nmiATuer[i]) != 1) return faute("Format non respecté : TabNmiATuer : ...");
+        if (!B_NMI.Contient(c->nmiATuer[i])) return horsLimites(B_NMI, c->nmiATuer[i]);
+    }
     if (std::fscanf(f, " Visu :%d", &c->visu) != 1) {
         c->visu = 0;
         return true;
@@ -99,6 +145,7 @@ void InitVReg(const char* fichier) {
     if (!ok) Erreur_Fatale("InitVReg()", "%s (%s)", erreur.c_str(), fichier);
     CarteRegion* c = CarteRegionCourante;
     if (c == nullptr) return;
+    if (!CiblesExistantes(lu, *c, &erreur)) Erreur_Fatale("InitVReg()", "%s (%s)", erreur.c_str(), fichier);
     c->nbLieuxAVisiter = lu.nbLieuxAVisiter;
     c->nbNmiATuer = lu.nbNmiATuer;
     std::memcpy(c->lieuxAVisiter, lu.lieuxAVisiter, sizeof c->lieuxAVisiter);

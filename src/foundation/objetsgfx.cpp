@@ -107,6 +107,8 @@ ObjetGfx* ObjetGfx_Pret(int n) {
     return objet->sprite ? objet : nullptr;
 }
 
+// A line's number is only compared with its rank, which is the object's slot (at most
+// NOMBRE_OBJETS_GFX): a number out of step is reported, and never indexes anything.
 int CreationDeLalIsteDesObjetsGfx() {
     const char* ou = "CreationDeLalIsteDesObjetsGfx()";
     FILE* flux = nullptr;

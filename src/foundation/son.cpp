@@ -334,6 +334,10 @@ char* Son__LectureMot(char* texte) {
     return *p != 0 ? p : nullptr;
 }
 
+// The numbers of the sound list and their ranges: MAXNUMBER bounds the keys read (none when
+// negative), a key is a sound id 0..MAXNUMBER written as a plain number (others are not looked up),
+// a time-out in seconds is made milliseconds wide and saturated, a volume is brought into 0..100 by
+// Son__Enregistre.
 void Son__LectureListe(const char* fichier) {
     if (fichier == nullptr) return;
     std::string repertoire;

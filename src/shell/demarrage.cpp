@@ -177,6 +177,10 @@ int InstanceUnique() {
     return 1;
 }
 
+// The seven numbers of the settings and their ranges, each brought into its range as it is read:
+// the campaign flag 0 or 1 (else 0); the battle resolution by its height, 480, 600, 768 or 864
+// (else 640 x 480), the width following it; the volumes 0..100; the clouds and the light, off at 0
+// and on otherwise. The game writes the file back from these values.
 void Configuration__Lecture() {
     int32_t v[7] = {};
     bool lu = false;

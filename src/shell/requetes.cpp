@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "campaign/armee.h"
+#include "foundation/bornes.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
@@ -136,27 +137,48 @@ const char* SauteLignes(const char* p) {
     return p;
 }
 
+bool Evenements(const char* p) {
+    while (*p == ' ' || *p == '\t') ++p;
+    return std::strncmp(p, "[EVENEMENTS]", 12) == 0;
+}
+
+// The count of answers is the whole leading number, and must be the number of answers the text
+// holds after its message: texts each ended by "//", up to the events part or the end. A count
+// that is missing, above what the box holds or not the text's is reported, and the box is a plain
+// message, which a key always closes.
 Decoupage Decouper(const char* texte) {
     Decoupage r;
     const char* p = texte;
-    if (*p >= '0' && *p <= '9') {
-        r.d = *p - '0';
+    int64_t d = 0;
+    while (*p >= '0' && *p <= '9') {
+        if (d <= REPONSES_MAXI) d = d * 10 + (*p - '0');
         ++p;
     }
-    if (p == texte || r.d > REPONSES_MAXI) {
-        // No count of answers, or one the box cannot hold: a plain message.
-        Erreur_Question(OU_REQUESTER, "Nombre de réponses incorrect : %c", *texte ? *texte : ' ');
-        r.d = 0;
-    }
+    const int chiffres = static_cast<int>(p - texte);
     if (*p == '\n' || *p == '\r') ++p;
     r.message = SauteLignes(p);
+    int presentes = 0;
     p = r.message;
-    for (int i = 0; i < r.d; ++i) {
+    while (presentes <= REPONSES_MAXI) {
         p = ApresFin(p);
         if (*p) ++p;   // the character after "//"
         p = SauteLignes(p);
-        r.reponses[static_cast<size_t>(i)] = p;
+        if (*p == 0 || Evenements(p)) break;
+        const char* fin = p;
+        while (!Fin(fin)) ++fin;
+        if (*fin == 0) break;   // a text not ended by "//" is not an answer
+        if (presentes < REPONSES_MAXI) r.reponses[static_cast<size_t>(presentes)] = p;
+        ++presentes;
     }
+    if (chiffres == 0 || d > REPONSES_MAXI || d != presentes) {
+        if (chiffres == 0) Erreur_Question(OU_REQUESTER, "Nombre de réponses incorrect : %c", *texte ? *texte : ' ');
+        else
+            Erreur_Question(OU_REQUESTER, "Nombre de réponses incorrect : %.*s (%d réponse(s) dans le texte)",
+                            std::min(chiffres, 12), texte, presentes);
+        r.d = 0;
+        return r;
+    }
+    r.d = static_cast<int>(d);
     return r;
 }
 
@@ -346,10 +368,30 @@ char* Copie(const std::string& texte) {
     return c;
 }
 
-// One event's keyword and values; false at the end of the text or a missing value.
-bool LireEvennement(Mots& mots, const std::string& mot, Evennement* e, bool* connu) {
+// The numbers of an events part and their ranges: the total is at most what the table holds, a
+// requester kind is a portrait, gold a sum a battle may bring, an army one the computer plays, a
+// section a master number, its copies at most what a reinforcement imports.
+constexpr Borne B_TOTAL{"[EVENEMENTS]", 0, GROUPES_EVENNEMENTS * EVENNEMENTS_PAR_GROUPE};
+constexpr Borne B_REQUESTER{"REQUESTER", 827, 928};
+constexpr Borne B_GAINS_OR{"GAINS_OR", 0, 100000};
+constexpr Borne B_PERTES_OR{"PERTES_OR", 0, 100000};
+constexpr Borne B_ALLIANCE{"ALLIANCE", 1, 4};
+constexpr Borne B_DEFECTION{"DEFECTION", 1, 4};
+constexpr Borne B_SECTION{"GAINS_UNITES (section)", 0, NOMBRE_TYPES_MAITRES - 1};
+constexpr Borne B_COPIES{"GAINS_UNITES (copies)", 1, 100};
+constexpr Borne B_NIVEAU{"GAINS_UNITES (niveau)", 0, 99};
+
+// One event's keyword and values; false at the end of the text, a missing value or a value out of
+// its range (then with the report's words in *hors).
+bool LireEvennement(Mots& mots, const std::string& mot, Evennement* e, bool* connu, TexteBorne* hors) {
     *e = Evennement{-1, nullptr, -1, {-1, -1, -1}};
     *connu = true;
+    const auto nombre = [&](const Borne& b, int32_t* v) {
+        if (!mots.Nombre(v)) return false;
+        if (b.Contient(*v)) return true;
+        *hors = Borne__Texte(b, *v);
+        return false;
+    };
     static const char* const Gains[] = {"GAIN_DRALMOG", "GAIN_BELVOR", "GAIN_SUCCUBE", "GAIN_GALVARRE",
                                         "GAIN_SORNET", "GAIN_QUIVETH", "GAIN_BARON", "GAIN_EMPEREUR"};
     for (int i = 0; i < 8; ++i)
@@ -360,24 +402,25 @@ bool LireEvennement(Mots& mots, const std::string& mot, Evennement* e, bool* con
     std::string nom;
     if (mot == "REQUESTER" || mot == "IMAGE") {
         if (!mots.Suivant(&nom)) return false;
-        if (mot == "REQUESTER" && !mots.Nombre(&e->valeur)) return false;
+        if (mot == "REQUESTER" && !nombre(B_REQUESTER, &e->valeur)) return false;
         e->genre = mot == "IMAGE" ? EV_IMAGE : EV_REQUESTER;
         e->fichier = Copie(nom);
         return true;
     }
     const struct {
-        const char* mot;
+        const Borne& borne;
         int32_t genre;
-    } Valeurs[] = {{"GAINS_OR", EV_GAINS_OR}, {"ALLIANCE", EV_ALLIANCE}, {"DEFECTION", EV_DEFECTION}, {"PERTES_OR", EV_PERTES_OR}};
+    } Valeurs[] = {{B_GAINS_OR, EV_GAINS_OR}, {B_ALLIANCE, EV_ALLIANCE}, {B_DEFECTION, EV_DEFECTION},
+                   {B_PERTES_OR, EV_PERTES_OR}};
     for (const auto& v : Valeurs)
-        if (mot == v.mot) {
-            if (!mots.Nombre(&e->valeur)) return false;
+        if (mot == v.borne.champ) {
+            if (!nombre(v.borne, &e->valeur)) return false;
             e->genre = v.genre;
             return true;
         }
     if (mot == "GAINS_UNITES") {
         int32_t code = 0, copies = 0, niveau = 0;
-        if (!mots.Nombre(&code) || !mots.Nombre(&copies) || !mots.Nombre(&niveau)) return false;
+        if (!nombre(B_SECTION, &code) || !nombre(B_COPIES, &copies) || !nombre(B_NIVEAU, &niveau)) return false;
         e->genre = EV_GAINS_UNITES;
         e->nombres[0] = copies;
         e->nombres[1] = code;
@@ -490,6 +533,10 @@ void InitEvennements(const char* fichier) {
     } while (mot != "[EVENEMENTS]");
     int32_t total = 0;
     if (!mots.Nombre(&total)) return;
+    if (!B_TOTAL.Contient(total)) {
+        Erreur_Question(OU_EVENNEMENTS, "%s (%s)", Borne__Texte(B_TOTAL, total).texte, fichier);
+        return;
+    }
     int groupe = 0, place = 0, lus = 0;
     bool tropSignale = false;
     while (lus < total) {
@@ -509,9 +556,11 @@ void InitEvennements(const char* fichier) {
         }
         Evennement e;
         bool connu = true;
-        if (!LireEvennement(mots, mot, &e, &connu)) {
+        TexteBorne hors{};
+        if (!LireEvennement(mots, mot, &e, &connu, &hors)) {
             delete[] e.fichier;
-            Erreur_Question(OU_EVENNEMENTS, "erreur1");
+            if (hors.texte[0]) Erreur_Question(OU_EVENNEMENTS, "%s (%s)", hors.texte, fichier);
+            else Erreur_Question(OU_EVENNEMENTS, "erreur1");
             return;
         }
         if (!connu) continue;   // any other word is ignored

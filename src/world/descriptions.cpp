@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "campaign/armee_fichiers.h"
+#include "foundation/bornes.h"
 #include "foundation/erreurs.h"
 #include "platform/fichiers.h"
 #include "platform/hasard.h"
@@ -21,6 +22,18 @@ namespace {
 
 const char LETTRES[3] = {'d', 't', 'g'};
 constexpr int TAILLE_MAX = 128;   // a footprint never exceeds the map
+
+// The numbers of a description and of its calage file, and their ranges. The grids' values are
+// flags and codes, checked where a building is stamped; an element's and an object code's values
+// are stored in 16 bits, an attached object's offset stays within a map's reach of the building's
+// cell. A calage offset is brought within 4096 pixels of the building (the editor keeps 16 bits).
+constexpr Borne B_COTE{"LARGEURHAUTEUR", 0, TAILLE_MAX};
+constexpr Borne B_ELEMENTS{"ELEMENTS", 0, 11};
+constexpr Borne B_CODES{"CODESOBJETS", 0, 12};
+constexpr Borne B_VALEUR{"valeur", INT16_MIN, INT16_MAX};
+constexpr Borne B_DECALAGE{"décalage", -TAILLE_MAX + 1, TAILLE_MAX - 1};
+constexpr Borne B_COUCHE{"couche", 1, 9};
+constexpr int CALAGE_MAX = 4096;
 
 // The seven grids in file order, with their labels.
 struct Grille {
@@ -50,13 +63,13 @@ int LireCalage(DescriptionBatiment* d, const char* chemin) {
     bool couche2 = false;
     int couche, x, y;
     while (std::fscanf(f, "%d %d %d", &couche, &x, &y) == 3) {
-        if (couche < 1 || couche > 9) {
+        if (!B_COUCHE.Contient(couche)) {
             std::fclose(f);
             return couche;
         }
         int paire = PaireDeCouche(couche);
-        d->calage[paire][0] = static_cast<int16_t>(x < -4096 ? -4096 : x > 4096 ? 4096 : x);   // pixels near the building
-        d->calage[paire][1] = static_cast<int16_t>(y < -4096 ? -4096 : y > 4096 ? 4096 : y);
+        d->calage[paire][0] = static_cast<int16_t>(std::clamp(x, -CALAGE_MAX, CALAGE_MAX));
+        d->calage[paire][1] = static_cast<int16_t>(std::clamp(y, -CALAGE_MAX, CALAGE_MAX));
         if (couche == 2) couche2 = true;
     }
     std::fclose(f);
@@ -85,8 +98,6 @@ struct Lecture {
     int codes[12][5] = {};      // code, x, y, param1, param2
 };
 
-bool Court(int v) { return v >= INT16_MIN && v <= INT16_MAX; }
-
 // Reads the whole file; false with the reason in `raison` when it ends early or does not hold
 // together (sizes, counts or offsets out of bounds, a value too large for its field).
 bool LireDescription(FILE* f, Lecture& l, char (&raison)[128]) {
@@ -96,7 +107,7 @@ bool LireDescription(FILE* f, Lecture& l, char (&raison)[128]) {
         return false;
     };
     if (!LireMot(f, mot) || !LireEntier(f, &l.largeur) || !LireEntier(f, &l.hauteur)) return fin("LARGEURHAUTEUR");
-    if (l.largeur < 0 || l.hauteur < 0 || l.largeur > TAILLE_MAX || l.hauteur > TAILLE_MAX) {
+    if (!B_COTE.Contient(l.largeur) || !B_COTE.Contient(l.hauteur)) {
         std::snprintf(raison, sizeof raison, "dimensions %d x %d", l.largeur, l.hauteur);
         return false;
     }
@@ -112,20 +123,20 @@ bool LireDescription(FILE* f, Lecture& l, char (&raison)[128]) {
         }
     }
     if (!LireMot(f, mot) || !LireEntier(f, &l.nbElements)) return fin("ELEMENTS");
-    if (l.nbElements < 0 || l.nbElements > 11) {
+    if (!B_ELEMENTS.Contient(l.nbElements)) {
         std::snprintf(raison, sizeof raison, "%d éléments", l.nbElements);
         return false;
     }
     for (auto& e : l.elements)
         for (int& v : e) {
             if (!LireEntier(f, &v)) return fin("ELEMENTS");
-            if (!Court(v)) {
+            if (!B_VALEUR.Contient(v)) {
                 std::snprintf(raison, sizeof raison, "élément %d", v);
                 return false;
             }
         }
     if (!LireMot(f, mot) || !LireEntier(f, &l.nbCodes)) return fin("CODESOBJETS");
-    if (l.nbCodes < 0 || l.nbCodes > 12) {
+    if (!B_CODES.Contient(l.nbCodes)) {
         std::snprintf(raison, sizeof raison, "%d codes objets", l.nbCodes);
         return false;
     }
@@ -133,9 +144,8 @@ bool LireDescription(FILE* f, Lecture& l, char (&raison)[128]) {
         for (int k = 0; k < 5; ++k) {
             int& v = l.codes[c][k];
             if (!LireEntier(f, &v)) return fin("CODESOBJETS");
-            // An attached object lies within a map's reach of the building's cell.
             const bool decalage = k == 1 || k == 2;
-            if (!Court(v) || (decalage && (v <= -TAILLE_MAX || v >= TAILLE_MAX))) {
+            if (!(decalage ? B_DECALAGE : B_VALEUR).Contient(v)) {
                 std::snprintf(raison, sizeof raison, "code objet %d : %d", c, v);
                 return false;
             }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "campaign/variables.h"
+#include "foundation/bornes.h"
 #include "foundation/erreurs.h"
 #include "foundation/journal.h"
 #include "foundation/son.h"
@@ -135,8 +136,10 @@ void Experience__AppliqueNiveau(int objet) {
     if (o.experience > 20000) o.experience = 20000;
     if (o.typeMaitre < 0 || o.typeMaitre >= NOMBRE_TYPES_MAITRES) return;
     const Objet& m = TableMaitres[o.typeMaitre];
-    o.pointsDeVieMaximum = m.pointsDeVieMaximum + (o.niveau - 1) * m.pointsDeVieParNiveau;
-    o.degats = m.degats + (o.niveau - 1) * m.degatsParNiveau;
+    // Levels times a master's steps, computed wide.
+    const int64_t niveaux = int64_t{o.niveau} - 1;
+    o.pointsDeVieMaximum = Sature32(m.pointsDeVieMaximum + niveaux * m.pointsDeVieParNiveau);
+    o.degats = Sature32(m.degats + niveaux * m.degatsParNiveau);
 }
 
 void Objet__Bonus(int objet) {

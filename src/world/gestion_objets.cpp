@@ -10,6 +10,7 @@
 #include "battle/humains.h"
 #include "battle/machines.h"
 #include "campaign/region.h"
+#include "foundation/bornes.h"
 #include "foundation/erreurs.h"
 #include "foundation/journal.h"
 #include "foundation/listes.h"
@@ -251,7 +252,7 @@ void Objet__RegenerationVie() {
     Objet* o = ObjetCourant;
     if (o == nullptr || JeuEnPause || CompteurCycle20 % 4 != 0) return;
     if (o->pointsDeVie <= 0 || o->regenerationVie == 0) return;
-    o->pointsDeVie += o->regenerationVie;
+    o->pointsDeVie = Sature32(int64_t{o->pointsDeVie} + o->regenerationVie);
     if (o->pointsDeVie > o->pointsDeVieMaximum) o->pointsDeVie = o->pointsDeVieMaximum;
     if (o->pointsDeVie < 1) {
         o->pointsDeVie = 0;

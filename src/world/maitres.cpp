@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "editors/evenements.h"
+#include "foundation/bornes.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
 #include "foundation/objetsgfx.h"
@@ -95,6 +96,28 @@ bool Entier(const char* mot, int* valeur) {
 
 const char* const OU_CHARGEMENT = "Chargement";
 
+// The numbers of a master file and the ranges a unit can have. Quantities take the sample masters'
+// values with a wide margin (at most 800 hit points, 40 damage, 40 and 5 a level, a regeneration of
+// -1 to 1, 120 mana); codes take the values the game knows. A master's hit points and damage plus
+// twenty levels of steps, times the castle's bonuses, stay far within an int. Out of its range a
+// number ends the loading as a format fault does; the footprint (TAILLE, 0..6) and the animation
+// pairs (DIRECTIONS_MAX, IMAGES_MAX below) are asked about and brought back, as they always were.
+// The list's "#define" numbers are only compared with their slots; MANA_MAXIMUM is read and dropped.
+constexpr Borne B_TAILLE{"TAILLE", 0, 6};
+constexpr Borne B_ACTIF{"ACTIF", 0, 1};
+constexpr Borne B_CATEGORIE{"CATEGORIE", 0, 99};
+constexpr Borne B_POINTS_DE_VIE{"POINTS_DE_VIE", 0, 100000};
+constexpr Borne B_ARMURE{"ARMURE", 0, 3};
+constexpr Borne B_VITESSE{"VITESSE", 0, 24};   // pixels a pass: at most a cell
+constexpr Borne B_NIVEAU{"NIVEAU", 0, 20};
+constexpr Borne B_MANA{"MANA", 0, 10000};
+constexpr Borne B_DEGATS{"DEGATS", 0, 10000};
+constexpr Borne B_REGENERATION{"REGENERATION", -1000, 1000};
+constexpr Borne B_COULEUR{"couleur", 0, 31};   // a tint's channel; "-" is no tint
+constexpr Borne B_POINTS_DE_VIE_PAR_NIVEAU{"POINTS_DE_VIE_PAR_NIVEAU", 0, 10000};
+constexpr Borne B_DEGATS_PAR_NIVEAU{"DEGATS_PAR_NIVEAU", 0, 1000};
+constexpr Borne B_VOIX{"SELECTION", 0, 9999};   // a sound id
+
 // Closes a stream when its reader leaves, a report included.
 struct Fermeture {
     FILE*& f;
@@ -140,6 +163,15 @@ class Lecteur {
         if (!Entier(v, &valeur))
             Erreur_Fatale(OU_CHARGEMENT, "Format non respecté : %s %s (%s)", etiquette_, v, chemin_);
         return valeur;
+    }
+    // An integer entry within its range; out of it, fatal as a format fault.
+    int EntreeBornee(const Borne& b) {
+        const int valeur = EntreeEntier(b.champ);
+        Verifier(b, valeur);
+        return valeur;
+    }
+    void Verifier(const Borne& b, int valeur) const {
+        if (!b.Contient(valeur)) Erreur_Fatale(OU_CHARGEMENT, "%s (%s)", Borne__Texte(b, valeur).texte, chemin_);
     }
     const char* Etiquette() const { return etiquette_; }
 
@@ -188,10 +220,10 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
         m.famille = 0;
         Erreur_Question("Famille inconnu", "%d: %s", n, v);
     }
-    m.actif = lecteur.EntreeEntier("ACTIF");
-    m.categorie = lecteur.EntreeEntier("CATEGORIE");
+    m.actif = lecteur.EntreeBornee(B_ACTIF);
+    m.categorie = lecteur.EntreeBornee(B_CATEGORIE);
     m.taille = lecteur.EntreeEntier("TAILLE");
-    if (m.taille < 0 || m.taille > 6) {
+    if (!B_TAILLE.Contient(m.taille)) {
         Erreur_Question("Maitre_Liste__Creation", "Taille incorrect (objet m %d)", n);
         // Footprints wider than the grids' stamps allow are not kept.
         m.taille = m.taille < 0 ? 0 : 6;
@@ -244,13 +276,13 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
     if (v[0] >= 'A' && v[0] <= 'E' && v[1] == 0) m.moral = 5 - (v[0] - 'A');
     else Erreur_Fatale("Maîtres__Liste__Creation", "Le moral est incorrect dans le fichier : %s", chemin);
 
-    m.pointsDeVie = m.pointsDeVieMaximum = lecteur.EntreeEntier("POINTS_DE_VIE");
-    m.modeArmure = lecteur.EntreeEntier("ARMURE");
-    m.vitesse = lecteur.EntreeEntier("VITESSE");
+    m.pointsDeVie = m.pointsDeVieMaximum = lecteur.EntreeBornee(B_POINTS_DE_VIE);
+    m.modeArmure = lecteur.EntreeBornee(B_ARMURE);
+    m.vitesse = lecteur.EntreeBornee(B_VITESSE);
     bool mobile = m.famille == 0 || (m.famille >= 3 && m.famille != 20);
     if (mobile && m.vitesse < 1) m.vitesse = (n == 433 || n == 473 || n == 551 || n == 590) ? 0 : 1;
 
-    m.niveau = lecteur.EntreeEntier("NIVEAU");
+    m.niveau = lecteur.EntreeBornee(B_NIVEAU);
     if (m.niveau > 3) Erreur_Question("ObjetMaitre()", "Création de l'objet %d niveau %d", n, m.niveau);
 
     for (int i = 0; i < 9; ++i) m.sorts[i] = Sort__Numero(lecteur.Entree("SORT"), chemin);
@@ -262,11 +294,11 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
     }
     if (m.classe == CLASSE_FORTIFICATION) m.pointsDeVie = m.pointsDeVieMaximum = 600;
 
-    m.mana = lecteur.EntreeEntier("MANA");
+    m.mana = lecteur.EntreeBornee(B_MANA);
     lecteur.EntreeEntier("MANA_MAXIMUM");
     m.manaMaximum = m.mana;
-    m.degats = lecteur.EntreeEntier("DEGATS");
-    m.regenerationVie = lecteur.EntreeEntier("REGENERATION");
+    m.degats = lecteur.EntreeBornee(B_DEGATS);
+    m.regenerationVie = lecteur.EntreeBornee(B_REGENERATION);
     m.degatsContinus = std::strcmp(lecteur.Entree("DEGATS_CONTINUS"), "I") == 0 ? 254 : 0;
     lecteur.Entree("RESERVE");
 
@@ -285,13 +317,16 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
             Erreur_Question("!", "fin non normal%s, objet %d: <%s> fichier %s", Composantes[c], n, lecteur.Etiquette(),
                             chemin);
         int valeur = 32;
-        if (std::strcmp(v, "-") != 0 && !Entier(v, &valeur))
-            Erreur_Fatale(OU_CHARGEMENT, "Format non respecté : %s %s (%s)", lecteur.Etiquette(), v, chemin);
+        if (std::strcmp(v, "-") != 0) {
+            if (!Entier(v, &valeur))
+                Erreur_Fatale(OU_CHARGEMENT, "Format non respecté : %s %s (%s)", lecteur.Etiquette(), v, chemin);
+            lecteur.Verifier(B_COULEUR, valeur);
+        }
         m.couleur[c] = static_cast<char>(valeur);
     }
 
-    m.pointsDeVieParNiveau = lecteur.EntreeEntier("POINTS_DE_VIE_PAR_NIVEAU");
-    m.degatsParNiveau = lecteur.EntreeEntier("DEGATS_PAR_NIVEAU");
+    m.pointsDeVieParNiveau = lecteur.EntreeBornee(B_POINTS_DE_VIE_PAR_NIVEAU);
+    m.degatsParNiveau = lecteur.EntreeBornee(B_DEGATS_PAR_NIVEAU);
 
     char mot[1024];
     if (lecteur.Essayer(mot) && std::strcmp(mot, "SELECTION") == 0) {
@@ -302,6 +337,7 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
                 const char* s = lecteur.Mot("SELECTION");
                 int valeur = 0;
                 if (!Entier(s, &valeur)) Erreur_Fatale(OU_CHARGEMENT, "Format non respecté : SELECTION %s (%s)", s, chemin);
+                lecteur.Verifier(B_VOIX, valeur);
                 (*voix[rang])[n][i] = valeur;
             }
         }

@@ -10,6 +10,7 @@
 #include "battle/impacts.h"
 #include "campaign/chateau.h"
 #include "campaign/region.h"
+#include "foundation/bornes.h"
 #include "foundation/ecran.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
@@ -45,6 +46,18 @@ const char* const OU_SECTION = "ImportationSectionEditeur()";
 constexpr int MAITRE_FORTIFICATION = 433;
 constexpr int MAITRE_ZONE_SOINS = 157;
 constexpr int ARMEE_NEUTRE = 4;
+
+// The numbers of a level and their ranges. The tile table's size is checked against what the table
+// holds and its entries where they are drawn (a number past the bank draws nothing); cells against
+// the map, masters against those loaded, armies 1..6 in [UNITES] (0..5 elsewhere), a section code
+// against the master list, a building's direction against its three descriptions at its birth.
+// A section's count is at most the object table's slots; an altitude adds to a unit's reach; other
+// directions are a sprite's, war machines' 16 included (a negative one is 0); a section level is
+// one of a section file's blocks.
+constexpr Borne B_NOMBRE{"nombre", 0, NOMBRE_OBJETS - 1};
+constexpr Borne B_ALTITUDE{"[ALTITUDE]", 0, 15};
+constexpr Borne B_DIRECTION{"direction", 0, 15};
+constexpr Borne B_NIVEAU_SECTION{"niveau", 0, 98};
 
 bool SurLaCarte(int x, int y) { return x >= 0 && x < TAILLE_UNIVERS && y >= 0 && y < TAILLE_UNIVERS; }
 
@@ -108,11 +121,14 @@ class Section {
         }
         return v;
     }
-    // A count of entries; a negative count is none.
-    int Nombre() {
-        int n = Entier();
-        return n < 0 ? 0 : n;
+    // A number within its range; out of it, fatal as a format fault.
+    int EntierBorne(const Borne& b) {
+        const int v = Entier();
+        if (!b.Contient(v)) Erreur_Fatale(OU_NIVEAU, "%s dans %s (%s)", Borne__Texte(b, v).texte, etiquette_, fichier_);
+        return v;
     }
+    // A count of entries.
+    int Nombre() { return EntierBorne(B_NOMBRE); }
     LecteurJetons& Lecteur() { return lecteur_; }
 
   private:
@@ -227,7 +243,7 @@ void LireMatieres(const char* fichier) {
 void LireAltitude(const char* fichier) {
     Section s(fichier, "[ALTITUDE]");
     for (int i = 0; i < COTE_ALTITUDE * COTE_ALTITUDE; ++i) {
-        const int v = s.Entier();
+        const int v = s.EntierBorne(B_ALTITUDE);
         if (GrilleAltitude) GrilleAltitude[i] = v;
     }
 }
@@ -270,6 +286,10 @@ void LireObjets(const char* fichier, const char* etiquette, bool decor) {
         if (!EntreeValide(etiquette, t, x, y, ARMEE_NEUTRE)) continue;
         if (decor && t >= 323 && t <= 337) d %= 2;
         if (d < 0) d = 0;
+        if (!B_DIRECTION.Contient(d)) {
+            Erreur_Question(OU_NIVEAU, "%s : %s (objet m %d)", etiquette, Borne__Texte(B_DIRECTION, d).texte, t);
+            continue;
+        }
         Groupe___Creation(t, ARMEE_NEUTRE, x, y, 1, 1, d);
     }
 }
@@ -280,16 +300,22 @@ void LireUnites(const char* fichier) {
     for (int i = 0; i < n; ++i) {
         const int code = s.Entier(), x = s.Entier(), y = s.Entier();
         int d = s.Entier();
-        const int armee = s.Entier() - 1;   // the file counts armies from 1
+        const int64_t armee = int64_t{s.Entier()} - 1;   // the file counts armies from 1
         s.Entier();
         const int niveau = s.Entier();
         if (!SurLaCarte(x, y) || armee < 0 || armee > 5) {
-            Erreur_Question(OU_NIVEAU, "[UNITES] : section %d incorrecte : case %d %d, armée %d", code, x, y,
-                            armee + 1);
+            Erreur_Question(OU_NIVEAU, "[UNITES] : section %d incorrecte : case %d %d, armée %lld", code, x, y,
+                            static_cast<long long>(armee + 1));
             continue;
         }
         if (d < 0) d = 0;
-        ImportationSectionEditeur(code, niveau, x, y, d, armee);
+        const auto refusee = [&](const Borne& b, int v) {
+            if (b.Contient(v)) return false;
+            Erreur_Question(OU_NIVEAU, "[UNITES] : section %d incorrecte : %s", code, Borne__Texte(b, v).texte);
+            return true;
+        };
+        if (refusee(B_DIRECTION, d) || refusee(B_NIVEAU_SECTION, niveau)) continue;
+        ImportationSectionEditeur(code, niveau, x, y, d, static_cast<int>(armee));
     }
 }
 

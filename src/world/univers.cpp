@@ -16,6 +16,7 @@
 #include "campaign/chateau.h"
 #include "campaign/region.h"
 #include "campaign/variables.h"
+#include "foundation/bornes.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
@@ -100,8 +101,10 @@ void NiveauChateauCourant() {
 
 }  // namespace
 
-// 24 light levels; a missing or short file keeps the table as it was.
+// 24 light levels, one an hour; a missing or short file, or a level out of its range, keeps the
+// table as it was.
 void LireIntensite() {
+    static constexpr Borne INTENSITE{"intensité", 0, 31};
     const char* chemin = "..\\ini\\intensite.txt";
     FILE* f = Fichier_Ouvrir(chemin, "rt");
     if (f == nullptr) {
@@ -111,13 +114,18 @@ void LireIntensite() {
     FermetureFlux fermeture{f};
     LecteurJetons l(f);
     std::array<int32_t, 24> table{};
-    for (int32_t& v : table) {
+    for (size_t heure = 0; heure < table.size(); ++heure) {
         int lu = 0;
         if (!l.Entier(&lu)) {
             Avertissement("ChargeRegion()", "Fichier incomplet : %s", chemin);
             return;
         }
-        v = lu;
+        if (!INTENSITE.Contient(lu)) {
+            Avertissement("ChargeRegion()", "%s, heure %d (%s)", Borne__Texte(INTENSITE, lu).texte,
+                          static_cast<int>(heure), chemin);
+            return;
+        }
+        table[heure] = lu;
     }
     TableIntensite = table;
 }

@@ -107,6 +107,13 @@ TEST_F(EtapeCampagne_, UneRegionGagneeMeneALaSuivante) {
 // are gone before the victory test, which both can satisfy.
 TEST_F(EtapeCampagne_, ApresUneBatailleGagnee) {
     arbre.Ecrire("Campagnes/Lumiere/Region3/region.Vreg", "Nb lieux uniques a visiter : 1\n0 \nNb Nmi a tuer : 1\n104 \nVisu :0\n");
+    // The region's enemies, which the victory file's must be among.
+    std::string ennemis = "REGIMENTSNMI\nNombre de regiments ennemi : 2\n";
+    for (const char* id : {"104", "105"})
+        ennemis += std::string("Fichier : nmi") + id + ".txt\nId : " + id +
+                   "\nCoordonnees : 1 1\nJoueur : 1\nComportement : 0\nNbPA : 2\nDistVue : 4\nObjetMaitre : 339\n"
+                   "Camp : 1\nVbat : ..\\niveau\\Generique.Vbat\n";
+    arbre.Ecrire("Campagnes/Lumiere/Region3/Ennemis.txt", ennemis);
     std::string sites = SITES;
     sites.replace(sites.find("Visite : 0"), 10, "Visite : 2");
     arbre.Ecrire("tmp/Joueur0/uniques.txt", sites);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "arbre_temporaire.h"
@@ -332,6 +333,121 @@ TEST_F(RegionFichiers, LeFichierDeVictoire) {
     EXPECT_THROW(InitVReg("..\\absent.Vreg"), FinProgramme);
     testing::internal::GetCapturedStderr();
     EXPECT_NE(arbre.Lire("Erreur.txt").find("Fichier non trouvé : ..\\absent.Vreg"), std::string::npos);
+}
+
+// The targets of a victory file at -1, 0, the ends of their range, one past them and the largest
+// int: a site index of 0..2079 (52 x 40 cells) and an enemy id of 100..129 are kept, any other is refused with the
+// field named.
+TEST_F(RegionFichiers, LesCiblesDeVictoireSontBornees) {
+    struct Champ {
+        const char* format;
+        const char* nom;
+        int64_t min, max;
+    };
+    for (const Champ& c : {Champ{"Nb lieux uniques a visiter : 1\n%s \nNb Nmi a tuer : 0\n", "Tablieux uniques a visiter", 0, 2079},
+                           Champ{"Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 1\n%s \n", "TabNmiATuer", 100, 129}}) {
+        for (int64_t v : {int64_t{-1}, int64_t{0}, c.min - 1, c.min, c.max, c.max + 1, int64_t{INT32_MAX}}) {
+            SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(v));
+            char texte[160];
+            std::snprintf(texte, sizeof texte, c.format, std::to_string(v).c_str());
+            FILE* f = Flux(texte);
+            std::string erreur;
+            CarteRegion lu{};
+            const bool ok = VictoireRegion__Lire(f, &lu, &erreur);
+            std::fclose(f);
+            if (v >= c.min && v <= c.max) {
+                EXPECT_TRUE(ok) << erreur;
+                EXPECT_EQ(c.min == 0 ? lu.lieuxAVisiter[0] : lu.nmiATuer[0], v);
+            } else {
+                EXPECT_FALSE(ok);
+                EXPECT_EQ(erreur, "Valeur hors limites : " + std::string(c.nom) + " " + std::to_string(v) + " (de " +
+                                      std::to_string(c.min) + " à " + std::to_string(c.max) + ")");
+            }
+        }
+    }
+}
+
+// A target that exists nowhere would count as reached at once: the victory file of a region must
+// name its sites and the enemies of its template (those already beaten included), else the reading
+// is fatal with the target named.
+TEST_F(RegionFichiers, LesCiblesDeVictoireExistentDansLaRegion) {
+    CampagneCourante = 0;
+    EtapeCampagne = 0;
+    const std::string dossier = "Campagnes/Tutorial/Region" + std::to_string(Region__Courante());
+    arbre.Ecrire(dossier + "/Ennemis.txt",
+                 "REGIMENTSNMI\nNombre de regiments ennemi : 2\n"
+                 "Fichier : a.txt\nId : 100\nCoordonnees : 1 1\nJoueur : 1\nComportement : 0\nNbPA : 2\nDistVue : 4\n"
+                 "ObjetMaitre : 339\nCamp : 1\nVbat : ..\\niveau\\Generique.Vbat\n"
+                 "Fichier : b.txt\nId : 103\nCoordonnees : 2 2\nJoueur : 1\nComportement : 0\nNbPA : 2\nDistVue : 4\n"
+                 "ObjetMaitre : 339\nCamp : 1\nVbat : ..\\niveau\\Generique.Vbat\n");
+    Lieux({Lieu(1, 1, 0), Lieu(2, 2, 0)});
+    NbRegimentsNmi = 0;   // both enemies beaten: the working table is empty
+    struct Cas {
+        const char* texte;
+        const char* rapport;   // nullptr: read
+    };
+    for (const Cas& c : {Cas{"Nb lieux uniques a visiter : 2\n0 1 \nNb Nmi a tuer : 2\n103 100 \n", nullptr},
+                         Cas{"Nb lieux uniques a visiter : 1\n2 \nNb Nmi a tuer : 0\n",
+                             "InitVReg(): Lieu unique à visiter inexistant : 2 (..\\v.Vreg)"},
+                         Cas{"Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 2\n100 101 \n",
+                             "InitVReg(): Régiment ennemi à tuer inexistant : 101 (..\\v.Vreg)"}}) {
+        SCOPED_TRACE(c.texte);
+        arbre.Ecrire("v.Vreg", c.texte);
+        std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+        testing::internal::CaptureStderr();
+        if (c.rapport == nullptr) {
+            EXPECT_NO_THROW(InitVReg("..\\v.Vreg"));
+            EXPECT_EQ(RegionVictoireAtteinte(), 0);   // the sites are not visited yet
+        } else {
+            EXPECT_THROW(InitVReg("..\\v.Vreg"), FinProgramme);
+            EXPECT_EQ(arbre.Lire("Erreur.txt"), c.rapport);
+        }
+        testing::internal::GetCapturedStderr();
+    }
+}
+
+// Each number of a site at -1, 0, the ends of its range, one past them and the largest int: in
+// range it is kept (a frame count of 0 is one frame); out of it the file is refused with the field
+// named, fatal for the region's working copy.
+TEST_F(RegionFichiers, LesNombresDUnLieuSontBornes) {
+    const std::string modele =
+        "Nombre de lieux uniques : 1\nNom : Ferme\nUne ferme\nEntree : 8\nx : 1\ny : 2\nObjet Graphique : 705\n"
+        "Nbr Frame : 1\nLock : 1\nVisite : 0\nNouvel Etat : 1\nNbUnlock : 1\n0 \nMessage : ..\\Texte\\Ferme.txt\n"
+        "Messager : 857\nRep :0 20\n";
+    struct Champ {
+        const char* ligne;   // the line replaced, "<label> : <value>"
+        int64_t min, max;
+        int32_t LieuUnique::*champ;
+    };
+    for (const Champ& c : {Champ{"Entree : 8", -1, 8, &LieuUnique::entree},
+                           Champ{"Objet Graphique : 705", -1, 1499, &LieuUnique::objetGraphique},
+                           Champ{"Nbr Frame : 1", 0, 256, &LieuUnique::nbrFrame},
+                           Champ{"Lock : 1", 0, 2, &LieuUnique::lock},
+                           Champ{"Visite : 0", 0, 3, &LieuUnique::visite},
+                           Champ{"Nouvel Etat : 1", 0, 3, &LieuUnique::nouvelEtat},
+                           Champ{"Messager : 857", 827, 928, &LieuUnique::messager}}) {
+        const std::string label = std::string(c.ligne).substr(0, std::string(c.ligne).find(" : "));
+        for (int64_t v : {int64_t{-1}, int64_t{0}, c.min - 1, c.min, c.max, c.max + 1, int64_t{INT32_MAX}}) {
+            SCOPED_TRACE(label + " " + std::to_string(v));
+            std::string texte = modele;
+            texte.replace(texte.find(c.ligne), std::strlen(c.ligne), label + " : " + std::to_string(v));
+            arbre.Ecrire("tmp/Joueur0/uniques.txt", texte);
+            std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+            // -1 is also a Messager's "no message".
+            const bool garde = (v >= c.min && v <= c.max) || (label == "Messager" && v == -1);
+            testing::internal::CaptureStderr();
+            if (garde) {
+                ASSERT_NO_THROW(InitLieuxUniques("..\\tmp\\Joueur0\\uniques.txt")) << arbre.Lire("Erreur.txt");
+                EXPECT_EQ(carte.lieuxUniques[0].*c.champ, label == "Nbr Frame" && v == 0 ? 1 : v);
+            } else {
+                EXPECT_THROW(InitLieuxUniques("..\\tmp\\Joueur0\\uniques.txt"), FinProgramme);
+                EXPECT_EQ(arbre.Lire("Erreur.txt"), "InitLieuxUniques(): Valeur hors limites : " + label + " " +
+                                                        std::to_string(v) + " (de " + std::to_string(c.min) + " à " +
+                                                        std::to_string(c.max) + ") (..\\tmp\\Joueur0\\uniques.txt)");
+            }
+            testing::internal::GetCapturedStderr();
+        }
+    }
 }
 
 TEST_F(RegionFichiers, LaVictoireDeRegion) {

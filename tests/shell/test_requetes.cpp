@@ -3,6 +3,7 @@
 // requester, and the quit that runs nothing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -230,6 +231,106 @@ TEST_F(Requete, UnFichierMalFormeEstMontreSansDanger) {
     EXPECT_GE(Temps_Ticks(), 1300u);
     const std::string rapport = arbre.Lire("Erreur.txt");
     EXPECT_NE(rapport.find("Nombre de réponses incorrect"), std::string::npos) << rapport;
+}
+
+// The count of answers is the whole leading number and must be the answers the text holds: -1, 0,
+// 4, 5 and the largest int against texts of 0, 1 and 4 answers. A good count is kept (a box of
+// answers that a click on the first closes); any other is reported with the count and the
+// answers found, and shows a plain message that Return closes.
+TEST_F(Requete, LeNombreDeReponsesEstCeluiDuTexte) {
+    const auto texte = [](const std::string& compte, int reponses) {
+        std::string t = compte + "\nQuestion ?//\n";
+        for (int i = 0; i < reponses; ++i) t += "Reponse " + std::to_string(i) + "//\n";
+        return t + "[EVENEMENTS] 1 GAINS_OR 5 //\n";
+    };
+    struct Cas {
+        const char* compte;
+        int reponses;
+        const char* rapport;   // nullptr: kept
+    };
+    const Cas cas[] = {
+        {"0", 0, nullptr},
+        {"4", 4, nullptr},
+        {"1", 1, nullptr},
+        {"-1", 1, "Nombre de réponses incorrect : -"},
+        {"0", 1, "Nombre de réponses incorrect : 0 (1 réponse(s) dans le texte)"},
+        {"4", 1, "Nombre de réponses incorrect : 4 (1 réponse(s) dans le texte)"},
+        {"5", 4, "Nombre de réponses incorrect : 5 (4 réponse(s) dans le texte)"},
+        {"1", 0, "Nombre de réponses incorrect : 1 (0 réponse(s) dans le texte)"},
+        {"2147483647", 0, "Nombre de réponses incorrect : 2147483647 (0 réponse(s) dans le texte)"},
+        {"99999999999999999999", 5, "Nombre de réponses incorrect : 999999999999 (5 réponse(s) dans le texte)"},
+    };
+    // Each box is closed by a Return, or by a click on its first answer's band when it kept its
+    // answers (answer i of d starts 3 (d - 1 - i) lines of 14 pixels above 200 pixels below the text's top).
+    std::vector<std::string> script;
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        const int t = 200 * static_cast<int>(i) + 100;
+        const int d = cas[i].rapport ? 0 : std::atoi(cas[i].compte);
+        if (d == 0) {
+            script.push_back("+" + std::to_string(t) + " key RETURN");
+            continue;
+        }
+        script.push_back("+" + std::to_string(t) + " move " + std::to_string(Gauche() + 20) + " " +
+                         std::to_string(Haut() + 200 - 3 * 14 * (d - 1) + 5));
+        script.push_back("+" + std::to_string(t + 50) + " click left");
+    }
+    Ouvrir(script);
+    const int h = HauteurLigne();
+    ASSERT_EQ(h, 14);
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        const Cas& c = cas[i];
+        SCOPED_TRACE(std::string(c.compte) + " " + std::to_string(c.reponses));
+        std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+        EXPECT_EQ(Requester__Affichage(857, texte(c.compte, c.reponses).c_str()), 0);
+        // Closed by its own Return or click, before the next box's.
+        EXPECT_LT(Temps_Ticks(), 1000u + 200u * i + 200u);
+        if (c.rapport == nullptr) EXPECT_FALSE(arbre.Existe("Erreur.txt")) << arbre.Lire("Erreur.txt");
+        else EXPECT_EQ(arbre.Lire("Erreur.txt"), std::string("RequesterFichier(): ") + c.rapport);
+    }
+}
+
+// Each number of an events part at -1, 0, the ends of its range, one past them and the largest
+// int: in range it is loaded; out of it, reported with the field and the file, and the part is
+// not loaded any further.
+TEST_F(Requete, LesNombresDesEvenementsSontBornes) {
+    Ouvrir({}, false);
+    struct Champ {
+        const char* format;   // the events part with %s for the value
+        const char* nom;
+        int64_t min, max;
+    };
+    for (const Champ& c : {Champ{"[EVENEMENTS] %s GAINS_OR 1 //", "[EVENEMENTS]", 0, 200},
+                           Champ{"[EVENEMENTS] 1 REQUESTER ..\\b.txt %s //", "REQUESTER", 827, 928},
+                           Champ{"[EVENEMENTS] 1 GAINS_OR %s //", "GAINS_OR", 0, 100000},
+                           Champ{"[EVENEMENTS] 1 PERTES_OR %s //", "PERTES_OR", 0, 100000},
+                           Champ{"[EVENEMENTS] 1 ALLIANCE %s //", "ALLIANCE", 1, 4},
+                           Champ{"[EVENEMENTS] 1 DEFECTION %s //", "DEFECTION", 1, 4},
+                           Champ{"[EVENEMENTS] 1 GAINS_UNITES %s 1 1 //", "GAINS_UNITES (section)", 0, 599},
+                           Champ{"[EVENEMENTS] 1 GAINS_UNITES 20 %s 1 //", "GAINS_UNITES (copies)", 1, 100},
+                           Champ{"[EVENEMENTS] 1 GAINS_UNITES 20 1 %s //", "GAINS_UNITES (niveau)", 0, 99}}) {
+        for (int64_t v : {int64_t{-1}, int64_t{0}, c.min - 1, c.min, c.max, c.max + 1, int64_t{INT32_MAX}}) {
+            SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(v));
+            char part[128];
+            std::snprintf(part, sizeof part, c.format, std::to_string(v).c_str());
+            arbre.Ecrire("ev.txt", std::string("0\nTexte//\n") + part + "\n");
+            std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+            InitEvennements("..\\ev.txt");
+            const bool total = std::string(c.nom) == "[EVENEMENTS]";
+            if (v >= c.min && v <= c.max) {
+                // A total of 0 loads nothing; above 1 the part ends before it is reached ("erreur1").
+                if (!total) {
+                    EXPECT_FALSE(arbre.Existe("Erreur.txt")) << arbre.Lire("Erreur.txt");
+                    EXPECT_NE(TableEvennements[0][0].genre, -1);
+                }
+            } else {
+                EXPECT_EQ(TableEvennements[0][0].genre, -1);
+                EXPECT_EQ(arbre.Lire("Erreur.txt"), "InitEvennements(): Valeur hors limites : " + std::string(c.nom) + " " +
+                                                        std::to_string(v) + " (de " + std::to_string(c.min) + " à " +
+                                                        std::to_string(c.max) + ") (..\\ev.txt)");
+            }
+            Evenements__Liberation();
+        }
+    }
 }
 
 TEST_F(Requete, UnFichierAbsentEstSignaleEtRienNeSAffiche) {

@@ -78,6 +78,27 @@ TEST_F(Experience, NiveauAuSeuilEtPlafond) {
     EXPECT_EQ(ExperienceBatailleJoueur, total);
 }
 
+// Twenty levels of a master's steps: the largest steps a master file may give add up exactly, and
+// steps past any int (a table set in code) stop at the int's ends instead of wrapping.
+TEST_F(Experience, LesPasParNiveauSeCalculentLarges) {
+    const int k = Naitre(20, 0);
+    Objet& o = TableObjets[k];
+    Objet& m = TableMaitres[20];
+    o.niveau = 20;
+    m.pointsDeVieMaximum = 100000;
+    m.pointsDeVieParNiveau = 10000;
+    m.degats = 10000;
+    m.degatsParNiveau = 1000;
+    Experience__AppliqueNiveau(k);
+    EXPECT_EQ(o.pointsDeVieMaximum, 100000 + 19 * 10000);
+    EXPECT_EQ(o.degats, 10000 + 19 * 1000);
+    m.pointsDeVieParNiveau = INT32_MAX / 2;
+    m.degatsParNiveau = INT32_MIN / 2;
+    Experience__AppliqueNiveau(k);
+    EXPECT_EQ(o.pointsDeVieMaximum, INT32_MAX);
+    EXPECT_EQ(o.degats, INT32_MIN);
+}
+
 TEST_F(Experience, ArcherVictimesSansValeurEtTueursInvalides) {
     const int archer = Naitre(13, 1), v = Naitre(10, 2, 20);
     ExperienceGain(archer, v, 0);

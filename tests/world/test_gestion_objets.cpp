@@ -61,6 +61,12 @@ TEST_F(Gestion, LaRegenerationSuitLesCycles) {
     o.ordreSecondaire = 2;
     Examiner(s);
     EXPECT_EQ(o.pointsDeVie, 1000);
+    // Near the int's end the sum is made wide: no wrap to a negative life.
+    o.pointsDeVieMaximum = INT32_MAX;
+    o.pointsDeVie = INT32_MAX - 10;
+    o.regenerationVie = 1000;
+    Examiner(s);
+    EXPECT_EQ(o.pointsDeVie, INT32_MAX);
 }
 
 TEST_F(Gestion, UnObjetGeleAttend) {

@@ -244,4 +244,55 @@ TEST_F(Maitres, TableDe600PleineSansEcrireAuDela) {
     EXPECT_EQ(NombreMaitres, 600);
 }
 
+// Each number of a master file at -1, 0, the ends of its range, one past them and the largest int:
+// a value in range is kept, any other ends the loading with the field named, before it reaches a
+// unit's arithmetic (a speed of 0 is the moving families' 1).
+TEST_F(Maitres, ChaqueNombreDuFichierEstBorne) {
+    struct Champ {
+        const char* ligne;   // the line of the sample master replaced, "<label> <value>"
+        const char* nom;
+        int min, max;
+        int (*lu)(int n);
+    };
+    const Champ champs[] = {
+        {"ACTIF 1", "ACTIF", 0, 1, [](int n) { return TableMaitres[n].actif; }},
+        {"CATEGORIE 0", "CATEGORIE", 0, 99, [](int n) { return TableMaitres[n].categorie; }},
+        {"PV 100", "POINTS_DE_VIE", 0, 100000, [](int n) { return TableMaitres[n].pointsDeVieMaximum; }},
+        {"ARMURE 1", "ARMURE", 0, 3, [](int n) { return TableMaitres[n].modeArmure; }},
+        {"VITESSE 2", "VITESSE", 0, 24, [](int n) { return TableMaitres[n].vitesse; }},
+        {"NIVEAU 1", "NIVEAU", 0, 20, [](int n) { return TableMaitres[n].niveau; }},
+        {"MANA 0", "MANA", 0, 10000, [](int n) { return TableMaitres[n].manaMaximum; }},
+        {"DEGATS 10", "DEGATS", 0, 10000, [](int n) { return TableMaitres[n].degats; }},
+        {"REGEN 0", "REGENERATION", -1000, 1000, [](int n) { return TableMaitres[n].regenerationVie; }},
+        {"R 31", "couleur", 0, 31, [](int n) { return static_cast<int>(TableMaitres[n].couleur[0]); }},
+        {"PVN 10", "POINTS_DE_VIE_PAR_NIVEAU", 0, 10000, [](int n) { return TableMaitres[n].pointsDeVieParNiveau; }},
+        {"DEGN 2", "DEGATS_PAR_NIVEAU", 0, 1000, [](int n) { return TableMaitres[n].degatsParNiveau; }},
+        {"FIN", "SELECTION", 0, 9999, [](int n) { return VoixSelection[n][3]; }},
+    };
+    for (const Champ& c : champs) {
+        const std::string label = std::string(c.ligne).substr(0, std::string(c.ligne).find(' '));
+        for (int64_t v : {int64_t{-1}, int64_t{0}, int64_t{c.min} - 1, int64_t{c.min}, int64_t{c.max}, int64_t{c.max} + 1,
+                          int64_t{INT32_MAX}}) {
+            SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(v));
+            const std::string valeur = std::to_string(v);
+            const std::string ligne = label == "FIN" ? "SELECTION 1 2 3 " + valeur + "\nDPL 5 6 7 8\nATT 9 10 11 12"
+                                                     : label + " " + valeur;
+            std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+            EcrireMaitre("m0", Remplacer(FicheMaitre(), c.ligne, ligne));
+            EcrireListe({"#define M 0 x m0"});
+            int fin = -1;
+            const int n = Charger(&fin);
+            if (v >= c.min && v <= c.max) {
+                ASSERT_EQ(n, 1) << Rapport();
+                EXPECT_EQ(c.lu(0), std::string(c.nom) == "VITESSE" && v == 0 ? 1 : v);
+            } else {
+                EXPECT_EQ(n, -1);
+                EXPECT_EQ(fin, 1);
+                EXPECT_EQ(Rapport(), "Chargement: Valeur hors limites : " + std::string(c.nom) + " " + valeur + " (de " +
+                                         std::to_string(c.min) + " à " + std::to_string(c.max) + ") (..\\maitres\\m0.txt)");
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -218,4 +218,106 @@ TEST_F(Niveaux, LesFichiersMalFormesSontRefusesAvecLeurRapport) {
     }
 }
 
+// Each number of a level at -1, 0, the ends of its range, one past them and the largest int. A
+// count or an altitude out of range ends the loading with its section and the file named; an
+// entry's direction or section level out of range is reported and the entry skipped (a negative
+// direction reads as 0); in range, each is kept.
+TEST_F(Niveaux, ChaqueNombreDuNiveauEstBorne) {
+    const std::string original = Niveau();
+    const auto tenter = [&](const std::string& niveau, int* fin) {
+        std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+        arbre.Ecrire("niveau/essai.mv", niveau);
+        *fin = 0;
+        testing::internal::CaptureStderr();
+        const bool ok = Creer("..\\niveau\\essai.mv", fin);
+        testing::internal::GetCapturedStderr();
+        return ok;
+    };
+    const auto defaire = [&]() {
+        UniversDestruction();
+        ObjetsGroupes__Initialisation();
+    };
+    // -1, 0, the range's ends, one past them and the largest int.
+    const auto valeurs = [](int64_t min, int64_t max) {
+        std::vector<int64_t> v{-1, 0, max, max + 1, INT32_MAX};
+        if (min != 0) v.insert(v.end(), {min - 1, min});
+        return v;
+    };
+
+    // The counts: 0..1999 (1999 passes, and then finds the entries missing, its own report).
+    for (const char* entete : {"[OBJETS]\r\n2\r\n", "[ARBRES]\r\n7\r\n", "[UNITES]\r\n3\r\n"}) {
+        const std::string etiquette = std::string(entete).substr(0, std::string(entete).find('\r'));
+        for (int64_t v : valeurs(0, 1999)) {
+            SCOPED_TRACE(etiquette + " " + std::to_string(v));
+            int fin = 0;
+            const bool ok = tenter(Remplacer(original, entete, etiquette + "\r\n" + std::to_string(v) + "\r\n"), &fin);
+            if (v == 0) {
+                EXPECT_TRUE(ok) << Rapport();
+            } else {
+                EXPECT_FALSE(ok);
+                EXPECT_EQ(fin, 1);
+                if (v == 1999) EXPECT_EQ(Rapport().find("NiveauChargement(): Valeur hors limites"), std::string::npos) << Rapport();
+                else
+                    EXPECT_EQ(Rapport(), "NiveauChargement(): Valeur hors limites : nombre " + std::to_string(v) +
+                                             " (de 0 à 1999) dans " + etiquette + " (..\\niveau\\essai.mv)");
+            }
+            defaire();
+        }
+    }
+
+    // The altitude of the first cell: 0..15.
+    for (int64_t v : valeurs(0, 15)) {
+        SCOPED_TRACE("altitude " + std::to_string(v));
+        int fin = 0;
+        const bool ok = tenter(Remplacer(original, "[ALTITUDE]\r\n0 ", "[ALTITUDE]\r\n" + std::to_string(v) + " "), &fin);
+        if (v >= 0 && v <= 15) {
+            ASSERT_TRUE(ok) << Rapport();
+            EXPECT_EQ(GrilleAltitude[0], v);
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(Rapport(), "NiveauChargement(): Valeur hors limites : [ALTITUDE] " + std::to_string(v) +
+                                     " (de 0 à 15) dans [ALTITUDE] (..\\niveau\\essai.mv)");
+        }
+        defaire();
+    }
+
+    // A rock's direction, a section's direction and level: out of range, the entry is skipped. A
+    // negative direction reads as 0; a level the section file has no block for is its own report.
+    struct Entree {
+        const char* avant;
+        const char* format;   // the entry with %s for the value
+        int64_t max;
+        const char* rapport;  // what the report holds for a value out of range
+        int maitre;
+    };
+    for (const Entree& e : {Entree{"150 40 90 0", "150 40 90 %s", 15, "[OBJETS] : Valeur hors limites : direction", ROCHER},
+                            Entree{"20 50 50 2 1 0 0", "20 50 50 %s 1 0 0", 15,
+                                   "[UNITES] : section 20 incorrecte : Valeur hors limites : direction", SOLDAT},
+                            Entree{"20 50 50 2 1 0 0", "20 50 50 2 1 0 %s", 98,
+                                   "[UNITES] : section 20 incorrecte : Valeur hors limites : niveau", SOLDAT}}) {
+        const bool direction = std::string(e.rapport).find("direction") != std::string::npos;
+        for (int64_t v : valeurs(0, e.max)) {
+            SCOPED_TRACE(std::string(e.format) + " " + std::to_string(v));
+            char ligne[64];
+            std::snprintf(ligne, sizeof ligne, e.format, std::to_string(v).c_str());
+            int fin = 0;
+            ASSERT_TRUE(tenter(Remplacer(original, e.avant, ligne), &fin)) << Rapport();
+            const bool garde = (v >= 0 || direction) && v <= e.max;
+            if (garde && (direction || v <= 3)) {
+                EXPECT_EQ(GroupesDe(e.maitre).size(), 2u) << Rapport();
+            } else {
+                EXPECT_EQ(GroupesDe(e.maitre).size(), 1u);
+                const std::string attendu = garde ? "Niveau " + std::to_string(v + 1) + " absent" : e.rapport;
+                EXPECT_NE(Rapport().find(attendu), std::string::npos) << Rapport();
+            }
+            defaire();
+        }
+    }
+    // An army of the smallest int is reported, not computed past it.
+    int fin = 0;
+    ASSERT_TRUE(tenter(Remplacer(original, "20 50 50 2 1 0 0", "20 50 50 2 -2147483648 0 0"), &fin)) << Rapport();
+    EXPECT_EQ(GroupesDe(SOLDAT).size(), 1u);
+    EXPECT_EQ(Rapport(), "NiveauChargement(): [UNITES] : section 20 incorrecte : case 50 50, armée -2147483648");
+}
+
 }  // namespace

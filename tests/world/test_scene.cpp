@@ -124,6 +124,36 @@ TEST_F(Scenes, LIntensiteManquanteGardeLaTablePrecedente) {
     EXPECT_EQ(TableIntensite[0], 1);
 }
 
+// Each hour's level at -1, 0, 31, 32 and the largest int: 0..31 is kept, any other is reported
+// with the hour and the file and leaves the whole table as it was.
+TEST(Intensite, ChaqueNiveauEstBorneALaLecture) {
+    ArbreTemporaire arbre;
+    ASSERT_TRUE(Plateforme_Initialiser(OptionsPlateforme{}));
+    TableIntensite.fill(7);
+    for (int64_t v : {int64_t{-1}, int64_t{0}, int64_t{31}, int64_t{32}, int64_t{INT32_MAX}}) {
+        SCOPED_TRACE(v);
+        std::string texte = std::to_string(v);
+        for (int h = 1; h < 24; ++h) texte += " 20";
+        arbre.Ecrire("ini/intensite.txt", texte);
+        testing::internal::CaptureStderr();
+        LireIntensite();
+        const std::string rapport = testing::internal::GetCapturedStderr();
+        if (v >= 0 && v <= 31) {
+            EXPECT_EQ(TableIntensite[0], v);
+            EXPECT_EQ(TableIntensite[23], 20);
+            EXPECT_EQ(rapport, "");
+            TableIntensite.fill(7);
+        } else {
+            EXPECT_EQ(TableIntensite[0], 7);
+            EXPECT_EQ(TableIntensite[23], 7);
+            const std::string attendu = "ChargeRegion(): Valeur hors limites : intensité " + std::to_string(v) +
+                                        " (de 0 à 31), heure 0 (..\\ini\\intensite.txt)\n";
+            EXPECT_EQ(rapport, Texte_Cp1252VersUtf8(attendu.c_str()));
+        }
+    }
+    Plateforme_Fermer();
+}
+
 TEST_F(Scenes, LeChateauChargeSonNiveauEtGardeSaCopieDesArmees) {
     arbre.Ecrire("tmp/Joueur0/entete_armee.txt", "nbRegiments 1\n");
     arbre.Ecrire("tmp/Joueur0/regiment0.txt", "Regiment__mort 0\n");
