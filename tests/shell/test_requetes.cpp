@@ -9,6 +9,7 @@
 
 #include "arbre_temporaire.h"
 #include "campaign/armee.h"
+#include "campaign/campagne.h"
 #include "foundation/ecran.h"
 #include "foundation/ecran_fixture.h"
 #include "foundation/entrees.h"
@@ -16,10 +17,15 @@
 #include "foundation/polices.h"
 #include "platform/plateforme.h"
 #include "platform/temps.h"
+#include "scene/affichage.h"
+#include "scene/plans.h"
 #include "shell/chefs.h"
 #include "shell/conditions.h"
 #include "shell/requetes.h"
+#include "shell/routeur.h"
+#include "shell/scenario.h"
 #include "shell/victoire.h"
+#include "world/grilles.h"
 
 namespace {
 
@@ -218,6 +224,37 @@ TEST_F(Requete, LeGroupeDeLaReponseSExecuteEtUnRequesterEnChaineArreteLeGroupe) 
     RequesterFichier__Evenements(0);
     EXPECT_EQ(TableChefs[7].present, 1);
     EXPECT_EQ(TableChefs[7].maitre, 125);
+}
+
+// A battle of the tutorial whose scenario has a text: its first frame shows the tip, which draws
+// the battlefield behind its box without running the text; the text comes on the next frame. Each
+// box is closed by a Return and pays its own gold, so the gold tells which box was closed when.
+TEST_F(Requete, LAstuceDeLaBatailleVientAvantSesTextes) {
+    arbre.Ecrire("Texte/Generiques/Astuce001.txt", "0\nUne astuce.//\n[EVENEMENTS] 1 GAINS_OR 1 //\n");
+    arbre.Ecrire("Texte/recit.txt", "0\nLe recit.//\n[EVENEMENTS] 1 GAINS_OR 10 //\n");
+    Ouvrir({"+200 key RETURN", "+400 key RETURN"});
+    Univers__AlloueGrilles();
+    ModeSceneCourant = 2;
+    CampagneCourante = EtapeCampagne = 0;
+    AstuceEtat = 0;
+    char recit[] = "..\\Texte\\recit.txt";
+    TableTextesBataille[0] = TexteBataille{865, recit};
+    NbTextesBataille = 1;
+    const auto image = [] {
+        PlanObjet__RazAffiche();
+        Scene__Affichage();
+    };
+    image();
+    EXPECT_EQ(OrJoueur, 1001) << "the tip alone";
+    EXPECT_EQ(AstuceEtat, 1);
+    EXPECT_EQ(RequesterOuvert, 0);
+    image();
+    EXPECT_EQ(OrJoueur, 1011) << "then the text";
+    EXPECT_EQ(AstuceEtat, 2);
+    TableTextesBataille[0] = TexteBataille{-1, nullptr};
+    NbTextesBataille = 0;
+    Univers__LibereGrilles();
+    EXPECT_FALSE(arbre.Existe("Erreur.txt")) << arbre.Lire("Erreur.txt");
 }
 
 TEST_F(Requete, UnFichierMalFormeEstMontreSansDanger) {
