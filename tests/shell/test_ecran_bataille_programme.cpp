@@ -1,9 +1,10 @@
 // The battle screen as the program draws it, played headless on the sample game and read back
 // from its captures: the engagement sign in its two frames, the pause sign, the sign of an order
-// given while paused, the in-game menu with one pointer after the mouse moved, and the special
-// mission's first view on the player's army.
+// given while paused, the in-game menu and a question box with one pointer after the mouse moved,
+// and the special mission's first view on the player's army.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -85,6 +86,25 @@ TEST(EcranBatailleProgramme, SignesDeLaVueEtUnSeulPointeurDansLeMenu) {
     EXPECT_GT(Compter(bataille, 450, 250, 464, 274, POINTEUR), 40);
     EXPECT_EQ(Compter(menu, 440, 240, 480, 290, POINTEUR), 0);
     EXPECT_GT(Compter(menu, 250, 320, 264, 344, POINTEUR), 40);
+}
+
+// A question box opened over a battle (F1 with the help text missing) shows one pointer: the one
+// that follows the mouse, none left where the mouse was when the box opened.
+TEST(EcranBatailleProgramme, UneBoiteSurLaBatailleNAQuUnPointeur) {
+    JeuTemporaire jeu;
+    std::filesystem::remove(jeu.Racine() / "Texte/Generiques/Aide.txt");
+    const std::string script = Debut(322) +
+                               "12000 move 298 434\n12100 click left\n"
+                               "15000 move 560 100\n15500 capture 1-bataille\n16000 key F1\n17000 move 250 340\n"
+                               "18000 capture 2-boite\n18500 key RETURN\n19000 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "q"), 0) << jeu.Lire("q/stderr.txt");
+    EXPECT_NE(jeu.Lire("Erreur.txt").find("Aide.txt n'existe pas"), std::string::npos) << jeu.Lire("Erreur.txt");
+    const ImagePng bataille = LirePng((jeu.Racine() / "q/1-bataille.png").string());
+    const ImagePng boite = LirePng((jeu.Racine() / "q/2-boite.png").string());
+    ASSERT_EQ(boite.largeur, 640);
+    EXPECT_GT(Compter(bataille, 560, 100, 574, 124, POINTEUR), 40);
+    EXPECT_EQ(Compter(boite, 550, 90, 590, 140, POINTEUR), 0);
+    EXPECT_GT(Compter(boite, 250, 340, 264, 364, POINTEUR), 40);
 }
 
 // The special mission opens on the player's army, whose red stands apart from the enemy's blue.
