@@ -415,7 +415,12 @@ int Requester__MaitreOrateur(int genre) {
     return -1;
 }
 
-int Requester__Affichage(int genre, const char* texte) { return Boite(genre, texte, false); }
+int Requester__Affichage(int genre, const char* texte) {
+    // Opened over a scene's frame (a leader lost, found by the victory test), the box keeps that
+    // picture without the scene's pointer: it draws its own.
+    Scene__RetirerPointeur();
+    return Boite(genre, texte, false);
+}
 
 int Requester__AffichageBataille(int genre, const char* texte) {
     Entrees_RAZ();

@@ -14,7 +14,10 @@
 #include "foundation/ecran_fixture.h"
 #include "foundation/entrees.h"
 #include "foundation/fenetre.h"
+#include "foundation/objetsgfx.h"
 #include "foundation/polices.h"
+#include "foundation/sprites.h"
+#include "platform/blitter.h"
 #include "platform/plateforme.h"
 #include "platform/temps.h"
 #include "scene/affichage.h"
@@ -255,6 +258,38 @@ TEST_F(Requete, LAstuceDeLaBatailleVientAvantSesTextes) {
     NbTextesBataille = 0;
     Univers__LibereGrilles();
     EXPECT_FALSE(arbre.Existe("Erreur.txt")) << arbre.Lire("Erreur.txt");
+}
+
+// A plain box opened over a scene's last frame (a leader lost, found by the victory test) keeps
+// that picture without the scene's pointer: once the mouse has moved, the only pointer is the box's.
+TEST_F(Requete, UneBoiteSurLaSceneNeGardePasSonPointeur) {
+    Ouvrir({"+100 move 300 450", "+300 key RETURN"});
+    ASSERT_EQ(SprDll_Init(12, BLITTER_FORMAT_555, nullptr), 0);
+    constexpr uint16_t POINTEUR = 0x7FE0;
+    ImageBlitter fleche;
+    fleche.largeur = fleche.hauteur = 4;
+    fleche.pixels.assign(16, POINTEUR);
+    const auto fichier = Blitter_EncoderFichier({fleche}, nullptr);
+    std::vector<uint8_t> sprite(fichier.begin() + 8, fichier.end());
+    NbObjetsGfx = 1400;
+    for (ObjetGfx& g : TableObjetsGfx) g.chargementEchoue = 1;
+    TableObjetsGfx[19].sprite = sprite.data();
+    TableObjetsGfx[19].niveauOmbre = 31;
+    Univers__AlloueGrilles();
+    ModeSceneCourant = 2;
+    AstuceEtat = 2;
+    SourisX = SourisY = 20;
+    PlanObjet__RazAffiche();
+    Scene__Affichage();
+    ASSERT_EQ(EcranTampon[21 * LargeurEcran + 21], POINTEUR);
+    EXPECT_EQ(Requester__Affichage(857, "0\nUn chef est perdu.//"), 0);
+    EXPECT_NE(EcranTampon[21 * LargeurEcran + 21], POINTEUR);
+    EXPECT_EQ(EcranTampon[451 * LargeurEcran + 301], POINTEUR);   // the box's own, where the mouse went
+    TableObjetsGfx[19].sprite = nullptr;
+    for (ObjetGfx& g : TableObjetsGfx) g.chargementEchoue = 0;
+    NbObjetsGfx = 0;
+    Univers__LibereGrilles();
+    SprDll_Free();
 }
 
 TEST_F(Requete, UnFichierMalFormeEstMontreSansDanger) {
