@@ -18,7 +18,8 @@
 namespace {
 
 constexpr double PI = std::numbers::pi;
-constexpr int PIED_X = 7, PIED_Y = 7;   // the hot spot lies this far right of and above where the unit stands
+// The hot spot lies this far right of and above where the unit stands.
+constexpr int PIED_X = 7, PIED_Y = 7;
 
 int32_t Melange(int32_t a, int32_t b, double t) {
     t = std::clamp(t, 0.0, 1.0);
@@ -56,7 +57,7 @@ std::vector<ImageBlitter> Engagement() {
     for (int sens : {-1, 1}) {
         const double x0 = 15 - sens * 8, x1 = 15 + sens * 8;
         libre.Trait(x0, 26, x1, 8, 2.4, Rvb(29, 29, 30));                          // the blade
-        libre.Trait(x0 - 3, 22.5 + 0, x0 + 5, 25.5, 1.8, Rvb(30, 24, 6));          // the guard
+        libre.Trait(x0 - 3, 22.5, x0 + 5, 25.5, 1.8, Rvb(30, 24, 6));              // the guard
         libre.Disque(x0 - sens * 1.5, 28.5, 1.6, Rvb(18, 11, 4));                   // the pommel
     }
     return {tenu.Image(0, 0), libre.Image(0, 0)};
