@@ -12,6 +12,7 @@
 #include "foundation/objetsgfx.h"
 #include "foundation/polices.h"
 #include "platform/fichiers.h"
+#include "scene/affichage.h"
 #include "shell/requetes.h"
 
 int32_t BoiteMessageFermee = 1;
@@ -100,6 +101,8 @@ int Boite(const char* texte, bool question) {
     BoiteMessageFermee = 0;
     const int largeur = LargeurEcran, hauteur = HauteurEcran;
     const int x0 = (largeur - 448) / 2, y0 = (hauteur - 166) / 2;
+    // Over a scene, the scene's pointer is taken out of the picture kept: the box draws its own.
+    Scene__RetirerPointeur();
     std::vector<uint16_t> EcranSauvegarde(EcranTampon, EcranTampon + static_cast<size_t>(largeur) * hauteur);
     auto restaurer = [&] {
         if (EcranTampon != nullptr && LargeurEcran == largeur && HauteurEcran == hauteur)

@@ -531,7 +531,9 @@ bool MenuJeu__Tour(int* resultat) {
 }
 
 int MenuJeu() {
-    // The scene drawn once more and kept: the menu is drawn over this picture.
+    // The scene drawn once more and kept: the menu is drawn over this picture, so it is drawn
+    // without the scene's own pointer (the menu draws its pointer on every turn).
+    BoiteMessageFermee = 0;
     PlanObjet__RazAffiche();
     Scene__Affichage();
     const size_t pixels = static_cast<size_t>(LargeurEcran) * static_cast<size_t>(HauteurEcran);
@@ -540,7 +542,6 @@ int MenuJeu() {
     const int largeurFond = LargeurEcran, hauteurFond = HauteurEcran;
     const EcranSprite cible = EcranDestination;
     const int32_t boutonsAvant = NbBoutonsMenu;
-    BoiteMessageFermee = 0;   // no pointer of the scene's own while the menu is open
     MenuJeu__Preparation();
     int resultat = -1;
     bool quitter = false;

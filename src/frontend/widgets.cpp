@@ -164,6 +164,14 @@ void Barre(const ZoneMenu& r, int32_t volume) {
     EcranDestination.clipDroite = droite;
 }
 
+// The options confirmed are written at once, in the menu as in a battle: a crash or a kill later
+// loses none of them.
+ActionPanneau Confirmer() {
+    Configuration__Ecriture();
+    Parental__Ecriture();
+    return ActionPanneau::Valider;
+}
+
 }  // namespace
 
 bool Menu__SourisDans(const ZoneMenu& z, int32_t ox, int32_t oy) {
@@ -344,7 +352,7 @@ ActionPanneau Options__Saisie() {
             Options__Textes();
             reglage = true;
         }
-        if (Clic(ZONE_OK, ox, oy)) return ActionPanneau::Valider;
+        if (Clic(ZONE_OK, ox, oy)) return Confirmer();
         if (Clic(ZONE_ANNULER, ox, oy)) {
             Options__Restauration();
             return ActionPanneau::Annuler;
@@ -363,7 +371,7 @@ ActionPanneau Options__Saisie() {
     if (Pris(ToucheBas)) OptionLigne = (OptionLigne + 1) % 4;
     if (Pris(ToucheDroite) && Changer(1)) return ActionPanneau::CodeParental;
     if (Pris(ToucheGauche) && Changer(-1)) return ActionPanneau::CodeParental;
-    if (Pris(ToucheEntree)) return ActionPanneau::Valider;
+    if (Pris(ToucheEntree)) return Confirmer();
     if (Pris(ToucheEchap)) {
         Options__Restauration();
         return ActionPanneau::Annuler;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "battle/projectiles.h"
 #include "campaign/campagne.h"
@@ -44,6 +45,28 @@ int32_t ImagePause = 0;
 namespace {
 
 constexpr int POLICE_BASE = 2;
+
+// The last frame as it was just before its pointer was drawn, and with it.
+std::vector<uint16_t> ImageSansPointeur, ImageAvecPointeur;
+
+size_t PixelsEcran() {
+    if (EcranTampon == nullptr || LargeurEcran <= 0 || HauteurEcran <= 0) return 0;
+    return static_cast<size_t>(LargeurEcran) * static_cast<size_t>(HauteurEcran);
+}
+
+void Pointeur() {
+    const size_t n = PixelsEcran();
+    // The busy animation draws a whole frame of its own: nothing to take back out.
+    if (n == 0 || CurseurAttenteImage != -1) {
+        ImageSansPointeur.clear();
+        ImageAvecPointeur.clear();
+        Curseur__Affichage();
+        return;
+    }
+    ImageSansPointeur.assign(EcranTampon, EcranTampon + n);
+    Curseur__Affichage();
+    ImageAvecPointeur.assign(EcranTampon, EcranTampon + n);
+}
 
 int DroiteVue() { return EcranDestination.clipDroite; }
 int BasVue() { return EcranDestination.clipBas; }
@@ -199,6 +222,14 @@ void Scene__Affichage() {
     Messages_Affichage(6, BasVue() - 104, 5);                                    // 25
     Messages_Vieillissement(2);
     PanneauInfo__Affichage();                                                    // 26
-    if (BoiteMessageFermee == 1 && CurseurMasque == 0) Curseur__Affichage();     // 27
+    if (BoiteMessageFermee == 1 && CurseurMasque == 0) Pointeur();               // 27
     if (InformationActive) InformationAffichage();                               // 28
+}
+
+bool Scene__RetirerPointeur() {
+    const size_t n = PixelsEcran();
+    if (n == 0 || ImageAvecPointeur.size() != n || !std::equal(ImageAvecPointeur.begin(), ImageAvecPointeur.end(), EcranTampon))
+        return false;
+    std::copy(ImageSansPointeur.begin(), ImageSansPointeur.end(), EcranTampon);
+    return true;
 }

@@ -17,6 +17,11 @@ extern int32_t ImagePause;
 
 void Scene__Affichage();
 
+// A box opening over the scene's last frame takes the scene's pointer out of the back buffer, so
+// that the box's own pointer is the only one: false (nothing changed) when the back buffer holds
+// anything else than that frame as it was drawn.
+bool Scene__RetirerPointeur();
+
 // The text of a countdown with `reste` ms left of `duree` ("%d : %d", or "%d : 0%d" under ten
 // seconds; nothing below zero), and whether it is shown in red (the last tenth).
 void Chronometre__Texte(int32_t reste, int32_t duree, char* texte, size_t taille, bool* rouge);

@@ -15,6 +15,7 @@
 #include "shell/demarrage.h"
 #include "shell/images.h"
 #include "shell/requetes.h"
+#include "shell/saisie.h"
 #include "shell/scenario.h"
 #include "shell/trame.h"
 #include "shell/victoire.h"
@@ -92,6 +93,8 @@ void MissionsSpeciales() {
         std::snprintf(TitreBataille, sizeof TitreBataille, "%s", TexteInterface(131));
         // The same scene start and battle counters as a battle the router starts.
         Scene__Demarrage();
+        // The battle opens on the player's army, as a skirmish does.
+        Vue__CentrageArmee(0);
         CompteursBataille();
         RoutageOn = 0;
         EtatBoucleJeu = 0;

@@ -458,15 +458,27 @@ int Requester__MaitreOrateur(int genre) {
     return -1;
 }
 
-int Requester__Affichage(int genre, const char* texte) { return Boite(genre, texte, false); }
+int Requester__Affichage(int genre, const char* texte) {
+    // Opened over a scene's frame (a leader lost, found by the victory test), the box keeps that
+    // picture without the scene's pointer: it draws its own.
+    Scene__RetirerPointeur();
+    return Boite(genre, texte, false);
+}
 
 int Requester__AffichageBataille(int genre, const char* texte) {
     Entrees_RAZ();
     const int32_t tremblement = TremblementAmplitude, fondu = FonduNiveau;
     TremblementAmplitude = 0;
     FonduNiveau = 0;
+    // The box is open from here on: the battlefield drawn behind it runs none of the battle's
+    // one-time texts (they follow from the next frame), and shows no pointer of its own (the box
+    // draws the pointer on every turn).
+    RequesterOuvert = 1;
+    const int32_t fermee = BoiteMessageFermee;
+    BoiteMessageFermee = 0;
     PlanObjet__RazAffiche();
     Scene__Affichage();
+    BoiteMessageFermee = fermee;
     const int r = Boite(genre, texte, true);
     TremblementAmplitude = tremblement;
     FonduNiveau = fondu;

@@ -184,7 +184,10 @@ void Capacites() {
             if (proprietaire && Sort__CibleValide(proprietaire, ObjetDe(ObjetVise), SortArme)) SortCiblable = 1;
         }
 
-    if (SortArme != -1 && (ToucheEchap || (BoutonGauche && !SortCiblable && CapaciteSurvolee == -1))) {
+    // A press counts whether the button is still held or was already released (a quick click
+    // between two frames): either way it disarms, and selects nothing.
+    const bool pression = BoutonGauche || ClicGauche;
+    if (SortArme != -1 && (ToucheEchap || (pression && !SortCiblable && CapaciteSurvolee == -1))) {
         Desarmer();
         ClicGauche = BoutonGauche = ToucheEchap = 0;
     }

@@ -481,6 +481,10 @@ int32_t TrameJeu() {
         const bool droitTenu = BoutonDroit != 0;
         if (ClicDroitEtat) BoutonDroit = 1;
         ClicDroitEtat = 0;
+        // Whether the mouse is over the minimap is read where it is now: a click just after the
+        // mouse reached or left the minimap goes where the player clicked, not where the mouse
+        // was at the last pass.
+        SurvolCarteReduite();
         if (CarteReduiteVisible && CarteReduiteSurvolee != -1 && DemandeSelection == 0) Saisie__MiniCarte();
         else Saisie__Commandes();
         if (!droitTenu) BoutonDroit = 0;

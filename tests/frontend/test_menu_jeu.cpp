@@ -8,6 +8,7 @@
 #include "menu_fixture.h"
 #include "campaign/region.h"
 #include "frontend/menu_jeu.h"
+#include "foundation/son.h"
 #include "frontend/sauvegardes.h"
 #include "shell/demarrage.h"
 
@@ -105,6 +106,29 @@ TEST_F(MenuJeuTest, QuitterAvecConfirmation) {
     EXPECT_FALSE(ClicPanneau(ZONE_BOITE_OK));
     ASSERT_TRUE(JusquaFinMenu());
     EXPECT_EQ(resultat, 2);
+}
+
+// In a battle, the options confirmed with OK are written at once; the menu goes on.
+TEST_F(MenuJeuTest, LesOptionsConfirmeesSontEcritesAussitot) {
+    ModeSceneCourant = 2;
+    VolumeSons = 60;
+    Ouvrir();
+    ClicW(OPTIONS);
+    ASSERT_TRUE(JusquaEtat(303));
+    OptionLigne = 2;
+    ToucheJ(ToucheGauche);
+    ToucheJ(ToucheGauche);
+    EXPECT_EQ(VolumeSons, 58);
+    EXPECT_FALSE(arbre.Existe("ini/Configuration.ini"));
+    ClicPanneau(ZONE_OK);
+    EXPECT_EQ(MenuJeuEtat, 304);
+    const std::string configuration = arbre.Lire("ini/Configuration.ini");
+    EXPECT_EQ(configuration.substr(0, configuration.find("\n58\n") + 4),
+              std::to_string(CampagneCommencee) + "\n" + std::to_string(ResolutionLargeur) + "\n" +
+                  std::to_string(ResolutionHauteur) + "\n58\n")
+        << configuration;
+    EXPECT_TRUE(arbre.Existe("ini/DOZOZADO.DAT"));
+    ASSERT_TRUE(JusquaEtat(0));
 }
 
 class MenuJeuSauvegarde : public MenuJeuTest {

@@ -14,6 +14,7 @@
 #include "foundation/son.h"
 #include "shell/chefs.h"
 #include "shell/demarrage.h"
+#include "shell/trame.h"
 #include "shell/victoire.h"
 
 namespace {
@@ -253,12 +254,31 @@ TEST_F(MenuPrincipalTest, OptionsEtCodeParental) {
     Touche(ToucheEchap);
     EXPECT_EQ(MenuEtat, 303);
     EXPECT_EQ(ControleParental, 1);
-    // Return keeps the values; the panel slides away and the idle menu comes back.
+    // Nothing is written before the panel is confirmed.
+    EXPECT_FALSE(arbre.Existe("ini/Configuration.ini"));
+    EXPECT_FALSE(arbre.Existe("ini/DOZOZADO.DAT"));
+    // Return keeps the values and writes them at once (a crash later loses none of them); the
+    // panel slides away and the idle menu comes back.
     Touche(ToucheEntree);
     EXPECT_EQ(MenuEtat, 304);
+    EXPECT_EQ(arbre.Lire("ini/Configuration.ini"), "0\n640\n480\n" + std::to_string(VolumeSons) + "\n31\n" +
+                                                       std::to_string(NuagesActifs) + "\n" + std::to_string(LumiereActive) + "\n");
+    EXPECT_NE(arbre.Lire("ini/DOZOZADO.DAT").find("DOZOZADO LE GRAND=1234"), std::string::npos) << arbre.Lire("ini/DOZOZADO.DAT");
+    EXPECT_NE(arbre.Lire("ini/DOZOZADO.DAT").find("DOZOZADO LE PETIT=1"), std::string::npos);
     ASSERT_TRUE(Jusqua(0));
     EXPECT_EQ(VolumeMusique, 31);
     EXPECT_EQ(OptionLigne, 3);   // kept for the next opening
+
+    // Escape restores the values and writes nothing.
+    std::filesystem::remove(arbre.Racine() / "ini/Configuration.ini");
+    ClicBouton(OPTIONS);
+    ASSERT_TRUE(Jusqua(303));
+    OptionLigne = 1;
+    Touche(ToucheDroite);
+    EXPECT_EQ(VolumeMusique, 32);
+    Touche(ToucheEchap);
+    EXPECT_EQ(VolumeMusique, 31);
+    EXPECT_FALSE(arbre.Existe("ini/Configuration.ini"));
 }
 
 TEST_F(MenuPrincipalTest, ChoixDeLaCampagne) {

@@ -1,6 +1,8 @@
 #include <cstring>
 
 #include "campaign/campagne.h"
+#include "foundation/entrees.h"
+#include "foundation/erreurs.h"
 #include "plans_fixture.h"
 #include "scene/affichage.h"
 #include "scene/palettes.h"
@@ -189,6 +191,32 @@ TEST_F(Affichage, TheEngagementSignFollowsTheSelectedGroups) {
         EXPECT_EQ(Pixel(561, 25), c.gauche);
     }
     GroupeEnSelection = -1;
+}
+
+// A box opening over the last frame takes the scene's pointer back out of the back buffer, and
+// only while the buffer still holds that frame; nothing without a pointer drawn.
+TEST_F(Affichage, TheScenePointerIsTakenBackOutOfTheLastFrame) {
+    Graphique(19, {{4, 4, A}});
+    SourisX = 200;
+    SourisY = 100;
+    BoiteMessageFermee = 1;
+    Image();
+    ASSERT_EQ(Pixel(201, 101), A);
+    EXPECT_TRUE(Scene__RetirerPointeur());
+    EXPECT_EQ(Pixel(201, 101), TERRAIN);
+    EXPECT_FALSE(Scene__RetirerPointeur()) << "already out";
+
+    // Something drawn over the frame since (another screen): left as it is.
+    Image();
+    ecran[5 * 640 + 5] = B;
+    EXPECT_FALSE(Scene__RetirerPointeur());
+    EXPECT_EQ(Pixel(201, 101), A);
+
+    // A frame drawn without its pointer (a box already open) gives nothing to take out.
+    BoiteMessageFermee = 0;
+    Image();
+    EXPECT_FALSE(Scene__RetirerPointeur());
+    BoiteMessageFermee = 1;
 }
 
 // The battle's tip is due in the tutorial and the first region only; the pending texts follow

@@ -10,17 +10,26 @@
 
 #include "arbre_temporaire.h"
 #include "campaign/armee.h"
+#include "campaign/campagne.h"
 #include "foundation/ecran.h"
 #include "foundation/ecran_fixture.h"
 #include "foundation/entrees.h"
 #include "foundation/fenetre.h"
+#include "foundation/objetsgfx.h"
 #include "foundation/polices.h"
+#include "foundation/sprites.h"
+#include "platform/blitter.h"
 #include "platform/plateforme.h"
 #include "platform/temps.h"
+#include "scene/affichage.h"
+#include "scene/plans.h"
 #include "shell/chefs.h"
 #include "shell/conditions.h"
 #include "shell/requetes.h"
+#include "shell/routeur.h"
+#include "shell/scenario.h"
 #include "shell/victoire.h"
+#include "world/grilles.h"
 
 namespace {
 
@@ -219,6 +228,69 @@ TEST_F(Requete, LeGroupeDeLaReponseSExecuteEtUnRequesterEnChaineArreteLeGroupe) 
     RequesterFichier__Evenements(0);
     EXPECT_EQ(TableChefs[7].present, 1);
     EXPECT_EQ(TableChefs[7].maitre, 125);
+}
+
+// A battle of the tutorial whose scenario has a text: its first frame shows the tip, which draws
+// the battlefield behind its box without running the text; the text comes on the next frame. Each
+// box is closed by a Return and pays its own gold, so the gold tells which box was closed when.
+TEST_F(Requete, LAstuceDeLaBatailleVientAvantSesTextes) {
+    arbre.Ecrire("Texte/Generiques/Astuce001.txt", "0\nUne astuce.//\n[EVENEMENTS] 1 GAINS_OR 1 //\n");
+    arbre.Ecrire("Texte/recit.txt", "0\nLe recit.//\n[EVENEMENTS] 1 GAINS_OR 10 //\n");
+    Ouvrir({"+200 key RETURN", "+400 key RETURN"});
+    Univers__AlloueGrilles();
+    ModeSceneCourant = 2;
+    CampagneCourante = EtapeCampagne = 0;
+    AstuceEtat = 0;
+    char recit[] = "..\\Texte\\recit.txt";
+    TableTextesBataille[0] = TexteBataille{865, recit};
+    NbTextesBataille = 1;
+    const auto image = [] {
+        PlanObjet__RazAffiche();
+        Scene__Affichage();
+    };
+    image();
+    EXPECT_EQ(OrJoueur, 1001) << "the tip alone";
+    EXPECT_EQ(AstuceEtat, 1);
+    EXPECT_EQ(RequesterOuvert, 0);
+    image();
+    EXPECT_EQ(OrJoueur, 1011) << "then the text";
+    EXPECT_EQ(AstuceEtat, 2);
+    TableTextesBataille[0] = TexteBataille{-1, nullptr};
+    NbTextesBataille = 0;
+    Univers__LibereGrilles();
+    EXPECT_FALSE(arbre.Existe("Erreur.txt")) << arbre.Lire("Erreur.txt");
+}
+
+// A plain box opened over a scene's last frame (a leader lost, found by the victory test) keeps
+// that picture without the scene's pointer: once the mouse has moved, the only pointer is the box's.
+TEST_F(Requete, UneBoiteSurLaSceneNeGardePasSonPointeur) {
+    Ouvrir({"+100 move 300 450", "+300 key RETURN"});
+    ASSERT_EQ(SprDll_Init(12, BLITTER_FORMAT_555, nullptr), 0);
+    constexpr uint16_t POINTEUR = 0x7FE0;
+    ImageBlitter fleche;
+    fleche.largeur = fleche.hauteur = 4;
+    fleche.pixels.assign(16, POINTEUR);
+    const auto fichier = Blitter_EncoderFichier({fleche}, nullptr);
+    std::vector<uint8_t> sprite(fichier.begin() + 8, fichier.end());
+    NbObjetsGfx = 1400;
+    for (ObjetGfx& g : TableObjetsGfx) g.chargementEchoue = 1;
+    TableObjetsGfx[19].sprite = sprite.data();
+    TableObjetsGfx[19].niveauOmbre = 31;
+    Univers__AlloueGrilles();
+    ModeSceneCourant = 2;
+    AstuceEtat = 2;
+    SourisX = SourisY = 20;
+    PlanObjet__RazAffiche();
+    Scene__Affichage();
+    ASSERT_EQ(EcranTampon[21 * LargeurEcran + 21], POINTEUR);
+    EXPECT_EQ(Requester__Affichage(857, "0\nUn chef est perdu.//"), 0);
+    EXPECT_NE(EcranTampon[21 * LargeurEcran + 21], POINTEUR);
+    EXPECT_EQ(EcranTampon[451 * LargeurEcran + 301], POINTEUR);   // the box's own, where the mouse went
+    TableObjetsGfx[19].sprite = nullptr;
+    for (ObjetGfx& g : TableObjetsGfx) g.chargementEchoue = 0;
+    NbObjetsGfx = 0;
+    Univers__LibereGrilles();
+    SprDll_Free();
 }
 
 TEST_F(Requete, UnFichierMalFormeEstMontreSansDanger) {

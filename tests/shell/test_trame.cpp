@@ -308,6 +308,90 @@ TEST_F(Trame, UnClicDroitBrefEntreDeuxTramesDonneLOrdre) {
     EXPECT_EQ(TableGroupes[g].butPrecedentY, y);
 }
 
+// A right click given just after the mouse reached the minimap, before the next pass, orders the
+// move to the minimap cell under the mouse; one given just after it left the minimap is the
+// map's own order. The pass before read the mouse elsewhere.
+TEST_F(Trame, UnClicDroitJusteApresLArriveeSurLaCarteReduiteYDonneLOrdre) {
+    Ecran__Geometrie(640, 480);
+    CarteReduiteVisible = 1;
+    const int g = GroupesDe(20)[0];
+    Groupe__Selection(g);
+    Groupe& groupe = TableGroupes[static_cast<size_t>(g)];
+    RepereX = 40;
+    RepereY = 40;
+    struct Cas {
+        const char* nom;
+        int avantX, avantY, x, y;
+        bool surCarteReduite;
+    };
+    for (const Cas& c : {Cas{"onto the minimap", 300, 200, 557, 413, true},
+                         Cas{"along the minimap", 520, 380, 590, 450, true},
+                         Cas{"off the minimap", 557, 413, 300, 100, false}}) {
+        SCOPED_TRACE(c.nom);
+        // The minimap cell under the click, as a pass reads it.
+        SourisX = c.x;
+        SourisY = c.y;
+        Appel();
+        ASSERT_EQ(CarteReduiteSurvolee != -1, c.surCarteReduite);
+        const int cx = CarteReduiteSurvolX, cy = CarteReduiteSurvolY;
+        // The pass before the click reads the mouse where it was; then it moves and clicks at once.
+        SourisX = c.avantX;
+        SourisY = c.avantY;
+        Appel();
+        const int avantX = CarteReduiteSurvolX, avantY = CarteReduiteSurvolY;
+        groupe.butPrecedentX = groupe.butPrecedentY = -7;
+        SourisX = c.x;
+        SourisY = c.y;
+        ClicDroitEtat = 1;
+        Appel(10);
+        if (c.surCarteReduite) {
+            EXPECT_EQ(groupe.butPrecedentX, cx);
+            EXPECT_EQ(groupe.butPrecedentY, cy);
+        } else {
+            // An order on the map, not one to the minimap cell the mouse has left.
+            ASSERT_NE(avantX, -1);
+            EXPECT_NE(groupe.butPrecedentX, -7);
+            EXPECT_FALSE(groupe.butPrecedentX == avantX && groupe.butPrecedentY == avantY);
+        }
+    }
+}
+
+// With a spell armed, a left click quicker than a frame (pressed and released between two calls)
+// on something the spell cannot be cast on disarms it, as a held press does, and leaves the
+// selection alone: no group of the click is selected, none is deselected.
+TEST_F(Trame, UnClicGaucheBrefSansCibleDesarmeLeSortEtGardeLaSelection) {
+    Ecran__Geometrie(640, 480);
+    const std::vector<int> soldats = GroupesDe(20);
+    ASSERT_GE(soldats.size(), 2u);
+    Groupe__DeselectionTout();
+    Groupe__Selection(soldats[0]);
+    const Objet& ami = TableObjets[static_cast<size_t>(TableGroupes[static_cast<size_t>(soldats[1])].membres[0])];
+    RepereX = (ami.x - 10) & ~1;
+    RepereY = (ami.y - 8) & ~1;
+    SourisX = (ami.x - RepereX) * 24 + 12;
+    SourisY = (ami.y - RepereY) * 24 + 12;
+    Appel();
+    for (bool tenu : {false, true}) {
+        SCOPED_TRACE(tenu ? "held" : "quick");
+        SortArme = 35;   // turns an enemy only: a friend is no target
+        CapaciteArmee = 0;
+        ClicGauche = 1;
+        BoutonGauche = tenu ? 1 : 0;
+        BoutonGaucheEtat = tenu ? 1 : -1;
+        Appel(10);
+        EXPECT_EQ(SortArme, -1);
+        EXPECT_EQ(CapaciteArmee, -1);
+        EXPECT_EQ(DemandeSelection, 0);
+        ASSERT_EQ(NombreGroupesSelectionnes, 1);
+        EXPECT_EQ(GroupesSelectionnes[0], soldats[0]);
+        BoutonGauche = 0;
+        BoutonGaucheEtat = -1;
+        Appel(10);
+        ASSERT_EQ(NombreGroupesSelectionnes, 1);
+        EXPECT_EQ(GroupesSelectionnes[0], soldats[0]);
+    }
+}
+
 // A left tap, pressed and released between two frames, selects the group under the cursor on the
 // map and moves the view on the minimap.
 TEST_F(Trame, UnClicGaucheBrefEntreDeuxTramesSelectionneEtDeplaceLaVue) {

@@ -199,8 +199,10 @@ Toile FondEscarmouche() {
     Cadre(t, 423, 322, 172, 34, Rvb(8, 9, 5));
     Cadre(t, 269, 307, 102, 102);                 // the start positions
     for (int i = 0; i < 9; ++i) Cadre(t, 273 + 31 * (i % 3), 311 + 31 * (i / 3), 31, 31, CASE);
-    Cadre(t, 70, 380, 145, 72);                   // the unit cards of each side
-    Cadre(t, 452, 380, 145, 72);
+    // The unit cards of each side: two rows of four, each card centred on its place (77 + 34 i,
+    // 385 or 419; 459 + 34 i for the opponent).
+    Cadre(t, 57, 363, 142, 78);
+    Cadre(t, 439, 363, 142, 78);
     return t;
 }
 

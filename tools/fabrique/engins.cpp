@@ -3,7 +3,8 @@
 // (16 x 6: the arm throws its stone, the bow looses its bolt), at rest loaded (16 x 1), and their
 // wrecks (16 x 1), also shown while they fall; and the ballista's bow alone (16). Directions turn
 // clockwise by 22.5 degrees from up.
-// The hot spot lies where the machine's footprint of 2 x 2 cells is drawn from.
+// The hot spot lies 7 pixels right of and 7 above the middle of the machine's footprint, where
+// the game draws its selection ring's middle.
 // Indexed sprites: palette entries 0..31 are the player's colour, tinted through Spr_Repal.
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,7 @@ std::vector<uint16_t> Palette() {
 
 constexpr int LARGEUR = 112, HAUTEUR = 84;
 constexpr double CX = 56, SOL = 62;                   // the footprint's centre on the canvas
-constexpr int CHAUD_X = 64, CHAUD_Y = 50;             // the draw point, 8 right of and 12 above it
+constexpr int CHAUD_X = 63, CHAUD_Y = 55;             // the draw point, 7 right of and 7 above it
 constexpr double ECHELLE = 1.3;                       // the machine's own units to pixels
 
 // A point of the machine's own space: u forward, v to its right, h up from the ground.

@@ -351,12 +351,14 @@ Toile Figure(Genre genre, Anim anim, int d, int i) {
     return t;
 }
 
-// A figure's frames; the hot spot is where the feet stand, at the middle of the cell drawn at.
+// A figure's frames. The hot spot lies 7 pixels right of and 7 above the feet, where the game
+// draws the selection ring's middle: the game draws a unit of one cell 20 pixels right of and 12
+// below its cell's corner, so the feet stand in the cell's lower half, on the ring.
 std::vector<ImageBlitter> Animation(Genre genre, Anim anim) {
     std::vector<ImageBlitter> images;
     const int directions = anim == Anim::Mort ? 4 : 8;
     for (int d = 0; d < directions; ++d)
-        for (int i = 0; i < 12; ++i) images.push_back(Figure(genre, anim, d, i).Image(12, 29));
+        for (int i = 0; i < 12; ++i) images.push_back(Figure(genre, anim, d, i).Image(24 + 7, 41 - 7));
     return images;
 }
 

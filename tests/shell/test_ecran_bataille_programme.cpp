@@ -1,0 +1,123 @@
+// The battle screen as the program draws it, played headless on the sample game and read back
+// from its captures: the engagement sign in its two frames, the pause sign, the sign of an order
+// given while paused, the in-game menu and a question box with one pointer after the mouse moved,
+// and the special mission's first view on the player's army.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "image_png.h"
+#include "jeu_temporaire.h"
+
+namespace {
+
+using Critere = std::function<bool(const uint8_t*)>;
+
+// The pixels of the rectangle [x0, x1) x [y0, y1) that meet the test.
+int Compter(const ImagePng& i, int x0, int y0, int x1, int y1, const Critere& critere) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (const uint8_t* p = i.Pixel(x, y); p && critere(p)) ++n;
+    return n;
+}
+
+const Critere ROUGE = [](const uint8_t* p) { return p[0] > 150 && p[1] < 90 && p[2] < 90; };
+const Critere BLEU = [](const uint8_t* p) { return p[2] > 150 && p[0] < 90; };
+const Critere BRONZE = [](const uint8_t* p) { return p[0] > 140 && p[0] > p[1] + 20 && p[1] > 60 && p[2] < 110; };
+const Critere VERT_VIF = [](const uint8_t* p) { return p[1] > 180 && p[0] < 110 && p[2] < 110; };
+// The arrow of the pointer, pale gold.
+const Critere POINTEUR = [](const uint8_t* p) { return p[0] > 200 && p[1] > 180 && p[2] > 40 && p[2] < 180; };
+
+// Start-up, the main menu's Play, then the play menu's button at y (skirmish 322, special missions
+// 372).
+std::string Debut(int bouton) {
+    return "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 172\n8600 down left\n8700 up left\n"
+           "10500 move 400 " + std::to_string(bouton) + "\n10600 down left\n10700 up left\n";
+}
+
+// A skirmish of the sample (its first map and armies): every group selected, which engage freely
+// from the start; Space twice makes them hold their ground; S pauses; a right click on the grass
+// while paused; S again, Escape deselects, the mouse leaves (450, 250) for (250, 320) as Escape
+// opens the in-game menu. The signs stand at the view's top right (its right edge at 624).
+TEST(EcranBatailleProgramme, SignesDeLaVueEtUnSeulPointeurDansLeMenu) {
+    JeuTemporaire jeu;
+    const std::string script = Debut(322) +
+                               "12000 move 298 434\n12100 click left\n"
+                               "15000 move 450 250\n15500 capture 1-bataille\n"
+                               "16000 key A\n16500 capture 2-libre\n"
+                               "16800 key SPACE\n17000 key SPACE\n17300 capture 3-tenu\n"
+                               "17600 key S\n18000 capture 4-pause\n"
+                               "18300 click right\n18400 capture 5-ordre\n"
+                               "19000 key S\n19500 key ESCAPE\n20000 key ESCAPE\n20100 move 250 320\n21500 capture 6-menu\n"
+                               "22000 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "b"), 0) << jeu.Lire("b/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const auto image = [&](const char* nom) {
+        ImagePng i = LirePng((jeu.Racine() / "b" / (std::string(nom) + ".png")).string());
+        EXPECT_EQ(i.largeur, 640) << nom;
+        return i;
+    };
+    const ImagePng bataille = image("1-bataille"), libre = image("2-libre"), tenu = image("3-tenu"),
+                   pause = image("4-pause"), ordre = image("5-ordre"), menu = image("6-menu");
+
+    // The engagement sign: none without a selection; red (engaging freely) then blue (holding),
+    // whole inside the view, right of x 592 and above the pause sign's place.
+    const auto signe = [](const ImagePng& i, const Critere& c) { return Compter(i, 592, 24, 624, 60, c); };
+    EXPECT_EQ(signe(bataille, ROUGE) + signe(bataille, BLEU), 0);
+    EXPECT_GT(signe(libre, ROUGE), 150);
+    EXPECT_EQ(signe(libre, BLEU), 0);
+    EXPECT_GT(signe(tenu, BLEU), 150);
+    EXPECT_EQ(signe(tenu, ROUGE), 0);
+    for (const ImagePng* i : {&libre, &tenu}) EXPECT_EQ(Compter(*i, 560, 24, 592, 60, ROUGE) + Compter(*i, 560, 24, 592, 60, BLEU), 0);
+
+    // The pause sign under it, only while paused.
+    const auto attente = [](const ImagePng& i) { return Compter(i, 592, 62, 624, 94, BRONZE); };
+    EXPECT_EQ(attente(tenu), 0);
+    EXPECT_GT(attente(pause), 60);
+
+    // The move's sign round the point clicked while paused.
+    EXPECT_EQ(Compter(pause, 430, 230, 470, 270, VERT_VIF), 0);
+    EXPECT_GT(Compter(ordre, 430, 230, 470, 270, VERT_VIF), 20);
+
+    // The menu: one pointer, where the mouse is, none left where it was when Escape opened it.
+    EXPECT_GT(Compter(bataille, 450, 250, 464, 274, POINTEUR), 40);
+    EXPECT_EQ(Compter(menu, 440, 240, 480, 290, POINTEUR), 0);
+    EXPECT_GT(Compter(menu, 250, 320, 264, 344, POINTEUR), 40);
+}
+
+// A question box opened over a battle (F1 with the help text missing) shows one pointer: the one
+// that follows the mouse, none left where the mouse was when the box opened.
+TEST(EcranBatailleProgramme, UneBoiteSurLaBatailleNAQuUnPointeur) {
+    JeuTemporaire jeu;
+    std::filesystem::remove(jeu.Racine() / "Texte/Generiques/Aide.txt");
+    const std::string script = Debut(322) +
+                               "12000 move 298 434\n12100 click left\n"
+                               "15000 move 560 100\n15500 capture 1-bataille\n16000 key F1\n17000 move 250 340\n"
+                               "18000 capture 2-boite\n18500 key RETURN\n19000 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "q"), 0) << jeu.Lire("q/stderr.txt");
+    EXPECT_NE(jeu.Lire("Erreur.txt").find("Aide.txt n'existe pas"), std::string::npos) << jeu.Lire("Erreur.txt");
+    const ImagePng bataille = LirePng((jeu.Racine() / "q/1-bataille.png").string());
+    const ImagePng boite = LirePng((jeu.Racine() / "q/2-boite.png").string());
+    ASSERT_EQ(boite.largeur, 640);
+    EXPECT_GT(Compter(bataille, 560, 100, 574, 124, POINTEUR), 40);
+    EXPECT_EQ(Compter(boite, 550, 90, 590, 140, POINTEUR), 0);
+    EXPECT_GT(Compter(boite, 250, 340, 264, 364, POINTEUR), 40);
+}
+
+// The special mission opens on the player's army, whose red stands apart from the enemy's blue.
+TEST(EcranBatailleProgramme, LaMissionSpecialeSOuvreSurLArmeeDuJoueur) {
+    JeuTemporaire jeu;
+    const std::string script = Debut(372) + "16500 key RETURN\n20000 capture mission\n21000 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "m"), 0) << jeu.Lire("m/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const ImagePng mission = LirePng((jeu.Racine() / "m/mission.png").string());
+    ASSERT_EQ(mission.largeur, 640);
+    // The field above the lower panel, left of the water in the top right corner.
+    EXPECT_GT(Compter(mission, 0, 0, 560, 400, ROUGE), 300);
+    EXPECT_GT(Compter(mission, 0, 60, 624, 400, BLEU), 300);
+}
+
+}  // namespace
