@@ -32,7 +32,7 @@ int32_t TraineeBouleFeu = 0, TraineeSoins = 0, TraineePolymorphe = 0, TraineeEle
 
 namespace {
 
-constexpr int FAMILLE_GRILLE = 26;
+constexpr int FAMILLE_BATIMENT = 1, FAMILLE_GRILLE = 26;
 constexpr int MAITRE_COCHON = 300;
 
 bool SurCarte(int x, int y) { return x >= 0 && x < 128 && y >= 0 && y < 128; }
@@ -522,6 +522,10 @@ int Boulet(Projectile& p, int cx, int cy, const int32_t* grille) {
     }
     if (b.classe == CLASSE_FORTIFICATION) {
         b.pointsDeVie -= p.degats;
+        // A building falls at exactly 0 hit points, on its next turn: a second boulder landing
+        // first must not carry it below 0, where it would stand for ever. One already below 0 (a
+        // building that never falls) stays so.
+        if (b.famille == FAMILLE_BATIMENT && avant >= 0 && b.pointsDeVie < 0) b.pointsDeVie = 0;
     } else if (!Mourant(indice) && b.actif) {
         b.pointsDeVie -= p.degats;
         b.touche = 1;
