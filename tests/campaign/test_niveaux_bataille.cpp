@@ -1,10 +1,15 @@
 // The sample battle levels of the region battles: every level the hand-over can name exists and
-// loads without a report, with its conditions; each terrain has its own layout.
+// loads without a report, with its conditions; each terrain has its own layout; the forts stand
+// with their walls, towers and gate.
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "campaign/campagne.h"
+#include "shell/missions.h"
+#include "shell/scenario.h"
+#include "shell/trame.h"
 #include "world/niveau.h"
 #include "world/objets.h"
 #include "world/scene_fixture.h"
@@ -26,13 +31,26 @@ class NiveauxBataille : public Scene {
     }
     struct Mesure {
         int arbres = 0, eau = 0, murs = 0, hauteurs = 0;
+        int pieces = 0, armeePieces = -1, grille = 0;   // the fort: its pieces, their army, its portcullis
+        bool porte = false, zone = false;
     };
     // Loads the level and measures what sets its layout apart.
     Mesure Charger(const std::string& niveau) {
         Mesure m;
         EXPECT_TRUE(Creer(niveau.c_str())) << niveau << "\n" << Rapport();
-        for (const Objet& o : TableObjets)
-            if (o.noeudListe != nullptr && o.typeMaitre == 131) ++m.arbres;
+        Scene__InitialisationVariables();   // the scan of the scene start: the gate and the walls' box
+        for (const Objet& o : TableObjets) {
+            if (o.noeudListe == nullptr) continue;
+            if (o.typeMaitre == 131) ++m.arbres;
+            if (o.famille == 1 && o.classe == 25) {
+                ++m.pieces;
+                m.armeePieces = o.armee;
+            }
+            if (o.typeMaitre == 433) ++m.grille;
+        }
+        m.porte = PorteTrouvee == 1 && ObjetPorte > 0 && TableObjets[ObjetPorte].typeMaitre == 433;
+        m.zone = ZoneBatimentsPresente == 1 && ZoneBatimentsX < 64 && ZoneBatimentsX + ZoneBatimentsLargeur > 64 &&
+                 ZoneBatimentsY < 64 && ZoneBatimentsY + ZoneBatimentsHauteur > 64;
         for (uint8_t c : GrilleMatieres) {
             m.eau += c == 'E';
             m.murs += c == 'I';
@@ -70,7 +88,15 @@ TEST_F(NiveauxBataille, ChaqueNiveauNommeSeCharge) {
         textes.insert(arbre.Lire(relatif));
         const Mesure m = Charger("..\\" + niveau);
         const bool fort = niveau.find("fort") != std::string::npos;
-        EXPECT_EQ(m.murs > 0, fort);
+        // A fort is buildings round the middle, the player's, its gate closed by its portcullis.
+        EXPECT_EQ(m.murs, 0);
+        EXPECT_EQ(m.pieces, fort ? 40 : 0);   // four towers, 35 walls, the gatehouse
+        EXPECT_EQ(m.porte, fort);
+        EXPECT_EQ(m.zone, fort);
+        EXPECT_EQ(m.grille, fort ? 1 : 0);
+        if (fort) {
+            EXPECT_EQ(m.armeePieces, 0);
+        }
         if (niveau.find("riviere") != std::string::npos) {
             EXPECT_GT(m.eau, 500);
         } else if (niveau.find("Village") == std::string::npos) {
