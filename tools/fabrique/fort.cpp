@@ -34,6 +34,11 @@ const std::vector<PieceFort>& Fort__Pieces() {
 ZoneFort Fort__Zone() { return {40, 40, 87, 83, 64, 66}; }
 
 const std::vector<PieceFort>& Fort__Garnison() {
-    static const std::vector<PieceFort> garnison = {{0, 45, 80}, {0, 54, 80}, {0, 73, 80}};
+    static const std::vector<PieceFort> garnison = {{0, 48, 80}, {0, 74, 80}};
     return garnison;
+}
+
+const std::vector<PieceFort>& Fort__Engins() {
+    static const std::vector<PieceFort> engins = {{141, 30, 54}, {141, 30, 68}, {139, 27, 61}};
+    return engins;
 }

@@ -19,5 +19,10 @@ struct ZoneFort {
 ZoneFort Fort__Zone();
 
 // The walkway cells of the crenellated wall where a garrison's archers stand, as the first cells
-// of rows of four.
+// of rows of three.
 const std::vector<PieceFort>& Fort__Garnison();
+
+// The besiegers' engines of the skirmish map Siege before the west wall ([UNITES] section codes,
+// which are the masters of the catapult and the ballista): in reach of the wall, out of the
+// walkway's archers' reach.
+const std::vector<PieceFort>& Fort__Engins();

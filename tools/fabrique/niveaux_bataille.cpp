@@ -299,9 +299,19 @@ bool FabriquerNiveaux(const std::string& racine) {
     // The regiments' battles, fort battles among them: the gate is the player's to open.
     ok &= Ecrire(niveau / "Generique.Vbat", Conditions("bataille contre un regiment ennemi", 200, 1));
     // The skirmish map "Siege": the opponent's fort, its garrison of archers on the walkway (army 2
-    // of the file); the skirmish's own conditions give the buildings to the opponent.
+    // of the file; the skirmish's own conditions give the buildings to the opponent), and the
+    // player's siege train before the west wall, clear of trees and rocks.
     Niveau fort = Fabriquer(Genre::Plaine, 1, 77);
-    for (const PieceFort& a : Fort__Garnison()) fort.unites.push_back({CODE_ARCHER, a.x, a.y, 4, 2, 0, 2});
+    for (const PieceFort& a : Fort__Garnison()) fort.unites.push_back({CODE_ARCHER, a.x, a.y, 4, 2, 0, 1});
+    for (const PieceFort& e : Fort__Engins()) {
+        fort.unites.push_back({e.maitre, e.x, e.y, 4, 1, 0, 0});
+        for (auto* liste : {&fort.objets, &fort.arbres})
+            liste->erase(std::remove_if(liste->begin(), liste->end(),
+                                        [&](const std::array<int, 4>& o) {
+                                            return std::abs(o[1] - e.x) < 5 && std::abs(o[2] - e.y) < 5;
+                                        }),
+                         liste->end());
+    }
     ok &= Ecrire(fs::path(racine) / "Skirmish" / "Siege.mv", Texte(fort));
     return ok;
 }
