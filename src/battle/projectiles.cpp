@@ -1,6 +1,7 @@
 #include "battle/projectiles.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -13,6 +14,7 @@
 #include "foundation/ecran.h"
 #include "foundation/erreurs.h"
 #include "foundation/objetsgfx.h"
+#include "platform/son.h"
 #include "foundation/son.h"
 #include "platform/hasard.h"
 #include "scene/particules.h"
@@ -496,6 +498,14 @@ int Electricite(Projectile& p, int cx, int cy, const int32_t* grille) {
     return 1;
 }
 
+// For whoever watches the debugger output: a fortification's hit points after a boulder.
+void TraceFortification(const Objet& b) {
+    char ligne[96];
+    std::snprintf(ligne, sizeof ligne, "Boulet: objet m %d en %d %d, %d points de vie", b.typeMaitre, b.x, b.y,
+                  b.pointsDeVie);
+    Trace_Debogueur(ligne);
+}
+
 int Boulet(Projectile& p, int cx, int cy, const int32_t* grille) {
     Emettre(EffetPoussiereImpact, PlanParticules1.data(), &NombreParticules1, p, 1, 0, 1, -1);
     int indice = Occupant(grille, cx, cy);
@@ -510,6 +520,7 @@ int Boulet(Projectile& p, int cx, int cy, const int32_t* grille) {
     const int avant = b.pointsDeVie;
     if (b.famille == FAMILLE_GRILLE) {
         b.pointsDeVie -= p.degats;
+        TraceFortification(b);
         if (b.pointsDeVie <= 0) {
             EffetImpactAjouter(nullptr, 15, b.x + 1, b.y + 1, -1, 15);
             EtatGrille = 0;
@@ -526,6 +537,7 @@ int Boulet(Projectile& p, int cx, int cy, const int32_t* grille) {
         // first must not carry it below 0, where it would stand for ever. One already below 0 (a
         // building that never falls) stays so.
         if (b.famille == FAMILLE_BATIMENT && avant >= 0 && b.pointsDeVie < 0) b.pointsDeVie = 0;
+        TraceFortification(b);
     } else if (!Mourant(indice) && b.actif) {
         b.pointsDeVie -= p.degats;
         b.touche = 1;
