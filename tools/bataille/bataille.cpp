@@ -175,21 +175,16 @@ void Breche() {
 
 // The siege of the skirmish map "Siege", loaded as a skirmish loads it (its conditions give the
 // fort to army 1, whose garrison of archers holds the south walkway), with two companies of army 1
-// in the yard. Army 0 comes from the south and is led as a player would: the two catapults are
-// sent within reach of the south wall, out of the archers' reach, and the ballista to face them;
-// the soldiers and archers wait; once a piece of the fort has fallen they are all sent at the
-// companies in the yard. Army 1 is a computer player.
-constexpr int MAITRE_CATAPULTE = 141, MAITRE_BALISTE = 139;
-
-struct Assaillant {
-    int groupe, x, y;   // where it goes first (-1: it waits for the breach)
-};
-std::vector<Assaillant> Assaillants;
+// in the yard. Army 0 has the map's siege train before the west wall, which opens fire by itself,
+// and two companies of soldiers and one of archers behind it that wait, as a player would have
+// them wait, until a piece of the fort has fallen: then they are all sent at the yard. Army 1 is a
+// computer player.
+std::vector<int> Assaillants;
 
 int Compagnie(int maitre, int armee, int x, int y, int colonnes, int lignes, int direction) {
     const int gi = Groupe___Creation(maitre, armee, x, y, colonnes, lignes, direction);
     ::Groupe& g = TableGroupes[static_cast<size_t>(gi)];
-    g.modeFormation = g.modeFormationMaitre = colonnes * lignes > 1 ? 4 : 1;
+    g.modeFormation = g.modeFormationMaitre = 4;
     g.engagementLibre = 1;
     return gi;
 }
@@ -197,28 +192,17 @@ int Compagnie(int maitre, int armee, int x, int y, int colonnes, int lignes, int
 void Siege() {
     Compagnie(MAITRE_SOLDAT, 1, 52, 58, 4, 3, 4);
     Compagnie(MAITRE_SOLDAT, 1, 70, 58, 4, 3, 4);
-    Assaillants = {{Compagnie(MAITRE_SOLDAT, 0, 44, 100, 5, 4, 0), -1, -1},
-                   {Compagnie(MAITRE_SOLDAT, 0, 78, 100, 5, 4, 0), -1, -1},
-                   {Compagnie(MAITRE_ARCHER, 0, 60, 104, 4, 2, 0), -1, -1},
-                   {Compagnie(MAITRE_CATAPULTE, 0, 54, 108, 1, 1, 0), 56, 91},
-                   {Compagnie(MAITRE_CATAPULTE, 0, 72, 108, 1, 1, 0), 74, 91},
-                   {Compagnie(MAITRE_BALISTE, 0, 64, 110, 1, 1, 0), 48, 90}};
+    Assaillants = {Compagnie(MAITRE_SOLDAT, 0, 14, 50, 5, 4, 2), Compagnie(MAITRE_SOLDAT, 0, 14, 70, 5, 4, 2),
+                   Compagnie(MAITRE_ARCHER, 0, 18, 61, 4, 2, 2)};
 }
 
-// The orders of army 0, after the first pass (which sets every group up).
-void SiegeOrdres(int passe) {
+// The assault, once the breach is open.
+void SiegeOrdres() {
     static bool assaut = false;
-    if (passe == 1) {
-        assaut = false;
-        for (const Assaillant& a : Assaillants)
-            if (a.x >= 0) Groupe__OrdreDeplacement(a.groupe, a.x, a.y);
-    }
-    if (!assaut && BrecheOuverte) {
-        assaut = true;
-        for (const Assaillant& a : Assaillants)
-            if (a.x < 0 && TableGroupes[static_cast<size_t>(a.groupe)].nbMembres > 0)
-                Groupe__OrdreAttaque(a.groupe, 60, 60, 0, 1);
-    }
+    if (assaut || !BrecheOuverte) return;
+    assaut = true;
+    for (const int g : Assaillants)
+        if (TableGroupes[static_cast<size_t>(g)].nbMembres > 0) Groupe__OrdreAttaque(g, 60, 60, 0, 1);
 }
 
 // The fort's pieces that can fall (buildings of class FORTIFICATION with a death picture), and
@@ -399,7 +383,7 @@ int Usage() {
                  "  LEVEL is a level file of the game tree DIR as the game names it, e.g. ..\\niveau\\essai.mv\n"
                  "  --armees also deploys the tree's working regiment 0 and its sample enemy regiment\n"
                  "  --scenario dispersion with --niveau lays dispersion's units on the level's free cells\n"
-                 "  --scenario siege: the fort of the skirmish map Siege attacked with catapults from the south\n"
+                 "  --scenario siege: the fort of the skirmish map Siege battered by its siege train, then stormed\n"
                  "  --dessin draws the scene after each pass as the game does (the drawing writes battle state)\n"
                  "  --vue-chargee first moves the view to where it shows the most units\n"
                  "  --empreinte-image also prints `image HASH`, a hash of every frame drawn\n");
@@ -553,7 +537,7 @@ int main(int argc, char** argv) {
 
     for (int i = 0; i < opt.echauffement; ++i) {
         Passe();
-        if (siege) SiegeOrdres(i + 1);
+        if (siege) SiegeOrdres();
         if (opt.empreinteImage) AjouteImage();
     }
     if (opt.vueChargee) VueChargee();
@@ -563,7 +547,7 @@ int main(int argc, char** argv) {
         const double t0 = MsCpu();
         Passe();
         ms.push_back(MsCpu() - t0);
-        if (siege) SiegeOrdres(opt.echauffement + i + 1);
+        if (siege) SiegeOrdres();
         if (opt.empreinteImage) AjouteImage();
     }
 
