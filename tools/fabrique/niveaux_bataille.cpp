@@ -246,7 +246,8 @@ Niveau Fabriquer(Genre genre, int armeeFort, uint32_t graine) {
 
 // The conditions of a battle: won when no enemy is left, lost when no friend is. With `porte` the
 // player may open and close the fort's gate with its key; `batiments` (not -1) is the army the
-// level's buildings and portcullis are given; `victoire` the event of the victory, "-" for none.
+// level's buildings and portcullis are given; `victoire` the event a campaign battle's victory runs
+// (its event 0), "-" for none.
 std::string Conditions(const char* titre, int gains, int porte = 0, int batiments = -1,
                        const std::string& victoire = "-") {
     std::ostringstream s;
@@ -254,8 +255,7 @@ std::string Conditions(const char* titre, int gains, int porte = 0, int batiment
     const char* table = "0 1 1 1 0\n1 0 1 1 0\n1 1 0 1 0\n1 1 1 0 0\n0 0 0 0 0\n";
     s << "[ATTAQUE_NEUTRE]\n" << table << "[CIBLAGE_NEUTRE]\n" << table << "[CIBLES_FAVORITES]\n" << table;
     s << "[PRESENCE]\nHEROS 0\nSORNET 0\nVOSKAL 0\nLEADER3 0\nLEADER4 0\nLEADER5 0\nLEADER6 0\nLEADER7 0\nLEADER8 0\n";
-    s << "[TEXTE]\n0\n[VICTOIRE]\n1\nPLUS_NMI " << (victoire == "-" ? "-" : "0") << "\n[DEFAITE]\n1\nPLUS_AMI -\n";
-    s << "[EVENEMENTS]\n1\n" << victoire << '\n';
+    s << "[TEXTE]\n0\n[VICTOIRE]\n1\nPLUS_NMI -\n[DEFAITE]\n1\nPLUS_AMI -\n[EVENEMENTS]\n1\n" << victoire << '\n';
     s << "[CONSEQUENCESVICTOIRE]\n1\nGAINS_OR " << gains << "\n[CONSEQUENCESDEFAITE]\n1\nPERTES_OR 100\n";
     s << "[EVENEMENTS_AVANT_BATAILLE]\n0\n[OUVERTURE_PORTE]\n" << porte << '\n';
     if (batiments != -1) s << "[BATIMENT_DE_JOUEUR]\n" << batiments << '\n';
@@ -332,8 +332,10 @@ std::string Niveaux__Lieu(const std::string& nom) {
 }
 
 std::string Niveaux__ConditionsLieu(const std::string& nom) {
-    // The castle is the enemy's, buildings and portcullis.
+    // The castle is the enemy's, buildings and portcullis. Freeing the farm brings a messenger who
+    // grants a company of soldiers for the next battle at a site.
     if (nom == "Chateau") return Conditions(nom.c_str(), 300, 0, 1);
+    if (nom == "Ferme") return Conditions(nom.c_str(), 300, 0, -1, "REQUESTER ..\\Texte\\Generiques\\MessagerFerme.txt 828");
     return Conditions(nom.c_str(), 300);
 }
 
