@@ -43,9 +43,11 @@ class Siege : public Monde {
   protected:
     void SetUp() override {
         Monde::SetUp();
+        // Still, as the sample's pieces: the men on a fallen piece keep their cells.
         const std::string fortification = Remplacer(
-            Remplacer(FicheMaitre("BATIMENT", "4"), "CLASSE GUERRIER", "CLASSE FORTIFICATION"), "ANIM__MOR -",
-            "ANIM__MOR FIG_ATT");
+            Remplacer(Remplacer(FicheMaitre("BATIMENT", "4"), "CLASSE GUERRIER", "CLASSE FORTIFICATION"), "ANIM__MOR -",
+                      "ANIM__MOR FIG_ATT"),
+            "VITESSE 2", "VITESSE 0");
         std::vector<std::pair<std::string, std::string>> maitres(7, {"-", ""});
         maitres[SOLDAT] = {"soldat", FicheMaitre()};
         maitres[MUR] = {"mur", Remplacer(fortification, "NIVEAU 1", "NIVEAU 3")};
@@ -125,6 +127,18 @@ TEST_F(Siege, DeuxBouletsEnsembleAbattentLaPieceAuTourSuivant) {
     EXPECT_EQ(TableObjets[Univers__CaseUnites(40, 40)].typeMaitre, RUINE);
     EXPECT_EQ(Univers__CaseUnites(42, 42), 0);
     EXPECT_EQ(BrecheOuverte, 1);
+
+    // A piece falls under the men standing on its open rows (its walkway): they keep their cells.
+    Objet& piece = Naitre(HAUT, 80, 40);
+    const int garde = Naitre(SOLDAT, 81, 41).indice;
+    piece.pointsDeVie = 100;
+    ProjectileLancer(80 * 24, 60 * 24, 82 * 24 + 12, 46 * 24 + 12, 0, 0, PROJECTILE_BOULET, 100, 0);
+    for (int passe = 0; passe < 100 && ProjectileTete; ++passe) ProjectileGestion();
+    ObjetCourant = &piece;
+    Objet__Examine();
+    EXPECT_EQ(piece.ordreSecondaire, 4);
+    EXPECT_EQ(Univers__CaseUnites(81, 41), garde);
+    EXPECT_EQ(TableObjets[garde].ordreSecondaire, 2);
 
     // A building already below 0 (one that never falls) stays below 0 and stands.
     Objet& haut = Naitre(HAUT, 60, 40);
