@@ -8,8 +8,11 @@
 
 #include "campaign/campagne.h"
 #include "shell/missions.h"
+#include "shell/requetes.h"
+#include "shell/routeur.h"
 #include "shell/scenario.h"
 #include "shell/trame.h"
+#include "world/gestion_objets.h"
 #include "world/niveau.h"
 #include "world/objets.h"
 #include "world/scene_fixture.h"
@@ -116,5 +119,79 @@ TEST_F(NiveauxBataille, ChaqueNiveauNommeSeCharge) {
     // No two levels alike.
     EXPECT_EQ(textes.size(), niveaux.size());
     EXPECT_TRUE(arbre.Existe("niveau/Generique.Vbat"));
+    EXPECT_EQ(Rapport(), "");
+}
+
+namespace {
+
+// Counts, on the world just loaded, the fort's pieces, the army they all belong to (-1 mixed), and
+// the live objects of a master per army.
+struct Fort {
+    int pieces = 0, armee = -2;
+    int Compte(int maitre, int armee) const {
+        int n = 0;
+        for (const Objet& o : TableObjets)
+            if (o.noeudListe != nullptr && o.typeMaitre == maitre && o.armee == armee) ++n;
+        return n;
+    }
+    Fort() {
+        for (const Objet& o : TableObjets) {
+            if (o.noeudListe == nullptr || o.famille != 1 || o.classe != 25) continue;
+            ++pieces;
+            armee = armee == -2 || armee == o.armee ? o.armee : -1;
+        }
+    }
+};
+
+}  // namespace
+
+// The forts that are the enemy's: the castle site of a faction's first region and the skirmish
+// map Siege (under the skirmish's conditions) give their buildings and portcullis to army 1; the
+// skirmish map has its garrison of archers on the walkway and the player's siege train.
+TEST_F(NiveauxBataille, LesFortsDeLAdversaire) {
+    fs::create_directories(arbre.Racine() / "Campagnes" / "Empire");
+    fs::copy(fs::path(MORVANE_JEU_DIR) / "Campagnes" / "Empire" / "Region5", arbre.Racine() / "Campagnes" / "Empire" / "Region5",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(fs::path(MORVANE_JEU_DIR) / "Skirmish" / "Siege.mv", arbre.Racine() / "Skirmish" / "Siege.mv",
+             fs::copy_options::overwrite_existing);
+    for (const char* niveau : {"..\\Campagnes\\Empire\\Region5\\Chateau.mv", "..\\Skirmish\\Siege.mv"}) {
+        SCOPED_TRACE(niveau);
+        const bool escarmouche = std::string(niveau).find("Skirmish") != std::string::npos;
+        EscarmoucheEnCours = escarmouche ? 3 : -1;
+        ASSERT_TRUE(Creer(niveau)) << Rapport();
+        EXPECT_EQ(JoueurBatiments, 1);
+        Batiments__AttributionJoueur();   // as the scene start does
+        const Fort f;
+        EXPECT_EQ(f.pieces, 40);
+        EXPECT_EQ(f.armee, 1);
+        EXPECT_EQ(f.Compte(433, 1), 1);
+        if (escarmouche) {
+            EXPECT_EQ(f.Compte(13, 1), 6);
+            EXPECT_EQ(f.Compte(141, 0), 2);
+            EXPECT_EQ(f.Compte(139, 0), 1);
+        }
+        Region__Quitte();
+        ModeSceneCourant = 2;
+        MorvaneCode = 3;
+    }
+    EscarmoucheEnCours = -1;
+    EXPECT_EQ(Rapport(), "");
+}
+
+// A farm's battle carries the messenger: the event its victory runs is his requester, whose
+// events grant a company of soldiers (section 20, level 3).
+TEST_F(NiveauxBataille, LaFermePorteLeMessager) {
+    ASSERT_TRUE(Creer("..\\Campagnes\\Tutorial\\Region9\\Ferme.mv")) << Rapport();
+    const EvenementBataille& e = TableEvenementsBataille[0];
+    EXPECT_EQ(e.genre, 0);
+    ASSERT_NE(e.fichier, nullptr);
+    EXPECT_STREQ(e.fichier, "..\\Texte\\Generiques\\MessagerFerme.txt");
+    InitEvennements(e.fichier);
+    const Evennement& gain = TableEvennements[0][0];
+    EXPECT_EQ(gain.genre, EV_GAINS_UNITES);
+    EXPECT_EQ(gain.nombres[1], 20);   // the section
+    EXPECT_EQ(gain.nombres[0], 1);    // once
+    EXPECT_EQ(gain.nombres[2], 3);    // its level
+    Evenements__Liberation();
     EXPECT_EQ(Rapport(), "");
 }
