@@ -65,26 +65,24 @@ TEST_F(Machines, AuReposSurUneImageLaMachineFinitSonCycle) {
         Objet& o = Machine(1, maitre);
         animations[5] = {1, 16};
         o.ordreSecondaire = 2;
-        o.arretFinCycle = 1;
         o.finCycle = 0;
-        int fins = 0;
-        for (int passe = 0; passe < 12; ++passe) {
-            Gerer(o);
-            fins += o.finCycle;
-            o.finCycle = 0;
-        }
+        // The cycles ended over twelve passes.
+        auto fins = [&] {
+            int n = 0;
+            for (int passe = 0; passe < 12; ++passe) {
+                Gerer(o);
+                n += o.finCycle;
+                o.finCycle = 0;
+            }
+            return n;
+        };
+        o.arretFinCycle = 1;
+        EXPECT_GE(fins(), 2) << maitre;
         EXPECT_EQ(o.animation, 5);
-        EXPECT_GE(fins, 2) << maitre;
         // Walking, the six images of the walk make the cycle.
         o.arretFinCycle = 0;
-        fins = 0;
-        for (int passe = 0; passe < 12; ++passe) {
-            Gerer(o);
-            fins += o.finCycle;
-            o.finCycle = 0;
-        }
+        EXPECT_EQ(fins(), 2) << maitre;
         EXPECT_EQ(o.animation, 0);
-        EXPECT_EQ(fins, 2) << maitre;
     }
 }
 
