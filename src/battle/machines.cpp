@@ -23,12 +23,22 @@ namespace {
 constexpr int MAITRE_DEBRIS_CATAPULTE = 158;
 constexpr int MAITRE_DEBRIS_BALISTE = 160;
 constexpr int GFX_ARC_BALISTE = 137;
+constexpr int CLASSE_FORTIFICATION = 25, FAMILLE_BATIMENT = 1, FAMILLE_GRILLE = 26;
 
 const char* const ODRE_INCONNU = "L'odre secondaire de l'objet courant est inconnu : %d";
 
 bool ObjetVivant(int n) { return n >= 1 && n < NOMBRE_OBJETS && TableObjets[static_cast<size_t>(n)].noeudListe; }
 
 bool MaitreValide(int t) { return t >= 0 && t < NOMBRE_TYPES_MAITRES; }
+
+// Whether a boulder landing on the cell strikes the object: the unit grid's occupant, or on an
+// empty cell the building the selection grid names there.
+bool Frappe(int x, int y, int objet) {
+    if (x < 0 || y < 0 || x >= TAILLE_UNIVERS || y >= TAILLE_UNIVERS) return false;
+    const int occupant = Univers__CaseUnites(x, y);
+    if (occupant != 0) return occupant == objet;
+    return GrilleSelection != nullptr && GrilleSelection[x + TAILLE_UNIVERS * y] == objet;
+}
 
 int Gfx(const TableParMaitre& table, int t) { return MaitreValide(t) ? table[static_cast<size_t>(t)] : -1; }
 
@@ -183,21 +193,6 @@ void Baliste_debrisAffichage() {
     MachineAffichage(Sorte::Debris, "Objet__Affiche", "Le  debris de baliste à reçu une animation inconnue : %d");
     if (ObjetCourant) ObjetCourant->touche = 0;
 }
-
-namespace {
-
-constexpr int CLASSE_FORTIFICATION = 25, FAMILLE_BATIMENT = 1, FAMILLE_GRILLE = 26;
-
-// Whether a boulder landing on the cell strikes the object: the unit grid's occupant, or on an
-// empty cell the building the selection grid names there.
-bool Frappe(int x, int y, int objet) {
-    if (x < 0 || y < 0 || x >= TAILLE_UNIVERS || y >= TAILLE_UNIVERS) return false;
-    const int occupant = Univers__CaseUnites(x, y);
-    if (occupant != 0) return occupant == objet;
-    return GrilleSelection != nullptr && GrilleSelection[x + TAILLE_UNIVERS * y] == objet;
-}
-
-}  // namespace
 
 void Catapulte__PointVise(const Objet& c, int* px, int* py) {
     const int ht = 12 * c.taille;
