@@ -35,6 +35,7 @@ class NiveauxBataille : public Scene {
     struct Mesure {
         int arbres = 0, eau = 0, murs = 0, hauteurs = 0;
         int pieces = 0, armeePieces = -1, grille = 0;   // the fort: its pieces, their army, its portcullis
+        int catapultes = 0, balistes = 0, armeeEngins = -1;   // the besiegers' engines and their army
         bool porte = false, zone = false;
     };
     // Loads the level and measures what sets its layout apart.
@@ -50,6 +51,10 @@ class NiveauxBataille : public Scene {
                 m.armeePieces = o.armee;
             }
             if (o.typeMaitre == 433) ++m.grille;
+            if (o.typeMaitre == 141 || o.typeMaitre == 139) {
+                ++(o.typeMaitre == 141 ? m.catapultes : m.balistes);
+                m.armeeEngins = o.armee;
+            }
         }
         m.porte = PorteTrouvee == 1 && ObjetPorte > 0 && TableObjets[ObjetPorte].typeMaitre == 433;
         m.zone = ZoneBatimentsPresente == 1 && ZoneBatimentsX < 64 && ZoneBatimentsX + ZoneBatimentsLargeur > 64 &&
@@ -91,14 +96,18 @@ TEST_F(NiveauxBataille, ChaqueNiveauNommeSeCharge) {
         textes.insert(arbre.Lire(relatif));
         const Mesure m = Charger("..\\" + niveau);
         const bool fort = niveau.find("fort") != std::string::npos;
-        // A fort is buildings round the middle, the player's, its gate closed by its portcullis.
+        // A fort is buildings round the middle, the player's, its gate closed by its portcullis, with
+        // the attackers' two catapults and ballista before it.
         EXPECT_EQ(m.murs, 0);
         EXPECT_EQ(m.pieces, fort ? 40 : 0);   // four towers, 35 walls, the gatehouse
         EXPECT_EQ(m.porte, fort);
         EXPECT_EQ(m.zone, fort);
         EXPECT_EQ(m.grille, fort ? 1 : 0);
+        EXPECT_EQ(m.catapultes, fort ? 2 : 0);
+        EXPECT_EQ(m.balistes, fort ? 1 : 0);
         if (fort) {
             EXPECT_EQ(m.armeePieces, 0);
+            EXPECT_EQ(m.armeeEngins, 1);
         }
         if (niveau.find("riviere") != std::string::npos) {
             EXPECT_GT(m.eau, 500);
@@ -146,8 +155,8 @@ struct Fort {
 }  // namespace
 
 // The forts that are the enemy's: the castle site of a faction's first region and the skirmish
-// map Siege (under the skirmish's conditions) give their buildings and portcullis to army 1; the
-// skirmish map has its garrison of archers on the walkway and the player's siege train.
+// map Siege (under the skirmish's conditions) give their buildings and portcullis to army 1; both
+// have the player's siege train before them, the skirmish map its garrison of archers on the walkway.
 TEST_F(NiveauxBataille, LesFortsDeLAdversaire) {
     fs::create_directories(arbre.Racine() / "Campagnes" / "Empire");
     fs::copy(fs::path(MORVANE_JEU_DIR) / "Campagnes" / "Empire" / "Region5", arbre.Racine() / "Campagnes" / "Empire" / "Region5",
@@ -165,10 +174,10 @@ TEST_F(NiveauxBataille, LesFortsDeLAdversaire) {
         EXPECT_EQ(f.pieces, 40);
         EXPECT_EQ(f.armee, 1);
         EXPECT_EQ(f.Compte(433, 1), 1);
+        EXPECT_EQ(f.Compte(141, 0), 2);
+        EXPECT_EQ(f.Compte(139, 0), 1);
         if (escarmouche) {
             EXPECT_EQ(f.Compte(13, 1), 6);
-            EXPECT_EQ(f.Compte(141, 0), 2);
-            EXPECT_EQ(f.Compte(139, 0), 1);
         }
         Region__Quitte();
         ModeSceneCourant = 2;

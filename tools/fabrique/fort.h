@@ -22,7 +22,7 @@ ZoneFort Fort__Zone();
 // of rows of three.
 const std::vector<PieceFort>& Fort__Garnison();
 
-// The besiegers' engines of the skirmish map Siege before the west wall ([UNITES] section codes,
-// which are the masters of the catapult and the ballista): in reach of the wall, out of the
-// walkway's archers' reach.
+// The besiegers' engines before the west wall, on the skirmish map Siege and the campaign's forts
+// ([UNITES] section codes, which are the masters of the catapult and the ballista): in reach of the
+// wall, out of the walkway's archers' reach.
 const std::vector<PieceFort>& Fort__Engins();

@@ -168,6 +168,20 @@ void Fort(Niveau& n, int armee) {
     for (const PieceFort& p : Fort__Pieces()) n.batiments.push_back({p.maitre, p.x, p.y, 1, armee});
 }
 
+// The besiegers' engines before the fort's west wall, of the file's army `armee` (1 the player, 2
+// the enemy), clear of trees and rocks.
+void TrainDeSiege(Niveau& n, int armee) {
+    for (const PieceFort& e : Fort__Engins()) {
+        n.unites.push_back({e.maitre, e.x, e.y, 4, armee, 0, 0});
+        for (auto* liste : {&n.objets, &n.arbres})
+            liste->erase(std::remove_if(liste->begin(), liste->end(),
+                                        [&](const std::array<int, 4>& o) {
+                                            return std::abs(o[1] - e.x) < 5 && std::abs(o[2] - e.y) < 5;
+                                        }),
+                         liste->end());
+    }
+}
+
 // The tiles: a base tile per square by its material (a few variants each), a tuft over some grass.
 std::string Tuiles(const Niveau& n) {
     std::vector<std::vector<int>> lignes(CARRES);
@@ -287,10 +301,13 @@ bool FabriquerNiveaux(const std::string& racine) {
             ok &= Ecrire(niveau / NOMS[t] / (nom + ".mv"), Texte(Fabriquer(GENRES[t], -1, 1000u * (t + 1) + v)));
             ok &= Ecrire(niveau / NOMS[t] / (nom + ".VBat"), Conditions(nom.c_str(), 200));
         }
-        // The forts where a resting regiment is attacked: the player's, its gate at the player's key.
+        // The forts where a resting regiment is attacked: the player's, its gate at the player's key, the
+        // attackers' engines before its west wall.
         for (int v = 1; v <= (t == 0 ? 3 : 1); ++v) {
             const std::string nom = std::string(NOMS[t]) + "00" + std::to_string(v);
-            ok &= Ecrire(niveau / "fort" / NOMS[t] / (nom + ".mv"), Texte(Fabriquer(GENRES[t], 0, 5000u * (t + 1) + v)));
+            Niveau n = Fabriquer(GENRES[t], 0, 5000u * (t + 1) + v);
+            TrainDeSiege(n, 2);   // the attackers' engines
+            ok &= Ecrire(niveau / "fort" / NOMS[t] / (nom + ".mv"), Texte(n));
             ok &= Ecrire(niveau / "fort" / NOMS[t] / (nom + ".VBat"), Conditions(("fort " + nom).c_str(), 300, 1));
         }
     }
@@ -303,15 +320,7 @@ bool FabriquerNiveaux(const std::string& racine) {
     // player's siege train before the west wall, clear of trees and rocks.
     Niveau fort = Fabriquer(Genre::Plaine, 1, 77);
     for (const PieceFort& a : Fort__Garnison()) fort.unites.push_back({CODE_ARCHER, a.x, a.y, 4, 2, 0, 1});
-    for (const PieceFort& e : Fort__Engins()) {
-        fort.unites.push_back({e.maitre, e.x, e.y, 4, 1, 0, 0});
-        for (auto* liste : {&fort.objets, &fort.arbres})
-            liste->erase(std::remove_if(liste->begin(), liste->end(),
-                                        [&](const std::array<int, 4>& o) {
-                                            return std::abs(o[1] - e.x) < 5 && std::abs(o[2] - e.y) < 5;
-                                        }),
-                         liste->end());
-    }
+    TrainDeSiege(fort, 1);
     ok &= Ecrire(fs::path(racine) / "Skirmish" / "Siege.mv", Texte(fort));
     return ok;
 }
@@ -325,9 +334,12 @@ std::string Niveaux__Lieu(const std::string& nom) {
                : nom == "Village"   ? Fabriquer(Genre::Riviere, -1, graine)
                                     : Fabriquer(Genre::Plaine, -1, graine);
     // The defenders a few cells east of the centre, where the regiments arrive: a few archers
-    // (army 2 of the file), with soldiers at the castle.
+    // (army 2 of the file), with soldiers at the castle, where the player has a siege train.
     n.unites.push_back({CODE_ARCHER, 72, 62, 6, 2, 0, 1});
-    if (nom == "Chateau") n.unites.push_back({CODE_SOLDAT, 70, 50, 4, 2, 0, 2});
+    if (nom == "Chateau") {
+        n.unites.push_back({CODE_SOLDAT, 70, 50, 4, 2, 0, 2});
+        TrainDeSiege(n, 1);
+    }
     return Texte(n);
 }
 
