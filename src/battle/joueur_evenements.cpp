@@ -6,6 +6,7 @@
 #include "battle/coups.h"
 #include "battle/formations.h"
 #include "battle/humains.h"
+#include "battle/machines.h"
 #include "battle/projectiles.h"
 #include "battle/sorts_actions.h"
 #include "campaign/variables.h"
@@ -31,7 +32,7 @@ int32_t AttaquesAvantageJoueur = 0;
 namespace {
 
 constexpr int N = TAILLE_UNIVERS;
-constexpr int FAMILLE_PROJECTILE = 4, FAMILLE_CADAVRE = 13, FAMILLE_GRILLE = 26;
+constexpr int FAMILLE_PROJECTILE = 4, FAMILLE_CADAVRE = 13;
 constexpr int CLASSE_MAGICIEN = 0, CLASSE_GUERRIER = 3, CLASSE_ARCHER = 4, CLASSE_DEMON = 7, CLASSE_CATAPULTE = 9,
               CLASSE_ANGE = 21, CLASSE_FORTIFICATION = 25;
 
@@ -197,13 +198,10 @@ bool Tir(Objet& o, const EvenementConcret& e, const EvenementConcret* suivant, i
                                               {0, -16}, {-8, -24}, {16, -24}, {48, -24}, {32, -16}, {24, 24},
                                               {16, 24}, {16, 32},  {24, 24},  {16, 24}};
             const int dir = o.direction & 15;
-            int ax = ht, ay = ht;
-            if (c.classe == CLASSE_FORTIFICATION) {
-                ax = c.famille == FAMILLE_GRILLE ? 36 : 48;
-                ay = c.famille == FAMILLE_GRILLE ? 36 : 144;
-            }
-            ProjectileLancer((o.x + e.caseX) * 24 + depart[dir][0], (o.y + e.caseY) * 24 + depart[dir][1], c.x * 24 + ax,
-                             c.y * 24 + ay, 0, c.couche, 18, 100, 0);
+            int vx = 0, vy = 0;
+            Catapulte__PointVise(c, &vx, &vy);
+            ProjectileLancer((o.x + e.caseX) * 24 + depart[dir][0], (o.y + e.caseY) * 24 + depart[dir][1], vx, vy, 0,
+                             c.couche, 18, 100, 0);
             if (ProjectileQueue) ProjectileQueue->tireur = o.indice;
             return false;
         }

@@ -1,5 +1,6 @@
 #include "battle/machines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -9,7 +10,10 @@
 #include "foundation/erreurs.h"
 #include "foundation/objetsgfx.h"
 #include "shell/trame.h"
+#include "world/batiments.h"
+#include "world/descriptions.h"
 #include "world/gestion_objets.h"
+#include "world/grilles.h"
 #include "world/maitres.h"
 #include "world/mort.h"
 #include "world/objets.h"
@@ -19,12 +23,22 @@ namespace {
 constexpr int MAITRE_DEBRIS_CATAPULTE = 158;
 constexpr int MAITRE_DEBRIS_BALISTE = 160;
 constexpr int GFX_ARC_BALISTE = 137;
+constexpr int CLASSE_FORTIFICATION = 25, FAMILLE_BATIMENT = 1, FAMILLE_GRILLE = 26;
 
 const char* const ODRE_INCONNU = "L'odre secondaire de l'objet courant est inconnu : %d";
 
 bool ObjetVivant(int n) { return n >= 1 && n < NOMBRE_OBJETS && TableObjets[static_cast<size_t>(n)].noeudListe; }
 
 bool MaitreValide(int t) { return t >= 0 && t < NOMBRE_TYPES_MAITRES; }
+
+// Whether a boulder landing on the cell strikes the object: the unit grid's occupant, or on an
+// empty cell the building the selection grid names there.
+bool Frappe(int x, int y, int objet) {
+    if (x < 0 || y < 0 || x >= TAILLE_UNIVERS || y >= TAILLE_UNIVERS) return false;
+    const int occupant = Univers__CaseUnites(x, y);
+    if (occupant != 0) return occupant == objet;
+    return GrilleSelection != nullptr && GrilleSelection[x + TAILLE_UNIVERS * y] == objet;
+}
 
 int Gfx(const TableParMaitre& table, int t) { return MaitreValide(t) ? table[static_cast<size_t>(t)] : -1; }
 
@@ -73,7 +87,10 @@ void MachineGestion(int debris, const char* ou) {
             break;
         case 2:
             o->animation = o->arretFinCycle == 1 ? 5 : 0;
-            Animation__Avance(6);
+            // Six images, or fewer when the animation has fewer: the events counted past its last
+            // frame never come, and a machine resting on a one-image rest would never end its
+            // cycle, nor look for a target again.
+            Animation__Avance(std::clamp(Animation__NombreImages(o->animation), 1, 6));
             Objet__PasPuisCourant(o);
             Objet__EvenementsPuisCourant(o);
             break;
@@ -175,6 +192,38 @@ void Catapulte_debrisAffichage() {
 void Baliste_debrisAffichage() {
     MachineAffichage(Sorte::Debris, "Objet__Affiche", "Le  debris de baliste à reçu une animation inconnue : %d");
     if (ObjetCourant) ObjetCourant->touche = 0;
+}
+
+void Catapulte__PointVise(const Objet& c, int* px, int* py) {
+    const int ht = 12 * c.taille;
+    *px = c.x * 24 + ht;
+    *py = c.y * 24 + ht;
+    if (c.classe != CLASSE_FORTIFICATION) return;
+    if (c.famille == FAMILLE_GRILLE) {
+        *px = c.x * 24 + 36;
+        *py = c.y * 24 + 36;
+        return;
+    }
+    *px = c.x * 24 + 48;
+    *py = c.y * 24 + 144;
+    if (Frappe((*px + 1) / 24, (*py + 1) / 24, c.indice)) return;
+    int largeur = c.taille, hauteur = c.taille;
+    if (c.famille == FAMILLE_BATIMENT) {
+        const DescriptionBatiment* d = Batiment__Description(c.typeMaitre, c.direction);
+        if (d == nullptr || !Batiment__Chargee(d)) return;
+        largeur = d->largeur;
+        hauteur = d->hauteur;
+    }
+    auto viser = [&](int i, int j) {
+        if (!Frappe(c.x + i, c.y + j, c.indice)) return false;
+        *px = (c.x + i) * 24 + 12;
+        *py = (c.y + j) * 24 + 12;
+        return true;
+    };
+    if (largeur < 1 || hauteur < 1 || viser(largeur / 2, hauteur / 2)) return;
+    for (int j = 0; j < hauteur; ++j)
+        for (int i = 0; i < largeur; ++i)
+            if (viser(i, j)) return;
 }
 
 void Objet__DirectionMachine() {

@@ -19,3 +19,11 @@ void Baliste_debrisAffichage();
 // Turns ObjetCourant towards its next cell (and records it as the firing direction), or, while
 // it fires, towards its target.
 void Objet__DirectionMachine();
+
+struct Objet;
+
+// Where a catapult aims its boulder at the target (map pixels): the middle of a unit; the middle of
+// a portcullis; on a fortification, 48 pixels right and 144 down of its cell when a boulder landing
+// there strikes it, otherwise the middle of the first cell of its footprint where one does (the
+// footprint's centre first, then row by row), so that a piece of any size is struck.
+void Catapulte__PointVise(const Objet& cible, int* x, int* y);

@@ -1,6 +1,7 @@
 #include "battle/projectiles.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -15,6 +16,7 @@
 #include "foundation/objetsgfx.h"
 #include "foundation/son.h"
 #include "platform/hasard.h"
+#include "platform/son.h"
 #include "scene/particules.h"
 #include "shell/scenario.h"
 #include "shell/trame.h"
@@ -32,7 +34,7 @@ int32_t TraineeBouleFeu = 0, TraineeSoins = 0, TraineePolymorphe = 0, TraineeEle
 
 namespace {
 
-constexpr int FAMILLE_GRILLE = 26;
+constexpr int FAMILLE_BATIMENT = 1, FAMILLE_GRILLE = 26;
 constexpr int MAITRE_COCHON = 300;
 
 bool SurCarte(int x, int y) { return x >= 0 && x < 128 && y >= 0 && y < 128; }
@@ -496,6 +498,14 @@ int Electricite(Projectile& p, int cx, int cy, const int32_t* grille) {
     return 1;
 }
 
+// For whoever watches the debugger output: a fortification's hit points after a boulder.
+void TraceFortification(const Objet& b) {
+    char ligne[96];
+    std::snprintf(ligne, sizeof ligne, "Boulet: objet m %d en %d %d, %d points de vie", b.typeMaitre, b.x, b.y,
+                  b.pointsDeVie);
+    Trace_Debogueur(ligne);
+}
+
 int Boulet(Projectile& p, int cx, int cy, const int32_t* grille) {
     Emettre(EffetPoussiereImpact, PlanParticules1.data(), &NombreParticules1, p, 1, 0, 1, -1);
     int indice = Occupant(grille, cx, cy);
@@ -510,6 +520,7 @@ int Boulet(Projectile& p, int cx, int cy, const int32_t* grille) {
     const int avant = b.pointsDeVie;
     if (b.famille == FAMILLE_GRILLE) {
         b.pointsDeVie -= p.degats;
+        TraceFortification(b);
         if (b.pointsDeVie <= 0) {
             EffetImpactAjouter(nullptr, 15, b.x + 1, b.y + 1, -1, 15);
             EtatGrille = 0;
@@ -522,6 +533,11 @@ int Boulet(Projectile& p, int cx, int cy, const int32_t* grille) {
     }
     if (b.classe == CLASSE_FORTIFICATION) {
         b.pointsDeVie -= p.degats;
+        // A building falls at exactly 0 hit points, on its next turn: a second boulder landing
+        // first must not carry it below 0, where it would stand for ever. One already below 0 (a
+        // building that never falls) stays so.
+        if (b.famille == FAMILLE_BATIMENT && avant >= 0 && b.pointsDeVie < 0) b.pointsDeVie = 0;
+        TraceFortification(b);
     } else if (!Mourant(indice) && b.actif) {
         b.pointsDeVie -= p.degats;
         b.touche = 1;

@@ -16,6 +16,7 @@
 #include "foundation/fichier.h"
 #include "foundation/objetsgfx.h"
 #include "platform/fichiers.h"
+#include "platform/son.h"
 #include "shell/requetes.h"
 #include "shell/routeur.h"
 #include "shell/trame.h"
@@ -175,6 +176,9 @@ void Renforts_Demande(int section, int copies, int niveau) {
         return;
     }
     TableRenforts[static_cast<size_t>(NbRenforts++)] = DemandeRenfort{section, copies, niveau};
+    char ligne[96];
+    std::snprintf(ligne, sizeof ligne, "Renforts_Demande(): section %d, %d fois, niveau %d", section, copies, niveau);
+    Trace_Debogueur(ligne);
 }
 
 void Renforts_Importation() {
@@ -296,6 +300,11 @@ void ImportationSectionRenfort(int code, int niveau, int) {
     g.colonnes = std::max(1, largeur / taille);
     g.lignes = std::max(1, hauteur / taille);
     Groupe__Initialise(groupe);
+    // For whoever watches the debugger output: where the section arrived.
+    char ligne[96];
+    std::snprintf(ligne, sizeof ligne, "ImportationSectionRenfort(): section %d, niveau %d, en %d %d", code, niveau,
+                  RenfortX, RenfortY);
+    Trace_Debogueur(ligne);
 }
 
 void MortChef() {

@@ -71,6 +71,7 @@ int32_t EngagementLibre = 0;
 int32_t& PorteEtat = EtatGrille;
 int32_t& PortePassable = BrecheOuverte;
 int32_t PointsDeViePorte = 0;
+int32_t ArmeePorte = 0;
 
 namespace {
 
@@ -173,7 +174,10 @@ void Porte__Manoeuvre() {
         FortificationDetruite = 0;
         Son__Joue(2017);
         Journal(99, 0);
-        const int g = Groupe___Creation(MAITRE_PORTE_FERMEE, ArmeeBatiments, PorteX + 4, PorteY + 11, 1, 1, 1);
+        // The gate closes for the army the scenario gives the buildings, or, when it gives none, for
+        // the army whose gate it was: a gate of no army would be nobody's to break.
+        const int armee = ArmeeBatiments != -1 ? ArmeeBatiments : ArmeePorte;
+        const int g = Groupe___Creation(MAITRE_PORTE_FERMEE, armee, PorteX + 4, PorteY + 11, 1, 1, 1);
         if (Groupe__Actif(g) && TableGroupes[static_cast<size_t>(g)].nbMembres > 0) {
             ObjetPorte = TableGroupes[static_cast<size_t>(g)].membres[0];
             TableObjets[static_cast<size_t>(ObjetPorte)].pointsDeVie = PointsDeViePorte;
@@ -186,6 +190,7 @@ void Porte__Manoeuvre() {
         PorteEtat = -1;
         if (ObjetPorte > 0 && ObjetPorte < NOMBRE_OBJETS) {
             PointsDeViePorte = TableObjets[static_cast<size_t>(ObjetPorte)].pointsDeVie;
+            ArmeePorte = TableObjets[static_cast<size_t>(ObjetPorte)].armee;
             Objet__Mort(ObjetPorte, 2);
         }
     }

@@ -56,11 +56,12 @@ extern int32_t EngagementLibre;
 
 // The castle gate (Return opens and closes it). PorteEtat: 0 intact, -1 being opened by the
 // player, 1 destroyed in combat. PortePassable: units may walk through. ObjetPorte: the closed
-// gate's object; PointsDeViePorte: its hit points while it is open.
+// gate's object; PointsDeViePorte and ArmeePorte: its hit points and its army while it is open.
 extern int32_t& PorteEtat;
 extern int32_t& PortePassable;
 extern int32_t ObjetPorte;
 extern int32_t PointsDeViePorte;
+extern int32_t ArmeePorte;
 
 // The unsigned tick difference that gates the logic pass: a wrapped counter opens it at once.
 inline bool Trame__PassageDu(uint32_t maintenant, uint32_t derniere) {

@@ -1,7 +1,8 @@
 #include "world/effondrement.h"
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
+#include <cstdio>
 #include <vector>
 
 #include "battle/impacts.h"
@@ -9,6 +10,7 @@
 #include "foundation/journal.h"
 #include "foundation/son.h"
 #include "frontend/localisation.h"
+#include "platform/son.h"
 #include "shell/scenario.h"
 #include "world/descriptions.h"
 #include "world/grilles.h"
@@ -74,6 +76,12 @@ void BatimentDestruction() {
     const int ruine = MaitreRuine(gfxMort);
     if (ruine < 0) Erreur_Question("BatimentDestruction()", "Ruine absente pour l'objet m %d", t);
     else Groupe___Creation(ruine, armee, x, y, 1, 1, 1);
+    {
+        // For whoever watches the debugger output: what fell, where, and its ruin.
+        char trace[96];
+        std::snprintf(trace, sizeof trace, "BatimentDestruction(): objet m %d en %d %d, ruine m %d", t, x, y, ruine);
+        Trace_Debogueur(trace);
+    }
 
     if (vitesse == 0)
         for (int j = 0; j < h; ++j)

@@ -66,6 +66,9 @@ void Experience__Initialisation() {
              {197, 197, 2},  {202, 202, 6},   {262, 262, 625}, {263, 263, 625}, {264, 264, 250}, {265, 267, 12},
              {300, 300, 6},  {301, 301, 12},  {308, 308, 0},   {339, 339, 12},  {340, 340, 1250}, {341, 341, 12},
              {373, 373, 125}, {374, 374, 1250}, {375, 375, 6}, {376, 376, 125}, {377, 377, 50},  {433, 433, 250}});
+    // The sample game's neutral soldier, brought forth by the barracks' spawner, is worth a foot
+    // soldier: without a value its first death in battle would stop the game with a question.
+    ExperienceParType[51] = 12;
     Remplir(PrixParType,
             {{5, 5, 1000},   {6, 6, 750},     {7, 7, 30},      {8, 8, 500},     {9, 9, 1000},    {10, 10, 5},
              {11, 11, 400},  {12, 12, 200},   {13, 13, 20},    {14, 14, 30},    {15, 15, 50},    {16, 16, 780},

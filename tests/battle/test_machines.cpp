@@ -58,6 +58,34 @@ TEST_F(Machines, UnTirToutesLesTrenteEtUnePasses) {
     EXPECT_NE(o.animation, 2);
 }
 
+// A machine standing still on a rest of one image ends its cycle, so that its engagement is weighed
+// again (a rest advanced as six images would wait for events that never come).
+TEST_F(Machines, AuReposSurUneImageLaMachineFinitSonCycle) {
+    for (const int maitre : {CATAPULTE, BALISTE}) {
+        Objet& o = Machine(1, maitre);
+        animations[5] = {1, 16};
+        o.ordreSecondaire = 2;
+        o.finCycle = 0;
+        // The cycles ended over twelve passes.
+        auto fins = [&] {
+            int n = 0;
+            for (int passe = 0; passe < 12; ++passe) {
+                Gerer(o);
+                n += o.finCycle;
+                o.finCycle = 0;
+            }
+            return n;
+        };
+        o.arretFinCycle = 1;
+        EXPECT_GE(fins(), 2) << maitre;
+        EXPECT_EQ(o.animation, 5);
+        // Walking, the six images of the walk make the cycle.
+        o.arretFinCycle = 0;
+        EXPECT_EQ(fins(), 2) << maitre;
+        EXPECT_EQ(o.animation, 0);
+    }
+}
+
 TEST_F(Machines, LaMachineDetruiteDevientDebris) {
     struct Cas {
         int maitre, debris;

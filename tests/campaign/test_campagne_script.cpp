@@ -1,8 +1,9 @@
 // The README's whole campaign (scripts/campagne.txt), run headless on the sample game as it is
 // built: the tutorial's region map, a path given to the company, the hunter's battle opened by
 // contact and won with orders, the region map without the hunter, the farm entered by a path and
-// its battle won, the tutorial won, the faction choice, the Empire campaign's first region, the
-// in-game menu's quit back to the main menu and quit.
+// its battle won, its messenger's company granted, the tutorial won, the faction choice, the Empire
+// campaign's first region, its farm's battle where the company arrives, the in-game menu's quit
+// back to the main menu and quit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,24 +46,38 @@ TEST(CampagneScript, UneCampagneEntiere) {
     ASSERT_NE(lieu, std::string::npos) << trace;
     EXPECT_EQ(trace.substr(retour, lieu - retour).find("regiment 100,"), std::string::npos) << trace;
     EXPECT_NE(trace.substr(retour, lieu - retour).find("regiment 101,"), std::string::npos) << trace;
+    // Its messenger grants a company of soldiers (section 20 at level 3) for the next battle at a
+    // site; none arrives before then.
+    const size_t messager = Apres(trace, "Renforts_Demande(): section 20, 1 fois, niveau 3", lieu);
+    ASSERT_NE(messager, std::string::npos) << trace;
+    EXPECT_EQ(trace.find("ImportationSectionRenfort()"), trace.find("ImportationSectionRenfort()", messager));
     // The tutorial won (the farm visited and the hunter beaten), the faction chosen (the Empire,
     // campaign 3) and its first region begun with its own start army and sites.
-    const size_t fin = Apres(trace, "Campagne__etapeRegion(): campagne 0, etape 0, resultat 1", lieu);
+    const size_t fin = Apres(trace, "Campagne__etapeRegion(): campagne 0, etape 0, resultat 1", messager);
     const size_t empire = Apres(trace, "Campagne__etapeRegion(): campagne 3, etape 0, resultat 0", fin);
     ASSERT_NE(empire, std::string::npos) << trace;
     EXPECT_EQ(jeu.Lire("Armees/joueur0/regiment0.txt"), jeu.Lire("Campagnes/Empire/armee/regiment0.txt"));
-    EXPECT_EQ(jeu.Lire("tmp/Joueur0/uniques.txt"), jeu.Lire("Texte/Empire/Region5/Uniques.txt"));
+    // Its company led into the region's farm: the messenger's company arrives in that battle, at the
+    // company's entry side, the middle of the map; the farm is the site in visit.
+    const size_t renforts = Apres(trace, "ImportationSectionRenfort(): section 20, niveau 3, en 64 64", empire);
+    ASSERT_NE(renforts, std::string::npos) << trace;
+    std::string uniques = jeu.Lire("Texte/Empire/Region5/Uniques.txt");
+    const size_t visite = uniques.find("Visite : 0");
+    ASSERT_NE(visite, std::string::npos);
+    uniques.replace(visite, 10, "Visite : 2");
+    EXPECT_EQ(jeu.Lire("tmp/Joueur0/uniques.txt"), uniques);
 
     // Every step's frame was written, and the screens differ where they should.
-    const std::vector<std::string> images = {"01-menu",    "02-texte",   "03-carte",   "04-chemin",  "05-tour1",
-                                             "06-tour2",   "07-bataille", "08-rencontre", "09-melee", "10-bilan",
-                                             "11-carte",   "12-chemin",  "13-ferme",   "14-ordre",   "15-bilan",
-                                             "16-fin",     "17-camps",   "18-empire",  "19-region",  "20-carte",
-                                             "21-menujeu", "22-quitter", "23-menu"};
+    const std::vector<std::string> images = {
+        "01-menu",    "02-texte",  "03-carte",  "04-chemin",   "05-tour1",    "06-tour2",   "07-bataille",
+        "08-rencontre", "09-melee", "10-bilan",  "11-carte",    "12-chemin",   "13-ferme",   "14-ordre",
+        "15-messager", "16-bilan", "17-fin",    "18-camps",    "19-empire",   "20-region",  "21-carte",
+        "22-chemin",  "23-ferme",  "24-renforts", "25-menujeu", "26-quitter", "27-menu"};
     for (const std::string& nom : images) EXPECT_GT(jeu.Lire("k/" + nom + ".png").size(), 100u) << nom;
     for (const auto& [a, b] : std::vector<std::pair<std::string, std::string>>{
-             {"06-tour2", "07-bataille"}, {"10-bilan", "11-carte"}, {"12-chemin", "13-ferme"}, {"15-bilan", "16-fin"},
-             {"16-fin", "17-camps"}, {"20-carte", "21-menujeu"}, {"21-menujeu", "23-menu"}})
+             {"06-tour2", "07-bataille"}, {"10-bilan", "11-carte"}, {"12-chemin", "13-ferme"}, {"14-ordre", "15-messager"},
+             {"15-messager", "16-bilan"}, {"16-bilan", "17-fin"}, {"17-fin", "18-camps"}, {"22-chemin", "23-ferme"},
+             {"23-ferme", "24-renforts"}, {"24-renforts", "25-menujeu"}, {"25-menujeu", "27-menu"}})
         EXPECT_NE(jeu.Lire("k/" + a + ".png"), jeu.Lire("k/" + b + ".png")) << a << " " << b;
 }
 

@@ -1,10 +1,18 @@
 // The sample battle levels of the region battles: every level the hand-over can name exists and
-// loads without a report, with its conditions; each terrain has its own layout.
+// loads without a report, with its conditions; each terrain has its own layout; the forts stand
+// with their walls, towers and gate.
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "campaign/campagne.h"
+#include "shell/missions.h"
+#include "shell/requetes.h"
+#include "shell/routeur.h"
+#include "shell/scenario.h"
+#include "shell/trame.h"
+#include "world/gestion_objets.h"
 #include "world/niveau.h"
 #include "world/objets.h"
 #include "world/scene_fixture.h"
@@ -26,13 +34,31 @@ class NiveauxBataille : public Scene {
     }
     struct Mesure {
         int arbres = 0, eau = 0, murs = 0, hauteurs = 0;
+        int pieces = 0, armeePieces = -1, grille = 0;   // the fort: its pieces, their army, its portcullis
+        int catapultes = 0, balistes = 0, armeeEngins = -1;   // the besiegers' engines and their army
+        bool porte = false, zone = false;
     };
     // Loads the level and measures what sets its layout apart.
     Mesure Charger(const std::string& niveau) {
         Mesure m;
         EXPECT_TRUE(Creer(niveau.c_str())) << niveau << "\n" << Rapport();
-        for (const Objet& o : TableObjets)
-            if (o.noeudListe != nullptr && o.typeMaitre == 131) ++m.arbres;
+        Scene__InitialisationVariables();   // the scan of the scene start: the gate and the walls' box
+        for (const Objet& o : TableObjets) {
+            if (o.noeudListe == nullptr) continue;
+            if (o.typeMaitre == 131) ++m.arbres;
+            if (o.famille == 1 && o.classe == 25) {
+                ++m.pieces;
+                m.armeePieces = o.armee;
+            }
+            if (o.typeMaitre == 433) ++m.grille;
+            if (o.typeMaitre == 141 || o.typeMaitre == 139) {
+                ++(o.typeMaitre == 141 ? m.catapultes : m.balistes);
+                m.armeeEngins = o.armee;
+            }
+        }
+        m.porte = PorteTrouvee == 1 && ObjetPorte > 0 && TableObjets[ObjetPorte].typeMaitre == 433;
+        m.zone = ZoneBatimentsPresente == 1 && ZoneBatimentsX < 64 && ZoneBatimentsX + ZoneBatimentsLargeur > 64 &&
+                 ZoneBatimentsY < 64 && ZoneBatimentsY + ZoneBatimentsHauteur > 64;
         for (uint8_t c : GrilleMatieres) {
             m.eau += c == 'E';
             m.murs += c == 'I';
@@ -70,7 +96,19 @@ TEST_F(NiveauxBataille, ChaqueNiveauNommeSeCharge) {
         textes.insert(arbre.Lire(relatif));
         const Mesure m = Charger("..\\" + niveau);
         const bool fort = niveau.find("fort") != std::string::npos;
-        EXPECT_EQ(m.murs > 0, fort);
+        // A fort is buildings round the middle, the player's, its gate closed by its portcullis, with
+        // the attackers' two catapults and ballista before it.
+        EXPECT_EQ(m.murs, 0);
+        EXPECT_EQ(m.pieces, fort ? 40 : 0);   // four towers, 35 walls, the gatehouse
+        EXPECT_EQ(m.porte, fort);
+        EXPECT_EQ(m.zone, fort);
+        EXPECT_EQ(m.grille, fort ? 1 : 0);
+        EXPECT_EQ(m.catapultes, fort ? 2 : 0);
+        EXPECT_EQ(m.balistes, fort ? 1 : 0);
+        if (fort) {
+            EXPECT_EQ(m.armeePieces, 0);
+            EXPECT_EQ(m.armeeEngins, 1);
+        }
         if (niveau.find("riviere") != std::string::npos) {
             EXPECT_GT(m.eau, 500);
         } else if (niveau.find("Village") == std::string::npos) {
@@ -90,5 +128,79 @@ TEST_F(NiveauxBataille, ChaqueNiveauNommeSeCharge) {
     // No two levels alike.
     EXPECT_EQ(textes.size(), niveaux.size());
     EXPECT_TRUE(arbre.Existe("niveau/Generique.Vbat"));
+    EXPECT_EQ(Rapport(), "");
+}
+
+namespace {
+
+// Counts, on the world just loaded, the fort's pieces, the army they all belong to (-1 mixed), and
+// the live objects of a master per army.
+struct Fort {
+    int pieces = 0, armee = -2;
+    int Compte(int maitre, int armee) const {
+        int n = 0;
+        for (const Objet& o : TableObjets)
+            if (o.noeudListe != nullptr && o.typeMaitre == maitre && o.armee == armee) ++n;
+        return n;
+    }
+    Fort() {
+        for (const Objet& o : TableObjets) {
+            if (o.noeudListe == nullptr || o.famille != 1 || o.classe != 25) continue;
+            ++pieces;
+            armee = armee == -2 || armee == o.armee ? o.armee : -1;
+        }
+    }
+};
+
+}  // namespace
+
+// The forts that are the enemy's: the castle site of a faction's first region and the skirmish
+// map Siege (under the skirmish's conditions) give their buildings and portcullis to army 1; both
+// have the player's siege train before them, the skirmish map its garrison of archers on the walkway.
+TEST_F(NiveauxBataille, LesFortsDeLAdversaire) {
+    fs::create_directories(arbre.Racine() / "Campagnes" / "Empire");
+    fs::copy(fs::path(MORVANE_JEU_DIR) / "Campagnes" / "Empire" / "Region5", arbre.Racine() / "Campagnes" / "Empire" / "Region5",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(fs::path(MORVANE_JEU_DIR) / "Skirmish" / "Siege.mv", arbre.Racine() / "Skirmish" / "Siege.mv",
+             fs::copy_options::overwrite_existing);
+    for (const char* niveau : {"..\\Campagnes\\Empire\\Region5\\Chateau.mv", "..\\Skirmish\\Siege.mv"}) {
+        SCOPED_TRACE(niveau);
+        const bool escarmouche = std::string(niveau).find("Skirmish") != std::string::npos;
+        EscarmoucheEnCours = escarmouche ? 3 : -1;
+        ASSERT_TRUE(Creer(niveau)) << Rapport();
+        EXPECT_EQ(JoueurBatiments, 1);
+        Batiments__AttributionJoueur();   // as the scene start does
+        const Fort f;
+        EXPECT_EQ(f.pieces, 40);
+        EXPECT_EQ(f.armee, 1);
+        EXPECT_EQ(f.Compte(433, 1), 1);
+        EXPECT_EQ(f.Compte(141, 0), 2);
+        EXPECT_EQ(f.Compte(139, 0), 1);
+        if (escarmouche) {
+            EXPECT_EQ(f.Compte(13, 1), 6);
+        }
+        Region__Quitte();
+        ModeSceneCourant = 2;
+        MorvaneCode = 3;
+    }
+    EscarmoucheEnCours = -1;
+    EXPECT_EQ(Rapport(), "");
+}
+
+// A farm's battle carries the messenger: the event its victory runs is his requester, whose
+// events grant a company of soldiers (section 20, level 3).
+TEST_F(NiveauxBataille, LaFermePorteLeMessager) {
+    ASSERT_TRUE(Creer("..\\Campagnes\\Tutorial\\Region9\\Ferme.mv")) << Rapport();
+    const EvenementBataille& e = TableEvenementsBataille[0];
+    EXPECT_EQ(e.genre, 0);
+    ASSERT_NE(e.fichier, nullptr);
+    EXPECT_STREQ(e.fichier, "..\\Texte\\Generiques\\MessagerFerme.txt");
+    InitEvennements(e.fichier);
+    const Evennement& gain = TableEvennements[0][0];
+    EXPECT_EQ(gain.genre, EV_GAINS_UNITES);
+    EXPECT_EQ(gain.nombres[1], 20);   // the section
+    EXPECT_EQ(gain.nombres[0], 1);    // once
+    EXPECT_EQ(gain.nombres[2], 3);    // its level
+    Evenements__Liberation();
     EXPECT_EQ(Rapport(), "");
 }

@@ -1,6 +1,5 @@
 // A battle of the sample game started the way the dispatcher starts it, driven by the manual
-// clock: the game frame's and the router's tests. The master list is stretched to 433 so that the
-// closed gate can be born (it borrows the soldier's file). The interface texts are read.
+// clock: the game frame's and the router's tests. The interface texts are read.
 #pragma once
 
 #include <string>
@@ -15,13 +14,6 @@
 
 class Partie : public Scene {
   protected:
-    void AvantChargement() override {
-        std::string lignes;
-        for (int n = 340; n < 433; ++n) lignes += "#define LIBRE_" + std::to_string(n) + " " + std::to_string(n) + " // -\n";
-        lignes += "#define PORTE_FERMEE 433 // soldat\n//.";
-        arbre.Ecrire("ini/mv.ini", Remplacer(arbre.Lire("ini/mv.ini"), "#define REGION___REGIMENT_NMI 339 // jeton_nmi\n//.",
-                                             "#define REGION___REGIMENT_NMI 339 // jeton_nmi\n" + lignes));
-    }
     void SetUp() override {
         Scene::SetUp();
         if (HasFatalFailure()) return;

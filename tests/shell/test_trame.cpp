@@ -4,8 +4,11 @@
 #include "partie_fixture.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <vector>
 
+#include "battle/projectiles.h"
 #include "battle/simulation.h"
 #include "campaign/campagne.h"
 #include "foundation/ecran.h"
@@ -606,6 +609,72 @@ TEST_F(Porte, EntreeNeFaitRienQuandLaPorteNeSeManoeuvrePas) {
     }
     EXPECT_EQ(TableObjets[static_cast<size_t>(ObjetPorte)].typeMaitre, 433);
     EXPECT_NE(TableObjets[static_cast<size_t>(ObjetPorte)].noeudListe, nullptr);
+}
+
+// A scenario that gives the buildings to no army: the gate closes again for the army whose gate it
+// was, not for an army that does not exist (which nobody could attack).
+TEST_F(Porte, SansArmeeDesBatimentsLaPorteSeRefermePourLaSienne) {
+    ArmeeBatiments = -1;
+    TableObjets[static_cast<size_t>(ObjetPorte)].armee = 2;
+    Touche(ToucheEntree);
+    ASSERT_EQ(PorteOuverte, 1);
+    Touche(ToucheEntree);
+    ASSERT_EQ(PorteOuverte, 0);
+    EXPECT_EQ(TableObjets[static_cast<size_t>(ObjetPorte)].typeMaitre, 433);
+    EXPECT_EQ(TableObjets[static_cast<size_t>(ObjetPorte)].armee, 2);
+}
+
+// The sample game's fort battles: the fort of a campaign battle is the player's, its gate found at
+// the scene start and at the player's key ([OUVERTURE_PORTE] of its conditions); a portcullis
+// broken in combat leaves the gate open for good.
+class FortEchantillon : public Partie {
+  protected:
+    bool Demarre() override { return false; }
+    void SetUp() override {
+        Partie::SetUp();
+        if (HasFatalFailure()) return;
+        // The levels the asset maker wrote into the sample game, over the copied data.
+        std::filesystem::copy(std::filesystem::path(MORVANE_JEU_DIR) / "niveau", arbre.Racine() / "niveau",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::snprintf(NomNiveauBataille, sizeof NomNiveauBataille, "..\\niveau\\fort\\plaine\\plaine001.mv");
+        Scene__Demarrage();
+    }
+};
+
+TEST_F(FortEchantillon, LaCleOuvreEtFermeLaPorteDuFortPuisUnBouletLaBrise) {
+    ASSERT_EQ(PorteTrouvee, 1);
+    EXPECT_EQ(PorteManoeuvrable, 1);
+    ASSERT_GT(ObjetPorte, 0);
+    const Objet& grille = TableObjets[static_cast<size_t>(ObjetPorte)];
+    EXPECT_EQ(grille.typeMaitre, 433);
+    EXPECT_EQ(grille.armee, 0);
+    EXPECT_EQ(grille.pointsDeVie, 1800);   // a fortification's 600, three times over in a campaign
+    const int x = PorteX + 4, y = PorteY + 11;
+    EXPECT_EQ(Univers__CaseUnites(x + 2, y + 2), ObjetPorte);
+
+    Touche(ToucheEntree);
+    EXPECT_EQ(PorteOuverte, 1);
+    EXPECT_EQ(Univers__CaseUnites(x + 1, y + 1), 0);   // the passage is free
+    Touche(ToucheEntree);
+    EXPECT_EQ(PorteOuverte, 0);
+    ASSERT_GT(ObjetPorte, 0);
+    EXPECT_EQ(TableObjets[static_cast<size_t>(ObjetPorte)].armee, 0);
+    EXPECT_EQ(TableObjets[static_cast<size_t>(ObjetPorte)].pointsDeVie, 1800);
+    EXPECT_EQ(Univers__CaseUnites(x + 1, y + 1), ObjetPorte);
+
+    // Boulders on the closed gate, 100 each, aimed at its middle, until it breaks.
+    TableObjets[static_cast<size_t>(ObjetPorte)].pointsDeVie = 150;
+    for (int i = 0; i < 2; ++i) {
+        ProjectileLancer(x * 24, (y + 12) * 24, x * 24 + 36, y * 24 + 36, 0, 0, PROJECTILE_BOULET, 100, 0);
+        for (int passe = 0; passe < 200 && ProjectileTete; ++passe) ProjectileGestion();
+    }
+    EXPECT_EQ(EtatGrille, 1);
+    EXPECT_EQ(BrecheOuverte, 1);
+    EXPECT_EQ(GrillePresente, 0);
+    EXPECT_EQ(Univers__CaseUnites(x + 1, y + 1), 0);
+    Touche(ToucheEntree);
+    EXPECT_EQ(PorteOuverte, 0);   // nothing left to open or close
+    EXPECT_EQ(Univers__CaseUnites(x + 1, y + 1), 0);
 }
 
 // With a window: an ordinary call presents once; leaving the castle with R returns at once

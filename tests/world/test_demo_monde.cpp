@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "monde_fixture.h"
@@ -102,7 +103,7 @@ void VerifierCamps() {
 }
 
 void VerifierDistribution() {
-    EXPECT_EQ(NombreMaitres, 340);
+    EXPECT_EQ(NombreMaitres, 434);
     struct Cas {
         int numero;
         const char* nom;
@@ -112,7 +113,10 @@ void VerifierDistribution() {
                   Cas{20, "EMPIRE   SOLDAT", 0, 3}, Cas{130, "OBSTACLE", 2, 24}, Cas{131, "ARBRE CHENE", 3, 22},
                   Cas{150, "DECOR ROCHER", 2, 24}, Cas{200, "EMPIRE   CASERNE", 1, 5},
                   Cas{201, "EMPIRE   CASERNE RUINE", 2, 5}, Cas{305, "PORTE   CASERNE", 10, 5},
-                  Cas{18, "CONVERTI", 0, 3}, Cas{307, "GENERATEUR", 11, 16}, Cas{308, "CADAVRE", 13, 17}}) {
+                  Cas{18, "CONVERTI", 0, 3}, Cas{307, "GENERATEUR", 11, 16}, Cas{308, "CADAVRE", 13, 17},
+                  Cas{411, "EMPIRE   PORTE FORT", 1, 25}, Cas{412, "EMPIRE   MUR CRENELE", 1, 25},
+                  Cas{416, "EMPIRE   CRENEAU", 20, 20}, Cas{417, "RUINE   MUR CRENELE", 2, 5},
+                  Cas{433, "EMPIRE   GRILLE", 26, 25}}) {
         ASSERT_NE(NomsMaitres[c.numero], nullptr) << c.numero;
         EXPECT_STREQ(NomsMaitres[c.numero], c.nom);
         EXPECT_EQ(TableMaitres[c.numero].famille, c.famille) << c.numero;
@@ -122,6 +126,13 @@ void VerifierDistribution() {
     EXPECT_EQ(TableMaitres[17].sorts[0], 33);
     EXPECT_EQ(TableMaitres[200].sorts[7], 2);   // the barracks' door, shut
     EXPECT_EQ(ObjetGfx_ANIM__MOR[200], ObjetGfx_ANIM__ARA[201]);   // the building's ruin
+    // The fort: each piece that falls names its ruin by its death picture; the gatehouse never
+    // falls; the portcullis is the sprite 1045 the object planes draw.
+    for (const auto& [piece, ruine] : {std::pair{412, 417}, {413, 418}, {414, 419}, {415, 420}})
+        EXPECT_EQ(ObjetGfx_ANIM__MOR[piece], ObjetGfx_ANIM__ARA[ruine]) << piece;
+    EXPECT_EQ(ObjetGfx_ANIM__MOR[411], -1);
+    EXPECT_EQ(ObjetGfx_ANIM__ARA[433], 1045);
+    EXPECT_EQ(TableMaitres[433].pointsDeVieMaximum, 600);
     EXPECT_GT(ObjetGfx_ANIM__DPL[20], 0);
     EXPECT_GT(ObjetGfx_ANIM__SIN[17], 0);
     EXPECT_EQ(VoixSelection[20][0], 2100);
@@ -185,7 +196,9 @@ TEST(DemoMonde, ArbreDuJeuAssembleSansRapport) {
                 const int g = (*TablesObjetGfxAnimations[static_cast<size_t>(k)])[static_cast<size_t>(n)];
                 if (g <= 0) continue;
                 ObjetGfx& objet = TableObjetsGfx[static_cast<size_t>(g)];
-                if (std::string(objet.fichierSprite).find("caserne") != std::string::npos) continue;
+                // The parts of the barracks and of the fort (ruins, merlon, portcullis) draw fixed frames.
+                const std::string fichier = objet.fichierSprite;
+                if (fichier.find("caserne") != std::string::npos || fichier.find("fort_") != std::string::npos) continue;
                 Spr_Load(objet.fichierSprite, &objet);
                 ASSERT_NE(objet.sprite, nullptr) << objet.fichierSprite;
                 const bool paires = m.famille == 0 || m.famille == FAMILLE_MACHINES;

@@ -254,7 +254,9 @@ TEST_F(Descriptions, ExemplesAllerRetourIdentiques) {
         EXPECT_EQ(arbre.Lire("Batiment/" + calage), txt) << calage;
         ++fichiers;
     }
-    EXPECT_EQ(fichiers, 9);   // the barracks, its ruin and the castle's barracks, each in three orientations
+    // The barracks, its ruin and the castle's barracks, each in three orientations; the fort's
+    // gatehouse, walls and tower in three, its merlon in one.
+    EXPECT_EQ(fichiers, 25);
 }
 
 TEST_F(Descriptions, EditionDesElementsEtDesCodes) {

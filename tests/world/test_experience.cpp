@@ -1,4 +1,7 @@
 // Experience: the tables, level-ups and their cap, and the birth bonus of the player's units.
+#include <filesystem>
+#include <fstream>
+
 #include "campaign/variables.h"
 #include "foundation/journal.h"
 #include "monde_fixture.h"
@@ -167,3 +170,27 @@ TEST_F(Experience, SortsDuMageEtRegeneration) {
 }
 
 }  // namespace
+
+// Every master the sample game's spawners bring forth (object code 2 of a building description)
+// has a value: a kill of one never stops the battle with a question.
+TEST(ExperienceExemple, LesMaitresDesGenerateursOntUneValeur) {
+    Experience__Initialisation();
+    int generateurs = 0;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(MORVANE_SOURCE_DIR) / "data" / "Batiment")) {
+        if (e.path().extension() != ".ocp") continue;
+        std::ifstream f(e.path());
+        std::string mot;
+        while (f >> mot && mot != "CODESOBJETS") {}
+        int n = 0;
+        f >> n;
+        for (int c = 0; c < n && c < 12; ++c) {
+            int code = 0, x = 0, y = 0, maitre = 0, direction = 0;
+            f >> code >> x >> y >> maitre >> direction;
+            if (code != 2) continue;
+            ++generateurs;
+            ASSERT_TRUE(maitre >= 0 && maitre < 600) << e.path();
+            EXPECT_NE(ExperienceParType[static_cast<size_t>(maitre)], -1) << e.path() << ": master " << maitre;
+        }
+    }
+    EXPECT_GT(generateurs, 0);
+}

@@ -5,6 +5,7 @@
 // scripts:
 //   passes N / armee A vivants N / armee A engages N / armee A pertes N / armee A tirs N / etat HASH /
 //   ms_par_passe p50 .. p99 .. max .. moyenne ..
+// and for the siege, before `etat`: fortifications detruites N / grille detruite 0|1 / breche 0|1.
 #include <algorithm>
 #include <array>
 #include <ctime>
@@ -20,6 +21,7 @@
 #include "battle/impacts.h"
 #include "battle/ia.h"
 #include "battle/occupation.h"
+#include "battle/ordres.h"
 #include "battle/projectiles.h"
 #include "battle/simulation.h"
 #include "battle/trajet.h"
@@ -42,6 +44,7 @@
 #include "scene/plans.h"
 #include "shell/cycles.h"
 #include "shell/routeur.h"
+#include "shell/scenario.h"
 #include "shell/trame.h"
 #include "world/batiments.h"
 #include "world/gestion_objets.h"
@@ -168,6 +171,59 @@ void Breche() {
             const int x0 = (armee == 0 ? 4 : 100) + 6 * (k % 4), y0 = 30 + 6 * (k / 4);
             NouveauGroupe(armee, x0, y0, 25, 5, 30);
         }
+}
+
+// The siege of the skirmish map "Siege", loaded as a skirmish loads it (its conditions give the
+// fort to army 1, whose garrison of archers holds the south walkway), with two companies of army 1
+// in the yard. Army 0 has the map's siege train before the west wall, which opens fire by itself,
+// and two companies of soldiers and one of archers behind it that wait, as a player would have
+// them wait, until a piece of the fort has fallen: then they are all sent at the yard. Army 1 is a
+// computer player.
+std::vector<int> Assaillants;
+
+int Compagnie(int maitre, int armee, int x, int y, int colonnes, int lignes, int direction) {
+    const int gi = Groupe___Creation(maitre, armee, x, y, colonnes, lignes, direction);
+    ::Groupe& g = TableGroupes[static_cast<size_t>(gi)];
+    g.modeFormation = g.modeFormationMaitre = 4;
+    g.engagementLibre = 1;
+    return gi;
+}
+
+void Siege() {
+    Compagnie(MAITRE_SOLDAT, 1, 52, 58, 4, 3, 4);
+    Compagnie(MAITRE_SOLDAT, 1, 70, 58, 4, 3, 4);
+    Assaillants = {Compagnie(MAITRE_SOLDAT, 0, 14, 50, 5, 4, 2), Compagnie(MAITRE_SOLDAT, 0, 14, 70, 5, 4, 2),
+                   Compagnie(MAITRE_ARCHER, 0, 18, 61, 4, 2, 2)};
+}
+
+// The assault, once the breach is open.
+void SiegeOrdres() {
+    static bool assaut = false;
+    if (assaut || !BrecheOuverte) return;
+    assaut = true;
+    for (const int g : Assaillants)
+        if (TableGroupes[static_cast<size_t>(g)].nbMembres > 0) Groupe__OrdreAttaque(g, 60, 60, 0, 1);
+}
+
+// The fort's pieces that can fall (buildings of class FORTIFICATION with a death picture), and
+// whether its portcullis stands.
+int PiecesDebout() {
+    int n = 0;
+    for (int o = 1; o < NOMBRE_OBJETS; ++o) {
+        const Objet& u = TableObjets[static_cast<size_t>(o)];
+        if (u.noeudListe != nullptr && u.ordreSecondaire != 4 && u.famille == 1 && u.classe == 25 &&
+            ObjetGfx_ANIM__MOR[static_cast<size_t>(u.typeMaitre)] != -1)
+            ++n;
+    }
+    return n;
+}
+
+bool GrilleDebout() {
+    for (int o = 1; o < NOMBRE_OBJETS; ++o) {
+        const Objet& u = TableObjets[static_cast<size_t>(o)];
+        if (u.noeudListe != nullptr && u.ordreSecondaire != 4 && u.famille == 26) return true;
+    }
+    return false;
 }
 
 // A logic pass of the game frame in battle, without its input, victory test and minimap: the frame
@@ -321,12 +377,13 @@ bool Entier(const char* texte, int& valeur) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: morvane_bataille [--scenario ouvert|dispersion|breche | --niveau LEVEL [--armees | --scenario dispersion] [--jeu DIR]] "
+                 "usage: morvane_bataille [--scenario ouvert|dispersion|breche|siege | --niveau LEVEL [--armees | --scenario dispersion] [--jeu DIR]] "
                  "[--unites N] [--passes N] [--echauffement N] [--graine N] [--dessin [--vue-chargee] [--empreinte-image]]\n"
                  "  --unites sets the size of the open battle, both armies together (50 to 2000)\n"
                  "  LEVEL is a level file of the game tree DIR as the game names it, e.g. ..\\niveau\\essai.mv\n"
                  "  --armees also deploys the tree's working regiment 0 and its sample enemy regiment\n"
                  "  --scenario dispersion with --niveau lays dispersion's units on the level's free cells\n"
+                 "  --scenario siege: the fort of the skirmish map Siege battered by its siege train, then stormed\n"
                  "  --dessin draws the scene after each pass as the game does (the drawing writes battle state)\n"
                  "  --vue-chargee first moves the view to where it shows the most units\n"
                  "  --empreinte-image also prints `image HASH`, a hash of every frame drawn\n");
@@ -456,7 +513,15 @@ int main(int argc, char** argv) {
     Hasard_Graine(opt.graine);
     if (!ChargerJeu()) return 1;
     if (opt.dessin && !PreparerDessin(opt.niveau.empty())) return 1;
-    if (!opt.niveau.empty()) {
+    const bool siege = opt.scenario == "siege";
+    if (siege) {
+        if (!opt.niveau.empty()) return Usage();
+        opt.niveau = "..\\Skirmish\\Siege.mv";
+        EscarmoucheEnCours = 3;   // the skirmish's conditions
+        DemarrerNiveau();
+        Siege();
+        Occupation__Reconstruit();
+    } else if (!opt.niveau.empty()) {
         DemarrerNiveau();
         if (opt.scenarioDonne) {
             DispersionSurNiveau();
@@ -464,13 +529,15 @@ int main(int argc, char** argv) {
         }
     } else if (!Monde(opt.scenario)) return 1;
     const std::array<int, 6> depart = Vivants();
+    const int piecesDepart = PiecesDebout();
     SimulationCompteur = 0;
     SimulationInitialisee = 0;
     IAActive = 1;
-    TricheIAJoueur = 1;   // every army is a computer player here
+    TricheIAJoueur = siege ? 0 : 1;   // every army is a computer player here, but the siege's attacker
 
     for (int i = 0; i < opt.echauffement; ++i) {
         Passe();
+        if (siege) SiegeOrdres();
         if (opt.empreinteImage) AjouteImage();
     }
     if (opt.vueChargee) VueChargee();
@@ -480,6 +547,7 @@ int main(int argc, char** argv) {
         const double t0 = MsCpu();
         Passe();
         ms.push_back(MsCpu() - t0);
+        if (siege) SiegeOrdres();
         if (opt.empreinteImage) AjouteImage();
     }
 
@@ -496,6 +564,11 @@ int main(int argc, char** argv) {
         if (montrer(a)) std::printf("armee %zu pertes %d\n", a, std::max(0, depart[a] - vivants[a]));
     for (size_t a = 0; a < 6; ++a)
         if (montrer(a)) std::printf("armee %zu tirs %d\n", a, Tirs[a]);
+    if (siege) {
+        std::printf("fortifications detruites %d\n", piecesDepart - PiecesDebout());
+        std::printf("grille detruite %d\n", GrilleDebout() ? 0 : 1);
+        std::printf("breche %d\n", BrecheOuverte);
+    }
     std::printf("etat %016llx\n", static_cast<unsigned long long>(Etat()));
     if (opt.empreinteImage) std::printf("image %016llx\n", static_cast<unsigned long long>(EmpreinteImages));
     std::sort(ms.begin(), ms.end());

@@ -4,7 +4,9 @@
 // default level "niveau/niveau1.mv", each with its conditions, and the generic conditions of the
 // enemy regiments' battles "niveau/Generique.Vbat". Also the unique sites' own levels (written by
 // the regions' step through Niveaux__Lieu). Each level is drawn from its own seed out of a few
-// layouts: open field, forest, hills, a river with fords, a fort with walls and a gate.
+// layouts: open field, forest, hills, a river with fords, a fort with walls and a gate. The fort's
+// walls, towers and gatehouse are buildings (tools/fabrique/fort.cpp); the skirmish map "Siege" is
+// written here too.
 #include "niveaux_bataille.h"
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "fabrique.h"
+#include "fort.h"
 
 namespace {
 
@@ -39,6 +42,7 @@ struct Niveau {
     std::array<char, CARRES * CARRES> sol;   // the material of each square
     std::array<int, ALTITUDES * ALTITUDES> altitude{};
     std::vector<std::array<int, 4>> objets, arbres;
+    std::vector<std::array<int, 5>> batiments;   // master, x, y, direction, army
     std::vector<std::array<int, 7>> unites;
     std::vector<bool> pris = std::vector<bool>(CASES * CASES, false);   // cells a tree or a rock stands on
     uint32_t graine;
@@ -147,19 +151,34 @@ void Riviere(Niveau& n) {
     Parsemer(n, 6, 10);
 }
 
-// A fort round the centre: walls two cells thick, a gate in the south wall, a paved yard.
-void Fort(Niveau& n) {
-    constexpr int G = 22, D = 41;   // squares 22..41: cells 44..83
-    for (int cy = G; cy <= D; ++cy)
-        for (int cx = G; cx <= D; ++cx) {
-            const bool bord = cx == G || cx == D || cy == G || cy == D;
-            const bool porte = cy == D && (cx == 31 || cx == 32);
-            n.Carre(cx, cy) = bord && !porte ? Mur : porte ? Terre : Pierre;
-        }
-    // The road from the gate.
-    for (int cy = D + 1; cy < CARRES; ++cy) {
-        n.Carre(31, cy) = Terre;
-        n.Carre(32, cy) = Terre;
+// The fort's ground round the centre: a paved yard under the walls, the road from the gate south;
+// nothing grows there.
+void SolFort(Niveau& n) {
+    const ZoneFort z = Fort__Zone();
+    for (int cy = z.y0 / 2; cy <= z.y1 / 2; ++cy)
+        for (int cx = z.x0 / 2; cx <= z.x1 / 2; ++cx) n.Carre(cx, cy) = Pierre;
+    for (int cy = z.y1 / 2 + 1; cy < CARRES; ++cy)
+        for (int cx = z.passageX0 / 2; cx <= z.passageX1 / 2; ++cx) n.Carre(cx, cy) = Terre;
+    for (int y = z.y0; y <= z.y1; ++y)
+        for (int x = z.x0; x <= z.x1; ++x) n.pris[static_cast<size_t>(y * CASES + x)] = true;
+}
+
+// The fort's pieces, of the army that holds it.
+void Fort(Niveau& n, int armee) {
+    for (const PieceFort& p : Fort__Pieces()) n.batiments.push_back({p.maitre, p.x, p.y, 1, armee});
+}
+
+// The besiegers' engines before the fort's west wall, of the file's army `armee` (1 the player, 2
+// the enemy), clear of trees and rocks.
+void TrainDeSiege(Niveau& n, int armee) {
+    for (const PieceFort& e : Fort__Engins()) {
+        n.unites.push_back({e.maitre, e.x, e.y, 4, armee, 0, 0});
+        for (auto* liste : {&n.objets, &n.arbres})
+            liste->erase(std::remove_if(liste->begin(), liste->end(),
+                                        [&](const std::array<int, 4>& o) {
+                                            return std::abs(o[1] - e.x) < 5 && std::abs(o[2] - e.y) < 5;
+                                        }),
+                         liste->end());
     }
 }
 
@@ -207,7 +226,9 @@ std::string Texte(const Niveau& n) {
     for (int y = 0; y < ALTITUDES; ++y) {
         for (int x = 0; x < ALTITUDES; ++x) s << n.altitude[static_cast<size_t>(y * ALTITUDES + x)] << (x + 1 < ALTITUDES ? " " : "\n");
     }
-    s << "\n[BATIMENTS]\n0\n\n[OBJETS]\n" << n.objets.size() << '\n';
+    s << "\n[BATIMENTS]\n" << n.batiments.size() << '\n';
+    for (const auto& b : n.batiments) s << b[0] << ' ' << b[1] << ' ' << b[2] << ' ' << b[3] << ' ' << b[4] << '\n';
+    s << "\n[OBJETS]\n" << n.objets.size() << '\n';
     for (const auto& o : n.objets) s << o[0] << ' ' << o[1] << ' ' << o[2] << ' ' << o[3] << '\n';
     s << "\n[ARBRES]\n" << n.arbres.size() << '\n';
     for (const auto& o : n.arbres) s << o[0] << ' ' << o[1] << ' ' << o[2] << ' ' << o[3] << '\n';
@@ -218,30 +239,40 @@ std::string Texte(const Niveau& n) {
 
 enum class Genre { Plaine, Foret, Collines, Riviere };
 
-Niveau Fabriquer(Genre genre, bool fort, uint32_t graine) {
+// A level of the terrain; with a fort of the army `armeeFort` (-1 none).
+Niveau Fabriquer(Genre genre, int armeeFort, uint32_t graine) {
     Niveau n(graine);
-    // The fort's walls first: nothing grows on them.
-    if (fort) Fort(n);
+    const bool fort = armeeFort >= 0;
+    // The fort's ground first: nothing grows on it.
+    if (fort) SolFort(n);
     switch (genre) {
         case Genre::Plaine: Plaine(n); break;
         case Genre::Foret: Foret(n); break;
         case Genre::Collines: Collines(n); break;
         case Genre::Riviere: Riviere(n); break;
     }
-    if (fort) Fort(n);   // and again over what the terrain laid on them
+    if (fort) {
+        SolFort(n);   // and again over what the terrain laid on it
+        Fort(n, armeeFort);
+    }
     return n;
 }
 
-// The conditions of a battle: won when no enemy is left, lost when no friend is.
-std::string Conditions(const char* titre, int gains) {
+// The conditions of a battle: won when no enemy is left, lost when no friend is. With `porte` the
+// player may open and close the fort's gate with its key; `batiments` (not -1) is the army the
+// level's buildings and portcullis are given; `victoire` the event a campaign battle's victory runs
+// (its event 0), "-" for none.
+std::string Conditions(const char* titre, int gains, int porte = 0, int batiments = -1,
+                       const std::string& victoire = "-") {
     std::ostringstream s;
     s << "// " << titre << "\n[IA_DECLENCHEMENT]\n5\n";
     const char* table = "0 1 1 1 0\n1 0 1 1 0\n1 1 0 1 0\n1 1 1 0 0\n0 0 0 0 0\n";
     s << "[ATTAQUE_NEUTRE]\n" << table << "[CIBLAGE_NEUTRE]\n" << table << "[CIBLES_FAVORITES]\n" << table;
     s << "[PRESENCE]\nHEROS 0\nSORNET 0\nVOSKAL 0\nLEADER3 0\nLEADER4 0\nLEADER5 0\nLEADER6 0\nLEADER7 0\nLEADER8 0\n";
-    s << "[TEXTE]\n0\n[VICTOIRE]\n1\nPLUS_NMI -\n[DEFAITE]\n1\nPLUS_AMI -\n[EVENEMENTS]\n1\n-\n";
+    s << "[TEXTE]\n0\n[VICTOIRE]\n1\nPLUS_NMI -\n[DEFAITE]\n1\nPLUS_AMI -\n[EVENEMENTS]\n1\n" << victoire << '\n';
     s << "[CONSEQUENCESVICTOIRE]\n1\nGAINS_OR " << gains << "\n[CONSEQUENCESDEFAITE]\n1\nPERTES_OR 100\n";
-    s << "[EVENEMENTS_AVANT_BATAILLE]\n0\n[OUVERTURE_PORTE]\n0\n";
+    s << "[EVENEMENTS_AVANT_BATAILLE]\n0\n[OUVERTURE_PORTE]\n" << porte << '\n';
+    if (batiments != -1) s << "[BATIMENT_DE_JOUEUR]\n" << batiments << '\n';
     return s.str();
 }
 
@@ -267,18 +298,30 @@ bool FabriquerNiveaux(const std::string& racine) {
     for (int t = 0; t < 4; ++t) {
         for (int v = 1; v <= 9; ++v) {
             const std::string nom = std::string(NOMS[t]) + "00" + std::to_string(v);
-            ok &= Ecrire(niveau / NOMS[t] / (nom + ".mv"), Texte(Fabriquer(GENRES[t], false, 1000u * (t + 1) + v)));
+            ok &= Ecrire(niveau / NOMS[t] / (nom + ".mv"), Texte(Fabriquer(GENRES[t], -1, 1000u * (t + 1) + v)));
             ok &= Ecrire(niveau / NOMS[t] / (nom + ".VBat"), Conditions(nom.c_str(), 200));
         }
+        // The forts where a resting regiment is attacked: the player's, its gate at the player's key, the
+        // attackers' engines before its west wall.
         for (int v = 1; v <= (t == 0 ? 3 : 1); ++v) {
             const std::string nom = std::string(NOMS[t]) + "00" + std::to_string(v);
-            ok &= Ecrire(niveau / "fort" / NOMS[t] / (nom + ".mv"), Texte(Fabriquer(GENRES[t], true, 5000u * (t + 1) + v)));
-            ok &= Ecrire(niveau / "fort" / NOMS[t] / (nom + ".VBat"), Conditions(("fort " + nom).c_str(), 300));
+            Niveau n = Fabriquer(GENRES[t], 0, 5000u * (t + 1) + v);
+            TrainDeSiege(n, 2);   // the attackers' engines
+            ok &= Ecrire(niveau / "fort" / NOMS[t] / (nom + ".mv"), Texte(n));
+            ok &= Ecrire(niveau / "fort" / NOMS[t] / (nom + ".VBat"), Conditions(("fort " + nom).c_str(), 300, 1));
         }
     }
-    ok &= Ecrire(niveau / "niveau1.mv", Texte(Fabriquer(Genre::Plaine, false, 1)));
+    ok &= Ecrire(niveau / "niveau1.mv", Texte(Fabriquer(Genre::Plaine, -1, 1)));
     ok &= Ecrire(niveau / "niveau1.VBat", Conditions("niveau par defaut", 200));
-    ok &= Ecrire(niveau / "Generique.Vbat", Conditions("bataille contre un regiment ennemi", 200));
+    // The regiments' battles, fort battles among them: the gate is the player's to open.
+    ok &= Ecrire(niveau / "Generique.Vbat", Conditions("bataille contre un regiment ennemi", 200, 1));
+    // The skirmish map "Siege": the opponent's fort, its garrison of archers on the walkway (army 2
+    // of the file; the skirmish's own conditions give the buildings to the opponent), and the
+    // player's siege train before the west wall, clear of trees and rocks.
+    Niveau fort = Fabriquer(Genre::Plaine, 1, 77);
+    for (const PieceFort& a : Fort__Garnison()) fort.unites.push_back({CODE_ARCHER, a.x, a.y, 4, 2, 0, 1});
+    TrainDeSiege(fort, 1);
+    ok &= Ecrire(fs::path(racine) / "Skirmish" / "Siege.mv", Texte(fort));
     return ok;
 }
 
@@ -286,17 +329,26 @@ bool FabriquerNiveaux(const std::string& racine) {
 
 std::string Niveaux__Lieu(const std::string& nom) {
     const uint32_t graine = GraineNom(nom);
-    Niveau n = nom == "Chateau"     ? Fabriquer(Genre::Collines, true, graine)
-               : nom == "Cimetiere" ? Fabriquer(Genre::Foret, false, graine)
-               : nom == "Village"   ? Fabriquer(Genre::Riviere, false, graine)
-                                    : Fabriquer(Genre::Plaine, false, graine);
+    Niveau n = nom == "Chateau"     ? Fabriquer(Genre::Collines, 1, graine)
+               : nom == "Cimetiere" ? Fabriquer(Genre::Foret, -1, graine)
+               : nom == "Village"   ? Fabriquer(Genre::Riviere, -1, graine)
+                                    : Fabriquer(Genre::Plaine, -1, graine);
     // The defenders a few cells east of the centre, where the regiments arrive: a few archers
-    // (army 2 of the file), with soldiers at the castle.
+    // (army 2 of the file), with soldiers at the castle, where the player has a siege train.
     n.unites.push_back({CODE_ARCHER, 72, 62, 6, 2, 0, 1});
-    if (nom == "Chateau") n.unites.push_back({CODE_SOLDAT, 70, 50, 4, 2, 0, 2});
+    if (nom == "Chateau") {
+        n.unites.push_back({CODE_SOLDAT, 70, 50, 4, 2, 0, 2});
+        TrainDeSiege(n, 1);
+    }
     return Texte(n);
 }
 
-std::string Niveaux__ConditionsLieu(const std::string& nom) { return Conditions(nom.c_str(), 300); }
+std::string Niveaux__ConditionsLieu(const std::string& nom) {
+    // The castle is the enemy's, buildings and portcullis. Freeing the farm brings a messenger who
+    // grants a company of soldiers for the next battle at a site.
+    if (nom == "Chateau") return Conditions(nom.c_str(), 300, 0, 1);
+    if (nom == "Ferme") return Conditions(nom.c_str(), 300, 0, -1, "REQUESTER ..\\Texte\\Generiques\\MessagerFerme.txt 828");
+    return Conditions(nom.c_str(), 300);
+}
 
 FABRIQUE_ETAPE("niveaux_bataille", FabriquerNiveaux);
