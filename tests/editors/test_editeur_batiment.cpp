@@ -10,11 +10,9 @@
 #include "editors/editeur_batiment.h"
 #include "editors/editeur_batiment_interne.h"
 #include "foundation/ecran.h"
-#include "foundation/ecran_fixture.h"
 #include "foundation/entrees.h"
 #include "foundation/objetsgfx.h"
-#include "foundation/sprites.h"
-#include "platform/blitter.h"
+#include "frontend/menu_fixture.h"
 #include "platform/octets.h"
 #include "platform/plateforme.h"
 #include "sprite_essai.h"
@@ -499,22 +497,13 @@ TEST_F(SpriteBatiment, CalibrationFlechesEtPas) {
 
 // The preview of the sample barracks, one cell of it left free in front of nothing (so that a
 // figure stands there behind the building).
-class ApercuBatiment : public FenetreJeu {
+class ApercuBatiment : public MenuEcran {
   protected:
-    ArbreTemporaire arbre;
     int32_t image1 = 0, gfx = -1;
     void SetUp() override {
-        namespace fs = std::filesystem;
-        fs::copy(fs::path(MORVANE_SOURCE_DIR) / "data", arbre.Racine(), fs::copy_options::recursive);
-        fs::create_directory_symlink(fs::path(MORVANE_JEU_DIR) / "sprite", arbre.Racine() / "sprite");
-        FenetreJeu::SetUp();
+        MenuEcran::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(SprDll_Init(12, BLITTER_FORMAT_555, nullptr), 0);
-        CreationDeLalIsteDesObjetsGfx();
         ASSERT_GT(Maitres__Liste__Creation(), 0);
-        EcranDestination.clipGauche = EcranDestination.clipHaut = 0;
-        EcranDestination.clipDroite = LargeurEcran;
-        EcranDestination.clipBas = HauteurEcran;
         BatimentEdite = 52;
         EditeurBatiment__Ouvrir(1);
         DescriptionBatiment& d = *DescriptionBatimentCourante;
@@ -531,8 +520,7 @@ class ApercuBatiment : public FenetreJeu {
         for (int32_t& c : CouchesEditeur) c = 1;
         FiguresTestEditeur = 1;
         for (int o = 0; o < 3; ++o) Batiment__LibereGrilles(Batiment__Description(52, o));
-        ObjetsGfx_Liberation();
-        FenetreJeu::TearDown();
+        MenuEcran::TearDown();
     }
     // The layers up to the door, the figures behind in their place, with the figures on or off.
     static std::vector<uint16_t> Apercu(bool figures) {
