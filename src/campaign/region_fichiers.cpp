@@ -131,7 +131,8 @@ void RegionInitialisation() {
     const bool ok = Region__LireFichier(f, CarteRegionCourante, &erreur);
     std::fclose(f);
     if (!ok) Erreur_Fatale("RegionInitialisation()", "%s (%s)", erreur.c_str(), fichier.c_str());
-    // Named after the region whose files were read (NumeroRegion stays 1 through a campaign).
+    // Named after the region whose files were read (NumeroRegion, which a new region sets to 1,
+    // is not its number).
     CarteRegionCourante->numero = RegionDesChemins();
     CarteRegionCourante->nom = new char[128];
     std::snprintf(CarteRegionCourante->nom, 128, "Region numéro %d", CarteRegionCourante->numero);
