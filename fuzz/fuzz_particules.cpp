@@ -1,7 +1,7 @@
-// The particle files: the first byte chooses the effect header, an effect file ("feu", which the
+// The particle files: the first byte chooses the effect header, an effect file ("fury", which the
 // sample header names) or the sprite list; the rest is the file. The sample's effects are loaded
 // once; an input reloads only what its file feeds (the whole list for a header, the effects read
-// from "feu" for that file), and each effect it loads is then emitted and aged.
+// from "fury" for that file), and each effect it loads is then emitted and aged.
 #include <cstring>
 
 #include "cible.h"
@@ -38,7 +38,7 @@ void Cible_Preparer() {
 
 void Cible_Lire(const uint8_t* donnees, size_t taille) {
     if (taille == 0) return;
-    static const char* const Fichiers[3] = {"particules/EnteteInit.txt", "particules/feu.txt",
+    static const char* const Fichiers[3] = {"particules/EnteteInit.txt", "particules/fury.txt",
                                             "particules/ListeSprite.txt"};
     const int choix = donnees[0] % 3;
     const char* fichier = Fichiers[choix];
@@ -67,10 +67,10 @@ void Cible_Lire(const uint8_t* donnees, size_t taille) {
         Vieillir();
         return;
     }
-    // Every effect of the sample header that reads "feu", each into its own record.
+    // Every effect of the sample header that reads "fury", each into its own record.
     ListeEffets = nullptr;
     for (NoeudEffet* n = Tete(EffetsExemple); n; n = n->suivant) {
-        if (std::strcmp(n->nomFichier, "feu") != 0) continue;
+        if (std::strcmp(n->nomFichier, "fury") != 0) continue;
         NoeudEffet* lu = Effet_NouveauNoeud(ListeEffets);
         *lu = *n;
         lu->precedent = ListeEffets;

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -15,6 +17,31 @@ inline std::string LireFichier(const std::filesystem::path& chemin) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Every file under a folder (through linked folders) and its bytes, by path relative to it; the
+// top-level entries named in `sauf` left out.
+inline std::map<std::string, std::string> ContenuDossier(const std::filesystem::path& racine,
+                                                         const std::set<std::string>& sauf = {}) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> contenu;
+    for (auto it = fs::recursive_directory_iterator(racine, fs::directory_options::follow_directory_symlink);
+         it != fs::recursive_directory_iterator(); ++it) {
+        const std::string relatif = fs::relative(it->path(), racine).string();
+        if (it.depth() == 0 && sauf.count(relatif)) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file()) contenu[relatif] = LireFichier(it->path());
+    }
+    return contenu;
+}
+
+// Where a player's folder is made: on another file system than the trees under /tmp where the
+// machine has one (/dev/shm), so that a rename from one to the other fails as it would for a
+// player whose folder is on another disk.
+inline const char* PrefixeJoueur() {
+    return ::access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm/morvane-joueur-" : "/tmp/morvane-joueur-";
 }
 
 class DossierTemporaire {

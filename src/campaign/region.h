@@ -219,6 +219,7 @@ struct CarteRegion {
     int32_t visu;           // 0 nothing, 1 a movie, 2 a picture, 3 a requester text
     char fichierVisu[256];
     int32_t messager;
+    int32_t numero;         // the region whose files it was read from
 };
 extern CarteRegion* CarteRegionCourante;
 
@@ -261,6 +262,10 @@ const char* Chemin__VictoireRegion();   // + ".Vreg" the region victory file
 // The record of the current step's region, its name, its sites; fatal when a file is missing
 // or malformed.
 void RegionInitialisation();
+// The record of region `numero` of the current campaign, read as RegionInitialisation reads the
+// step's (the terrain editor's choice); false, the record left as it was, when the campaign has no
+// region file of that number. *fichier: the region file looked for.
+bool RegionInitialisationNumero(int32_t numero, std::string* fichier);
 void Region__liberer();
 // Region__liberer and the battle level name cleared.
 void Region__Liberation();

@@ -24,10 +24,15 @@ namespace {
 
 const char* const DOSSIERS[NB_CAMPAGNES] = {"Tutorial", "Morvane", "Justice", "Empire", "Lumiere"};
 
+// A region read in place of the current step's while RegionInitialisationNumero runs (0: none).
+int32_t RegionChoisie = 0;
+
+int32_t RegionDesChemins() { return RegionChoisie != 0 ? RegionChoisie : Region__Courante(); }
+
 const char* Construire(const char* racine, const char* suffixe) {
     if (CampagneCourante >= 0 && CampagneCourante < NB_CAMPAGNES)
         std::snprintf(ChaineTravail2, sizeof ChaineTravail2, "%s%s\\Region%d%s", racine, DOSSIERS[CampagneCourante],
-                      Region__Courante(), suffixe);
+                      RegionDesChemins(), suffixe);
     std::memcpy(ChaineTravail3, ChaineTravail2, sizeof ChaineTravail3);
     return ChaineTravail3;
 }
@@ -126,13 +131,27 @@ void RegionInitialisation() {
     const bool ok = Region__LireFichier(f, CarteRegionCourante, &erreur);
     std::fclose(f);
     if (!ok) Erreur_Fatale("RegionInitialisation()", "%s (%s)", erreur.c_str(), fichier.c_str());
+    // Named after the region whose files were read (NumeroRegion, which a new region sets to 1,
+    // is not its number).
+    CarteRegionCourante->numero = RegionDesChemins();
     CarteRegionCourante->nom = new char[128];
-    std::snprintf(CarteRegionCourante->nom, 128, "Region numéro %d", NumeroRegion);
+    std::snprintf(CarteRegionCourante->nom, 128, "Region numéro %d", CarteRegionCourante->numero);
     const std::string niveau = std::string(Chemin__Region()) + ".mv";
     Conditions_Initialisation();
     ConditionsChargement(niveau.c_str());
     InitLieuxUniques((std::string(Chemin__Uniques()) + ".txt").c_str());
     CarteRegionCourante->tourEnCours = 0;
+}
+
+bool RegionInitialisationNumero(int32_t numero, std::string* fichier) {
+    fichier->clear();
+    if (CampagneCourante < 0 || CampagneCourante >= NB_CAMPAGNES || numero <= 0) return false;
+    RegionChoisie = numero;
+    *fichier = std::string(Chemin__Region()) + ".txt";
+    const bool existe = Fichier_Existe(fichier->c_str());
+    if (existe) RegionInitialisation();
+    RegionChoisie = 0;
+    return existe;
 }
 
 void Region__liberer() {

@@ -124,9 +124,18 @@ void Peindre(int32_t* grille, const DescriptionBatiment& d, bool gauche, bool dr
     else if (droite) grille[i] = valeurDroite;
 }
 
+// One step of a size for an arrow press: right and down grow it up to the mode's maximum, left
+// and up shrink it down to 1. A size past the maximum (made in another mode) stays as it is
+// until an arrow brings it down.
+int16_t Pas(int16_t taille, int sens, int maximum) {
+    if (sens > 0 && taille < maximum) return static_cast<int16_t>(taille + 1);
+    if (sens < 0 && taille > 1) return static_cast<int16_t>(taille - 1);
+    return taille;
+}
+
 void Dimensions(DescriptionBatiment& d, const Fleches& f, int largeurMax, int hauteurMax) {
-    d.largeur = static_cast<int16_t>(std::clamp(d.largeur + f.dx, 1, largeurMax));
-    d.hauteur = static_cast<int16_t>(std::clamp(d.hauteur + f.dy, 1, hauteurMax));
+    d.largeur = Pas(d.largeur, f.dx, largeurMax);
+    d.hauteur = Pas(d.hauteur, f.dy, hauteurMax);
 }
 
 // The frame of a layer (0 image 1 .. 8 door) for the orientation, -1 when not drawn.
@@ -175,7 +184,6 @@ void EditeurBatiment__DessinerCouches(int maitre, int orientation, int x, int y,
     const DescriptionBatiment* d = DescriptionBatimentCourante;
     if (d == nullptr || maitre < 0 || maitre >= NOMBRE_TYPES_MAITRES) return;
     const int n = EditeurBatiment__GfxAffichable(maitre, orientation);
-    if (n < 0) return;
     const int32_t* s = TableMaitres[static_cast<size_t>(maitre)].sorts;
     const int L = TablePulsation43[static_cast<size_t>(CompteurCycle43Bis % 43)];
     const int C = TablePulsation43Decalee[static_cast<size_t>(CompteurCycle43 % 43)];
@@ -196,14 +204,15 @@ void EditeurBatiment__DessinerCouches(int maitre, int orientation, int x, int y,
     for (int c = 0; c < 9; ++c) {
         if (images12Seules && c > 1) break;
         const Couche& k = COUCHES[c];
-        if (!toutes && k.bascule >= 0 && !CouchesEditeur[k.bascule]) continue;
         const int image = ImageCouche(s, orientation, c);
-        if (image < 0) continue;
-        const int px = x + d->calage[k.paire][0], py = y + d->calage[k.paire][1];
-        if (k.eclaire)
-            Sprite__AfficheEclaire(static_cast<int16_t>(n), Court(px), Court(py), static_cast<int16_t>(image), k.r, k.v, k.b);
-        else
-            Sprite__Affiche(n, px, py, image);
+        if (n >= 0 && image >= 0 && (toutes || k.bascule < 0 || CouchesEditeur[k.bascule])) {
+            const int px = x + d->calage[k.paire][0], py = y + d->calage[k.paire][1];
+            if (k.eclaire)
+                Sprite__AfficheEclaire(static_cast<int16_t>(n), Court(px), Court(py), static_cast<int16_t>(image), k.r, k.v, k.b);
+            else
+                Sprite__Affiche(n, px, py, image);
+        }
+        // The figures behind the building take image 1's place in the order, drawn or not.
         if (c == 0 && !images12Seules) EditeurBatiment__FiguresTest(0);
     }
 }

@@ -191,10 +191,15 @@ void EditeurBatiment__FinCalibration() {
 void EditeurBatiment__Calibration() {
     Calibration& c = Etat();
     if (!c.charge) {
+        c.chemin = EditeurBatiment__CheminCalibration(OrientationEditee, BatimentEdite);
+        // The file is named first: "no" leaves the calibration for the menu.
+        if (!Question_Formatee("Calage PtChaud Sprite", "%s", c.chemin.empty() ? "(pas de sprite)" : c.chemin.c_str())) {
+            MenuEditeurActif = 1;
+            return;
+        }
         c.charge = true;
         CalibrationDx = CalibrationDy = 0;
         CalibrationPas = 1;
-        c.chemin = EditeurBatiment__CheminCalibration(OrientationEditee, BatimentEdite);
         c.sprite.clear();
         const int64_t taille = c.chemin.empty() ? -1 : Fichier_TailleChemin(c.chemin.c_str());
         if (taille < 0) {

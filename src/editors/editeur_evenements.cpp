@@ -453,7 +453,7 @@ int EdEvenementPreparer(int maitre) {
                 NbPositionsEditees = static_cast<int16_t>(m.animations[a].directions);
                 AnimationEditee = static_cast<int16_t>(a);
                 if (m.animationParDefaut == 1) {
-                    Avertissement("", "Vous devez renseizgner le script sur le nb de frame et position");
+                    Question_Formatee("", "Vous devez renseizgner le script sur le nb de frame et position");
                     return -1;
                 }
                 const int gfx = GfxAnimation(maitre, a);
@@ -502,18 +502,19 @@ void EdEvenementPlacerEmetteur(EvenementVisuel* liste, int indice) {
 
 void EdEvenementCopierEffet(int position, int image, int maitre, int animation, EvenementConcret* liste, int positions) {
     if (liste == nullptr) {
-        Avertissement("Copier tte Position", "vous devez placer au moins un effet");
+        Question_Formatee("Copier tte Position", "vous devez placer au moins un effet");
         return;
     }
     for (int k = 1; k < positions; ++k) {
         const int p = (position + k) % positions;
         const EvenementsImage* autre = EdEvenementImage(maitre, animation, p, image);
         if (autre && autre->concrets) {
-            Avertissement("Copier Effet", "Attention Position %d Phase %d il ya un effet", p, image);
+            Question_Formatee("Copier Effet", "Attention Position %d Phase %d il ya un effet", p, image);
             return;
         }
     }
-    Avertissement("Copier Effet", "Verification OK");
+    // "No" copies nothing.
+    if (!Question_Formatee("Copier Effet", "Verification OK")) return;
     for (int k = 1; k < positions; ++k) {
         EvenementsImage* autre = EdEvenementImage(maitre, animation, (position + k) % positions, image);
         if (autre == nullptr) continue;

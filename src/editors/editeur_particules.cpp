@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 #include <vector>
 
 #include "campaign/gestion_armee.h"
@@ -67,6 +68,16 @@ void Pas(int16_t& v, int sens, int minimum, int maximum) {
     if (sens < 0 && v > minimum) v = Tronque(v - 1);
 }
 
+// The first effect of the list, other than `sauf`, read from that file (names compared as the
+// file system resolves them, without regard to case).
+const NoeudEffet* EffetDuFichier(const NoeudEffet* tete, const char* fichier, const char* repertoire,
+                                 const NoeudEffet* sauf = nullptr) {
+    for (const NoeudEffet* n = tete; n; n = n->suivant)
+        if (n != sauf && strcasecmp(n->nomFichier, fichier) == 0 && strcasecmp(n->repertoire, repertoire) == 0)
+            return n;
+    return nullptr;
+}
+
 // A name the header can hold: one word that is neither a path nor a pattern.
 bool NomValide(const char* nom) {
     if (nom[0] == 0) return false;
@@ -100,17 +111,20 @@ void Sauver() {
     NoeudEffet* trouve = Tete(courant);
     while (trouve && std::strcmp(trouve->nomEffet, nom) != 0) trouve = trouve->suivant;
     if (trouve) {
-        // The values on the page go into the effect of that name, which becomes the current one.
-        if (!Question_Formatee("", "écrasement de l'effet %s", nom)) return;
-        if (trouve->effet != courant->effet) *trouve->effet = *courant->effet;
+        // That effect becomes the current one and its own record is written back.
         ListeEffets = trouve;
-        Effet_Sauvegarde(trouve->effet, trouve->nomFichier, trouve->repertoire);
+        if (trouve->effet) Effet_Sauvegarde(trouve->effet, trouve->nomFichier, trouve->repertoire);
         Effets_SauvegardeEntete(ListeEffets);
         return;
     }
     if (!Question_Formatee("", "ajout d'un nouvel effet")) return;
     char fichier[LONGUEUR_REPONSE];
     if (!SaisirNom("Entrez le nom du fichier", fichier)) return;
+    // Another effect's file would be overwritten under it.
+    if (const NoeudEffet* autre = EffetDuFichier(Tete(courant), fichier, "..\\Particules\\")) {
+        Avertissement(OU_EDITEUR, "Le fichier %s est celui de l'effet %s", fichier, autre->nomEffet);
+        return;
+    }
     NoeudEffet* dernier = Queue(courant);
     NoeudEffet* n = Effet_NouveauNoeud(dernier);
     n->effet = new EffetParticule(*dernier->effet);
@@ -132,19 +146,16 @@ void Effacer() {
     Particules_SaisieTexte(170, 170, "Etes-vous sûr ???", 170, 190, reponse, LONGUEUR_REPONSE);
     if (QuitterJeu || std::strcmp(reponse, "n") == 0 || std::strcmp(reponse, "N") == 0) return;
     if (NombreEffets < 2 || (courant->precedent == nullptr && courant->suivant == nullptr)) {
-        Avertissement(OU_EDITEUR, "impossible de supprimer l'effet car c'est le dernier");
+        // Either answer keeps the effect.
+        Question_Formatee(OU_EDITEUR, "impossible de supprimer l'effet car c'est le dernier");
         return;
     }
     char chemin[160];
     std::snprintf(chemin, sizeof chemin, "%s%s.txt", courant->repertoire, courant->nomFichier);
     if (!Question_Formatee("", "editeur de particules %s", chemin)) return;
     // A file that other effects read too stays for them.
-    bool partage = false;
-    for (NoeudEffet* n = Tete(courant); n; n = n->suivant)
-        if (n != courant && std::strcmp(n->nomFichier, courant->nomFichier) == 0 &&
-            std::strcmp(n->repertoire, courant->repertoire) == 0)
-            partage = true;
-    if (!partage) Fichier_Supprimer(chemin);
+    if (EffetDuFichier(Tete(courant), courant->nomFichier, courant->repertoire, courant) == nullptr)
+        Fichier_Supprimer(chemin);
     NoeudEffet* suivant = courant->suivant;
     NoeudEffet* precedent = courant->precedent;
     if (precedent) precedent->suivant = suivant;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "campaign/armee_fichiers.h"
 #include "foundation/ecran.h"
 #include "foundation/erreurs.h"
 #include "foundation/texte.h"
@@ -394,18 +395,11 @@ int AnimationSauverEvenements(int maitre) {
         Avertissement("AnimationSauverEvenements", "Pas de fichier pour l'objet maître %d dans ..\\ini\\mv.ini", maitre);
         return -1;
     }
-    const std::string chemin = "..\\maitres\\" + nom + ".cfg", provisoire = chemin + ".tmp";
+    const std::string chemin = "..\\maitres\\" + nom + ".cfg";
     // Written beside the file, then put in its place: a failed save leaves the old file whole.
-    FILE* f = Fichier_Ouvrir(provisoire.c_str(), "wt");
-    if (f == nullptr) {
-        Avertissement("AnimationSauverEvenements", "Ecriture impossible : %s", chemin.c_str());
-        return -1;
-    }
-    EcrireTable(f, *TableMaitres[maitre].evenements);
-    bool ecrit = std::ferror(f) == 0;
-    ecrit = std::fclose(f) == 0 && ecrit;
-    if (!ecrit || std::rename(Chemin_Resoudre(provisoire.c_str()).c_str(), Chemin_Ecriture(chemin.c_str()).c_str()) != 0) {
-        Fichier_Supprimer(provisoire.c_str());
+    EcritureSure ecriture(chemin);
+    if (ecriture.Flux() != nullptr) EcrireTable(ecriture.Flux(), *TableMaitres[maitre].evenements);
+    if (!ecriture.Valider()) {
         Avertissement("AnimationSauverEvenements", "Ecriture impossible : %s", chemin.c_str());
         return -1;
     }

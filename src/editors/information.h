@@ -28,8 +28,11 @@ extern void (*Information__CopierRegiments)(int32_t joueur, const int32_t* survi
 // The region terrain editor page (page 16), drawn over the region map.
 extern int32_t ModeEditionRegion;       // 0 plain .. 4 impassable, 5 start cells
 void InformationEditeurSurfaceCarteRegion();
-// Writes the current region to "..\region\region<NumeroRegion>.txt" (a temporary file renamed
-// over it); false, reported, when it cannot be written.
+// The number of the region on the page: the one whose files the current record was read from
+// (NumeroRegion for a record made otherwise). + and - step it, F9 saves under it.
+int32_t InformationRegion__Numero();
+// Writes the current region to "..\region\region<number>.txt" (a temporary file renamed over
+// it); false, reported, when it cannot be written.
 bool InformationRegion__Sauver();
 // The region file's text: both grids, then the sites.
 struct CarteRegion;

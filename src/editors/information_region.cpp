@@ -1,6 +1,7 @@
 // The region terrain editor page of the debug pages: terrain classes and start cells painted with
 // the mouse on the region map, the region stepped with the numeric pad's + and -, F9 saves.
 #include <cstdio>
+#include <string>
 
 #include "campaign/armee_fichiers.h"
 #include "campaign/region.h"
@@ -41,6 +42,13 @@ void Peindre(CarteRegion& carte) {
     }
 }
 
+// Region `numero` of the current campaign in place of the one shown; refused with a message when
+// the campaign has no such region.
+void Charger(int32_t numero) {
+    std::string fichier;
+    if (!RegionInitialisationNumero(numero, &fichier)) Avertissement(OU, "%s non trouvé", fichier.c_str());
+}
+
 const char* Etiquette(int32_t terrain, bool depart) {
     switch (terrain) {
         case 0: return depart ? "D" : nullptr;
@@ -74,10 +82,15 @@ void InformationRegion__Ecrire(FILE* f, const CarteRegion& carte) {
     }
 }
 
+int32_t InformationRegion__Numero() {
+    const CarteRegion* carte = CarteRegionCourante;
+    return carte != nullptr && carte->numero >= 1 && carte->numero <= 9 ? carte->numero : NumeroRegion;
+}
+
 bool InformationRegion__Sauver() {
     if (CarteRegionCourante == nullptr) return false;
     char chemin[64];
-    std::snprintf(chemin, sizeof chemin, "..\\region\\region%d.txt", NumeroRegion);
+    std::snprintf(chemin, sizeof chemin, "..\\region\\region%d.txt", InformationRegion__Numero());
     // "No" leaves the file as it is.
     if (Question_Formatee(OU, "Sauvegarde de la carte : %s", chemin) != 1) return false;
     Repertoire_Creer("..\\region");
@@ -99,16 +112,8 @@ void InformationEditeurSurfaceCarteRegion() {
         Texte__AfficheSprite(16, 16, "Non applicable, on est pas en vue Région");
         return;
     }
-    if (Lire(TouchePlus) && NumeroRegion < 9) {
-        ++NumeroRegion;
-        Region__liberer();
-        RegionInitialisation();
-    }
-    if (Lire(ToucheMoins) && NumeroRegion > 1) {
-        --NumeroRegion;
-        Region__liberer();
-        RegionInitialisation();
-    }
+    if (Lire(TouchePlus) && InformationRegion__Numero() < 9) Charger(InformationRegion__Numero() + 1);
+    if (Lire(ToucheMoins) && InformationRegion__Numero() > 1) Charger(InformationRegion__Numero() - 1);
     int32_t* const chiffres[6] = {&Touche1, &Touche2, &Touche3, &Touche4, &Touche5, &Touche6};
     for (int i = 0; i < 6; ++i)
         if (Lire(*chiffres[i])) ModeEditionRegion = i;

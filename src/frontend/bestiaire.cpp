@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "campaign/armee_fichiers.h"
 #include "campaign/gestion_armee.h"
 #include "campaign/victoire_region.h"
 #include "foundation/ecran.h"
@@ -384,15 +385,12 @@ void BestiaireRendreVisible(int32_t maitre, int32_t visible) {
 }
 
 void BestiaireSauverPageVisible() {
-    // Written beside, then put in place: a failed write leaves the old file whole.
-    const std::string chemin = Chemin_Resoudre(BESTIAIRE_INIT);
-    const std::string temporaire = chemin + ".tmp";
-    FILE* f = std::fopen(temporaire.c_str(), "wb");
+    // In the player's folder, written beside and put in place: a failed write leaves the old file whole.
+    EcritureSure ecriture(BESTIAIRE_INIT);
+    FILE* f = ecriture.Flux();
     if (f == nullptr) return;
-    bool ok = true;
-    for (const EntreeBestiaire& e : TableBestiaire) ok &= std::fprintf(f, "%s\t\t%d\n", e.fichier, e.visible) > 0;
-    ok &= std::fclose(f) == 0;
-    if (!ok || std::rename(temporaire.c_str(), chemin.c_str()) != 0) std::remove(temporaire.c_str());
+    for (const EntreeBestiaire& e : TableBestiaire) std::fprintf(f, "%s\t\t%d\n", e.fichier, e.visible);
+    ecriture.Valider();
 }
 
 void BestiaireListeDebug() {

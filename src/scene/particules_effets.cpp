@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/armee_fichiers.h"
 #include "editors/evenements.h"
 #include "foundation/erreurs.h"
 #include "platform/fichiers.h"
@@ -150,37 +151,6 @@ Noeud* Tete(Noeud* n) {
     return n;
 }
 
-// A file written beside its place ("<name>.tmp"), then renamed over it when whole: a failed
-// write leaves the old file as it was.
-class FichierProvisoire {
-  public:
-    explicit FichierProvisoire(const char* chemin) : chemin_(chemin), provisoire_(std::string(chemin) + ".tmp") {
-        f = Fichier_Ouvrir(provisoire_.c_str(), "wt");
-    }
-    ~FichierProvisoire() {
-        if (f) {
-            std::fclose(f);
-            Fichier_Supprimer(provisoire_.c_str());
-        }
-    }
-    FichierProvisoire(const FichierProvisoire&) = delete;
-    FichierProvisoire& operator=(const FichierProvisoire&) = delete;
-    // Closes and puts the file in its place; false (and the old file kept) when anything failed.
-    bool Remplacer() {
-        bool bon = std::ferror(f) == 0;
-        bon = std::fclose(f) == 0 && bon;
-        f = nullptr;
-        if (bon && std::rename(Chemin_Resoudre(provisoire_.c_str()).c_str(), Chemin_Resoudre(chemin_.c_str()).c_str()) == 0)
-            return true;
-        Fichier_Supprimer(provisoire_.c_str());
-        return false;
-    }
-    FILE* f = nullptr;
-
-  private:
-    std::string chemin_, provisoire_;
-};
-
 void LibererListeEffets(NoeudEffet* n) {
     for (n = Tete(n); n;) {
         NoeudEffet* suivant = n->suivant;
@@ -305,35 +275,37 @@ void Effet_Sauvegarde(const EffetParticule* effet, const char* nomFichier, const
     if (!effet) return;
     char chemin[260];
     CheminEffet(chemin, nomFichier, repertoire);
-    FichierProvisoire fichier(chemin);
-    if (!fichier.f) {
+    EcritureSure fichier(chemin);
+    FILE* f = fichier.Flux();
+    if (!f) {
         Erreur_Question("editeur de particules 2", "impossible d'ouvrir le fichier effet");
         return;
     }
     const EffetParticule& e = *effet;
-    std::fprintf(fichier.f, " %d %d", e.positionRelativeX, e.positionRelativeY);
+    std::fprintf(f, " %d %d", e.positionRelativeX, e.positionRelativeY);
     for (int16_t v : {e.directionX, e.directionY, e.vent, e.rouge, e.vert, e.bleu, e.plan, e.dureeDeVie, e.emission,
                       e.typePosition, e.trajet, e.typeVie, e.nombre, e.champReserve, e.sprite, e.modeCopie,
                       e.premiereFrame, e.nombreFrames})
-        std::fprintf(fichier.f, " %hd", v);
-    std::fprintf(fichier.f, " %f", static_cast<double>(e.vitesse));
+        std::fprintf(f, " %hd", v);
+    std::fprintf(f, " %f", static_cast<double>(e.vitesse));
     for (int16_t v : {e.typeVitesse, e.repere, e.naissanceDifferee, e.animation, e.pasAngle})
-        std::fprintf(fichier.f, " %hd", v);
-    if (!fichier.Remplacer()) Erreur_Question("editeur de particules 2", "impossible d'ouvrir le fichier effet");
+        std::fprintf(f, " %hd", v);
+    if (!fichier.Valider()) Erreur_Question("editeur de particules 2", "impossible d'ouvrir le fichier effet");
 }
 
 void Effets_SauvegardeEntete(NoeudEffet* noeud) {
     char chemin[260];
     CheminEntete(chemin);
-    FichierProvisoire fichier(chemin);
-    if (!fichier.f) {
+    EcritureSure fichier(chemin);
+    FILE* f = fichier.Flux();
+    if (!f) {
         Erreur_Question("editeur de particules", "impossible d'ouvrir le fichier entete");
         return;
     }
-    std::fprintf(fichier.f, " %hd\n", NombreEffets);
+    std::fprintf(f, " %hd\n", NombreEffets);
     for (NoeudEffet* n = Tete(noeud); n; n = n->suivant)
-        std::fprintf(fichier.f, " %hd %s %s %s \n", n->numero, n->nomEffet, n->nomFichier, n->repertoire);
-    if (!fichier.Remplacer()) Erreur_Question("editeur de particules", "impossible d'ouvrir le fichier entete");
+        std::fprintf(f, " %hd %s %s %s \n", n->numero, n->nomEffet, n->nomFichier, n->repertoire);
+    if (!fichier.Valider()) Erreur_Question("editeur de particules", "impossible d'ouvrir le fichier entete");
 }
 
 void Effets_Liberation() {

@@ -8,8 +8,11 @@
 
 #include "arbre_temporaire.h"
 #include "editors/editeur_batiment.h"
+#include "editors/editeur_batiment_interne.h"
+#include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/objetsgfx.h"
+#include "frontend/menu_fixture.h"
 #include "platform/octets.h"
 #include "platform/plateforme.h"
 #include "sprite_essai.h"
@@ -191,6 +194,27 @@ TEST_F(EditeurBatimentEssai, LargeurBorneeParMode) {
     EXPECT_EQ(d.largeur, 100);
     for (int i = 0; i < 200; ++i) Tour(ToucheGauche);
     EXPECT_EQ(d.largeur, 1);
+}
+
+// A building wider and taller than mode 9 allows (made in mode 6) keeps its size there, and F9
+// saves it as it is; only an arrow changes a size, one step: right stays at 24, left narrows.
+TEST_F(EditeurBatimentEssai, UnGrandBatimentGardeSaTailleEnMode9) {
+    DescriptionBatiment& d = Ouvrir(Ocp(24, 18));
+    ASSERT_EQ(d.largeur, 24);
+    ModeEditeur = 9;
+    for (int i = 0; i < 5; ++i) EditeurBatiment__Edition();
+    Tour(ToucheF9);
+    EXPECT_EQ(d.largeur, 24);
+    EXPECT_EQ(d.hauteur, 18);
+    EXPECT_EQ(arbre.Lire("Batiment/0042t.ocp").rfind("LARGEURHAUTEUR\n24 18\n", 0), 0u);
+    Tour(ToucheDroite);
+    Tour(ToucheBas);
+    EXPECT_EQ(d.largeur, 24);
+    EXPECT_EQ(d.hauteur, 18);
+    Tour(ToucheGauche);
+    Tour(ToucheHaut);
+    EXPECT_EQ(d.largeur, 23);
+    EXPECT_EQ(d.hauteur, 17);
 }
 
 TEST_F(EditeurBatimentEssai, PeintureTenueOuParClicEtHorsEmprise) {
@@ -469,6 +493,61 @@ TEST_F(SpriteBatiment, CalibrationFlechesEtPas) {
     // The next turn loads the file again, from no shift.
     EditeurBatiment__Calibration();
     EXPECT_EQ(CalibrationDx, 0);
+}
+
+// The preview of the sample barracks, one cell of it left free in front of nothing (so that a
+// figure stands there behind the building).
+class ApercuBatiment : public MenuEcran {
+  protected:
+    int32_t image1 = 0, gfx = -1;
+    void SetUp() override {
+        MenuEcran::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_GT(Maitres__Liste__Creation(), 0);
+        BatimentEdite = 52;
+        EditeurBatiment__Ouvrir(1);
+        DescriptionBatiment& d = *DescriptionBatimentCourante;
+        ASSERT_GT(d.largeur, 1);
+        d.occupationSol[1] = 0;   // cell (1, 0), behind
+        d.priorite[1] = 0;
+        image1 = TableMaitres[52].sorts[0];
+        gfx = ObjetGfx_ANIM__ARA[52];
+        for (int32_t& c : CouchesEditeur) c = 1;
+    }
+    void TearDown() override {
+        TableMaitres[52].sorts[0] = image1;
+        ObjetGfx_ANIM__ARA[52] = gfx;
+        for (int32_t& c : CouchesEditeur) c = 1;
+        FiguresTestEditeur = 1;
+        for (int o = 0; o < 3; ++o) Batiment__LibereGrilles(Batiment__Description(52, o));
+        MenuEcran::TearDown();
+    }
+    // The layers up to the door, the figures behind in their place, with the figures on or off.
+    static std::vector<uint16_t> Apercu(bool figures) {
+        FiguresTestEditeur = figures;
+        std::fill(EcranTampon, EcranTampon + LargeurEcran * HauteurEcran, uint16_t{0x0202});
+        EditeurBatiment__DessinerCouches(52, 1, 100, 100, false, false);
+        return {EcranTampon, EcranTampon + LargeurEcran * HauteurEcran};
+    }
+};
+
+// The figures behind the building are drawn with image 1 shown, hidden (F2), without a frame of
+// its own (-1), and for a building without a graphic object: only Space takes them away.
+TEST_F(ApercuBatiment, LesFiguresDerriereRestentSansImage1) {
+    const std::vector<uint16_t> sans = Apercu(false);
+    EXPECT_NE(Apercu(true), sans) << "image 1 shown";
+    CouchesEditeur[0] = 0;
+    EXPECT_NE(Apercu(true), Apercu(false)) << "image 1 hidden";
+    CouchesEditeur[0] = 1;
+    TableMaitres[52].sorts[0] = -1;
+    EXPECT_NE(Apercu(true), Apercu(false)) << "no frame for image 1";
+    ObjetGfx_ANIM__ARA[52] = -1;
+    // The missing graphic object is said once, in a box that Return closes.
+    Plateforme_InjecterTouche(TOUCHE_ENTREE, true);
+    Plateforme_InjecterTouche(TOUCHE_ENTREE, false);
+    const std::vector<uint16_t> avec = Apercu(true);
+    EXPECT_NE(avec, std::vector<uint16_t>(avec.size(), 0x0202)) << "no graphic object";
+    EXPECT_EQ(Apercu(false), std::vector<uint16_t>(avec.size(), 0x0202));
 }
 
 }  // namespace

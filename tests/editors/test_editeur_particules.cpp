@@ -206,17 +206,68 @@ TEST_F(EditeurParticulesPage, SaveUnderANewNameAddsAnEffect) {
     EXPECT_EQ(Entete().rfind(" 4\n", 0), 0u);
 }
 
-// Saving under the name of another effect puts the page's values into that effect.
-TEST_F(EditeurParticulesPage, SaveUnderAnotherEffectsNameWritesThePageIntoIt) {
+// Saving under the name of another effect makes it the current one and writes its own record
+// back: the page's values stay out of it, and every file keeps its numbers.
+TEST_F(EditeurParticulesPage, SaveUnderAnotherEffectsNameWritesThatEffectsOwnRecord) {
     Charger();
-    ListeEffets->effet->dureeDeVie = 55;   // c on the page
+    ListeEffets->effet->dureeDeVie = 55;   // c on the page, not saved
     Taper("a");
     Action(0);
     EXPECT_STREQ(ListeEffets->nomEffet, "a");
-    EXPECT_EQ(ListeEffets->effet->dureeDeVie, 55);
-    EffetParticule lu{};
-    Effet_Chargement(&lu, "fa", "..\\Particules\\");
-    EXPECT_EQ(lu.dureeDeVie, 55);
+    EXPECT_EQ(ListeEffets->effet->dureeDeVie, 12);
+    EXPECT_EQ(arbre.Lire("Particules/fa.txt"), VALEURS_A);
+    EXPECT_EQ(arbre.Lire("Particules/fb.txt"), VALEURS_B);
+    EXPECT_EQ(arbre.Lire("Particules/fc.txt"), VALEURS_C);
+}
+
+// A new effect is not given the file of another one: refused with a message, nothing added,
+// nothing written.
+TEST_F(EditeurParticulesPage, ANewEffectMayNotTakeAnotherEffectsFile) {
+    Charger();
+    const std::string entete = Entete();
+    ListeEffets->effet->dureeDeVie = 55;
+    Taper("nouveau");
+    Taper("fb");
+    testing::internal::CaptureStderr();
+    Action(0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Le fichier fb est celui de l'effet b"), std::string::npos);
+    EXPECT_EQ(NombreEffets, 3);
+    EXPECT_STREQ(ListeEffets->nomEffet, "c");
+    EXPECT_EQ(Entete(), entete);
+    EXPECT_EQ(arbre.Lire("Particules/fb.txt"), VALEURS_B);
+}
+
+// With the player's folder apart from the game tree (on another file system where the machine
+// has one): a save, a new effect and a deletion write only there, the tree stays byte for byte,
+// and the effects read again are the player's.
+TEST_F(EditeurParticulesPage, SavesGoToThePlayersFolderOnly) {
+    Charger();
+    const auto arbreAvant = ContenuDossier(arbre.Racine());
+    DossierTemporaire joueur(PrefixeJoueur());
+    ::setenv("MORVANE_UTILISATEUR", joueur.Racine().c_str(), 1);
+    EditeurLigne = 0;
+    Fleche(ToucheDroite);   // c: nombre 9 -> 10
+    Taper("c");
+    Action(0);
+    Taper("nouveau");
+    Taper("fn");
+    Action(0);
+    ListeEffets = ListeEffets->precedent->precedent;   // b
+    Taper("o");
+    Action(1);
+    Effets_Liberation();
+    Effets_Chargement();
+    ::setenv("MORVANE_UTILISATEUR", "", 1);
+    EXPECT_TRUE(ContenuDossier(arbre.Racine()) == arbreAvant) << "the game tree changed";
+    EXPECT_EQ(NombreEffets, 3);
+    EXPECT_EQ(joueur.Lire("Particules/EnteteInit.txt"),
+              " 3\n 0 a fa ..\\Particules\\ \n 1 c fc ..\\Particules\\ \n 2 nouveau fn ..\\Particules\\ \n");
+    EXPECT_EQ(AdresseEffet(ListeEffets, "c")->nombre, 10);
+    EXPECT_EQ(AdresseEffet(ListeEffets, "nouveau")->nombre, 10);
+    EXPECT_TRUE(joueur.Existe("Particules/fn.txt"));
+    EXPECT_FALSE(joueur.Existe("Particules/fb.txt"));
+    for (const auto& e : std::filesystem::recursive_directory_iterator(joueur.Racine()))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 }
 
 TEST_F(EditeurParticulesPage, NamesThatAreNotOneWordAreRefused) {

@@ -1,5 +1,7 @@
 // The editors reached through the developer option, played by the example scripts on a copy of
-// the sample game tree: what they save is checked in the files.
+// the sample game tree with a player's folder of its own: the tree stays byte for byte as it was,
+// the saves are in the player's folder, and the next start reads them (each script is played
+// twice, the second run starting from the first one's save).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,47 +21,73 @@ std::vector<std::string> Mots(const std::string& texte) {
     return mots;
 }
 
+size_t Compter(const std::string& texte, const std::string& motif) {
+    size_t n = 0;
+    for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+    return n;
+}
+
 class EditeursProgramme : public ::testing::Test {
   protected:
     JeuTemporaire jeu;
+    std::map<std::string, std::string> arbre = ContenuDossier(jeu.Racine());
     void TearDown() override { unsetenv("MORVANE_EDITEUR"); }
     int Jouer(const char* editeur, const char* script, const char* sortie) {
         setenv("MORVANE_EDITEUR", editeur, 1);
         return jeu.Lancer(LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts" / script), sortie);
     }
+    void ArbreInchange(const std::set<std::string>& sorties) const {
+        EXPECT_TRUE(ContenuDossier(jeu.Racine(), sorties) == arbre) << "the game tree changed";
+    }
 };
 
-// The current effect gets one particle more, shows at the mouse and is saved: its file differs
-// by that value only.
-TEST_F(EditeursProgramme, ParticleEditorChangesEmitsAndSavesAnEffect) {
-    const std::vector<std::string> avant = Mots(jeu.Lire("particules/soins.txt"));
+// The current effect ("soins2") gets one particle more, shows at the mouse and is saved under its
+// own name, into its own file in the player's folder; the second run starts from that save.
+// Every other effect keeps its numbers.
+TEST_F(EditeursProgramme, ParticleEditorSavesTheEffectInThePlayersFolder) {
+    const std::vector<std::string> avant = Mots(jeu.LireArbre("particules/soins2.txt"));
     ASSERT_EQ(avant.size(), 26u);
-    EXPECT_EQ(Jouer("particules", "editeur_particules.txt", "sortie"), 0) << jeu.Lire("sortie/stderr.txt");
+    for (const char* sortie : {"p1", "p2"})
+        ASSERT_EQ(Jouer("particules", "editeur_particules.txt", sortie), 0) << jeu.Lire(std::string(sortie) + "/stderr.txt");
+    ArbreInchange({"p1", "p2"});
     std::vector<std::string> attendu = avant;
-    attendu[14] = std::to_string(std::stoi(avant[14]) + 1);   // nombre
-    EXPECT_EQ(Mots(jeu.Lire("particules/soins.txt")), attendu);
+    attendu[14] = std::to_string(std::stoi(avant[14]) + 2);   // nombre, once a run
+    EXPECT_EQ(Mots(jeu.Joueur().Lire("particules/soins2.txt")), attendu);
+    EXPECT_EQ(jeu.Joueur().Lire("particules/EnteteInit.txt"), jeu.LireArbre("particules/EnteteInit.txt"));
+    const std::string entete = jeu.LireArbre("particules/EnteteInit.txt");
+    for (size_t p = entete.find("..\\Particules\\"); p != std::string::npos; p = entete.find("..\\Particules\\", p + 1)) {
+        const size_t debut = entete.rfind(' ', p - 2) + 1;
+        const std::string fichier = entete.substr(debut, p - 1 - debut);
+        if (fichier != "soins2") EXPECT_FALSE(jeu.Joueur().Existe("particules/" + fichier + ".txt")) << fichier;
+    }
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
     for (const char* capture : {"02-emission", "05-sauve"})
-        EXPECT_TRUE(jeu.Existe(std::string("sortie/") + capture + ".png")) << capture;
+        EXPECT_TRUE(jeu.Existe(std::string("p1/") + capture + ".png")) << capture;
 }
 
-// The soldier's successful attack gets "fury" on frame 5 of each direction, saved to its file;
-// every other line of the file stays.
-TEST_F(EditeursProgramme, EventEditorAddsAVisualEventAndSavesTheMaster) {
-    const std::string avant = jeu.Lire("maitres/soldat.cfg");
-    EXPECT_EQ(Jouer("evenements", "editeur_evenements.txt", "sortie"), 0) << jeu.Lire("sortie/stderr.txt");
-    const std::string apres = jeu.Lire("maitres/soldat.cfg");
+// The soldier's successful attack gets "fury" on frame 5 of each direction, saved to its file in
+// the player's folder; every other line of the file stays. The second run reads that file and
+// adds its own: two events on each of those frames.
+TEST_F(EditeursProgramme, EventEditorSavesTheMasterInThePlayersFolder) {
+    const std::string avant = jeu.LireArbre("maitres/soldat.cfg");
+    const std::string fury = " fury 20 0 -22 0 0 0 //\n";
+    ASSERT_EQ(Jouer("evenements", "editeur_evenements.txt", "e1"), 0) << jeu.Lire("e1/stderr.txt");
+    const std::string une = jeu.Joueur().Lire("maitres/soldat.cfg");
+    ASSERT_EQ(Jouer("evenements", "editeur_evenements.txt", "e2"), 0) << jeu.Lire("e2/stderr.txt");
+    const std::string deux = jeu.Joueur().Lire("maitres/soldat.cfg");
+    ArbreInchange({"e1", "e2"});
     // Frame 5 of "Anime 2" in each of the 8 positions: the visual line was "-".
-    size_t debut = apres.find(" Anime 2\n"), fin = apres.find(" Anime 3\n");
-    ASSERT_NE(debut, std::string::npos);
-    const std::string anime2 = apres.substr(debut, fin - debut);
-    size_t n = 0;
-    for (size_t p = anime2.find(" fury 20 0 -22 0 0 0 //\n"); p != std::string::npos; p = anime2.find(" fury", p + 1)) ++n;
-    EXPECT_EQ(n, 8u) << anime2;
-    // Nothing else changed: the new file less the fury lines, with "-" in their place, is the old one.
-    std::string reconstruit = apres;
-    for (size_t p; (p = reconstruit.find(" fury 20 0 -22 0 0 0 //\n")) != std::string::npos;)
-        reconstruit.replace(p, std::string(" fury 20 0 -22 0 0 0 //\n").size(), "-\n");
+    const auto anime2 = [](const std::string& t) {
+        const size_t debut = t.find(" Anime 2\n"), fin = t.find(" Anime 3\n");
+        return debut == std::string::npos ? std::string() : t.substr(debut, fin - debut);
+    };
+    EXPECT_EQ(Compter(anime2(une), fury), 8u) << anime2(une);
+    EXPECT_EQ(Compter(anime2(deux), " fury 20 0 -22 0 0 0 fury 20 0 -22 0 0 0 //\n"), 8u) << anime2(deux);
+    // Nothing else changed: the first save less the fury lines, with "-" in their place, is the old one.
+    std::string reconstruit = une;
+    for (size_t p; (p = reconstruit.find(fury)) != std::string::npos;) reconstruit.replace(p, fury.size(), "-\n");
     EXPECT_EQ(reconstruit, avant);
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
 }
 
 }  // namespace

@@ -1,67 +1,131 @@
 // The debug pages played by their example scripts on a copy of the sample game tree: paged
-// through in battle (the particle, building and event editors opened and left), and on the
-// region map, where the terrain editor paints, is refused once, saves, and its file reads back
-// through the region reader.
+// through in battle, each capture read for what its page draws (its title or first line), the
+// same script without the developer option showing none of them; and on the region map, where
+// the terrain editor paints, is refused once, saves its region under that region's number, and
+// steps to the regions the campaign has, each saved file reading back through the region reader.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "campaign/region.h"
+#include "capture_texte.h"
+#include "foundation/ecran_fixture.h"
 #include "jeu_temporaire.h"
 
 namespace {
 
-class InformationProgramme : public ::testing::Test {
+class InformationProgramme : public FenetreJeu {
   protected:
     JeuTemporaire jeu;
-    void TearDown() override { unsetenv("MORVANE_DEBUG"); }
-    int Jouer(const char* script, bool option) {
+    void TearDown() override {
+        unsetenv("MORVANE_DEBUG");
+        FenetreJeu::TearDown();
+    }
+    int Jouer(const std::string& script, bool option, const char* sortie = "sortie") {
         if (option) setenv("MORVANE_DEBUG", "1", 1);
         else unsetenv("MORVANE_DEBUG");
-        return jeu.Lancer(LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts" / script), "sortie");
+        return jeu.Lancer(script, sortie);
     }
-    bool LireRegion(const std::string& relatif, CarteRegion* carte) {
-        FILE* f = std::fopen((jeu.Racine() / relatif).c_str(), "r");
+    static std::string Script(const char* nom) {
+        return LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts" / nom);
+    }
+    // A region file through the game's region reader.
+    bool LireRegion(const std::string& texte, CarteRegion* carte) {
+        FILE* f = fmemopen(const_cast<char*>(texte.data()), texte.size(), "r");
         if (f == nullptr) return false;
         std::string erreur;
         const bool ok = Region__LireFichier(f, carte, &erreur);
         std::fclose(f);
-        EXPECT_TRUE(ok) << relatif << ": " << erreur;
+        EXPECT_TRUE(ok) << erreur;
         return ok;
+    }
+    double Part(const std::string& capture, const std::function<void()>& dessin) const {
+        return PartMontree(LireCapture(jeu.Racine() / (capture + ".png")), dessin);
     }
 };
 
-// Every page visited draws over the battle: each capture differs from the battle without pages,
-// and the editors' pages come back to the menu.
-TEST_F(InformationProgramme, PagesInBattleOpenTheEditorsAndReturn) {
-    ASSERT_EQ(Jouer("debug_bataille.txt", true), 0) << jeu.Lire("sortie/stderr.txt");
-    const char* const captures[] = {"01-menu",     "02-moteur",    "03-occupation-objet", "04-groupe",
-                                    "05-particules", "06-batiment", "07-jour-nuit",        "08-listes",
-                                    "09-evenements", "10-retour",   "11-conditions",       "12-ferme"};
-    for (const char* c : captures) ASSERT_TRUE(jeu.Existe(std::string("sortie/") + c + ".png")) << c;
-    const auto image = [this](const char* c) { return jeu.Lire(std::string("sortie/") + c + ".png"); };
-    for (const char* c : {"01-menu", "02-moteur", "03-occupation-objet", "04-groupe", "05-particules", "07-jour-nuit",
-                          "08-listes", "09-evenements", "11-conditions"})
-        EXPECT_NE(image(c), image("12-ferme")) << c;
-    EXPECT_NE(image("09-evenements"), image("10-retour"));
+std::function<void()> Sprite(int x, int y, const char* texte) {
+    return [=] { Texte__AfficheSprite(x, y, "%s", texte); };
 }
 
-// The terrain editor's painted row is saved (after a refused first question) as the campaign's
-// region with that row made impassable; the start cells are those of the campaign's file.
+// Every page visited in battle shows its own title or first line, at its place; the editors'
+// pages come back to the menu. Without the developer option F5 opens nothing: no capture of the
+// same script shows any of them.
+TEST_F(InformationProgramme, EachPageInBattleShowsWhatItDraws) {
+    ASSERT_EQ(Jouer(Script("debug_bataille.txt"), true, "avec"), 0) << jeu.Lire("avec/stderr.txt");
+    ASSERT_EQ(Jouer(Script("debug_bataille.txt"), false, "sans"), 0) << jeu.Lire("sans/stderr.txt");
+    PolicesDuJeu polices(jeu.Racine());
+    ASSERT_TRUE(polices.Pret());
+    const char* const MENU = "PAGES D'INFORMATION (Haut, Bas, Entree)";
+    const char* const NON_REGION = "Non applicable, on est pas en vue Région";
+    struct Page {
+        const char* capture;
+        std::vector<std::function<void()>> montre;
+    };
+    const std::vector<Page> pages = {
+        {"01-menu", {Sprite(16, 32, MENU), Sprite(16, 64, "Informations moteur")}},
+        {"02-page01", {Sprite(16, 32, "INFORMATIONS MOTEUR")}},
+        {"03-page02", {Sprite(16, 16, "Occupation du plan air")}},
+        {"04-page03", {Sprite(16, 16, "Occupation du plan objet")}},
+        {"05-page04", {Sprite(16, 16, "Occupation du plan sol")}},
+        {"06-page05", {Sprite(0, 16, "FICHE DU GROUPE EN SELECTION :")}},
+        {"07-page06", {[] { Texte__AfficheOmbre(0, 16, "%s", " SYSTEME DE PARTICULE :"); }}},
+        {"08-page07", {Sprite(8, 16, "Editeur de Bâtiment v1.0")}},
+        {"09-page08", {Sprite(0, 32, " GESTION DU JOUR ET DE LA NUIT :")}},
+        // The movement map has the object plane's title; its cells show "O".
+        {"10-page09", {Sprite(16, 16, "Occupation du plan objet")}},
+        {"11-page10", {Sprite(16, 32, "Campagnes et Ressources Informations")}},
+        {"12-page11", {Sprite(16, 16, "Occupation du plan sol"), Sprite(16, 32, "MTA")}},
+        {"13-page12", {Sprite(16, 48, "GROUPES ET OBJETS LIBRES ET OCCUPES")}},
+        {"14-page13", {Sprite(16, 32, "MiniMapXRelatif ")}},
+        {"15-page14", {[] { Texte__Affiche(200, 8, "%s", "Sélection d'un objet pour effet"); }}},
+        // Back from the event editor: the menu, its highlight on the event editor's line.
+        {"16-retour", {Sprite(16, 32, MENU), Sprite(16, 48 + 16 * 14, "Editeur événements")}},
+        {"17-page15", {Sprite(16, 32, NON_REGION)}},
+        {"18-page16", {Sprite(16, 16, NON_REGION)}},
+        {"19-page17", {Sprite(16, 32, "Information de multi-sélection")}},
+        {"20-page23", {[] { Texte__Affiche(15, 15, "%s", "Nombre unite ennemies: "); }}},
+    };
+    for (const Page& p : pages)
+        for (size_t k = 0; k < p.montre.size(); ++k) {
+            EXPECT_GE(Part(std::string("avec/") + p.capture, p.montre[k]), 0.9) << p.capture << " " << k;
+            EXPECT_LT(Part(std::string("sans/") + p.capture, p.montre[k]), 0.5) << p.capture << " " << k;
+        }
+    // F5 closed them.
+    EXPECT_LT(Part("avec/21-ferme", Sprite(16, 32, MENU)), 0.5);
+}
+
+// Region 9 of the tutorial: its name on page 15; on page 16 a row painted impassable, F9 refused
+// once, - refused (the tutorial has no region 8) and + doing nothing (9 is the last), then saved
+// as region 9, with the row painted and the start cells of the campaign's file.
 TEST_F(InformationProgramme, RegionTerrainEditorPaintsSavesAndReadsBack) {
-    ASSERT_EQ(Jouer("debug_region.txt", true), 0) << jeu.Lire("sortie/stderr.txt");
-    for (const char* c : {"03-peint", "05-refuse", "06-sauve", "07-region2", "08-region1", "09-ferme"})
+    ASSERT_EQ(Jouer(Script("debug_region.txt"), true), 0) << jeu.Lire("sortie/stderr.txt");
+    for (const char* c : {"03-peint", "05-refuse", "06-sans-region8", "07-sauve", "08-ferme"})
         EXPECT_TRUE(jeu.Existe(std::string("sortie/") + c + ".png")) << c;
+    {
+        PolicesDuJeu polices(jeu.Racine());
+        ASSERT_TRUE(polices.Pret());
+        EXPECT_GE(Part("sortie/02-region", Sprite(16, 16, "Nom de la carte de région : Region numéro 9")), 0.9);
+        for (const char* c : {"03-peint", "07-sauve"}) {
+            EXPECT_GE(Part(std::string("sortie/") + c, Sprite(16, 16, "Editeur d'information de surface")), 0.9) << c;
+            EXPECT_GE(Part(std::string("sortie/") + c, Sprite(16, 48, "Carte : Region numéro 9")), 0.9) << c;
+        }
+    }
     CarteRegion origine{}, sauvee{};
-    ASSERT_TRUE(LireRegion("Campagnes/Tutorial/Region9/Region.txt", &origine));
-    ASSERT_TRUE(LireRegion("region/region1.txt", &sauvee)) << jeu.Lire("sortie/stderr.txt");
+    ASSERT_TRUE(LireRegion(jeu.Lire("Campagnes/Tutorial/Region9/Region.txt"), &origine));
+    ASSERT_TRUE(jeu.Joueur().Existe("region/region9.txt")) << jeu.Lire("sortie/stderr.txt");
+    EXPECT_FALSE(jeu.Joueur().Existe("region/region8.txt"));
+    EXPECT_FALSE(jeu.Joueur().Existe("region/region1.txt"));
+    const std::string texte = jeu.Joueur().Lire("region/region9.txt");
+    ASSERT_TRUE(LireRegion(texte, &sauvee));
     EXPECT_EQ(sauvee.departs, origine.departs);
     // The unique sites' cells are closed on the map while it is played: they are left aside.
-    const std::string texte = jeu.Lire("region/region1.txt");
     std::set<std::pair<int, int>> sites;
     for (size_t p = texte.find("\t\tx : "); p != std::string::npos; p = texte.find("\t\tx : ", p + 1)) {
         int x = -1, y = -1;
@@ -80,15 +144,56 @@ TEST_F(InformationProgramme, RegionTerrainEditorPaintsSavesAndReadsBack) {
         }
     EXPECT_GE(changees, 3);
     EXPECT_LE(changees, 5);
-    EXPECT_NE(texte.find("\nNombre de lieux uniques : "), std::string::npos);
+    EXPECT_NE(texte.find("\nNombre de lieux uniques : 4\n"), std::string::npos);
     EXPECT_NE(texte.find("\t\tObjet Graphique : "), std::string::npos);
+}
+
+// A tutorial with a region 8 as well (region 9's files, another terrain): - reads region 8 and
+// F9 saves it as region 8, + reads region 9 again and F9 saves it as region 9; each saved file
+// holds the grids of the region read, and reads back through the region reader.
+TEST_F(InformationProgramme, PlusAndMinusReadTheRegionsOfTheCampaign) {
+    namespace fs = std::filesystem;
+    for (const char* dossier : {"Campagnes/Tutorial/Region", "Texte/Tutorial/Region"})
+        fs::copy(jeu.Racine() / (std::string(dossier) + "9"), jeu.Racine() / (std::string(dossier) + "8"),
+                 fs::copy_options::recursive);
+    std::string region8;
+    for (const char* grille : {"terrain", "departs"}) {
+        for (int y = 0; y < REGION_HAUTEUR; ++y) {
+            for (int x = 0; x < REGION_LARGEUR; ++x)
+                region8 += std::to_string(std::string(grille) == "terrain" ? (x + 2 * y) % 4 : (x == y)) + " ";
+            region8 += "\n";
+        }
+        region8 += "\n";
+    }
+    jeu.Ecrire("Campagnes/Tutorial/Region8/Region.txt", region8);
+    // The region script up to page 16, then -, F9 and yes, +, F9 and yes.
+    std::string script = Script("debug_region.txt");
+    script = script.substr(0, script.find("26450 key 5"));
+    script += "26600 key SUBTRACT\n27100 capture 03-region8\n27250 key F9\n27750 move 300 280\n27900 click left\n"
+              "28400 key ADD\n28900 capture 04-region9\n29050 key F9\n29550 move 300 280\n29700 click left\n"
+              "30200 key F5\n30800 quit\n";
+    ASSERT_EQ(Jouer(script, true), 0) << jeu.Lire("sortie/stderr.txt");
+    {
+        PolicesDuJeu polices(jeu.Racine());
+        ASSERT_TRUE(polices.Pret());
+        EXPECT_GE(Part("sortie/03-region8", Sprite(16, 48, "Carte : Region numéro 8")), 0.9);
+        EXPECT_GE(Part("sortie/04-region9", Sprite(16, 48, "Carte : Region numéro 9")), 0.9);
+    }
+    for (const char* numero : {"8", "9"}) {
+        CarteRegion lue{}, sauvee{};
+        ASSERT_TRUE(LireRegion(jeu.Lire(std::string("Campagnes/Tutorial/Region") + numero + "/Region.txt"), &lue));
+        ASSERT_TRUE(jeu.Joueur().Existe(std::string("region/region") + numero + ".txt")) << numero;
+        ASSERT_TRUE(LireRegion(jeu.Joueur().Lire(std::string("region/region") + numero + ".txt"), &sauvee)) << numero;
+        EXPECT_EQ(sauvee.terrain, lue.terrain) << numero;
+        EXPECT_EQ(sauvee.departs, lue.departs) << numero;
+    }
 }
 
 // Without the developer option F5 opens nothing: the same script saves no region file.
 TEST_F(InformationProgramme, WithoutTheOptionThePagesStayClosed) {
-    ASSERT_EQ(Jouer("debug_region.txt", false), 0) << jeu.Lire("sortie/stderr.txt");
-    EXPECT_FALSE(jeu.Existe("region/region1.txt"));
+    ASSERT_EQ(Jouer(Script("debug_region.txt"), false), 0) << jeu.Lire("sortie/stderr.txt");
     EXPECT_FALSE(jeu.Existe("region"));
+    EXPECT_FALSE(jeu.Joueur().Existe("region"));
 }
 
 }  // namespace
