@@ -1,0 +1,40 @@
+// A PNG capture read back as 8-bit RGB, so that a test can look at what the program drew.
+#pragma once
+
+#include <png.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ImagePng {
+    int largeur = 0, hauteur = 0;
+    std::vector<uint8_t> rgb;   // 3 bytes a pixel, row by row
+
+    bool Lire(const std::string& chemin) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_file(&image, chemin.c_str())) return false;
+        image.format = PNG_FORMAT_RGB;
+        rgb.assign(PNG_IMAGE_SIZE(image), 0);
+        if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+            png_image_free(&image);
+            return false;
+        }
+        largeur = static_cast<int>(image.width);
+        hauteur = static_cast<int>(image.height);
+        return true;
+    }
+    const uint8_t* Pixel(int x, int y) const { return &rgb[(static_cast<size_t>(y) * largeur + x) * 3]; }
+    // The pixels of the rectangle [x0, x1) x [y0, y1) for which test(r, g, b) holds.
+    template <class F>
+    int Compter(int x0, int y0, int x1, int y1, F test) const {
+        int n = 0;
+        for (int y = y0; y < y1 && y < hauteur; ++y)
+            for (int x = x0; x < x1 && x < largeur; ++x) {
+                const uint8_t* p = Pixel(x, y);
+                n += test(p[0], p[1], p[2]) ? 1 : 0;
+            }
+        return n;
+    }
+};
