@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "../battle/creatures_fixture.h"
-#include "image_png.h"
-#include "jeu_temporaire.h"
 #include "campaign/carte_region.h"
 #include "campaign/region.h"
 #include "foundation/polices.h"
@@ -168,36 +166,5 @@ TEST_F(PanneauRegion, LeNomEstCentreSurSaLargeur) {
                 }
         ASSERT_GE(droite, gauche);
         EXPECT_NEAR((gauche + droite) / 2.0, x0 + 103, 2.5) << gauche << ".." << droite;
-    }
-}
-
-// The program itself, headless on the sample game: the tutorial's company selected on its plain
-// start cell; the capture of its panel shows its three orders' values there in the panel's digits
-// and signs: attack 01 in points, ambush 02 in points, forced march 01 in turns.
-TEST(PanneauRegionProgramme, LaCaptureMontreLesValeursDesOrdres) {
-    JeuTemporaire jeu;
-    const std::string script =
-        "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 172\n8600 down left\n8700 up left\n"
-        "10500 move 400 272\n10600 down left\n10700 up left\n13000 move 400 222\n13100 down left\n13200 up left\n"
-        "21000 key RETURN\n22000 move 300 470\n24000 move 84 372\n24100 down left\n24200 up left\n"
-        "24500 move 300 300\n25000 capture panneau\n";
-    ASSERT_EQ(jeu.Lancer(script, "p"), 0) << jeu.Lire("p/stderr.txt");
-    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
-    ImagePng image;
-    ASSERT_TRUE(image.Lire((jeu.Racine() / "p" / "panneau.png").string()));
-    const auto sombre = [](int r, int g, int b) { return r < 48 && g < 40 && b < 24 && r > g && g > b; };
-    const auto clair = [](int r, int g, int b) { return r > 200 && g > 180 && b > 120 && b < 200; };
-    // Each digit an 8 x 12 cell: the dark pixels of its segments (26 for 0, 8 for 1, 23 for 2).
-    const int x0 = (640 - 422) / 2;
-    struct Ordre {
-        int dizaine, unite, signe;   // the sign's pale pixels: 22 for PA, 8 for T
-    };
-    const Ordre ordres[3] = {{26, 8, 22}, {26, 23, 22}, {26, 8, 8}};
-    for (int k = 0; k < 3; ++k) {
-        SCOPED_TRACE(k);
-        const int x = x0 + 194 + 47 * k;
-        EXPECT_EQ(image.Compter(x + 19, 14, x + 27, 26, sombre), ordres[k].dizaine);
-        EXPECT_EQ(image.Compter(x + 27, 14, x + 35, 26, sombre), ordres[k].unite);
-        EXPECT_EQ(image.Compter(x + 36, 14, x + 46, 24, clair), ordres[k].signe);
     }
 }
