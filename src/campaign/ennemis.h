@@ -27,7 +27,6 @@ constexpr int32_t DISTANCE_VUE_MAXIMUM = 128;
 // is refused outside its range: the id outside 100..129, a cell, zone or destination off the
 // 52 x 40 region, a detection other than 0 or 1, a sight outside 0..128, an army outside 0..5, a
 // master outside the table (once the masters are loaded, one that is not an enemy regiment's).
-
 bool RegimentsNmi__Lire(FILE* f, RegimentNmi* table, int32_t* nombre, std::string* erreur);
 // Writes `nombre` records of table in the file's layout.
 void RegimentsNmi__Ecrire(FILE* f, const RegimentNmi* table, int32_t nombre);
