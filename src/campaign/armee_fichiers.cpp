@@ -427,13 +427,31 @@ void ListeReserves__sauvegarder() {
     if (!ecriture.Valider()) Avertissement("Sauvegarde", "sauvegarde de la réserve impossible");
 }
 
+void ListeReserves__sauvegarderOr() {
+    const char* chemin = "..\\Armees\\reserve.txt";
+    std::string contenu;
+    if (!Fichier_LireTout(chemin, &contenu)) contenu = "or 0\nnbReserves 0\n";
+    const size_t fin = contenu.find('\n');
+    const std::string reste = fin == std::string::npos ? "" : contenu.substr(fin + 1);
+    if (contenu.compare(0, 3, "or ") != 0) {
+        Avertissement("Sauvegarde", "sauvegarde de la réserve impossible");
+        return;
+    }
+    EcritureSure ecriture(chemin);
+    bool ok = ecriture.Flux() != nullptr;
+    if (ok) ok = std::fprintf(ecriture.Flux(), "or %d\n%s", OrJoueur, reste.c_str()) > 0;
+    if (!ecriture.Valider() || !ok) Avertissement("Sauvegarde", "sauvegarde de la réserve impossible");
+}
+
 void ListeReserves__charger() {
     if (ModeSceneCourant == 3) return;   // the skirmish set-up keeps its own gold
     Flux flux(Fichier_Ouvrir("..\\Armees\\reserve.txt", "rt"), std::fclose);
     FILE* f = flux.get();
     if (f == nullptr) return;
     if (ListeReservesJoueur == nullptr) ListeReserves__creer();
-    OrJoueur = LireCle(f, "or");
+    // The gold is the live one: turns, battles, requesters and ransoms change it without this file,
+    // whose line is only its copy as last written.
+    LireCle(f, "or");
     const int32_t n = LireCle(f, "nbReserves", 0, CATALOGUE_MAX_TYPES);
     const int32_t types = Catalogue ? Catalogue->nombreTypesUnites : 0;
     for (int32_t i = 0; i < n; ++i) {

@@ -41,7 +41,11 @@ bool Armee__sauvegarderEscarmouche();
 std::string Armee__nomDossierEscarmouche(const char* nom);
 
 void ListeReserves__sauvegarder();
+// Reads the reserves; the gold line is checked but the live OrJoueur is kept.
 void ListeReserves__charger();
+// Writes the live OrJoueur as the reserve file's gold line, the reserves as they are (a file with
+// none when there is no file yet).
+void ListeReserves__sauvegarderOr();
 
 // A file written beside its target and renamed over it once complete: a failure on the way leaves
 // the old file whole.

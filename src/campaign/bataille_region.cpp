@@ -9,6 +9,7 @@
 #include "campaign/region.h"
 #include "foundation/erreurs.h"
 #include "frontend/localisation.h"
+#include "platform/fichiers.h"
 #include "platform/hasard.h"
 #include "shell/chefs.h"
 #include "shell/routeur.h"
@@ -51,6 +52,25 @@ RegimentNmi* RegimentNmiDe(const Objet* o) {
         if (r.x == o->x && r.y == o->y) return &r;
     }
     return nullptr;
+}
+
+// The file of a site's own battle level with this extension; false when the name does not fit.
+bool NiveauDuLieu(const LieuUnique& l, char (&niveau)[sizeof NomNiveauBataille], const char* extension) {
+    const int n = std::snprintf(niveau, sizeof niveau, "%s%.*s%s", Chemin__NiveauLieuUnique(),
+                                static_cast<int>(sizeof l.nom), l.nom, extension);
+    return n >= 0 && static_cast<size_t>(n) < sizeof niveau;
+}
+
+// A site whose level or conditions file is missing opens no battle: the level loader would stop
+// the game. Reported; the game goes on.
+bool NiveauDuLieuManquant(const LieuUnique& l) {
+    char fichier[sizeof NomNiveauBataille];
+    for (const char* extension : {".mv", ".VBat"})
+        if (NiveauDuLieu(l, fichier, extension) && !Fichier_Existe(fichier)) {
+            Erreur_Question(OU_NIVEAU, "Impossible de trouver le fichier : %s", fichier);
+            return true;
+        }
+    return false;
 }
 
 void AnnulerVisites() {
@@ -150,9 +170,7 @@ void RegionChoisirNiveauBataille(int32_t x, int32_t y) {
             // The site's own level, and its own conditions; a name that does not fit is refused and
             // the terrain's level kept, with its own conditions too.
             char niveau[sizeof NomNiveauBataille];
-            const int n = std::snprintf(niveau, sizeof niveau, "%s%.*s.mv", Chemin__NiveauLieuUnique(),
-                                        static_cast<int>(sizeof l.nom), l.nom);
-            if (n < 0 || static_cast<size_t>(n) >= sizeof niveau)
+            if (!NiveauDuLieu(l, niveau, ".mv"))
                 Erreur_Question(OU_NIVEAU, "Nom de niveau trop long : %s%.*s.mv", ChaineTravail3,
                                 static_cast<int>(sizeof l.nom), l.nom);
             else
@@ -219,8 +237,9 @@ int RegimentNmi_BatailleLieuUnique(int site) {
     if (jeton == nullptr || CarteRegionCourante == nullptr || CarteRegionCourante->lieuxUniques == nullptr || site < 0 ||
         site >= CarteRegionCourante->nbLieuxUniques)
         return 0;
-    AnnulerVisites();
     LieuUnique& lieu = CarteRegionCourante->lieuxUniques[site];
+    if (lieu.lock == 2 || NiveauDuLieuManquant(lieu)) return 0;
+    AnnulerVisites();
     lieu.visite = 2;
     ReinitialiserChefs();
     Rassembler(jeton->prochaineCaseX, jeton->prochaineCaseY, lieu.entree, false);

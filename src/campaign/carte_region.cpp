@@ -426,6 +426,17 @@ void CarteRegion__Bulles() {
     }
 }
 
+RegionValeurOrdre Region__ValeurOrdre(const RegimentRegion& r, int32_t mode, int32_t terrain) {
+    if (mode < 0 || mode > MODE_DEFENSE) return {-1, -1};
+    // Each order holds three pairs of values, one for plain and river, one for forest, one for
+    // mountain; the file gives each pair as points, then turns.
+    const int paire = terrain == 1 ? 1 : terrain == 2 ? 2 : 0;
+    const int32_t points = r.modes[2 * paire][mode], tours = r.modes[2 * paire + 1][mode];
+    if (points >= 1) return {points, 0};
+    if (tours >= 1) return {tours, 1};
+    return {-1, -1};
+}
+
 void CarteRegion__Panneau() {
     RegionDessinerChemins();
     RegionZoneAccessible__miseAJour();
@@ -438,23 +449,44 @@ void CarteRegion__Panneau() {
     for (int k = 0; k < 4; ++k) {
         const int x = x0 + 47 * k;
         Sprite__Affiche(1032, x, 10, 0);
+        bool clignote = false;
         if (ORDRE[k] == terrain) {
             if (Region__CoutTerrain(*r, terrain) >= 0) {
                 Sprite__AfficheEclaire(1360, static_cast<int16_t>(x), 10, 0, 5, 25, 5);
             } else {
                 Sprite__AfficheEclaire(1360, static_cast<int16_t>(x), 10, 0, 2 * std::abs(CompteurCycle32 - 15), 0, 0);
+                clignote = true;
             }
         }
-        Sprite__Affiche(1033, x + 3, 13, k);
+        // The icon of a terrain closed to the regiment blinks red with its slot, a little apart.
+        if (clignote)
+            Sprite__AfficheEclaire(1033, static_cast<int16_t>(x + 3), 13, static_cast<int16_t>(k),
+                                   2 * std::abs((22 - CompteurCycle32) % 31), 0, 0);
+        else
+            Sprite__Affiche(1033, x + 3, 13, k);
         Chiffres(x + 26, 14, Region__CoutTerrain(*r, ORDRE[k]));
     }
     Sprite__Affiche(1365, x0 + 188, 10, 9);
-    for (int k = 0; k < 3; ++k) Sprite__Affiche(1031, x0 + 194 + 47 * k, 10, k == 0 ? 0 : k + 1);
+    // The three orders (attack, ambush, forced march) with their values on the terrain under the
+    // regiment: two digits, then the sign of points (1035 frame 0) or turns (frame 1) on its plate.
+    static constexpr int ORDRES[3] = {MODE_ATTAQUER, MODE_EMBUSCADE, MODE_MARCHE_FORCEE};
+    for (int k = 0; k < 3; ++k) {
+        const int x = x0 + 194 + 47 * k;
+        if (k == 2) Sprite__Affiche(1365, x, 10, 3);
+        Sprite__Affiche(1031, x + 2, 13, ORDRES[k]);
+        const RegionValeurOrdre v = Region__ValeurOrdre(*r, ORDRES[k], terrain);
+        Chiffres(x + 19, 14, v.valeur);
+        if (v.signe >= 0) {
+            Sprite__Affiche(1365, x + 36, 14, 1);
+            Sprite__Affiche(1035, x + 36, 14, v.signe);
+        }
+    }
     Sprite__Affiche(1365, x0, 30, 6);
     char nom[64];
     std::snprintf(nom, sizeof nom, "%s", r->nom);
     Texte__Majuscules(nom);
-    Texte__AfficheOmbre(x0 + 3 + std::max(0, (200 - static_cast<int>(std::strlen(nom)) * 7) / 2), 34, "%s", nom);
+    // Centred by its width in the font it is drawn in.
+    Texte__AfficheOmbre(x0 + 3 + std::max(0, (200 - Texte__LargeurOmbre(nom)) / 2), 34, "%s", nom);
     const int points = std::clamp(r->pointsCourants, 0, 13);
     for (int i = 0; i < 13; ++i) Sprite__Affiche(1032, x0 + 211 + 11 * i, 35, i < points ? 3 : 2);
 }

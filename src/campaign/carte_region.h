@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+struct RegimentRegion;
+
 extern int32_t FinTourEnCours;            // the end-of-turn animation runs
 extern int32_t PlacementRegimentsOuvert;  // the placement screen is shown
 extern int32_t FormationRegionOuverte;    // a section is being moved between regiments
@@ -22,7 +24,16 @@ void CarteRegion__Affichage();
 void RegionTerrain__Affichage();
 // The fixed drawings of region cell (x, y) (sites, marks) at its screen place.
 void CarteRegion__Objets(int x, int y);
+// The selected regiment's panel: its terrain costs (the terrain under it lit, blinking red when
+// closed to it), its three orders with their values on that terrain, its name and its points.
 void CarteRegion__Panneau();
+// What an order (a combat mode, MODE_ATTAQUER...) takes on a terrain code, as the panel shows it:
+// its points when it costs some (signe 0), else its turns (signe 1), else nothing (-1, signe -1).
+struct RegionValeurOrdre {
+    int32_t valeur;
+    int32_t signe;
+};
+RegionValeurOrdre Region__ValeurOrdre(const RegimentRegion& r, int32_t mode, int32_t terrain);
 void CarteRegion__Boutons();
 // The placement screen of the regiments taking part in a battle, one slot per entry side: its
 // drawing (the hovered side's names at the top right), its input (a click on a slot chooses or

@@ -39,22 +39,6 @@ bool BatimentArmee(int m) {
     return std::find(std::begin(ARMEE), std::end(ARMEE), m) != std::end(ARMEE);
 }
 
-void SauverOr() {
-    const char* chemin = "..\\Armees\\reserve.txt";
-    std::string contenu;
-    if (!Fichier_LireTout(chemin, &contenu)) contenu = "or 0\nnbReserves 0\n";
-    const size_t fin = contenu.find('\n');
-    const std::string reste = fin == std::string::npos ? "" : contenu.substr(fin + 1);
-    if (contenu.compare(0, 3, "or ") != 0) {
-        Avertissement("Sauvegarde", "sauvegarde de la réserve impossible");
-        return;
-    }
-    EcritureSure ecriture(chemin);
-    bool ok = ecriture.Flux() != nullptr;
-    if (ok) ok = std::fprintf(ecriture.Flux(), "or %d\n%s", OrJoueur, reste.c_str()) > 0;
-    if (!ecriture.Valider() || !ok) Avertissement("Sauvegarde", "sauvegarde de la réserve impossible");
-}
-
 Batiment* BatimentDe(int maitre) {
     int32_t type = 0, niveau = 0;
     if (!Batiment__chercher(maitre, &type, &niveau)) return nullptr;
@@ -146,7 +130,7 @@ bool InterfaceUpgradeChateau__acheter(Batiment* b, int n) {
     } else {
         achete = Construction__acheter(*l.construction);
     }
-    if (achete) SauverOr();
+    if (achete) ListeReserves__sauvegarderOr();
     const int reste = static_cast<int>(InterfaceUpgradeChateau__lignes(*b).size());
     b->ligneChoisie = reste == 0 ? 0 : std::min(b->ligneChoisie, reste - 1);
     return achete;

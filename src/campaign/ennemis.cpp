@@ -16,7 +16,9 @@
 #include "foundation/erreurs.h"
 #include "platform/fichiers.h"
 #include "battle/occupation.h"
+#include "world/codes.h"
 #include "world/groupes.h"
+#include "world/maitres.h"
 #include "world/objets.h"
 
 std::array<Objet*, REGIMENTS_NMI> ObjetsRegimentsNmi{};
@@ -38,6 +40,19 @@ bool Mot(FILE* f, const char* label, char* mot, size_t taille) {
     if (std::strlen(tampon) >= taille) return false;
     std::memcpy(mot, tampon, std::strlen(tampon) + 1);
     return true;
+}
+
+bool SurLaRegion(int32_t x, int32_t y) { return x >= 0 && x < REGION_LARGEUR && y >= 0 && y < REGION_HAUTEUR; }
+// An army of the battle: 0 the player, 1..3 the computer, 4 neutral, 5 the player's creatures.
+bool ArmeeValide(int32_t a) { return a >= 0 && a <= 5; }
+// A sight distance, in cells.
+bool Vue(int32_t d) { return d >= 0 && d <= DISTANCE_VUE_MAXIMUM; }
+// The token's master: a type of the table, and once the masters are loaded an enemy regiment's.
+bool MaitreJeton(int32_t m) {
+    if (m < 0 || m >= NOMBRE_TYPES_MAITRES) return false;
+    if (NombreMaitres <= 0) return true;
+    return m < NombreMaitres && NomsMaitres[static_cast<size_t>(m)] != nullptr &&
+           TableMaitres[static_cast<size_t>(m)].famille == FAMILLE_REGIMENT_NMI;
 }
 
 }  // namespace
@@ -93,30 +108,39 @@ bool RegimentsNmi__Lire(FILE* f, RegimentNmi* table, int32_t* nombre, std::strin
         std::fscanf(f, " ");
         if (!Mot(f, "Fichier : ", r.fichier, sizeof r.fichier) || !RegimentNmi__NomFichierSur(r.fichier))
             return faute("erreur fichier regiment n° %d", i);
-        if (!Entier(f, " Id : %d\n", &r.id)) return faute("erreur id regiment n° %d", i);
-        if (!Entiers(f, " Coordonnees : %d %d\n", &r.x, &r.y) || r.x < 0 || r.x >= REGION_LARGEUR || r.y < 0 ||
-            r.y >= REGION_HAUTEUR)
+        // A battle's enemy regiments carry the numbers 100 to 129.
+        if (!Entier(f, " Id : %d\n", &r.id) || r.id < 100 || r.id >= 100 + REGIMENTS_NMI)
+            return faute("erreur id regiment n° %d", i);
+        if (!Entiers(f, " Coordonnees : %d %d\n", &r.x, &r.y) || !SurLaRegion(r.x, r.y))
             return faute("erreur coordonnee regiment n° %d", i);
-        if (!Entier(f, " Joueur : %d\n", &r.joueur)) return faute("erreur joueur regiment n° %d", i);
+        if (!Entier(f, " Joueur : %d\n", &r.joueur) || !ArmeeValide(r.joueur)) return faute("erreur joueur regiment n° %d", i);
         if (!Entier(f, " Comportement : %d\n", &r.comportement) || r.comportement < 0 || r.comportement > 5)
             return faute("erreur comportement regiment n° %d", i);
-        const auto attaque = [&]() { return Entiers(f, " Pour Attaque : %d %d\n", &r.pourAttaqueNbPA, &r.pourAttaqueDistVue); };
+        const auto attaque = [&]() {
+            return Entiers(f, " Pour Attaque : %d %d\n", &r.pourAttaqueNbPA, &r.pourAttaqueDistVue) &&
+                   Vue(r.pourAttaqueDistVue);
+        };
         if (r.comportement == 4) {
+            // The zone lies on the region: its corner on it, its sizes not negative, its far edges too.
             int32_t z[4];
-            if (std::fscanf(f, " Zone : %d %d %d %d\n", &z[0], &z[1], &z[2], &z[3]) != 4)
+            if (std::fscanf(f, " Zone : %d %d %d %d\n", &z[0], &z[1], &z[2], &z[3]) != 4 || !SurLaRegion(z[0], z[1]) ||
+                z[2] < 0 || z[3] < 0 || z[2] >= REGION_LARGEUR - z[0] || z[3] >= REGION_HAUTEUR - z[1])
                 return faute("erreur format regiment n° %d", i);
             r.zoneX = z[0], r.zoneY = z[1], r.zoneLargeur = z[2], r.zoneHauteur = z[3];
         }
         if (r.comportement == 2 || r.comportement == 4) {
-            if (!Entier(f, " Detection : %d\n", &r.detection)) return faute("erreur format regiment n° %d", i);
-            if (!Entiers(f, " Destination : %d %d\n", &r.destinationX, &r.destinationY))
+            if (!Entier(f, " Detection : %d\n", &r.detection) || (r.detection != 0 && r.detection != 1))
+                return faute("erreur format regiment n° %d", i);
+            if (!Entiers(f, " Destination : %d %d\n", &r.destinationX, &r.destinationY) ||
+                !SurLaRegion(r.destinationX, r.destinationY))
                 return faute("erreur Destination regiment n° %d", i);
         }
         if (r.comportement >= 2 && r.comportement <= 4 && !attaque()) return faute("erreur pour attaque regiment n° %d", i);
         if (!Entier(f, " NbPA : %d\n", &r.nbPA)) return faute("erreur nbpa regiment n° %d", i);
-        if (!Entier(f, " DistVue : %d\n", &r.distVue)) return faute("erreur DistVue regiment n° %d", i);
-        if (!Entier(f, " ObjetMaitre : %d\n", &r.objetMaitre)) return faute("erreur ObjetMaitre regiment n° %d", i);
-        if (!Entier(f, " Camp : %d\n", &r.camp)) return faute("erreur Camp regiment n° %d", i);
+        if (!Entier(f, " DistVue : %d\n", &r.distVue) || !Vue(r.distVue)) return faute("erreur DistVue regiment n° %d", i);
+        if (!Entier(f, " ObjetMaitre : %d\n", &r.objetMaitre) || !MaitreJeton(r.objetMaitre))
+            return faute("erreur ObjetMaitre regiment n° %d", i);
+        if (!Entier(f, " Camp : %d\n", &r.camp) || !ArmeeValide(r.camp)) return faute("erreur Camp regiment n° %d", i);
         // A turn's move holds at most 49 steps, also once it turns to attack.
         r.nbPA = std::clamp(r.nbPA, 0, NBPA_MAXIMUM);
         r.pourAttaqueNbPA = std::clamp(r.pourAttaqueNbPA, 0, NBPA_MAXIMUM);

@@ -18,10 +18,15 @@ extern std::array<Objet*, REGIMENTS_NMI> ObjetsRegimentsNmi;
 constexpr const char* VBAT_GENERIQUE = "..\\Niveau\\Generique.Vbat";
 // The greatest nbPA: the move of a turn holds the start cell and at most 49 steps.
 constexpr int32_t NBPA_MAXIMUM = 49;
+// The greatest sight distance ("DistVue"): no regiment is seen farther.
+constexpr int32_t DISTANCE_VUE_MAXIMUM = 128;
 
 // Reads an enemy regiment file into table (the records it names; the fields the file does not
 // hold for a behaviour keep what table held) and *nombre. False with the message in *erreur.
-// A count above 30 keeps the first 30 records, an nbPA above 49 is cut to 49.
+// A count above 30 keeps the first 30 records, an nbPA above 49 is cut to 49. Every other value
+// is refused outside its range: the id outside 100..129, a cell, zone or destination off the
+// 52 x 40 region, a detection other than 0 or 1, a sight outside 0..128, an army outside 0..5, a
+// master outside the table (once the masters are loaded, one that is not an enemy regiment's).
 bool RegimentsNmi__Lire(FILE* f, RegimentNmi* table, int32_t* nombre, std::string* erreur);
 // Writes `nombre` records of table in the file's layout.
 void RegimentsNmi__Ecrire(FILE* f, const RegimentNmi* table, int32_t nombre);

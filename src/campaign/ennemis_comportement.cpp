@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 #include "battle/trajet.h"
@@ -23,9 +24,6 @@
 
 namespace {
 
-// The distance farther than any sight.
-constexpr int LOIN = 128;
-
 RegimentNmi* RecordDe(const Objet& o) {
     const int k = o.sorts[0];
     if (k < 0 || k >= REGIMENTS_NMI || k >= NbRegimentsNmi) return nullptr;
@@ -44,6 +42,13 @@ int Distance(int x0, int y0, int x1, int y1) {
     return static_cast<int>(std::sqrt(dx * dx + dy * dy));
 }
 
+// The squared distance between two cells, wide enough for a goal anywhere an int reaches.
+uint64_t Distance2(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    const uint64_t dx = static_cast<uint64_t>(x1 > x0 ? x1 - x0 : x0 - x1);
+    const uint64_t dy = static_cast<uint64_t>(y1 > y0 ? y1 - y0 : y0 - y1);
+    return dx * dx + dy * dy;
+}
+
 // A cell the greedy path may step on: on the region, open, no unique site there.
 bool CaseOuverte(int x, int y) {
     if (x < 0 || x >= REGION_LARGEUR || y < 0 || y >= REGION_HAUTEUR) return false;
@@ -54,6 +59,12 @@ bool CaseOuverte(int x, int y) {
         for (int i = 0; i < c->nbLieuxUniques; ++i)
             if (c->lieuxUniques[i].x == x && c->lieuxUniques[i].y == y) return false;
     return true;
+}
+
+// A cell of the watch zone, bounds included; the far edges summed wide, whatever the record holds.
+bool DansLaZone(const RegimentNmi& r, int x, int y) {
+    const int64_t x0 = r.zoneX, y0 = r.zoneY;
+    return x >= x0 && x <= x0 + r.zoneLargeur && y >= y0 && y <= y0 + r.zoneHauteur;
 }
 
 bool JetonEnnemiSur(int x, int y) {
@@ -116,13 +127,13 @@ int RegimentNmi_CalculerChemin(int i, int gx, int gy) {
     const int pas = std::clamp(r.nbPA, 0, NBPA_MAXIMUM);
     for (int k = 1; k <= pas; ++k) {
         const int px = r.chemin[k - 1].x, py = r.chemin[k - 1].y;
-        int meilleure = (px - gx) * (px - gx) + (py - gy) * (py - gy);
+        uint64_t meilleure = Distance2(px, py, gx, gy);
         // A step where no neighbour serves repeats the point before it.
         r.chemin[k] = r.chemin[k - 1];
         for (int x = px - 1; x <= px + 1; ++x)
             for (int y = py - 1; y <= py + 1; ++y) {
                 if (x == px && y == py) continue;
-                const int d = (x - gx) * (x - gx) + (y - gy) * (y - gy);
+                const uint64_t d = Distance2(x, y, gx, gy);
                 if (d > meilleure || !CaseOuverte(x, y)) continue;
                 if (JetonEnnemiSur(x, y)) {
                     r.chemin[k] = r.chemin[k - 1];
@@ -150,7 +161,7 @@ void RegimentNmi_Deplacement(int i) {
     }
     if (r.comportement == 0) return;
     Objet* const appelant = ObjetCourant;
-    int meilleure = LOIN;
+    int meilleure = DISTANCE_VUE_MAXIMUM;
     for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) {
         Objet* o = ObjetVivant(n->valeur);
         if (o == nullptr) continue;
@@ -159,13 +170,12 @@ void RegimentNmi_Deplacement(int i) {
             case 2:
                 if (o->famille == FAMILLE_REGIMENT) {
                     const int d = Distance(r.x, r.y, o->x, o->y);
-                    if (d <= r.distVue && d <= LOIN) r.detection = 1;
+                    if (d <= r.distVue && d <= DISTANCE_VUE_MAXIMUM) r.detection = 1;
                 }
                 if (r.detection == 1) r.nbPas = RegimentNmi_CalculerChemin(i, r.destinationX, r.destinationY);
                 break;
             case 4:
-                if (o->x >= r.zoneX && o->x <= r.zoneX + r.zoneLargeur && o->y >= r.zoneY && o->y <= r.zoneY + r.zoneHauteur)
-                    r.detection = 1;
+                if (DansLaZone(r, o->x, o->y)) r.detection = 1;
                 if (r.detection == 1) r.nbPas = RegimentNmi_CalculerChemin(i, r.destinationX, r.destinationY);
                 break;
             case 1:

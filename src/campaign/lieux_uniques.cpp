@@ -215,7 +215,8 @@ void RegionDeverrouillerLieuxUniques() {
     const int n = c->nbLieuxUniques;
     for (int i = 0; i < n; ++i) {
         LieuUnique& l = c->lieuxUniques[i];
-        if (l.lock == 0) continue;
+        // Only a locked site opens: lock 2 marks a site without a battle of its own, for good.
+        if (l.lock != 1) continue;
         int visites = 0;
         for (int k = 0; k < l.nbUnlock && k < MAX_UNLOCK; ++k) {
             const int j = l.unlock[k];

@@ -112,6 +112,8 @@ bool RegionArmee__ecrireVivants(const std::vector<std::pair<int, std::string>>& 
         if (i != j) RegimentsRegion[static_cast<size_t>(j)] = RegimentsRegion[static_cast<size_t>(i)];
         RegimentsRegion[static_cast<size_t>(j)].mort = 0;
     }
+    // The records left above the count are free again: a regiment founded later is new to the map.
+    for (int j = k; j < REGIMENTS_REGION; ++j) RegimentRegion__init(j);
     NbRegimentsRegion = k;
     return true;
 }

@@ -471,6 +471,9 @@ bool SauvegardeRegion(int32_t slot) {
         return false;
     }
 
+    // The reserve file's gold line is the live gold's copy, as zekinfo's is.
+    ListeReserves__sauvegarderOr();
+
     // What goes into the slot, read before anything is written.
     std::vector<std::pair<std::string, std::string>> fichiers;
     bool ok = true;

@@ -103,6 +103,14 @@ void Texte__AfficheOmbreBase(int x, int y, const char* format, ...) {
 
 void Texte__AfficheOmbreSimple(int x, int y, const char* texte) { Ombre(x, y, texte ? texte : ""); }
 
+int Texte__LargeurOmbre(const char* texte) {
+    if (EcranDC == nullptr || texte == nullptr) return 0;
+    PoliceSysteme* ancienne = ContexteTexte_ChoisirPolice(EcranDC, PoliceBase);
+    const int l = Largeur(texte);
+    ContexteTexte_ChoisirPolice(EcranDC, ancienne);
+    return l;
+}
+
 void Texte__ChoixFonte(int i) {
     if (EcranDC == nullptr || i < 0 || i >= 7) return;
     PoliceChoisie = i;

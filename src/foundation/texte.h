@@ -17,6 +17,8 @@ void Texte__Affiche(int x, int y, const char* format, ...) __attribute__((format
 void Texte__AfficheOmbre(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void Texte__AfficheOmbreBase(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void Texte__AfficheOmbreSimple(int x, int y, const char* texte);
+// The width of a text in the base font, the one the shadowed calls draw in.
+int Texte__LargeurOmbre(const char* texte);
 void Texte__ChoixFonte(int i);
 int Texte__LitFonte();
 void Texte__Couleur(uint32_t couleur);

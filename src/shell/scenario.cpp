@@ -72,6 +72,14 @@ void LibererTextes() {
 // Minutes to milliseconds, bounded so that no count of minutes overflows.
 int32_t Minutes(int minutes) { return std::clamp(minutes, -35000, 35000) * 60000; }
 
+// The ranges of a condition's numbers: minutes of a timer (their milliseconds held in 32 bits), a
+// count of objects, a percentage, the gold of a consequence.
+constexpr int MINUTES_MAXIMUM = 35000;
+constexpr int OR_MAXIMUM = 1000000;
+bool MinutesValides(int minutes) { return minutes >= 0 && minutes <= MINUTES_MAXIMUM; }
+bool NombreValide(int n) { return n >= 0 && n < NOMBRE_OBJETS; }
+bool PourcentageValide(int p) { return p >= 0 && p <= 100; }
+
 // The words of a conditions file. A number missing or malformed is reported once, under the
 // section being read, and ends the reading: what follows is left as it was.
 class Lecture {
@@ -116,17 +124,27 @@ class Lecture {
         Arreter();
         return false;
     }
-    // The next word must be the header; otherwise a report, and the reading goes on.
+    // The next word must be the header; otherwise a report, and the reading goes on. After a
+    // section whose count was refused, its entries are skipped up to the header.
     bool Attendre(const char* enTete, const char* ou, const char* format) {
+        if (sauter_) {
+            sauter_ = false;
+            return EnTete(enTete);
+        }
         if (!Mot()) return false;
         if (lecteur_.Egal(enTete)) return true;
         Erreur_Question(ou, format, nom_.c_str());
         return false;
     }
-    // A count of entries, of which at most 20 are kept (one report for the rest).
+    // A count of entries, of which at most 20 are kept (one report for the rest). A negative count
+    // is reported and reads no entry: the section's words are skipped up to the next header.
     int Compte(const char* ou, int* gardes) {
         int n = Nombre();
-        if (n < 0) n = 0;
+        if (n < 0) {
+            Erreur_Question(ou, "Nombre d'entrées incorrect :%d dans fichier %s", n, nom_.c_str());
+            sauter_ = true;
+            n = 0;
+        }
         *gardes = std::min(n, NOMBRE_CONDITIONS);
         if (n > NOMBRE_CONDITIONS)
             Erreur_Question(ou, "Plus de %d entrées (%d) dans fichier %s", NOMBRE_CONDITIONS, n, nom_.c_str());
@@ -154,6 +172,7 @@ class Lecture {
     std::string nom_;
     const char* ou_ = OU_VICTOIRE;
     bool arretee_ = false;
+    bool sauter_ = false;
 };
 
 void LireRelations(Lecture& l, std::array<std::array<int32_t, 6>, 6>& table, bool copieArmee5) {
@@ -214,6 +233,7 @@ bool LireCondition(Lecture& l, bool victoire, ConditionBataille& c, int* chronom
     }
     c.type = type;
     bool maitreLu = false;
+    int minutes = 0;
     switch (type) {
         case 0: break;
         case 1: c.maitre = l.Nombre(); maitreLu = true; break;
@@ -232,7 +252,10 @@ bool LireCondition(Lecture& l, bool victoire, ConditionBataille& c, int* chronom
         }
         case 3: c.maitre = l.Nombre(); c.nombre = l.Nombre(); maitreLu = true; break;
         case 4:
-        case 5: c.duree = Minutes(l.Nombre()); break;
+        case 5:
+            minutes = l.Nombre();
+            c.duree = Minutes(minutes);
+            break;
         case 6:
         case 8: c.nombre = l.Nombre(); break;
         case 7:
@@ -246,6 +269,21 @@ bool LireCondition(Lecture& l, bool victoire, ConditionBataille& c, int* chronom
     }
     // A parameter missing or malformed: the slot stays empty, as for an unknown keyword.
     if (l.Arretee()) return false;
+    // A number out of its range could never be met (or always would be): reported, the slot empty.
+    const bool pourcentage = (victoire && type == 6) || (!victoire && type == 8);
+    const bool compte = type == 3 || (victoire && type == 7) || (!victoire && (type == 6 || type == 7));
+    if (type == 4 || type == 5) {
+        if (!MinutesValides(minutes)) {
+            Erreur_Question(ou, "Durée incorrecte :%d dans fichier %s", minutes, l.Nom());
+            return false;
+        }
+    } else if (pourcentage && !PourcentageValide(c.nombre)) {
+        Erreur_Question(ou, "Pourcentage incorrect :%d dans fichier %s", c.nombre, l.Nom());
+        return false;
+    } else if (compte && !NombreValide(c.nombre)) {
+        Erreur_Question(ou, "Nombre incorrect :%d dans fichier %s", c.nombre, l.Nom());
+        return false;
+    }
     if (!victoire && (type == 4 || type == 5) && *chronometre < NOMBRE_CHRONOMETRES)
         TableChronometres[static_cast<size_t>((*chronometre)++)].duree = c.duree;
     if (maitreLu && (c.maitre < 0 || c.maitre >= NOMBRE_TYPES_MAITRES)) {
@@ -337,7 +375,10 @@ void LireConsequences(Lecture& l, bool victoire) {
             Erreur_Question(ou, "Evennement inconnue :%s dans fichier %s", l.Texte(), l.Nom());
         } else {
             const int v = l.Nombre();
-            if (!l.Arretee() && (genre != genreArmee || ArmeeValide(v, ou, l))) {
+            // Gold won or lost (kind 0 of both tables): a sum the player's gold can take.
+            const bool orValide = genre != 0 || (v >= 0 && v <= OR_MAXIMUM);
+            if (!l.Arretee() && !orValide) Erreur_Question(ou, "Montant incorrect :%d dans fichier %s", v, l.Nom());
+            if (!l.Arretee() && orValide && (genre != genreArmee || ArmeeValide(v, ou, l))) {
                 c.genre = genre;
                 c.valeur = v;
             }
@@ -357,8 +398,11 @@ void LireAvantBataille(Lecture& l) {
             l.Ou(ou);
             const int evenement = l.Evenement();
             const int a = l.Nombre();
-            const int duree = Minutes(l.Nombre());
-            if (!l.Arretee() && ArmeeValide(a, ou, l)) {
+            const int minutes = l.Nombre();
+            const bool dureeValide = l.Arretee() || MinutesValides(minutes);
+            if (!dureeValide) Erreur_Question(ou, "Durée incorrecte :%d dans fichier %s", minutes, l.Nom());
+            const int duree = Minutes(minutes);
+            if (!l.Arretee() && dureeValide && ArmeeValide(a, ou, l)) {
                 c.actif = 1;
                 c.etat = -1;
                 c.type = 0;
@@ -426,7 +470,12 @@ int ConditionsChargement(const char* fichier) {
     EtatFinPartie = -1;
     Lecture l(f, nom);
 
-    if (l.EnTete("[IA_DECLENCHEMENT]")) DelaiDeclenchementIA = std::clamp(l.Nombre(), 0, 2000000) * 1000;
+    if (l.EnTete("[IA_DECLENCHEMENT]")) {
+        const int secondes = l.Nombre();
+        if (secondes < 0 || secondes > 2000000)
+            Erreur_Question(OU_VICTOIRE, "Durée incorrecte :%d dans fichier %s", secondes, nom.c_str());
+        DelaiDeclenchementIA = std::clamp(secondes, 0, 2000000) * 1000;
+    }
     if (l.EnTete("[ATTAQUE_NEUTRE]")) LireRelations(l, TableAttaque, true);
     if (l.EnTete("[CIBLAGE_NEUTRE]")) LireRelations(l, TableCiblage, true);
     if (l.EnTete("[CIBLES_FAVORITES]")) LireRelations(l, TableCiblesFavorites, false);
@@ -453,6 +502,12 @@ int ConditionsChargement(const char* fichier) {
     l.Attendre("[VICTOIRE]", OU_VICTOIRE, "fichier %s corrompue");
     int chronometre = 0;
     LireConditions(l, true, &chronometre);
+    // A battle without a condition it can be won by would be played for ever (a reading stopped
+    // here has its report already).
+    if (ModeSceneCourant == 2 && !l.Arretee() &&
+        std::none_of(TableVictoire.begin(), TableVictoire.begin() + std::clamp(NbConditionsVictoire, 0, NOMBRE_CONDITIONS),
+                     [](const ConditionBataille& c) { return c.actif == 1; }))
+        Erreur_Question(OU_VICTOIRE, "Aucune condition de victoire dans fichier %s", nom.c_str());
     l.Ou("Chargement DEFAITE");
     if (l.Attendre("[DEFAITE]", "Chargement DEFAITE", "Fichier corrompu : %s")) {
         LireConditions(l, false, &chronometre);

@@ -167,10 +167,16 @@ TEST_F(Regiments, LesLieuxUniques) {
     struct Cas {
         int visite, lock;
         bool bataille;
+        const char* nom;
     };
-    const Cas cas[] = {{0, 0, true}, {0, 1, true}, {1, 0, false}, {3, 0, false}, {0, 2, false}};
+    // The farm has its own level; the ford has none: reaching it opens no battle (reported), the
+    // regiment stops before it.
+    for (const char* extension : {".mv", ".VBat"}) arbre.Ecrire(std::string("Campagnes/Tutorial/Region9/Ferme") + extension, "");
+    const Cas cas[] = {{0, 0, true, "Ferme"}, {0, 1, true, "Ferme"}, {1, 0, false, "Ferme"}, {3, 0, false, "Ferme"},
+                       {0, 2, false, "Ferme"}, {0, 0, false, "Gue"}};
     for (const Cas& c : cas) {
         lieux[1] = LieuUnique{};
+        std::snprintf(lieux[1].nom, sizeof lieux[1].nom, "%s", c.nom);
         lieux[1].x = 6;
         lieux[1].y = 5;
         lieux[1].visite = c.visite;
@@ -188,6 +194,12 @@ TEST_F(Regiments, LesLieuxUniques) {
             EXPECT_EQ(o.prochaineCaseX, 5);
             EXPECT_EQ(TableGroupes[3].nbPointsTrajet, 0);
             EXPECT_EQ(RegimentsRegion[0].enMouvement, 0);
+        } else if (c.visite == 0 && c.lock == 0) {
+            EXPECT_EQ(cases, (std::vector<std::string>{"4,5", "5,5"})) << c.nom;
+            EXPECT_EQ(OrigineBataille, 0);
+            EXPECT_EQ(lieux[1].visite, 0);
+            EXPECT_NE(Rapport().find("Impossible de trouver le fichier : ..\\Campagnes\\Tutorial\\Region9\\Gue.mv"),
+                      std::string::npos);
         } else {
             EXPECT_EQ(cases, (std::vector<std::string>{"4,5", "5,5", "6,5", "7,5"})) << c.visite << " " << c.lock;
             EXPECT_EQ(OrigineBataille, 0);

@@ -196,14 +196,35 @@ TEST_F(FichiersArmee, ReservesAllerRetour) {
               "or 2500\nnbReserves 2\nReserve__typeUnite 1\nReserve__prix 35\nReserve__nbUnites 1\n"
               "\t\t20 12 400 500 0 0 10 0 0\nReserve__typeUnite 2\nReserve__prix 40\nReserve__nbUnites 0\n");
     ListeReserves__liberer();
-    OrJoueur = 0;
+    // The live gold is kept: turns and battles changed it since the file was written.
+    OrJoueur = 2520;
     ListeReserves__charger();
-    EXPECT_EQ(OrJoueur, 2500);
+    EXPECT_EQ(OrJoueur, 2520);
     ASSERT_EQ(ListeReservesJoueur->nombre, 2);
     EXPECT_EQ((*ListeReservesJoueur)[0]->sommes.sante, 400);
     EXPECT_EQ((*ListeReservesJoueur)[1]->prix, 40);
     arbre.Ecrire("Armees/reserve.txt", "or 5\nnbReserves 1\nReserve__typeUnite 3\n");
     EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: Reserve__typeUnite non défini");
+    arbre.Ecrire("Armees/reserve.txt", "nbReserves 0\n");
+    EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: or non défini");
+}
+
+// The reserve file's gold line follows the live gold, the reserves left as they are; without a
+// file, one with no reserve; a file that does not start with its gold is reported and kept.
+TEST_F(FichiersArmee, LOrDeLaReserveSuitLOrVivant) {
+    const std::string reserves = "nbReserves 1\nReserve__typeUnite 2\nReserve__prix 40\nReserve__nbUnites 0\n";
+    arbre.Ecrire("Armees/reserve.txt", "or 2500\n" + reserves);
+    OrJoueur = 2720;
+    ListeReserves__sauvegarderOr();
+    EXPECT_EQ(arbre.Lire("Armees/reserve.txt"), "or 2720\n" + reserves);
+    std::filesystem::remove(arbre.Racine() / "Armees/reserve.txt");
+    ListeReserves__sauvegarderOr();
+    EXPECT_EQ(arbre.Lire("Armees/reserve.txt"), "or 2720\nnbReserves 0\n");
+    arbre.Ecrire("Armees/reserve.txt", reserves);
+    testing::internal::CaptureStderr();
+    ListeReserves__sauvegarderOr();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("sauvegarde de la r"), std::string::npos);
+    EXPECT_EQ(arbre.Lire("Armees/reserve.txt"), reserves);
 }
 
 // Every file under "Armees", by its path in the tree.

@@ -1,6 +1,7 @@
 // Battles opened from the region map: who takes part and from which side, the leaders' entry
 // points, the fort, the level and title chosen, the pending battle, and the hand-over to the router.
 #include <array>
+#include <filesystem>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -30,11 +31,16 @@ class BatailleRegion : public CreaturesEssai {
     void SetUp() override {
         CreaturesEssai::SetUp();
         arbre.Ecrire("tmp/Joueur0/.garde", "");
+        // The tutorial's sites' own levels (their contents are not read here).
+        for (const char* lieu : {"Ferme", "F"})
+            for (const char* extension : {".mv", ".VBat"})
+                arbre.Ecrire(std::string("Campagnes/Tutorial/Region9/") + lieu + extension, "");
         carte.terrain.fill(0);
         for (auto& l : lieux) {
             l = LieuUnique{};
             l.x = l.y = -1;
             l.nbrFrame = 1;
+            std::snprintf(l.nom, sizeof l.nom, "Ferme");
         }
         carte.lieuxUniques = lieux.data();
         carte.nbLieuxUniques = 2;
@@ -269,6 +275,41 @@ TEST_F(BatailleRegion, LeCoteDuLieuUniqueEstImpose) {
         EXPECT_EQ(BatailleFort, 0);
         EXPECT_EQ(TableChefs[0].PointEntree, c.entree == -1 ? 0 : 2);
         ExpectPassation(2);
+    }
+}
+
+// A site whose level or conditions file is missing (a site meant as lock 2, written as 0) opens
+// no battle: reported, nothing changed, the game goes on. A lock-2 site opens none either.
+TEST_F(BatailleRegion, UnLieuSansSonNiveauNOuvrePasDeBataille) {
+    Objet& jeton = Regiment(0, 25, 34);
+    jeton.prochaineCaseX = 26;
+    jeton.prochaineCaseY = 34;
+    lieux[1].x = 26;
+    lieux[1].y = 34;
+    lieux[0].visite = 2;
+    struct Cas {
+        const char* nom;
+        int lock;
+        const char* rapport;
+    };
+    arbre.Ecrire("Campagnes/Tutorial/Region9/Pont.mv", "");
+    for (const Cas& c : {Cas{"Gue", 0, "RegionChoisirNiveauBataille(): Impossible de trouver le fichier : "
+                                       "..\\Campagnes\\Tutorial\\Region9\\Gue.mv"},
+                         Cas{"Pont", 0, "Impossible de trouver le fichier : ..\\Campagnes\\Tutorial\\Region9\\Pont.VBat"},
+                         Cas{"Ferme", 2, ""}}) {
+        SCOPED_TRACE(c.nom);
+        std::snprintf(lieux[1].nom, sizeof lieux[1].nom, "%s", c.nom);
+        lieux[1].lock = c.lock;
+        ObjetCourant = &jeton;
+        std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+        EXPECT_EQ(RegimentNmi_BatailleLieuUnique(1), 0);
+        if (c.rapport[0]) EXPECT_NE(Rapport().find(c.rapport), std::string::npos) << Rapport();
+        else EXPECT_EQ(Rapport(), "");
+        EXPECT_EQ(lieux[1].visite, 0);
+        EXPECT_EQ(lieux[0].visite, 2);
+        EXPECT_EQ(OrigineBataille, -1);
+        EXPECT_EQ(MorvaneCode, 0);
+        EXPECT_EQ(RegimentsRegion[0].enBataille, 0);
     }
 }
 

@@ -139,8 +139,9 @@ TEST_F(DonneesExemple, ArmeesLuesEtReecritesALIdentique) {
     EXPECT_GE(fichiers, 14);
     CampParJoueur[0] = 0;
     Catalogue__charger(0);
+    // The reserves' gold line is the campaign's starting gold.
+    EXPECT_EQ(arbre.Lire("Armees/reserve.txt").rfind("or 2500\n", 0), 0u);
     ListeReserves__charger();
-    EXPECT_EQ(OrJoueur, 2500);
     EXPECT_EQ(ListeReservesJoueur->nombre, 3);
     ListeReserves__liberer();
 }

@@ -11,6 +11,7 @@
 #include "arbre_temporaire.h"
 #include "campaign/ennemis.h"
 #include "foundation/ecran_fixture.h"
+#include "world/maitres.h"
 
 namespace {
 
@@ -208,6 +209,68 @@ TEST_F(Ennemis, UnFichierFautifEstRefuse) {
     for (const Cas& c : cas) EXPECT_NE(Lire(c.texte).find(c.message), std::string::npos) << c.texte;
     EXPECT_NE(Lire("REGIMENTSNMI\n").find("regimentnmi.c"), std::string::npos);
     EXPECT_EQ(Lire(Table(1, Regiment())), "");
+}
+
+// Every value out of its range is refused with its line's report: numbers of a battle's enemy
+// regiments, armies of a battle, sights, cells, zones and destinations on the region, detections.
+TEST_F(Ennemis, ChaqueValeurHorsDeSonDomaineEstRefusee) {
+    // Behaviour 4 carries every optional line.
+    const std::string bon = "Fichier : a\nId : 100\nCoordonnees : 4 5\nJoueur : 1\nComportement : 4\nZone : 0 0 51 39\n"
+                            "Detection : 1\nDestination : 51 39\nPour Attaque : 3 128\nNbPA : 3\nDistVue : 0\n"
+                            "ObjetMaitre : 339\nCamp : 5\nVbat : ..\\niveau\\essai.VBat\n";
+    ASSERT_EQ(Lire(Table(1, bon)), "");
+    struct Cas {
+        const char* avant;
+        const char* apres;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"Id : 100", "Id : 99", "erreur id regiment n° 0"},
+        {"Id : 100", "Id : 130", "erreur id regiment n° 0"},
+        {"Joueur : 1", "Joueur : 6", "erreur joueur regiment n° 0"},
+        {"Joueur : 1", "Joueur : -1", "erreur joueur regiment n° 0"},
+        {"Zone : 0 0 51 39", "Zone : 1 1 2147483647 2147483647", "erreur format regiment n° 0"},
+        {"Zone : 0 0 51 39", "Zone : 1 0 51 39", "erreur format regiment n° 0"},
+        {"Zone : 0 0 51 39", "Zone : 0 1 51 39", "erreur format regiment n° 0"},
+        {"Zone : 0 0 51 39", "Zone : -1 0 1 1", "erreur format regiment n° 0"},
+        {"Zone : 0 0 51 39", "Zone : 0 40 1 1", "erreur format regiment n° 0"},
+        {"Zone : 0 0 51 39", "Zone : 3 3 -1 2", "erreur format regiment n° 0"},
+        {"Zone : 0 0 51 39", "Zone : 3 3 2 -2147483647", "erreur format regiment n° 0"},
+        {"Detection : 1", "Detection : 2", "erreur format regiment n° 0"},
+        {"Detection : 1", "Detection : -1", "erreur format regiment n° 0"},
+        {"Destination : 51 39", "Destination : 100000 100000", "erreur Destination regiment n° 0"},
+        {"Destination : 51 39", "Destination : 52 0", "erreur Destination regiment n° 0"},
+        {"Destination : 51 39", "Destination : 0 -1", "erreur Destination regiment n° 0"},
+        {"Pour Attaque : 3 128", "Pour Attaque : 3 129", "erreur pour attaque regiment n° 0"},
+        {"Pour Attaque : 3 128", "Pour Attaque : 3 -1", "erreur pour attaque regiment n° 0"},
+        {"DistVue : 0", "DistVue : -1", "erreur DistVue regiment n° 0"},
+        {"DistVue : 0", "DistVue : 2147483647", "erreur DistVue regiment n° 0"},
+        {"ObjetMaitre : 339", "ObjetMaitre : 600", "erreur ObjetMaitre regiment n° 0"},
+        {"ObjetMaitre : 339", "ObjetMaitre : -1", "erreur ObjetMaitre regiment n° 0"},
+        {"Camp : 5", "Camp : 6", "erreur Camp regiment n° 0"},
+        {"Camp : 5", "Camp : -2", "erreur Camp regiment n° 0"},
+    };
+    for (const Cas& c : cas) {
+        std::string texte = bon;
+        texte.replace(texte.find(c.avant), std::strlen(c.avant), c.apres);
+        EXPECT_NE(Lire(Table(1, texte)).find(c.message), std::string::npos) << c.apres;
+    }
+    // Once the masters are loaded, the token's master must be an enemy regiment's.
+    NombreMaitres = 400;
+    NomsMaitres[338] = const_cast<char*>("JETON");
+    NomsMaitres[339] = const_cast<char*>("JETON_NMI");
+    TableMaitres[338].famille = 23;
+    TableMaitres[339].famille = 25;
+    std::string texte = bon;
+    for (const char* maitre : {"ObjetMaitre : 338", "ObjetMaitre : 340", "ObjetMaitre : 400"}) {
+        texte.replace(texte.find("ObjetMaitre : "), 17, maitre);
+        EXPECT_NE(Lire(Table(1, texte)).find("erreur ObjetMaitre regiment n° 0"), std::string::npos) << maitre;
+    }
+    texte.replace(texte.find("ObjetMaitre : "), 17, "ObjetMaitre : 339");
+    EXPECT_EQ(Lire(Table(1, texte)), "");
+    NombreMaitres = 0;
+    NomsMaitres[338] = NomsMaitres[339] = nullptr;
+    TableMaitres[338].famille = TableMaitres[339].famille = 0;
 }
 
 TEST_F(Ennemis, UnNomDeFichierResteDansLeDossierDeTravail) {

@@ -200,6 +200,13 @@ TEST_F(Comportements, LaSentinelleSurveilleSaZone) {
     RegimentNmi_Deplacement(0);
     EXPECT_EQ(r.detection, 1);
     EXPECT_EQ(Chemin(0), (std::vector<std::string>{"10,10", "10,9", "10,8"}));
+    // A zone as wide as an integer holds (no sum of its edges overflows).
+    RegimentNmi& large = Ennemi(1, 4, 30, 30, 2, 3);
+    large.zoneX = large.zoneY = 1;
+    large.zoneLargeur = large.zoneHauteur = 2147483647;
+    large.destinationX = 30, large.destinationY = 20;
+    RegimentNmi_Deplacement(1);
+    EXPECT_EQ(large.detection, 1);
 }
 
 TEST_F(Comportements, LeCheminGloutonEviteCeQuiEstFerme) {
@@ -229,6 +236,13 @@ TEST_F(Comportements, LeCheminGloutonEviteCeQuiEstFerme) {
     EXPECT_EQ(RegimentNmi_CalculerChemin(5, 60, 45), 2);
     d.nbPas = 2;
     EXPECT_EQ(Chemin(5), (std::vector<std::string>{"51,39", "51,39", "51,39"}));
+    // A goal far beyond the region: the path heads for it, no distance overflows.
+    RegimentNmi& e = Ennemi(6, 1, 40, 30, 3, 20);
+    EXPECT_EQ(RegimentNmi_CalculerChemin(6, 100000, 100000), 3);
+    e.nbPas = 3;
+    EXPECT_EQ(Chemin(6), (std::vector<std::string>{"40,30", "41,31", "42,32", "43,33"}));
+    EXPECT_EQ(RegimentNmi_CalculerChemin(6, -2147483647, 2147483647), 3);
+    EXPECT_EQ(Chemin(6), (std::vector<std::string>{"40,30", "39,31", "38,32", "37,33"}));
 }
 
 TEST_F(Comportements, LeRodeurResteSurLaRegion) {

@@ -39,6 +39,8 @@ class GestionArmee : public CatalogueFixture {
         std::strcpy(TextesInterface[118], "Une armée compte au plus %d régiments.");
         std::strcpy(TextesInterface[76], "Un régiment compte au plus %d sections.");
         std::strcpy(TextesInterface[145], "Empire");
+        // The campaign's gold is the live one; the reserve file's line is its copy.
+        OrJoueur = 1000;
         arbre.Ecrire("Armees/reserve.txt", "or 1000\nnbReserves 0\n");
         std::filesystem::create_directories(arbre.Racine() / "Armees" / "joueur0");
     }
@@ -119,6 +121,16 @@ TEST_F(GestionArmee, ASessionComposesBuysAndSaves) {
         << reserves;
     EXPECT_EQ(ArmeeJoueur, nullptr);
     EXPECT_EQ(Catalogue, nullptr);
+}
+
+// Turns and battles changed the gold since the reserve file was written: the screen keeps the live
+// gold, and leaving writes it as the file's line.
+TEST_F(GestionArmee, OpeningKeepsTheLiveGold) {
+    OrJoueur = 1215;
+    InterfaceArmee__Ouverture(0);
+    EXPECT_EQ(OrJoueur, 1215);
+    InterfaceArmee__Fermeture();
+    EXPECT_EQ(arbre.Lire("Armees/reserve.txt").rfind("or 1215\n", 0), 0u) << arbre.Lire("Armees/reserve.txt");
 }
 
 // Escape leaves only when a regiment has units, or at once in the skirmish set-up.

@@ -1,11 +1,12 @@
 // The script scripts/region_regiment.txt played by the program, headless: on the tutorial's
 // region map a regiment is selected, given a far goal by a right click and marches to it turn by
-// turn. The region's enemies are taken away, from its victory file too: the hunter near the start
-// cells would otherwise catch it on the way and open a battle.
+// turn, its panel showing its orders' values. The region's enemies are taken away, from its victory
+// file too: the hunter near the start cells would otherwise catch it on the way and open a battle.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "image_png.h"
 #include "jeu_temporaire.h"
 
 namespace {
@@ -31,6 +32,26 @@ TEST(RegimentsProgramme, UnRegimentMarcheJusquASonBut) {
     // The selection and the arrows show.
     EXPECT_NE(jeu.Lire("r/01-vue.png"), jeu.Lire("r/02-choisi.png"));
     EXPECT_NE(jeu.Lire("r/02-choisi.png"), jeu.Lire("r/03-chemin.png"));
+
+    // The selected company's panel shows its three orders' values on its plain start cell, in the
+    // panel's digits (8 x 12 cells: 26 dark pixels for a 0, 8 for a 1, 23 for a 2) and signs (22
+    // pale pixels for PA, 8 for T): attack 01 in points, ambush 02 in points, forced march 01 in turns.
+    ImagePng image;
+    ASSERT_TRUE(image.Lire((jeu.Racine() / "r" / "02-choisi.png").string()));
+    const auto sombre = [](int r, int g, int b) { return r < 48 && g < 40 && b < 24 && r > g && g > b; };
+    const auto clair = [](int r, int g, int b) { return r > 200 && g > 180 && b > 120 && b < 200; };
+    const int x0 = (640 - 422) / 2;
+    struct Ordre {
+        int dizaine, unite, signe;
+    };
+    const Ordre ordres[3] = {{26, 8, 22}, {26, 23, 22}, {26, 8, 8}};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const int x = x0 + 194 + 47 * k;
+        EXPECT_EQ(image.Compter(x + 19, 14, x + 27, 26, sombre), ordres[k].dizaine);
+        EXPECT_EQ(image.Compter(x + 27, 14, x + 35, 26, sombre), ordres[k].unite);
+        EXPECT_EQ(image.Compter(x + 36, 14, x + 46, 24, clair), ordres[k].signe);
+    }
 }
 
 }  // namespace

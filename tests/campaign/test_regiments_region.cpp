@@ -159,6 +159,15 @@ class RegimentsRegionEssai : public Scene {
         }
         return nullptr;
     }
+    // A new region of regiments A, B and C on the start cells (3, 0), (3, 1), (3, 2); (2, 5) stays free.
+    void TroisRegiments() {
+        Depart(3, 0);
+        Depart(3, 1);
+        Depart(3, 2);
+        Depart(2, 5);
+        Armee("armees/Joueur0", {Fichier("A"), Fichier("B"), Fichier("C")});
+        ASSERT_TRUE(Appel(RegionInitialisationArmee)) << Rapport();
+    }
     bool Appel(void (*f)()) {
         try {
             f();
@@ -214,12 +223,7 @@ TEST_F(RegimentsRegionEssai, UnEnteteHorsDeLaTableEstRefuse) {
 // a regiment already on the map keeps its cell and its state, a new one takes the first free start
 // cell column by column.
 TEST_F(RegimentsRegionEssai, LeRetourRetireLesMortsDesDeuxDossiers) {
-    Depart(3, 0);
-    Depart(3, 1);
-    Depart(3, 2);
-    Depart(2, 5);
-    Armee("armees/Joueur0", {Fichier("A"), Fichier("B"), Fichier("C")});
-    ASSERT_TRUE(Appel(RegionInitialisationArmee)) << Rapport();
+    ASSERT_NO_FATAL_FAILURE(TroisRegiments());
     EXPECT_EQ(Jetons(), (std::vector<std::string>{"0@3,0", "1@3,1", "2@3,2"}));
     RegimentsRegion[0].x = 2;   // A has moved onto (2, 5), C camps
     RegimentsRegion[0].y = 5;
@@ -249,6 +253,27 @@ TEST_F(RegimentsRegionEssai, LeRetourRetireLesMortsDesDeuxDossiers) {
     EXPECT_EQ(Jetons(), (std::vector<std::string>{"0@2,5", "1@3,0"}));
     EXPECT_EQ(RegimentsRegion[1].etat, 0);
     EXPECT_EQ(RegimentsRegion[1].campe, 0);
+}
+
+// A squeeze frees the records above the count: a regiment founded afterwards (in the barracks,
+// which writes it under the next number) takes a start cell of its own, not the old cell of the
+// regiment that stood at its number before the squeeze.
+TEST_F(RegimentsRegionEssai, UnRegimentFondeApresLeTassementALaSienne) {
+    ASSERT_NO_FATAL_FAILURE(TroisRegiments());
+    RegionDetruireGroupesRegiments();
+    Armee("tmp/Joueur0", {Fichier("A"), Fichier("B", 4, 1), Fichier("C")});
+    ChargeRegion__armee();
+    ASSERT_TRUE(Appel(Region__JetonsArmee)) << Rapport();
+    EXPECT_EQ(Jetons(), (std::vector<std::string>{"0@3,0", "1@3,2"}));
+    EXPECT_EQ(RegimentsRegion[2].surCarte, 0);
+    EXPECT_EQ(RegimentsRegion[2].nbPoints, -1);
+
+    RegionDetruireGroupesRegiments();
+    Armee("tmp/Joueur0", {Fichier("A"), Fichier("C"), Fichier("D")});
+    ChargeRegion__armee();
+    ASSERT_TRUE(Appel(Region__JetonsArmee)) << Rapport();
+    EXPECT_EQ(Jetons(), (std::vector<std::string>{"0@3,0", "1@3,2", "2@2,5"}));
+    EXPECT_STREQ(RegimentsRegion[2].nom, "D");
 }
 
 // The renumbering fails on its way: every file of both folders stays as it was.

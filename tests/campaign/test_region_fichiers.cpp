@@ -273,9 +273,10 @@ TEST_F(RegionFichiers, UneEcritureRateeGardeLAncienFichier) {
 }
 
 TEST_F(RegionFichiers, VisitesEtDeverrouillages) {
-    // 0 unlocked by 1 and 2; 3 by 1 alone; 4 waits for 0; 5 is a site without its own level.
+    // 0 unlocked by 1 and 2; 3 by 1 alone; 4 waits for 0; 5 and 6 are sites without a level of
+    // their own (lock 2), with nothing to wait for or with a list all visited: they stay so.
     Lieux({Lieu(1, 1, 0, 1, {1, 2}), Lieu(2, 2, 2), Lieu(3, 3, 3), Lieu(4, 4, 0, 1, {1}), Lieu(5, 5, 0, 1, {0}),
-           Lieu(6, 6, 0, 2)});
+           Lieu(6, 6, 0, 2), Lieu(7, 7, 0, 2, {2})});
     carte.terrain.fill(2);
     RegionAnnulerVisiteLieuUnique();
     EXPECT_EQ(carte.lieuxUniques[1].visite, 0);
@@ -284,6 +285,7 @@ TEST_F(RegionFichiers, VisitesEtDeverrouillages) {
     EXPECT_EQ(carte.terrain[1 * 40 + 1], 4);
     EXPECT_EQ(carte.terrain[2 * 40 + 2], 0);
     EXPECT_EQ(carte.terrain[6 * 40 + 6], 0);
+    EXPECT_EQ(carte.lieuxUniques[5].lock, 2);
     carte.lieuxUniques[1].visite = 2;
     carte.lieuxUniques[1].nouvelEtat = 1;
     RegionMettreLieuUniqueEnVisite();
@@ -294,6 +296,10 @@ TEST_F(RegionFichiers, VisitesEtDeverrouillages) {
     EXPECT_EQ(carte.lieuxUniques[4].lock, 1);   // 0 is open, not visited
     EXPECT_EQ(carte.terrain[1 * 40 + 1], 0);
     EXPECT_EQ(carte.terrain[5 * 40 + 5], 4);
+    for (int i : {5, 6}) {
+        EXPECT_EQ(carte.lieuxUniques[i].lock, 2) << i;
+        EXPECT_EQ(carte.terrain[static_cast<size_t>((i + 1) * 40 + i + 1)], 0) << i;
+    }
     // An index that names no site never counts as visited.
     carte.lieuxUniques[4].unlock[0] = 40;
     carte.lieuxUniques[4].nbUnlock = 1;

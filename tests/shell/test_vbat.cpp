@@ -2,6 +2,9 @@
 // tables, "-" events, the optional tail sections and the reports of malformed files.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "arbre_temporaire.h"
 #include "foundation/ecran_fixture.h"   // FinProgramme
 #include "platform/plateforme.h"
@@ -110,7 +113,7 @@ TEST_F(Vbat, UnFichierFiniApresLaPorteLaisseLaFin) {
     FuiteArmees = {1, 1, 1, 1, 1};
     ArmeeBatiments = 3;
     PorteOuverte = 5;
-    Lire(std::string(Debut) + "[VICTOIRE] 0 [DEFAITE] 0\n" + Fin);
+    Lire(std::string(Debut) + "[VICTOIRE] 1 PLUS_NMI - [DEFAITE] 0\n" + Fin);
     EXPECT_EQ(FuiteArmees, (std::array<int32_t, 5>{1, 1, 1, 1, 1}));
     EXPECT_EQ(ArmeeBatiments, 3);
     EXPECT_EQ(PorteOuverte, 5);
@@ -213,6 +216,95 @@ TEST_F(Vbat, UnParametreIllisibleLaisseLEntreeVide) {
     Lire(d + "[VICTOIRE] 0 [DEFAITE] 0 [EVENEMENTS] 0 [CONSEQUENCESVICTOIRE] 0 [CONSEQUENCESDEFAITE] 0 "
              "[EVENEMENTS_AVANT_BATAILLE] 1 DEFECTION - 2 4O [OUVERTURE_PORTE] 0");
     EXPECT_EQ(TableAvantBataille[0].actif, -1);
+}
+
+// Counts, percentages, numbers of objects, durations and gold out of their ranges: each reported
+// at load under its section with the file, its entry left empty; a negative count reads no entry
+// and the next section is read where it stands. A battle left without a usable victory condition is
+// reported too (a castle has none to have).
+TEST_F(Vbat, LesNombresHorsDeLeurDomaineSontSignales) {
+    const std::string d = Debut;
+    const std::string defaite = "[DEFAITE] 1 PLUS_AMI -\n";
+    const struct {
+        const char* nom;
+        std::string contenu;
+        std::vector<std::string> rapports;
+    } cas[] = {
+        {"compte negatif", d + "[VICTOIRE] -1\nPLUS_NMI -\n" + defaite + Fin,
+         {"Chargement Victoire: Nombre d'entrées incorrect :-1 dans fichier ..\\niveau\\essai.VBat",
+          "Chargement Victoire: Aucune condition de victoire dans fichier ..\\niveau\\essai.VBat"}},
+        {"minimum", d + "[VICTOIRE] 2 PLUS_NMI - MORT_OBJET_MAITRE_MINIMUM - 20 99999\n" + defaite + Fin,
+         {"Chargement Victoire: Nombre incorrect :99999 dans fichier ..\\niveau\\essai.VBat"}},
+        {"reste", d + "[VICTOIRE] 2 PLUS_NMI - RESTE_MAITRE_MINIMUM - 20 -1\n" + defaite + Fin,
+         {"Chargement Victoire: Nombre incorrect :-1 dans fichier"}},
+        {"pourcentage", d + "[VICTOIRE] 1 POURCENTAGE_PERTE_NMI - 500\n" + defaite + Fin,
+         {"Chargement Victoire: Pourcentage incorrect :500 dans fichier",
+          "Chargement Victoire: Aucune condition de victoire dans fichier"}},
+        {"tenir", d + "[VICTOIRE] 2 PLUS_NMI - TENIR - -2\n" + defaite + Fin,
+         {"Chargement Victoire: Durée incorrecte :-2 dans fichier"}},
+        {"contre la montre", d + "[VICTOIRE] 1 PLUS_NMI -\n[DEFAITE] 1 CONTRE_LA_MONTRE - 40000\n" + Fin,
+         {"Chargement Defaite: Durée incorrecte :40000 dans fichier"}},
+        {"allies", d + "[VICTOIRE] 1 PLUS_NMI -\n[DEFAITE] 2 MORT_ALLIE_MINIMUM - 2000 POURCENTAGE_PERTE_AMI - -5\n" + Fin,
+         {"Chargement Defaite: Nombre incorrect :2000 dans fichier", "Chargement Defaite: Pourcentage incorrect :-5 dans fichier"}},
+        {"defaite negative", d + "[VICTOIRE] 1 PLUS_NMI -\n[DEFAITE] -3 PLUS_AMI -\n" + Fin,
+         {"Chargement Defaite: Nombre d'entrées incorrect :-3 dans fichier"}},
+        {"or", d + "[VICTOIRE] 1 PLUS_NMI -\n" + defaite +
+                   "[EVENEMENTS] 0 [CONSEQUENCESVICTOIRE] 1 GAINS_OR 2147483647 [CONSEQUENCESDEFAITE] 1 PERTES_OR -100 "
+                   "[EVENEMENTS_AVANT_BATAILLE] 0 [OUVERTURE_PORTE] 1",
+         {"Chargement Evennement victoires: Montant incorrect :2147483647 dans fichier",
+          "Chargement Evennement defaite: Montant incorrect :-100 dans fichier"}},
+        {"defection", d + "[VICTOIRE] 1 PLUS_NMI -\n" + defaite +
+                          "[EVENEMENTS] 0 [CONSEQUENCESVICTOIRE] 0 [CONSEQUENCESDEFAITE] 0 "
+                          "[EVENEMENTS_AVANT_BATAILLE] 1 DEFECTION - 2 -1 [OUVERTURE_PORTE] 1",
+         {"Chargement Evennement av bataille: Durée incorrecte :-1 dans fichier"}},
+        {"ia", "[IA_DECLENCHEMENT] -4" + d.substr(std::string("[IA_DECLENCHEMENT] 3").size()) +
+                   "[VICTOIRE] 1 PLUS_NMI -\n" + defaite + Fin,
+         {"Chargement Victoire: Durée incorrecte :-4 dans fichier"}},
+        {"vide", d + "[VICTOIRE] 0\n" + defaite + Fin, {"Chargement Victoire: Aucune condition de victoire dans fichier"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Conditions_Liberation();
+        Conditions_Initialisation();
+        PorteManoeuvrable = 0;
+        testing::internal::CaptureStderr();
+        Lire(c.contenu);
+        const std::string rapports = testing::internal::GetCapturedStderr();
+        // Standard error has the reports in UTF-8.
+        for (const std::string& r : c.rapports)
+            EXPECT_NE(rapports.find(Texte_Cp1252VersUtf8(r.c_str())), std::string::npos) << r << "\n" << rapports;
+        // One report a fault; the reading kept in step up to the gate's number, the file's last.
+        size_t n = 0;
+        for (size_t p = rapports.find(" dans fichier "); p != std::string::npos; p = rapports.find(" dans fichier ", p + 1)) ++n;
+        EXPECT_EQ(n, c.rapports.size()) << rapports;
+        EXPECT_EQ(PorteManoeuvrable, 1);
+    }
+    // The slots of the numbers refused are empty; the others are kept.
+    Conditions_Liberation();
+    Conditions_Initialisation();
+    testing::internal::CaptureStderr();
+    Lire(d + "[VICTOIRE] 3 PLUS_NMI - MORT_OBJET_MAITRE_MINIMUM - 20 99999 POURCENTAGE_PERTE_NMI - 100\n" + defaite + Fin);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(NbConditionsVictoire, 3);
+    EXPECT_EQ(TableVictoire[0].actif, 1);
+    EXPECT_EQ(TableVictoire[1].actif, -1);
+    EXPECT_EQ(TableVictoire[2].actif, 1);
+    EXPECT_EQ(TableVictoire[2].nombre, 100);
+    // After a negative count the next section is read where it stands.
+    Conditions_Liberation();
+    Conditions_Initialisation();
+    testing::internal::CaptureStderr();
+    Lire(d + "[VICTOIRE] -1\nPLUS_NMI -\n[DEFAITE] 2 PLUS_AMI - TENIR - 3\n" + Fin);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(NbConditionsVictoire, 0);
+    EXPECT_EQ(NbConditionsDefaite, 2);
+    EXPECT_EQ(TableDefaite[1].duree, 180000);
+    // A castle's file has no victory condition: nothing to report.
+    ModeSceneCourant = 0;
+    std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+    Lire(d + "[VICTOIRE] 0\n" + defaite + Fin);
+    EXPECT_FALSE(arbre.Existe("Erreur.txt")) << Rapport();
+    ModeSceneCourant = 2;
 }
 
 TEST_F(Vbat, PlusDeVingtEntreesNeGardentQueLesVingtPremieres) {

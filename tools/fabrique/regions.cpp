@@ -488,16 +488,20 @@ std::vector<ImageBlitter> ChiffresPanneau() {
                                              "1101011", "1101111", "1010010", "1111111", "1111011"};
     std::vector<ImageBlitter> images;
     for (int n = 0; n < 10; ++n) {
-        Toile t(7, 10);
+        // Dark segments on a pale cell of their own, a pixel inside it: a digit reads on any
+        // background and beside another.
+        Toile t(8, 12);
+        t.Rectangle(0, 0, 8, 12, Rvb(26, 22, 8));
         const char* s = SEGMENTS[n];
         const int32_t v = Rvb(4, 3, 1);
-        if (s[0] == '1') t.Rectangle(1, 0, 5, 1, v);
-        if (s[1] == '1') t.Rectangle(0, 1, 1, 4, v);
-        if (s[2] == '1') t.Rectangle(6, 1, 1, 4, v);
-        if (s[3] == '1') t.Rectangle(1, 4, 5, 1, v);
-        if (s[4] == '1') t.Rectangle(0, 5, 1, 4, v);
-        if (s[5] == '1') t.Rectangle(6, 5, 1, 4, v);
-        if (s[6] == '1') t.Rectangle(1, 9, 5, 1, v);
+        const auto segment = [&](int x, int y, int l, int h) { t.Rectangle(x + 1, y + 1, l, h, v); };
+        if (s[0] == '1') segment(1, 0, 5, 1);
+        if (s[1] == '1') segment(0, 1, 1, 4);
+        if (s[2] == '1') segment(6, 1, 1, 4);
+        if (s[3] == '1') segment(1, 4, 5, 1);
+        if (s[4] == '1') segment(0, 5, 1, 4);
+        if (s[5] == '1') segment(6, 5, 1, 4);
+        if (s[6] == '1') segment(1, 9, 5, 1);
         images.push_back(t.Image());
     }
     return images;
@@ -505,7 +509,8 @@ std::vector<ImageBlitter> ChiffresPanneau() {
 std::vector<ImageBlitter> Plaques() {
     std::vector<ImageBlitter> images;
     for (int f = 0; f < 10; ++f) {
-        const int l = f == 6 ? 360 : f == 9 ? 4 : 18, h = f == 6 ? 22 : 20;
+        // Frame 1 is the small plate under a value's sign.
+        const int l = f == 6 ? 360 : f == 9 ? 4 : f == 1 ? 10 : 18, h = f == 6 ? 22 : f == 1 ? 10 : 20;
         Toile t(l, h);
         t.Rectangle(0, 0, l, h, Rvb(12, 9, 5));
         if (l > 4) t.Rectangle(1, 1, l - 2, h - 2, Rvb(6, 4, 2));
@@ -554,7 +559,6 @@ bool FabriquerRegions(const std::string& racine) {
     ok &= Sprite_Ecrire(racine, "region/cases", Cases());
     ok &= Sprite_Ecrire(racine, "region/terrains", IconesTerrain());
     ok &= Sprite_Ecrire(racine, "region/chiffres", ChiffresPanneau());
-    ok &= Sprite_Ecrire(racine, "region/actions", IconesTerrain());
     ok &= Sprite_Ecrire(racine, "region/plaques", Plaques());
     ok &= Sprite_Ecrire(racine, "region/lueur", {Cases()[0]});
     return ok;

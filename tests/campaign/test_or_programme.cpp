@@ -1,0 +1,62 @@
+// One gold through a faction campaign (scripts/or_campagne.txt), played by the program headless
+// with the player's own folder beside the game tree: after two ends of turn and a battle won, the
+// barracks' army screen keeps the live gold instead of the reserve file's, and the save holds it
+// in both its files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "dossier_temporaire.h"
+#include "jeu_temporaire.h"
+
+namespace {
+
+// The n-th line (from 1) of a text.
+std::string Ligne(const std::string& texte, int n) {
+    size_t debut = 0;
+    for (int i = 1; i < n && debut != std::string::npos; ++i) {
+        debut = texte.find('\n', debut);
+        if (debut != std::string::npos) ++debut;
+    }
+    if (debut == std::string::npos) return "";
+    return texte.substr(debut, texte.find('\n', debut) - debut);
+}
+
+TEST(OrProgramme, LOrDesToursEtDUneBatailleResteDansLaCaserneEtLaSauvegarde) {
+    JeuTemporaire jeu;
+    DossierTemporaire joueur("/tmp/morvane-joueur-");
+    // The tutorial won at once; in the Lumiere campaign's first region a hunter beside the company,
+    // its regiment file empty: the battle it opens has no enemy and is won (200 gold).
+    joueur.Ecrire("Campagnes/Tutorial/Region9/region.Vreg", "Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :0\n");
+    joueur.Ecrire("Campagnes/Lumiere/Region7/Ennemis.txt",
+                  "REGIMENTSNMI\nNombre de regiments ennemi : 1\nFichier : vide.txt\nId : 100\nCoordonnees : 5 33\n"
+                  "Joueur : 1\nComportement : 1\nNbPA : 2\nDistVue : 8\nObjetMaitre : 339\nCamp : 1\n"
+                  "Vbat : ..\\niveau\\Generique.Vbat\n");
+    joueur.Ecrire("Armees/Regimentsnmi/vide.txt", "Regiment__mort 1\n");
+    const std::string script = LireFichier(std::string(MORVANE_SOURCE_DIR) + "/scripts/or_campagne.txt");
+    ASSERT_FALSE(script.empty());
+    ::setenv("MORVANE_UTILISATEUR", joueur.Racine().c_str(), 1);
+    const int code = jeu.Lancer(script, "o");
+    ::setenv("MORVANE_UTILISATEUR", "", 1);
+    ASSERT_EQ(code, 0) << jeu.Lire("o/stderr.txt");
+    EXPECT_FALSE(joueur.Existe("Erreur.txt")) << joueur.Lire("Erreur.txt");
+    const std::string trace = jeu.Lire("o/stderr.txt");
+    // The battle won, then the castle, then the region map again.
+    const size_t victoire = trace.find("Conditions_Verification(): victoire");
+    const size_t chateau = trace.find("Region__Quitte(): scene 0");
+    ASSERT_NE(victoire, std::string::npos) << trace;
+    ASSERT_NE(chateau, std::string::npos) << trace;
+    EXPECT_LT(victoire, chateau);
+    EXPECT_NE(trace.find("Campagne__etapeRegion(): campagne 4, etape 0, resultat 0", chateau), std::string::npos);
+    // 2500 at the start, 5 for each end of turn, 200 for the battle: in the save's state file (the
+    // live gold after the army screen), its reserve file and the player's.
+    const std::string zekinfo = joueur.Lire("Sauvegarde/sauvegarde03/zekinfo.txt");
+    EXPECT_EQ(Ligne(zekinfo, 11), "2710") << zekinfo;
+    EXPECT_EQ(Ligne(joueur.Lire("Sauvegarde/sauvegarde03/reserve.txt"), 1), "or 2710");
+    EXPECT_EQ(Ligne(joueur.Lire("Armees/reserve.txt"), 1), "or 2710");
+    for (const char* nom : {"01-region", "03-bilan", "05-tour", "07-armee", "09-region", "12-sauve"})
+        EXPECT_GT(jeu.Lire(std::string("o/") + nom + ".png").size(), 100u) << nom;
+}
+
+}  // namespace
