@@ -43,33 +43,40 @@ struct P3 {
 };
 P3 operator+(P3 a, P3 b) { return {a.u + b.u, a.v + b.v, a.h + b.h}; }
 
-// The three-quarter view of a creature facing direction d (0..7) round the canvas point (cx, cy).
+// The three-quarter view of a creature facing direction d (0..7) round the canvas point (cx, cy),
+// its sizes times k.
 struct Projection {
-    double s, c, cx, cy;
-    Projection(int d, double x, double y) : s(std::sin(d * PI / 4)), c(std::cos(d * PI / 4)), cx(x), cy(y) {}
+    double s, c, cx, cy, k;
+    Projection(int d, double x, double y, double echelle = 1)
+        : s(std::sin(d * PI / 4)), c(std::cos(d * PI / 4)), cx(x), cy(y), k(echelle) {}
     // Screen x, y and the depth (larger nearer the viewer).
-    double X(P3 p) const { return cx + p.u * s + p.v * c; }
-    double Y(P3 p) const { return cy + (-p.u * c + p.v * s) * 0.55 - p.h; }
+    double X(P3 p) const { return cx + k * (p.u * s + p.v * c); }
+    double Y(P3 p) const { return cy + k * ((-p.u * c + p.v * s) * 0.55 - p.h); }
     double Z(P3 p) const { return -p.u * c + p.v * s + p.h * 0.01; }
 };
 
+// The entries of a colour's ramp: the player's colour has 32, the others 8.
+int Pas(int32_t rampe) { return rampe == JOUEUR ? 32 : 8; }
+
 // A lit ball of a ramp.
-void Boule(FileProfondeur& f, const Projection& pr, P3 c, double r, int32_t rampe, double biais = 0) {
-    const double x = pr.X(c), y = pr.Y(c);
+void Boule(FileProfondeur& f, const Projection& pr, P3 c, double rayon, int32_t rampe, double biais = 0) {
+    const double x = pr.X(c), y = pr.Y(c), r = rayon * pr.k;
+    const int pas = Pas(rampe);
     f.Ajouter(pr.Z(c) + biais, [=](Toile& t) {
         t.Forme([=](double px, double py) { return (px - x) * (px - x) + (py - y) * (py - y) <= r * r; },
                 [=](double px, double py) {
-                    return Rampe(rampe, 8, std::clamp(0.8 - 0.45 * ((px - x) + (py - y)) / (r * 1.4), 0.05, 1.0));
+                    return Rampe(rampe, pas, std::clamp(0.8 - 0.45 * ((px - x) + (py - y)) / (r * 1.4), 0.05, 1.0));
                 });
     });
 }
 
 // A limb between two points, dark rim and lit core.
-void Membre(FileProfondeur& f, const Projection& pr, P3 a, P3 b, double ep, int32_t rampe, double biais = 0) {
-    const double xa = pr.X(a), ya = pr.Y(a), xb = pr.X(b), yb = pr.Y(b);
+void Membre(FileProfondeur& f, const Projection& pr, P3 a, P3 b, double epaisseur, int32_t rampe, double biais = 0) {
+    const double xa = pr.X(a), ya = pr.Y(a), xb = pr.X(b), yb = pr.Y(b), ep = epaisseur * pr.k;
+    const int pas = Pas(rampe);
     f.Ajouter((pr.Z(a) + pr.Z(b)) / 2 + biais, [=](Toile& t) {
-        t.Trait(xa, ya, xb, yb, ep, Rampe(rampe, 8, 0.35));
-        if (ep > 2) t.Trait(xa - ep * 0.15, ya - ep * 0.15, xb - ep * 0.15, yb - ep * 0.15, ep * 0.5, Rampe(rampe, 8, 0.8));
+        t.Trait(xa, ya, xb, yb, ep, Rampe(rampe, pas, 0.35));
+        if (ep > 2) t.Trait(xa - ep * 0.15, ya - ep * 0.15, xb - ep * 0.15, yb - ep * 0.15, ep * 0.5, Rampe(rampe, pas, 0.8));
     });
 }
 
@@ -82,10 +89,11 @@ void Voile(FileProfondeur& f, const Projection& pr, const std::vector<P3>& point
         z += pr.Z(p);
     }
     z /= static_cast<double>(points.size());
+    const int pas = Pas(rampe);
     f.Ajouter(z + biais, [=](Toile& t) {
-        t.Polygone(sommets, [=](double, double y) { return Rampe(rampe, 8, std::clamp(lumiere - (y - sommets[0].second) * 0.01, 0.1, 1.0)); });
+        t.Polygone(sommets, [=](double, double y) { return Rampe(rampe, pas, std::clamp(lumiere - (y - sommets[0].second) * 0.01, 0.1, 1.0)); });
         for (size_t i = 0; i + 1 < sommets.size(); ++i)
-            t.Trait(sommets[i].first, sommets[i].second, sommets[i + 1].first, sommets[i + 1].second, 1.1, Rampe(rampe, 8, lumiere * 0.6));
+            t.Trait(sommets[i].first, sommets[i].second, sommets[i + 1].first, sommets[i + 1].second, 1.1, Rampe(rampe, pas, lumiere * 0.6));
     });
 }
 
@@ -117,7 +125,7 @@ PoseDragon Pose(Anim anim, int i) {
     return p;
 }
 
-Projection VueDragon(int d, const PoseDragon& p) { return Projection(d, 64, 62 - p.hauteur); }
+Projection VueDragon(int d, const PoseDragon& p) { return Projection(d, 64, 64 - p.hauteur * 1.4, 1.4); }
 
 // The rider's seat on the dragon's back.
 P3 Selle() { return {1, 0, 13}; }
@@ -206,7 +214,7 @@ Toile Archange(Anim anim, int d, int i) {
     const double phase = i * 2 * PI / 12;
     const double chute = anim == Anim::Mort ? std::min(1.0, i / 9.0) : 0;
     const double flottement = 1.5 * std::sin(phase) - chute * 14;
-    const Projection pr(d, 36, 62 - flottement);
+    const Projection pr(d, 36, 64 - flottement * 1.2, 1.2);
     FileProfondeur f(t);
     const double battement = anim == Anim::Mort ? (1 - chute) * std::sin(phase) : std::sin(phase);
     // Robe and body, then the head, the halo above it.
@@ -215,9 +223,9 @@ Toile Archange(Anim anim, int d, int i) {
     Boule(f, pr, {0.3, 0, 31}, 3.4, PEAU, 0.2);
     Boule(f, pr, {-0.6, 0, 33}, 3.2, OR, 0.15);   // hair
     f.Ajouter(pr.Z({0, 0, 38}) + 0.4, [&](Toile& tt) {
-        const double x = pr.X({0, 0, 38}), y = pr.Y({0, 0, 38});
+        const double x = pr.X({0, 0, 38}), y = pr.Y({0, 0, 38}), k2 = pr.k * pr.k;
         tt.Forme([=](double px, double py) {
-                     const double e = (px - x) * (px - x) / 25 + (py - y) * (py - y) / 4;
+                     const double e = ((px - x) * (px - x) / 25 + (py - y) * (py - y) / 4) / k2;
                      return e <= 1 && e >= 0.45;
                  },
                  [](double, double) { return OR + 7; });

@@ -167,6 +167,7 @@ const IconeUnite ICONES_UNITES[] = {
     {821, 5, Coiffe::Casque, LUMIERE}, {821, 0, Coiffe::Chapeau, LUMIERE}, {821, 2, Coiffe::Capuche, LUMIERE},
     {822, 2, Coiffe::Casque, MORVANE}, {971, 1, Coiffe::Chapeau, MORVANE}, {822, 8, Coiffe::Capuche, MORVANE},
     {820, 1, Coiffe::Couronne, -1},   // hero
+    {819, 8, Coiffe::Casque, Rvb(17, 17, 16)},   // the militia of the free towns
     {819, 13, Coiffe::Tombe, -1},     {819, 14, Coiffe::Porte, -1},
 };
 
