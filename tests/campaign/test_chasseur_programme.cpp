@@ -4,42 +4,23 @@
 // guard waits; no battle opens.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "image_png.h"
 #include "jeu_temporaire.h"
 #include "trace_region.h"
 
 namespace {
 
-struct Image {
-    int largeur = 0, hauteur = 0;
-    std::vector<uint8_t> rgb;
-};
-
-Image LirePng(const std::string& chemin) {
-    Image i;
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, chemin.c_str())) return i;
-    png.format = PNG_FORMAT_RGB;
-    i.rgb.resize(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, i.rgb.data(), 0, nullptr)) return Image{};
-    i.largeur = static_cast<int>(png.width);
-    i.hauteur = static_cast<int>(png.height);
-    return i;
-}
-
 // Pixels of the rectangle [x0, x1) x [y0, y1) that are arrow yellow, and that are arrow red.
 struct Couleurs {
     int jaunes = 0, rouges = 0;
 };
-Couleurs Compter(const Image& i, int x0, int y0, int x1, int y1) {
+Couleurs Compter(const ImagePng& i, int x0, int y0, int x1, int y1) {
     Couleurs c;
     for (int y = y0; y < y1 && y < i.hauteur; ++y)
         for (int x = x0; x < x1 && x < i.largeur; ++x) {
@@ -105,8 +86,8 @@ TEST(ChasseurProgramme, LeRegimentArriveAvantQueLeChasseurNeLAtteigne) {
 
     // The arrows: yellow over this turn's four cells (rows 31 to 34, 11 to 14 of the view), red
     // from row 30 up to the goal; none before the right click.
-    const Image choisi = LirePng((jeu.Racine() / "h/02-choisi.png").string());
-    const Image chemin = LirePng((jeu.Racine() / "h/03-chemin.png").string());
+    const ImagePng choisi = LirePng((jeu.Racine() / "h/02-choisi.png").string());
+    const ImagePng chemin = LirePng((jeu.Racine() / "h/03-chemin.png").string());
     ASSERT_EQ(chemin.largeur, 640);
     ASSERT_EQ(choisi.largeur, 640);
     const Couleurs proche = Compter(chemin, 90, 262, 190, 345), loin = Compter(chemin, 60, 40, 190, 256);

@@ -30,10 +30,10 @@ TEST(ChateauProgramme, ArmeeEtAmeliorationDepuisLaCarteDeRegion) {
         EXPECT_NE(jeu.Lire(std::string(dossier) + "regiment1.txt").find("Regiment__nom =Orvandel\n"), std::string::npos)
             << dossier;
     }
-    // The leather armour bought in the keep: applied, saved, paid (a mage of 30, the armour of 200).
+    // The golden armour bought in the keep: applied, saved, paid (a mage of 30, the armour of 120).
     const std::string variables = jeu.Lire("ini/variables.txt");
     EXPECT_NE(variables.find("NiveauArmures 1 1\n"), std::string::npos) << variables;
-    EXPECT_EQ(jeu.Lire("Armees/reserve.txt").rfind("or 2270\n", 0), 0u) << jeu.Lire("Armees/reserve.txt");
+    EXPECT_EQ(jeu.Lire("Armees/reserve.txt").rfind("or 2350\n", 0), 0u) << jeu.Lire("Armees/reserve.txt");
 
     for (const char* nom : {"01-region", "02-chateau", "03-armee", "06-amelioration", "07-achete", "09-region"})
         EXPECT_GT(jeu.Lire(std::string("c/") + nom + ".png").size(), 100u) << nom;
