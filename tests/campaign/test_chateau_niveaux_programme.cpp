@@ -7,7 +7,7 @@
 #include <string>
 
 #include "image_png.h"
-#include "jeu_temporaire.h"
+#include "jeu_sans_tutoriel.h"
 
 namespace {
 
@@ -19,11 +19,7 @@ size_t Compter(const std::string& texte, const std::string& motif) {
 
 TEST(ChateauNiveauxProgramme, LeChateauMonteDu1Au3ParSesEcrans) {
     JeuTemporaire jeu;
-    // The tutorial is won at once, so that the script reaches a faction campaign.
-    jeu.Ecrire("Campagnes/Tutorial/Region9/region.Vreg", "Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :0\n");
-    const std::string script = LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts/chateau_niveaux.txt");
-    ASSERT_EQ(jeu.Lancer(script, "n"), 0) << jeu.Lire("n/stderr.txt");
-    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    ASSERT_TRUE(JouerSansTutoriel(jeu, "chateau_niveaux.txt", "n"));
     const std::string trace = jeu.Lire("n/stderr.txt");
     EXPECT_EQ(Compter(trace, "Region__Quitte(): scene 0"), 6u) << trace;
 

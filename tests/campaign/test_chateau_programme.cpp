@@ -5,16 +5,11 @@
 
 #include <string>
 
-#include "jeu_temporaire.h"
+#include "jeu_sans_tutoriel.h"
 
 TEST(ChateauProgramme, ArmeeEtAmeliorationDepuisLaCarteDeRegion) {
     JeuTemporaire jeu;
-    // The tutorial is won at once, so that the script reaches a faction campaign, whose region map
-    // has the castle button.
-    jeu.Ecrire("Campagnes/Tutorial/Region9/region.Vreg", "Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :0\n");
-    const std::string script = LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts/chateau.txt");
-    ASSERT_EQ(jeu.Lancer(script, "c"), 0) << jeu.Lire("c/stderr.txt");
-    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    ASSERT_TRUE(JouerSansTutoriel(jeu, "chateau.txt", "c"));
     const std::string trace = jeu.Lire("c/stderr.txt");
     // The region map, the castle, the region map again.
     const size_t region = trace.find("Region__Quitte(): scene 1");

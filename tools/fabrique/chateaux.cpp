@@ -171,6 +171,24 @@ struct Dessin {
         t.Forme([=, this](double x, double y) { return y > b - 10 && y < b + 4 && x > x0 + 8 && x < x0 + largeur + MARGE; },
                 [](double, double) { return Rvb(4, 5, 3); });
     }
+    // A hall over the footprint: its shadow, a front `mur` pixels high of stone (or of planks), and
+    // a roof over the rest of the footprint rising `pente` pixels above it.
+    struct Facade {
+        int xa, xb, b, mur;
+    };
+    Facade Halle(int mur, int pente, bool planches = false, int32_t toit = -1) {
+        const int xa = x0 + 2, xb = x0 + largeur - 2, b = Bas();
+        Ombre();
+        if (planches)
+            t.Forme([=](double x, double y) { return x >= xa && x < xb && y >= b - mur && y < b; },
+                    [this](double x, double) {
+                        return static_cast<int>(x) % 6 == 0 ? Nuance(s.bois, -5) : Nuance(s.bois, Grain(static_cast<int>(x) / 6, 0) - 1);
+                    });
+        else
+            Mur(xa, b - mur, xb, b, s.pierre);
+        Toit(xa, xb, b - mur, profondeur - mur + pente, toit < 0 ? s.toit : toit);
+        return {xa, xb, b, mur};
+    }
     std::vector<ImageBlitter> Images() {
         t.Contour(CONTOUR);
         std::vector<ImageBlitter> images{t.Image()};
@@ -223,11 +241,8 @@ void Donjon(Dessin& d) {
 
 void Baraque(Dessin& d) {
     const Style& s = d.s;
-    const int n = d.niveau, b = d.Bas(), xa = d.x0 + 2, xb = d.x0 + d.largeur - 2;
-    d.Ombre();
-    const int mur = 26 + 6 * n;
-    d.Mur(xa, b - mur, xb, b, s.pierre);
-    d.Toit(xa, xb, b - mur, d.profondeur - mur + 20 + 4 * n, s.toit);
+    const int n = d.niveau;
+    const auto [xa, xb, b, mur] = d.Halle(26 + 6 * n, 20 + 4 * n);
     // Windows along the front, a door in the middle, a second door from the second level.
     const int nf = 2 + 2 * n;
     for (int k = 0; k < nf; ++k) d.Fenetre(xa + 8 + k * (xb - xa - 20) / std::max(1, nf - 1), b - mur + 7, 5, 7);
@@ -249,11 +264,8 @@ void Cheminee(Dessin& d, int x, int yTop, int yBas) {
 
 void Forge(Dessin& d) {
     const Style& s = d.s;
-    const int n = d.niveau, b = d.Bas(), xa = d.x0 + 2, xb = d.x0 + d.largeur - 2;
-    d.Ombre();
-    const int mur = 24 + 4 * n;
-    d.Mur(xa, b - mur, xb, b, s.pierre);
-    d.Toit(xa, xb, b - mur, d.profondeur - mur + 16 + 2 * n, s.toit);
+    const int n = d.niveau;
+    const auto [xa, xb, b, mur] = d.Halle(24 + 4 * n, 16 + 2 * n);
     for (int k = 0; k <= n; ++k) Cheminee(d, xa + 6 + k * 22, b - mur - 26 - 4 * n, b - mur - 4);
     // The open hearth and its fire, the anvil before it.
     const int fx = xb - 22;
@@ -268,13 +280,9 @@ void Forge(Dessin& d) {
 
 void Ecurie(Dessin& d) {
     const Style& s = d.s;
-    const int n = d.niveau, b = d.Bas(), xa = d.x0 + 2, xb = d.x0 + d.largeur - 2;
-    d.Ombre();
-    const int mur = 22 + 5 * n;
+    const int n = d.niveau;
     // Timber walls of planks, a thatch-brown roof, the big door, hay.
-    d.t.Forme([=](double x, double y) { return x >= xa && x < xb && y >= b - mur && y < b; },
-              [=](double x, double) { return static_cast<int>(x) % 6 == 0 ? Nuance(s.bois, -5) : Nuance(s.bois, Grain(static_cast<int>(x) / 6, 0) - 1); });
-    d.Toit(xa, xb, b - mur, d.profondeur - mur + 16 + 3 * n, Rvb(20, 15, 6));
+    const auto [xa, xb, b, mur] = d.Halle(22 + 5 * n, 16 + 3 * n, true, Rvb(20, 15, 6));
     const int px = (xa + xb) / 2;
     d.t.Rectangle(px - 10, b - 20, 20, 20, Rvb(5, 3, 2));
     d.t.Trait(px - 10, b - 20, px + 10, b, 2, Nuance(s.bois, 4));
@@ -289,11 +297,8 @@ void Ecurie(Dessin& d) {
 
 void Eglise(Dessin& d) {
     const Style& s = d.s;
-    const int n = d.niveau, b = d.Bas(), xa = d.x0 + 2, xb = d.x0 + d.largeur - 2;
-    d.Ombre();
-    const int mur = 28 + 6 * n;
-    d.Mur(xa, b - mur, xb, b, s.pierre);
-    d.Toit(xa, xb, b - mur, d.profondeur - mur + 18 + 4 * n, s.toit);
+    const int n = d.niveau;
+    const auto [xa, xb, b, mur] = d.Halle(28 + 6 * n, 18 + 4 * n);
     // The bell tower (two of them at the third level) with its spire.
     const int clochers = n == 2 ? 2 : 1;
     for (int k = 0; k < clochers; ++k) {
@@ -312,11 +317,8 @@ void Eglise(Dessin& d) {
 
 void SalleArmes(Dessin& d) {
     const Style& s = d.s;
-    const int n = d.niveau, b = d.Bas(), xa = d.x0 + 2, xb = d.x0 + d.largeur - 2;
-    d.Ombre();
-    const int mur = 28 + 5 * n;
-    d.Mur(xa, b - mur, xb, b, s.pierre);
-    d.Toit(xa, xb, b - mur, d.profondeur - mur + 14 + 3 * n, s.toit);
+    const int n = d.niveau;
+    const auto [xa, xb, b, mur] = d.Halle(28 + 5 * n, 14 + 3 * n);
     // Shields and crossed swords along the front.
     const int nb = 2 + n;
     for (int k = 0; k < nb; ++k) {
