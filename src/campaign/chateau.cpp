@@ -243,8 +243,8 @@ void SignalerMaitresPartages(const TableBatiments& table) {
             if (!b || b->numeroMaitre < 0) continue;
             for (const Batiment* autre : vus)
                 if (autre->numeroMaitre == b->numeroMaitre)
-                    Avertissement("Attention", "Le batiment %s (niveau %d) a l'objet maître du batiment %s (niveau %d)",
-                                  b->nom.c_str(), b->niveau + 1, autre->nom.c_str(), autre->niveau + 1);
+                    Avertissement("Attention", "Objet maître partagé : %s (niveau %d) et %s (niveau %d)", autre->nom.c_str(),
+                                  autre->niveau + 1, b->nom.c_str(), b->niveau + 1);
             vus.push_back(b.get());
         }
 }

@@ -237,8 +237,8 @@ TEST_F(Chateau, MaitrePartageSignale) {
     Batiments__chargerCatalogue();
     const std::string sortie = testing::internal::GetCapturedStderr();
     ASSERT_NE(B(1, 0), nullptr);
-    EXPECT_NE(sortie.find("Donjon fortifie (niveau 2) a l'objet ma"), std::string::npos) << sortie;
-    EXPECT_NE(sortie.find("du batiment Donjon (niveau 1)"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("partag"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find(": Donjon (niveau 1) et Donjon fortifie (niveau 2)"), std::string::npos) << sortie;
     // The unknown master of the stable (-1) is nobody's.
     EXPECT_EQ(sortie.find("Ecurie"), std::string::npos) << sortie;
 }
