@@ -254,7 +254,9 @@ TEST_F(Descriptions, ExemplesAllerRetourIdentiques) {
         EXPECT_EQ(arbre.Lire("Batiment/" + calage), txt) << calage;
         ++fichiers;
     }
-    EXPECT_EQ(fichiers, 9);   // the barracks, its ruin and the castle's barracks, each in three orientations
+    // The battles' barracks and its ruin in three orientations each, the four castles' 48 buildings
+    // facing the viewer.
+    EXPECT_EQ(fichiers, 54);
 }
 
 TEST_F(Descriptions, EditionDesElementsEtDesCodes) {
