@@ -32,6 +32,8 @@ namespace {
 
 constexpr int32_t SON_OR = 2019;
 const char* const OU_CHARGEMENT = "Chargement";
+// Beyond this a price is a typing slip, and the gold could not be shown in its box.
+constexpr int32_t PRIX_MAXIMUM = 999999;
 
 const char* const CAMPS[4] = {"Empire", "Justice", "Lumiere", "Morvane"};
 const char* const TYPES[2][BATIMENTS_TYPES] = {
@@ -98,6 +100,14 @@ class Lecteur {
 
 [[noreturn]] void Manque(const char* cle) { Erreur_Fatale(OU_CHARGEMENT, "%s non défini", cle); }
 
+int32_t LirePrix(Lecteur& l, const char* cle, const std::string& nom) {
+    int32_t prix = 0;
+    if (!l.Cle(cle) || !l.Entier(&prix)) Manque(cle);
+    if (prix < 0 || prix > PRIX_MAXIMUM)
+        Erreur_Fatale(OU_CHARGEMENT, "%s %d incorrect pour %s (de 0 à %d)", cle, prix, nom.c_str(), PRIX_MAXIMUM);
+    return prix;
+}
+
 // A variable that holds a next value; the always-available one has none and names nothing here.
 const Variable* VariableConnue(const std::string& nom) {
     const Variable* v = Variables__chercher(nom.c_str(), CampFichiers);
@@ -152,7 +162,7 @@ std::unique_ptr<Batiment> LireBatiment(Lecteur& l, int32_t camp, const ListeObje
     for (int32_t i = 0; i < n; ++i) {
         Developpement d;
         if (!l.Cle("Developpement__nom") || !l.Texte(&d.nom)) Manque("Developpement__nom");
-        if (!l.Cle("Developpement__prix") || !l.Entier(&d.prix)) Manque("Developpement__prix");
+        d.prix = LirePrix(l, "Developpement__prix", d.nom);
         if (!l.Cle("Developpement__nomVariable") || !l.Texte(&texte)) Manque("Developpement__nomVariable");
         d.variable = VariableConnue(texte);
         if (!l.Cle("Developpement__valeur") || !l.Entier(&d.valeur)) Manque("Developpement__valeur");
@@ -164,7 +174,7 @@ std::unique_ptr<Batiment> LireBatiment(Lecteur& l, int32_t camp, const ListeObje
     for (int32_t i = 0; i < n; ++i) {
         Construction c;
         if (!l.Cle("Construction__nom") || !l.Texte(&c.nom)) Manque("Construction__nom");
-        if (!l.Cle("Construction__prix") || !l.Entier(&c.prix)) Manque("Construction__prix");
+        c.prix = LirePrix(l, "Construction__prix", c.nom);
         if (!l.Cle("Construction__typeBatiment") || !l.Texte(&texte)) Manque("Construction__typeBatiment");
         c.typeBatiment = TypeConnu(camp, texte);
         int32_t niveau = 0;
@@ -191,21 +201,52 @@ Batiment* Cible(const Construction& c) {
     return CatalogueBatiments[static_cast<size_t>(c.niveauBatiment)][static_cast<size_t>(c.typeBatiment)].get();
 }
 
-// Ordered: its next value and its possibilities' next values.
+void Elever(int32_t* valeur, int32_t auMoins) { *valeur = std::max(*valeur, auMoins); }
+
+// Ordered: its next value and its possibilities' next values, never lowering what a construction
+// already ordered.
 void Commander(const Batiment& b) {
-    *b.variable->valeurSuivante = b.niveau + 1;
-    for (const Possibilite& p : b.possibilites) *p.variable->valeurSuivante = p.valeur;
+    Elever(b.variable->valeurSuivante, b.niveau + 1);
+    for (const Possibilite& p : b.possibilites) Elever(p.variable->valeurSuivante, p.valeur);
+}
+
+// Pays a price from the gold; false, and nothing paid, when it does not suffice.
+bool Payer(int32_t prix) {
+    if (prix < 0 || OrJoueur < prix) return false;
+    OrJoueur -= prix;
+    return true;
 }
 
 bool Construit(const Batiment& b) { return *b.variable->valeur >= b.niveau + 1; }
 
+// The castle level's base buildings are built, at least: a building ordered higher and paid for
+// keeps its level.
 void AppliquerBatimentsDeBase() {
     if (NiveauChateau < 1 || NiveauChateau > BATIMENTS_NIVEAUX) return;
     for (auto& b : CatalogueBatiments[static_cast<size_t>(NiveauChateau - 1)]) {
         if (!b || !b->estDeBase) continue;
-        *b->variable->valeur = *b->variable->valeurSuivante = NiveauChateau;
-        for (const Possibilite& p : b->possibilites) *p.variable->valeur = *p.variable->valeurSuivante = p.valeur;
+        Elever(b->variable->valeur, NiveauChateau);
+        Elever(b->variable->valeurSuivante, NiveauChateau);
+        for (const Possibilite& p : b->possibilites) {
+            Elever(p.variable->valeur, p.valeur);
+            Elever(p.variable->valeurSuivante, p.valeur);
+        }
     }
+}
+
+// Each building must have a master of its own: the click on a shared one always finds the first
+// entry, and the others could never be opened.
+void SignalerMaitresPartages(const TableBatiments& table) {
+    std::vector<const Batiment*> vus;
+    for (const auto& niveau : table)
+        for (const auto& b : niveau) {
+            if (!b || b->numeroMaitre < 0) continue;
+            for (const Batiment* autre : vus)
+                if (autre->numeroMaitre == b->numeroMaitre)
+                    Avertissement("Attention", "Objet maître partagé : %s (niveau %d) et %s (niveau %d)", autre->nom.c_str(),
+                                  autre->niveau + 1, b->nom.c_str(), b->niveau + 1);
+            vus.push_back(b.get());
+        }
 }
 
 }  // namespace
@@ -258,6 +299,7 @@ void Batiments__chargerCatalogueAvecMaitres(const ListeObjetsMaitres* donnee) {
                     Erreur_Fatale(OU_CHARGEMENT, "La construction %s désigne un batiment absent du catalogue (%s niveau %d)",
                                   c.nom.c_str(), TYPES[camp == 3 ? 1 : 0][c.typeBatiment], c.niveauBatiment + 1);
         }
+    SignalerMaitresPartages(table);
     CatalogueBatiments = std::move(table);
     AppliquerBatimentsDeBase();
 }
@@ -381,18 +423,16 @@ void Batiments__preparerNiveauSuivant() {
 }
 
 bool Developpement__acheter(const Developpement& d) {
-    if (OrJoueur < d.prix) return false;
+    if (!Payer(d.prix)) return false;
     *d.variable->valeurSuivante = *d.variable->valeur = d.valeur;
-    OrJoueur -= d.prix;
     Son__Joue(SON_OR);
     return true;
 }
 
 bool Construction__acheter(const Construction& c) {
     const Batiment* b = Cible(c);
-    if (b == nullptr || OrJoueur < c.prix) return false;
+    if (b == nullptr || !Payer(c.prix)) return false;
     Commander(*b);
-    OrJoueur -= c.prix;
     Son__Joue(SON_OR);
     return true;
 }

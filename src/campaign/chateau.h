@@ -101,6 +101,9 @@ int InterfaceUpgradeChateau(int maitre);
 int InterfaceUpgradeChateau__ouvrir(int maitre);
 // The screen's modal loop: 1 when the player left it, the quit code when the program quits.
 int InterfaceUpgradeChateau__boucle(Batiment* batiment);
+// One turn's keys and press: Up, Down, Return, a press in a row or on the close box; 1 when the
+// screen is to be left.
+int InterfaceUpgradeChateau__entrees(Batiment* batiment);
 // Non-zero when every development and construction of castle level `niveau` is acquired.
 int InterfaceUpgradeChateau__init(int niveau);
 

@@ -18,6 +18,7 @@
 #include "foundation/objetsgfx.h"
 #include "foundation/texte.h"
 #include "platform/fichiers.h"
+#include "scene/survol.h"
 #include "shell/curseur.h"
 #include "shell/routeur.h"
 #include "world/objets.h"
@@ -45,11 +46,29 @@ Batiment* BatimentDe(int maitre) {
     return CatalogueBatiments[static_cast<size_t>(niveau)][static_cast<size_t>(type)].get();
 }
 
+// Inside the row of a drawn line.
+bool DansLigne(int ligne) {
+    const int w = LargeurEcran, h = HauteurEcran;
+    return ligne >= 0 && ligne < LIGNES_VISIBLES && SourisY >= h / 2 - 131 + 32 * ligne && SourisY < h / 2 - 131 + 32 * (ligne + 1) &&
+           SourisX > w / 2 - 250 && SourisX < w / 2 + 210;
+}
+
+bool SurFermer() {
+    const int w = LargeurEcran, h = HauteurEcran;
+    return SourisX > w / 2 + 168 && SourisX < w / 2 + 209 && SourisY > h / 2 + 120 && SourisY < h / 2 + 161;
+}
+
+// The visible line under the mouse, -1 when none.
+int LigneSurvolee(int lignes) {
+    for (int i = 0; i < lignes; ++i)
+        if (DansLigne(i)) return i;
+    return -1;
+}
+
 void Dessiner(const Batiment& b, const std::vector<LigneUpgrade>& lignes, int survolee) {
     const int w = LargeurEcran, h = HauteurEcran;
     Sprite__Affiche(OBJET_FENETRE, w / 2 - 284, h / 2 - 202, 0);
-    const bool surFermer = SourisX > w / 2 + 168 && SourisX < w / 2 + 209 && SourisY > h / 2 + 120 && SourisY < h / 2 + 161;
-    Sprite__Affiche(OBJET_FENETRE, w / 2 + 168, h / 2 + 120, surFermer ? 3 : 6);
+    Sprite__Affiche(OBJET_FENETRE, w / 2 + 168, h / 2 + 120, SurFermer() ? 3 : 6);
     char texte[1200];
     std::snprintf(texte, sizeof texte, "- %s -", b.nom.c_str());
     Texte__AfficheAligne(w / 2, h / 2 - 150, 255, 230, 160, 1, texte);
@@ -170,47 +189,61 @@ std::vector<std::string> InterfaceUpgradeChateau__lignesDescription(const std::s
     return lignes;
 }
 
+int InterfaceUpgradeChateau__entrees(Batiment* b) {
+    if (b == nullptr) return 1;
+    const int n = static_cast<int>(InterfaceUpgradeChateau__lignes(*b).size());
+    const bool clic = ClicGauche != 0;
+    ClicGauche = 0;
+    if (ToucheEchap || (clic && SurFermer())) return 1;
+    if (ToucheBas) {
+        ToucheBas = 0;
+        if (n > 0) b->ligneChoisie = (b->ligneChoisie + 1) % n;
+    }
+    if (ToucheHaut) {
+        ToucheHaut = 0;
+        if (n > 0) b->ligneChoisie = (b->ligneChoisie + n - 1) % n;
+    }
+    // A press in the selected row buys it; a press in another row only selects that one, so that
+    // its description is read before anything is paid.
+    bool acheter = ToucheEntree != 0;
+    ToucheEntree = 0;
+    if (clic && DansLigne(b->ligneChoisie)) {
+        acheter = true;
+    } else if (clic) {
+        const int survolee = LigneSurvolee(n);
+        if (survolee >= 0) b->ligneChoisie = survolee;
+    }
+    if (acheter) InterfaceUpgradeChateau__acheter(b, b->ligneChoisie);
+    return 0;
+}
+
 int InterfaceUpgradeChateau__boucle(Batiment* b) {
     if (b == nullptr) return 1;
-    const int w = LargeurEcran, h = HauteurEcran;
     Entrees_RAZ();
     {
         const int n = static_cast<int>(InterfaceUpgradeChateau__lignes(*b).size());
         b->ligneChoisie = n == 0 ? 0 : ((b->ligneChoisie % n) + n) % n;
     }
+    // The castle as it was when the screen opened, put back under the window each turn: nothing
+    // the pointer or the window drew stays behind.
+    const int largeur = LargeurEcran, hauteur = HauteurEcran;
+    const size_t pixels = EcranTampon ? static_cast<size_t>(largeur) * hauteur : 0;
+    const std::vector<uint16_t> dessous(EcranTampon, EcranTampon + pixels);
+    const auto restaurer = [&] {
+        if (pixels && EcranTampon && LargeurEcran == largeur && HauteurEcran == hauteur)
+            std::memcpy(EcranTampon, dessous.data(), pixels * 2);
+    };
     static int compteurA = 0, compteurB = 0;
     int resultat = 1;
     for (;;) {
         compteurA = (compteurA + 1) % 25;
         compteurB = (compteurB + 1) % 43;
         const std::vector<LigneUpgrade> lignes = InterfaceUpgradeChateau__lignes(*b);
-        const int n = static_cast<int>(lignes.size());
-        int survolee = -1;
-        for (int i = 0; i < std::min(n, LIGNES_VISIBLES); ++i)
-            if (SourisY >= h / 2 - 131 + 32 * i && SourisY < h / 2 - 131 + 32 * (i + 1) && SourisX > w / 2 - 250 &&
-                SourisX < w / 2 + 210)
-                survolee = i;
-        Dessiner(*b, lignes, survolee);
-        const bool clic = ClicGauche != 0;
-        ClicGauche = 0;
-        const bool fermer = SourisX > w / 2 + 168 && SourisX < w / 2 + 209 && SourisY > h / 2 + 120 && SourisY < h / 2 + 161;
-        if (ToucheEchap || (clic && fermer)) break;
-        if (ToucheBas) {
-            ToucheBas = 0;
-            if (n > 0) b->ligneChoisie = (b->ligneChoisie + 1) % n;
-        }
-        if (ToucheHaut) {
-            ToucheHaut = 0;
-            if (n > 0) b->ligneChoisie = (b->ligneChoisie + n - 1) % n;
-        }
-        const bool surChoisie = SourisY >= h / 2 - 131 + 32 * b->ligneChoisie &&
-                                SourisY < h / 2 - 131 + 32 * (b->ligneChoisie + 1) && SourisX > w / 2 - 250 &&
-                                SourisX < w / 2 + 210;
-        if (clic && survolee >= 0) b->ligneChoisie = survolee;
-        if (ToucheEntree || (clic && (surChoisie || survolee >= 0))) {
-            ToucheEntree = 0;
-            InterfaceUpgradeChateau__acheter(b, b->ligneChoisie);
-        }
+        restaurer();
+        // The gold as it is now, easing towards what is left after a purchase.
+        PanneauInfo__Affichage();
+        Dessiner(*b, lignes, LigneSurvolee(static_cast<int>(lignes.size())));
+        if (InterfaceUpgradeChateau__entrees(b)) break;
         int code = 0;
         if (EcranModal__Message(&code) < 0) {
             resultat = code;
@@ -218,6 +251,7 @@ int InterfaceUpgradeChateau__boucle(Batiment* b) {
         }
         Ecran_Affichage();
     }
+    restaurer();
     Entrees_RAZ();
     return resultat;
 }

@@ -24,7 +24,7 @@ TEST_F(Monde, MachinesEtCreaturesDExemple) {
     // Machines walk and shoot on 16 directions of 6 frames; the creatures keep 8 of 12. The
     // ballista shoots its bolts as an archer (class 4); its wreck keeps the ballista class.
     const Cas cas[] = {{141, 5, 9, 2, 1, 16, 6}, {139, 5, 4, 2, 1, 16, 6}, {158, 5, 9, 2, 0, 16, 1},
-                       {160, 5, 10, 2, 0, 16, 1}, {133, 6, 8, 3, 1, 8, 12},  {290, 21, 21, 2, 1, 8, 12}};
+                       {160, 5, 10, 2, 0, 16, 1}, {133, 6, 8, 3, 1, 8, 12},  {340, 21, 21, 2, 1, 8, 12}};
     for (const Cas& c : cas) {
         const Objet& m = TableMaitres[static_cast<size_t>(c.numero)];
         EXPECT_EQ(m.famille, c.famille) << c.numero;
@@ -54,7 +54,7 @@ TEST_F(Monde, MachinesEtCreaturesDExemple) {
             EXPECT_EQ(e->type, 6);
             EXPECT_EQ(e->caseX, devant[d][0]);
             EXPECT_EQ(e->caseY, devant[d][1]);
-            EXPECT_EQ(TableMaitres[290].evenements->animations[a][d][6].concrets->type, 3);
+            EXPECT_EQ(TableMaitres[340].evenements->animations[a][d][6].concrets->type, 3);
         }
 }
 

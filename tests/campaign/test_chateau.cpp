@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,7 +12,9 @@
 #include "campaign/chateau.h"
 #include "campaign/region.h"
 #include "campaign/variables.h"
+#include "foundation/ecran.h"
 #include "foundation/ecran_fixture.h"
+#include "foundation/entrees.h"
 #include "shell/routeur.h"
 
 namespace {
@@ -190,6 +194,13 @@ TEST_F(Chateau, FautesDuCatalogueRefusees) {
                                  "\"NiveauArmes\"\n\tDeveloppement__valeur 1\nDeveloppement__description \"a\"\n",
                                  1),
          " NiveauArmes Developpement__description non défini"},
+        // Prices out of bounds: a negative one would pay the player, a huge one overflow the gold.
+        {"nbBatiments 1\n" + Bat("Donjon", 1, "DONJON1", "Donjon", "NiveauDonjon", 1, "", 0,
+                                 Dev("Don", -2147483000, "NiveauArmes", 1), 1),
+         "Developpement__prix -2147483000 incorrect pour Don (de 0 à 999999)"},
+        {"nbBatiments 1\n" + Bat("Donjon", 1, "DONJON1", "Donjon", "NiveauDonjon", 1, "", 0, "", 0,
+                                 Cons("Tour", 1000000, "Donjon", 1), 1),
+         "Construction__prix 1000000 incorrect pour Tour"},
         {"nbBatiments 1\nBatiment__type Donjon\n", "Batiment__type non défini"},   // no quotes
         {"", "nbBatiments non défini"},
     };
@@ -214,6 +225,22 @@ TEST_F(Chateau, DefinitionMultipleGardeLaPremiere) {
     EXPECT_EQ(B(0, 0)->nom, "Premier");
     EXPECT_EQ(B(0, 0)->numeroMaitre, 200);
     EXPECT_NE(sortie.find("multiple du batiment Second (niveau 1)"), std::string::npos) << sortie;
+}
+
+// Two buildings on one master: the second could never be clicked, and the load says so.
+TEST_F(Chateau, MaitrePartageSignale) {
+    arbre.Ecrire("Localisation/Empire.txt",
+                 "nbBatiments 3\n" + Bat("Donjon", 1, "DONJON1", "Donjon", "NiveauDonjon", 1, "", 0, "", 0) +
+                     Bat("Donjon", 2, "DONJON1", "Donjon fortifie", "NiveauDonjon", 1, "", 0, "", 0) +
+                     Bat("Ecurie", 1, "INCONNU", "Ecurie", "NiveauEcurie", 0, "", 0, "", 0));
+    testing::internal::CaptureStderr();
+    Batiments__chargerCatalogue();
+    const std::string sortie = testing::internal::GetCapturedStderr();
+    ASSERT_NE(B(1, 0), nullptr);
+    EXPECT_NE(sortie.find("partag"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find(": Donjon (niveau 1) et Donjon fortifie (niveau 2)"), std::string::npos) << sortie;
+    // The unknown master of the stable (-1) is nobody's.
+    EXPECT_EQ(sortie.find("Ecurie"), std::string::npos) << sortie;
 }
 
 TEST_F(Chateau, PositionnementFichierBorne) {
@@ -282,6 +309,95 @@ TEST_F(Chateau, LignesOffertesEtAchats) {
     // Nothing left: Return does nothing.
     EXPECT_FALSE(InterfaceUpgradeChateau__acheter(donjon, 0));
     EXPECT_EQ(NiveauChateauSuivant, 1);
+}
+
+// A building ordered above the castle's level keeps its order: the base buildings applied at the
+// next load, and the placing of the building of the level below, take the higher value.
+TEST_F(Chateau, UneConstructionPayeeNEstJamaisAbaissee) {
+    arbre.Ecrire("Localisation/Empire.txt",
+                 "nbBatiments 3\n" +
+                     Bat("Donjon", 1, "DONJON1", "Donjon", "NiveauDonjon", 1, "", 0, "", 0,
+                         Cons("Agrandir le baraquement", 250, "Baraquement", 2), 1) +
+                     Bat("Baraquement", 1, "INCONNU", "Baraquement", "NiveauBaraquement", 1, Poss("NiveauSoldat", 1), 1, "", 0) +
+                     Bat("Baraquement", 2, "FORGE", "Caserne", "NiveauBaraquement", 1, Poss("NiveauSoldat", 2), 1, "", 0));
+    Batiments__chargerCatalogue();
+    OrJoueur = 300;
+    ASSERT_TRUE(InterfaceUpgradeChateau__acheter(B(0, 0), 0));
+    EXPECT_EQ(NiveauBaraquementSuivant, 2);
+    EXPECT_EQ(NiveauSoldatSuivant, 2);
+    // Applied at the next entry, then the catalogue read again for the scene.
+    Variables__appliquer();
+    Batiments__chargerCatalogue();
+    EXPECT_EQ(NiveauBaraquement, 2);
+    EXPECT_EQ(NiveauBaraquementSuivant, 2);
+    EXPECT_EQ(NiveauSoldat, 2);
+    EXPECT_TRUE(InterfaceUpgradeChateau__lignes(*B(0, 0)).empty());
+    // The castle map places the barracks of level 1 (the castle's), here one whose master is not
+    // defined (no object, a warning): its order stays.
+    B(0, 1)->place = 1;
+    testing::internal::CaptureStderr();
+    Batiment__poser(B(0, 1));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(NiveauBaraquementSuivant, 2);
+    EXPECT_EQ(NiveauSoldatSuivant, 2);
+    EXPECT_EQ(OrJoueur, 50);
+}
+
+// The gold pays only what it holds: a price that came in unchecked is refused, and a player in
+// debt buys nothing.
+TEST_F(Chateau, LOrNePaieQueCeQuIlContient) {
+    Batiments__chargerCatalogue();
+    Developpement d = B(0, 0)->developpements[0];
+    d.prix = -2147483000;
+    OrJoueur = 10;
+    EXPECT_FALSE(Developpement__acheter(d));
+    EXPECT_EQ(OrJoueur, 10);
+    EXPECT_EQ(NiveauArmures, 0);
+    d.prix = 200;
+    OrJoueur = -50;
+    EXPECT_FALSE(Developpement__acheter(d));
+    EXPECT_EQ(OrJoueur, -50);
+    OrJoueur = INT32_MAX;
+    EXPECT_TRUE(Developpement__acheter(d));
+    EXPECT_EQ(OrJoueur, INT32_MAX - 200);
+}
+
+// In the upgrade screen a press in the selected row buys it; a press in another row only selects
+// that row (its description shows) and buys nothing; Return buys the selected row.
+TEST_F(Chateau, UnePressionHorsDeLaLigneChoisieLaChoisitSeulement) {
+    LargeurEcran = 640;
+    HauteurEcran = 480;
+    Batiments__chargerCatalogue();
+    Batiment* donjon = B(0, 0);
+    OrJoueur = 1000;
+    const auto presser = [donjon](int x, int y) {
+        SourisX = x;
+        SourisY = y;
+        ClicGauche = 1;
+        return InterfaceUpgradeChateau__entrees(donjon);
+    };
+    const int ligne1 = 480 / 2 - 131 + 32 + 10;   // inside the second row
+    ASSERT_EQ(donjon->ligneChoisie, 0);
+    EXPECT_EQ(presser(320, ligne1), 0);
+    EXPECT_EQ(donjon->ligneChoisie, 1);
+    EXPECT_EQ(OrJoueur, 1000);
+    EXPECT_EQ(InterfaceUpgradeChateau__lignes(*donjon).size(), 2u);
+    // Again in the row now selected: the construction is bought.
+    EXPECT_EQ(presser(320, ligne1), 0);
+    EXPECT_EQ(OrJoueur, 750);
+    EXPECT_EQ(NiveauForgeSuivant, 1);
+    ASSERT_EQ(InterfaceUpgradeChateau__lignes(*donjon).size(), 1u);
+    EXPECT_EQ(donjon->ligneChoisie, 0);
+    // A press in the description box, below the rows, or on a row with no line: nothing.
+    EXPECT_EQ(presser(320, 420), 0);
+    EXPECT_EQ(presser(320, ligne1), 0);
+    EXPECT_EQ(OrJoueur, 750);
+    // Return buys the selected line; the close box leaves.
+    ToucheEntree = 1;
+    EXPECT_EQ(InterfaceUpgradeChateau__entrees(donjon), 0);
+    EXPECT_EQ(OrJoueur, 550);
+    EXPECT_EQ(NiveauArmures, 1);
+    EXPECT_EQ(presser(640 / 2 + 190, 480 / 2 + 140), 1);
 }
 
 TEST_F(Chateau, DernierDeveloppementEleveLeChateauEtSauve) {

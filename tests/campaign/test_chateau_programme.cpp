@@ -5,16 +5,11 @@
 
 #include <string>
 
-#include "jeu_temporaire.h"
+#include "jeu_sans_tutoriel.h"
 
 TEST(ChateauProgramme, ArmeeEtAmeliorationDepuisLaCarteDeRegion) {
     JeuTemporaire jeu;
-    // The tutorial is won at once, so that the script reaches a faction campaign, whose region map
-    // has the castle button.
-    jeu.Ecrire("Campagnes/Tutorial/Region9/region.Vreg", "Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :0\n");
-    const std::string script = LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts/chateau.txt");
-    ASSERT_EQ(jeu.Lancer(script, "c"), 0) << jeu.Lire("c/stderr.txt");
-    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    ASSERT_TRUE(JouerSansTutoriel(jeu, "chateau.txt", "c"));
     const std::string trace = jeu.Lire("c/stderr.txt");
     // The region map, the castle, the region map again.
     const size_t region = trace.find("Region__Quitte(): scene 1");
@@ -30,10 +25,10 @@ TEST(ChateauProgramme, ArmeeEtAmeliorationDepuisLaCarteDeRegion) {
         EXPECT_NE(jeu.Lire(std::string(dossier) + "regiment1.txt").find("Regiment__nom =Orvandel\n"), std::string::npos)
             << dossier;
     }
-    // The leather armour bought in the keep: applied, saved, paid (a mage of 30, the armour of 200).
+    // The golden armour bought in the keep: applied, saved, paid (a mage of 30, the armour of 120).
     const std::string variables = jeu.Lire("ini/variables.txt");
     EXPECT_NE(variables.find("NiveauArmures 1 1\n"), std::string::npos) << variables;
-    EXPECT_EQ(jeu.Lire("Armees/reserve.txt").rfind("or 2270\n", 0), 0u) << jeu.Lire("Armees/reserve.txt");
+    EXPECT_EQ(jeu.Lire("Armees/reserve.txt").rfind("or 2350\n", 0), 0u) << jeu.Lire("Armees/reserve.txt");
 
     for (const char* nom : {"01-region", "02-chateau", "03-armee", "06-amelioration", "07-achete", "09-region"})
         EXPECT_GT(jeu.Lire(std::string("c/") + nom + ".png").size(), 100u) << nom;

@@ -1,9 +1,11 @@
 // The building editor played by the program (scripts/editeur_batiment.txt) on a copy of the
-// sample game tree with a player's folder of its own: the barracks' first layer moved and saved,
-// seen moved in the castle afterwards; every building exported as pictures; the sprite's hot spot
-// moved. Everything is written in the player's folder, and the tree stays byte for byte as it was.
+// sample game tree with a player's folder of its own: the Lumiere castle's barracks' first layer
+// moved and saved, seen moved in the castle afterwards; every building exported as pictures; the
+// sprite's hot spot moved. Everything is written in the player's folder, and the tree stays byte
+// for byte as it was.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,9 +27,11 @@ TEST(EditeurBatimentProgramme, CalageDeplaceSauveEtVuAuChateauPuisExport) {
     namespace fs = std::filesystem;
     // The tutorial is won at once, so that the castle script reaches the castle.
     jeu.Ecrire("Campagnes/Tutorial/Region9/region.Vreg", "Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :0\n");
-    jeu.Ecrire("ini/edbat.txt", "3\n52\n");
-    const std::string ocp = jeu.Lire("Batiment/0052t.ocp"), calage = jeu.Lire("Batiment/0052t.txt");
-    ASSERT_EQ(calage.rfind("1 -8 0\n", 0), 0u) << calage;
+    jeu.Ecrire("ini/edbat.txt", "3\n68\n");
+    const std::string ocp = jeu.Lire("Batiment/0068t.ocp"), calage = jeu.Lire("Batiment/0068t.txt");
+    int couche = 0, x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(calage.c_str(), "%d %d %d", &couche, &x, &y), 3) << calage;
+    ASSERT_EQ(couche, 1) << calage;
     const auto arbre = ContenuDossier(jeu.Racine());
 
     ASSERT_EQ(jeu.Lancer(ScriptChateau(), "avant"), 0) << jeu.Lire("avant/stderr.txt");
@@ -44,23 +48,24 @@ TEST(EditeurBatimentProgramme, CalageDeplaceSauveEtVuAuChateauPuisExport) {
     // not at all; the editor closed writing back the first line it read and the building. All of
     // it in the player's folder.
     std::string attendu = calage;
-    attendu.replace(0, std::string("1 -8 0").size(), "1 42 0");
-    EXPECT_EQ(jeu.Joueur().Lire("Batiment/0052t.txt"), attendu);
-    EXPECT_EQ(jeu.Joueur().Lire("Batiment/0052t.ocp"), ocp);
-    EXPECT_EQ(jeu.Joueur().Lire("ini/edbat.txt"), "3\n52\n");
+    attendu.replace(0, calage.find('\n'), "1 " + std::to_string(x + 50) + " " + std::to_string(y));
+    EXPECT_EQ(jeu.Joueur().Lire("Batiment/0068t.txt"), attendu);
+    EXPECT_EQ(jeu.Joueur().Lire("Batiment/0068t.ocp"), ocp);
+    EXPECT_EQ(jeu.Joueur().Lire("ini/edbat.txt"), "3\n68\n");
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
     for (const auto& e : fs::directory_iterator(jeu.Joueur().Racine() / "Batiment"))
         EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 
-    // The export: the barracks in its three orientations, 800 x 600.
-    for (const char* nom : {"caserne_d001D", "caserne_tT001", "caserne_g001G"}) {
-        const std::string tga = jeu.Joueur().Lire(std::string("spredit/batiments/figures/") + nom + ".tga");
+    // The export: the battles' barracks in its three orientations, the castle's facing the viewer,
+    // 800 x 600.
+    for (const char* nom : {"figures/caserne_d001D", "figures/caserne_tT001", "figures/caserne_g001G", "chateau/lumiere_baraque1T001"}) {
+        const std::string tga = jeu.Joueur().Lire(std::string("spredit/batiments/") + nom + ".tga");
         EXPECT_EQ(tga.size(), 18u + 800 * 600 * 4 + 3558) << nom;
     }
 
     // The calibration: every frame of the barracks' "t" sprite with its hot spot 10 pixels
     // further right, nothing else changed.
-    std::string sprite = jeu.Lire("sprite/figures/caserne_t.spr");
+    std::string sprite = jeu.Lire("sprite/chateau/lumiere_baraque1.spr");
     ASSERT_GT(sprite.size(), 40u);
     auto* s = reinterpret_cast<uint8_t*>(sprite.data()) + 8;
     const size_t table = 24 + 4 * static_cast<size_t>(Octets_Lire16(s + 10));
@@ -69,7 +74,7 @@ TEST(EditeurBatimentProgramme, CalageDeplaceSauveEtVuAuChateauPuisExport) {
         for (size_t champ : {size_t{4}, size_t{8}})
             Octets_Ecrire16(image + champ, static_cast<uint16_t>(Octets_LireS16(image + champ) + 10));
     }
-    EXPECT_TRUE(jeu.Joueur().Lire("spredit/batiments/figures/caserne_tt.SPR") == sprite);
+    EXPECT_TRUE(jeu.Joueur().Lire("spredit/batiments/chateau/lumiere_baraque1t.SPR") == sprite);
 
     // The castle, at the next start, shows the barracks moved.
     ASSERT_EQ(jeu.Lancer(ScriptChateau(), "apres"), 0) << jeu.Lire("apres/stderr.txt");

@@ -148,15 +148,18 @@ void VerifierDistribution() {
             for (const int32_t id : (*table)[static_cast<size_t>(n)])
                 EXPECT_TRUE(id == 0 || liste.count(id) != 0) << n << " names the voice " << id;
     VerifierCamps();
-    // Every animation named resolves to a figure of the sample cast (an unknown name would give 0).
+    // Every animation named resolves to a figure of the sample cast, a castle building or a
+    // creature (an unknown name would give 0).
     for (int n = 0; n < NombreMaitres; ++n)
         for (const TableParMaitre* table : TablesObjetGfxAnimations) {
             if (NomsMaitres[static_cast<size_t>(n)] == nullptr) break;   // an empty slot
             const int g = (*table)[static_cast<size_t>(n)];
             if (g == -1) continue;
             ASSERT_TRUE(g > 0 && g < NbObjetsGfx) << n;
-            EXPECT_EQ(std::string(TableObjetsGfx[static_cast<size_t>(g)].fichierSprite).rfind("figures\\", 0), 0u)
-                << n << " " << TableObjetsGfx[static_cast<size_t>(g)].fichierSprite;
+            const std::string fichier = TableObjetsGfx[static_cast<size_t>(g)].fichierSprite;
+            EXPECT_TRUE(fichier.rfind("figures\\", 0) == 0 || fichier.rfind("chateau\\", 0) == 0 ||
+                        fichier.rfind("creatures\\", 0) == 0)
+                << n << " " << fichier;
         }
     // The fighting poses draw the attack figure.
     for (int n : {5, 13, 17, 20}) EXPECT_EQ(ObjetGfx_ANIM__ARE[static_cast<size_t>(n)], ObjetGfx_ANIM__ATT[static_cast<size_t>(n)]) << n;
@@ -185,8 +188,8 @@ TEST(DemoMonde, ArbreDuJeuAssembleSansRapport) {
         CreationDeLalIsteDesObjetsGfx();
         EXPECT_TRUE(Demo_ChargerMaitres());
         // Each figure drawn by the asset maker has the frames its master's animations show: the
-        // directions times the images of the pairs for men and siege engines, four shapes for the
-        // decors.
+        // directions times the images of the pairs for men, siege engines and flying creatures,
+        // four shapes for the decors.
         const uint8_t format[7] = {1, 10, 3, 5, 3, 0, 3};
         ASSERT_EQ(SprDll_Init(12, format, nullptr), 0);
         for (int n = 0; n < NombreMaitres; ++n) {
@@ -201,7 +204,8 @@ TEST(DemoMonde, ArbreDuJeuAssembleSansRapport) {
                 if (fichier.find("caserne") != std::string::npos || fichier.find("fort_") != std::string::npos) continue;
                 Spr_Load(objet.fichierSprite, &objet);
                 ASSERT_NE(objet.sprite, nullptr) << objet.fichierSprite;
-                const bool paires = m.famille == 0 || m.famille == FAMILLE_MACHINES;
+                const bool paires = m.famille == 0 || m.famille == FAMILLE_MACHINES || m.famille == FAMILLE_DRAGON ||
+                                    m.famille == FAMILLE_ANGE;
                 // The enemy regiments' token on the region map waves over 13 frames.
                 const int attendu = paires ? m.animations[k].directions * m.animations[k].images
                                            : m.famille == FAMILLE_REGIMENT_NMI ? 13 : 4;

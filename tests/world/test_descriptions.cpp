@@ -254,9 +254,9 @@ TEST_F(Descriptions, ExemplesAllerRetourIdentiques) {
         EXPECT_EQ(arbre.Lire("Batiment/" + calage), txt) << calage;
         ++fichiers;
     }
-    // The barracks, its ruin and the castle's barracks, each in three orientations; the fort's
-    // gatehouse, walls and tower in three, its merlon in one.
-    EXPECT_EQ(fichiers, 25);
+    // The battles' barracks and its ruin in three orientations each, the four castles' 48 buildings
+    // facing the viewer; the fort's gatehouse, walls and tower in three, its merlon in one.
+    EXPECT_EQ(fichiers, 70);
 }
 
 TEST_F(Descriptions, EditionDesElementsEtDesCodes) {

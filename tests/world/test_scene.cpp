@@ -2,6 +2,7 @@
 // leave nothing behind, the castle's levels and army copies, and the army hand-over.
 #include "scene_fixture.h"
 #include "campaign/chateau.h"
+#include "campaign/variables.h"
 #include "foundation/ecran.h"
 #include "platform/temps.h"
 #include "shell/cycles.h"
@@ -160,10 +161,16 @@ TEST_F(Scenes, LeChateauChargeSonNiveauEtGardeSaCopieDesArmees) {
     std::filesystem::create_directories(arbre.Racine() / "armees/Joueur0");
     ModeSceneCourant = 0;
     MorvaneCode = 5;
-    CampDuJoueur = 0;
+    CampDuJoueur = CampFichiers = 0;
     NiveauChateau = 1;
+    // The faction's buildings, as the scene before the castle left them.
+    Variables__charger();
+    Batiments__chargerCatalogue();
     ASSERT_TRUE(Demarrer()) << Rapport();
-    EXPECT_EQ(GroupesDe(200).size(), 1u);
+    // The Empire's keep and barracks of the first level stand; its forge is not built yet.
+    EXPECT_EQ(GroupesDe(55).size(), 1u);
+    EXPECT_EQ(GroupesDe(52).size(), 1u);
+    EXPECT_TRUE(GroupesDe(61).empty());
     EXPECT_EQ(RepereX, 36);
     EXPECT_EQ(ReperePixelY, 50 * 24);
     EXPECT_EQ(arbre.Lire("armees/Joueur0/regiment0.txt"), "Regiment__mort 0\n");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fabrique.h"
+#include "icones_figures.h"
 #include "sprite_dessin.h"
 
 namespace {
@@ -87,13 +88,14 @@ std::vector<ImageBlitter> CadrePortrait() {
     return images;
 }
 
-enum class Coiffe { Casque, Capuche, Chapeau, Couronne, Cornes, Aucune, Tour, Tombe, Porte };
+enum class Coiffe { Casque, Capuche, Chapeau, Couronne, Cornes, Aucune, Tour, Tombe, Porte, Fond };
 
 // A unit icon, 32 x 36 centred on its hot spot: a bust over a coloured ground.
 ImageBlitter Icone(Coiffe coiffe, int32_t fond, int32_t habit) {
     Toile t(32, 36);
     t.Forme([](double x, double y) { return Arrondi(x, y, 0, 0, 32, 36, 5); },
             [=](double x, double y) { return Melange(Eclaircir(fond, 0.25), Assombrir(fond, 0.5), (x + y) / 68); });
+    if (coiffe == Coiffe::Fond) return t.Image(16, 18);   // for a figure drawn over it
     if (coiffe == Coiffe::Tour) {
         t.Rectangle(9, 10, 14, 22, Rvb(20, 19, 17));
         for (int k = 0; k < 3; ++k) t.Rectangle(8 + k * 6, 6, 4, 5, Rvb(22, 21, 19));
@@ -165,6 +167,7 @@ const IconeUnite ICONES_UNITES[] = {
     {821, 5, Coiffe::Casque, LUMIERE}, {821, 0, Coiffe::Chapeau, LUMIERE}, {821, 2, Coiffe::Capuche, LUMIERE},
     {822, 2, Coiffe::Casque, MORVANE}, {971, 1, Coiffe::Chapeau, MORVANE}, {822, 8, Coiffe::Capuche, MORVANE},
     {820, 1, Coiffe::Couronne, -1},   // hero
+    {819, 8, Coiffe::Casque, Rvb(17, 17, 16)},   // the militia of the free towns
     {819, 13, Coiffe::Tombe, -1},     {819, 14, Coiffe::Porte, -1},
 };
 
@@ -182,6 +185,11 @@ std::vector<ImageBlitter> Icones(int objet) {
                 if (u.habit != -1) habit = u.habit;
             }
         if (objet == 941) c = Coiffe::Tour;
+        if (IconeFigure(objet, k)) {
+            images.push_back(Icone(Coiffe::Fond, fond, habit));
+            IconeFigure__Dessiner(objet, k, &images.back());
+            continue;
+        }
         images.push_back(Icone(c, fond, habit));
     }
     return images;

@@ -351,4 +351,39 @@ std::string Niveaux__ConditionsLieu(const std::string& nom) {
     return Conditions(nom.c_str(), 300);
 }
 
+namespace {
+
+// The skirmish map "Gue": a river from the north edge to the south one, running down from west of
+// the centre to east of it between sandy banks, that ground troops cross only at its three fords
+// (the middle one at the centre entry); the neutral barracks on the west bank sends out its
+// militia.
+constexpr int GUE_FORDS[3] = {11, 31, 51};   // rows of squares; each ford is two squares wide
+constexpr int GUE_CASERNE[2] = {30, 30};     // the barracks' cell, 5 x 4 cells
+
+Niveau Gue() {
+    Niveau n(GraineNom("Gue"));
+    for (int cy = 0; cy < CARRES; ++cy) {
+        const double pente = 22 + cy * 20.0 / (CARRES - 1);
+        const int c = static_cast<int>(pente + (BruitLisse(0, cy, 6, n.graine) - 0.5) * 2);
+        const bool gue = std::any_of(std::begin(GUE_FORDS), std::end(GUE_FORDS), [&](int g) { return cy == g || cy == g + 1; });
+        for (int dx = -2; dx <= 2; ++dx) n.Carre(c + dx, cy) = std::abs(dx) == 2 || gue ? Sable : Eau;
+    }
+    for (int y = GUE_CASERNE[1] - 1; y < GUE_CASERNE[1] + 5; ++y)
+        for (int x = GUE_CASERNE[0] - 1; x < GUE_CASERNE[0] + 6; ++x) n.pris[static_cast<size_t>(y * CASES + x)] = true;
+    Parsemer(n, 8, 24);
+    return n;
+}
+
+bool FabriquerGue(const std::string& racine) {
+    std::string texte = Texte(Gue());
+    const std::string vide = "[BATIMENTS]\n0\n";
+    texte.replace(texte.find(vide), vide.size(),
+                  "[BATIMENTS]\n1\n200 " + std::to_string(GUE_CASERNE[0]) + " " + std::to_string(GUE_CASERNE[1]) + " 1 4\n");
+    return Ecrire(fs::path(racine) / "Skirmish" / "Gue.mv", texte);
+}
+
+}  // namespace
+
+FABRIQUE_ETAPE("gue", FabriquerGue);
+
 FABRIQUE_ETAPE("niveaux_bataille", FabriquerNiveaux);
