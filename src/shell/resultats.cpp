@@ -8,6 +8,7 @@
 #include "battle/sorts_actions.h"
 #include "campaign/armee.h"
 #include "campaign/campagne.h"
+#include "foundation/boucle_modale.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/objetsgfx.h"
@@ -118,23 +119,10 @@ void BilanBataille() {
     uint32_t dernierPas = Temps_Ticks();
     BoutonGauche = ClicGauche = 0;
     ToucheEchap = 0;
-    bool quitter = false;
-    int codeQuitter = 0;
-    for (;;) {
-        Message m;
-        if (Message_Attente(&m)) {
-            if (Message_Lire(&m) == 0) {
-                quitter = true;
-                codeQuitter = static_cast<int>(m.wParam);
-                break;
-            }
-            Message_Traduire(&m);
-            Message_Distribuer(&m);
-            continue;
-        }
-        if (ToucheEchap) break;
+    BoucleModale([&] {
+        if (ToucheEchap) return true;
         const bool coinOk = SourisX >= 591 && SourisY >= 431;
-        if (ClicGauche && coinOk) break;
+        if (ClicGauche && coinOk) return true;
         if (ClicGauche) {
             ClicGauche = 0;
             for (size_t i = 0; i < Jauges.size(); ++i) {
@@ -184,13 +172,10 @@ void BilanBataille() {
                 if (croissance[i] < Bilan__Limite(valeurs[i], Jauges[i].compteur)) ++croissance[i];
         }
         Temps_Dormir(10);
-    }
+        return false;
+    }, nullptr);   // the quit goes on to the loops outside
     BoutonGauche = ClicGauche = 0;
     ToucheEchap = 0;
     BilanOuvert = 0;
     EcranDestination = clip;
-    if (quitter) {
-        QuitterJeu = 1;
-        Message_PosterQuitter(codeQuitter);
-    }
 }

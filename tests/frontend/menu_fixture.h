@@ -75,6 +75,13 @@ class MenuEcran : public FenetreJeu {
         BoutonGauche = 0;
         return r;
     }
+    // A key typed as the window procedure gets it: a letter (Shift for a capital), a digit, a
+    // blank, or 8 for Backspace.
+    static void TaperTouche(char c) {
+        const bool capitale = c >= 'A' && c <= 'Z';
+        const uint32_t vk = c >= 'a' && c <= 'z' ? static_cast<uint32_t>(c - 'a' + 'A') : static_cast<uint32_t>(c);
+        Clavier_Touche(vk, capitale ? MODIF_MAJ : 0);
+    }
     static int32_t Touche(int32_t& drapeau) {
         drapeau = 1;
         return Image();

@@ -236,7 +236,7 @@ TEST_F(MenuPrincipalTest, OptionsEtCodeParental) {
     EXPECT_EQ(MenuEtat, 700);
     EXPECT_EQ(SaisieEnCours, 1);   // the keys typed go to the code only
     for (char c : std::string("1234")) {
-        ToucheCaractere = c;
+        TaperTouche(c);
         Image();
     }
     Touche(ToucheEntree);
@@ -248,7 +248,7 @@ TEST_F(MenuPrincipalTest, OptionsEtCodeParental) {
     EXPECT_EQ(SaisieValidee, 0);
     // Escape in the code box changes nothing.
     Touche(ToucheDroite);
-    ToucheCaractere = '1';
+    TaperTouche('1');
     Image();
     Touche(ToucheEchap);
     EXPECT_EQ(MenuEtat, 303);
@@ -259,6 +259,57 @@ TEST_F(MenuPrincipalTest, OptionsEtCodeParental) {
     ASSERT_TRUE(Jusqua(0));
     EXPECT_EQ(VolumeMusique, 31);
     EXPECT_EQ(OptionLigne, 3);   // kept for the next opening
+}
+
+// A key the idle menu does not take is dropped: a Return pressed there does not confirm the box
+// or panel opened next (the quit box stays open, the list loads nothing, the options stay).
+TEST_F(MenuPrincipalTest, UneToucheNonPriseNAgitPasSurLEtatSuivant) {
+    struct Cas {
+        int bouton;
+        int32_t etat;
+    };
+    for (const Cas& c : {Cas{QUITTER, 603}, Cas{CHARGER, 203}, Cas{OPTIONS, 303}}) {
+        MenuAuRepos();
+        Touche(ToucheEntree);
+        ClicBouton(c.bouton);
+        ASSERT_TRUE(Jusqua(c.etat)) << c.bouton;
+        for (int i = 0; i < 20; ++i) Image();
+        EXPECT_EQ(MenuEtat, c.etat) << c.bouton;
+        EXPECT_EQ(MenuChoix, c.bouton == QUITTER ? CHOIX_QUITTER : c.bouton == CHARGER ? CHOIX_CHARGER : CHOIX_DELAI);
+    }
+}
+
+// The code box keeps every key typed, however many come between two of the menu's frames (keys
+// 20 ms apart, frames 66 ms apart), and none pressed before it opened.
+TEST_F(MenuPrincipalTest, LaBoiteDuCodeGardeChaqueTouche) {
+    ControleParental = 0;
+    OptionLigne = 3;
+    MenuAuRepos();
+    Plateforme_InjecterTouche('9', true);
+    Plateforme_InjecterTouche('9', false);
+    PomperMessages();
+    Image();
+    ClicBouton(OPTIONS);
+    ASSERT_TRUE(Jusqua(303));
+    Touche(ToucheDroite);
+    ASSERT_EQ(MenuEtat, 700);
+    uint32_t depuisImage = 0;
+    for (uint32_t vk : {uint32_t{'1'}, uint32_t{'2'}, uint32_t{'3'}, uint32_t{'4'}, uint32_t{TOUCHE_ENTREE}}) {
+        Plateforme_InjecterTouche(vk, true);
+        Plateforme_InjecterTouche(vk, false);
+        PomperMessages();
+        Temps_Avancer(20);
+        depuisImage += 20;
+        if (depuisImage >= 66) {
+            depuisImage -= 66;
+            CallbackMenuPrincipal(3);
+        }
+    }
+    Image();
+    Image();
+    EXPECT_EQ(MenuEtat, 303);
+    EXPECT_EQ(ControleParental, 1);
+    EXPECT_STREQ(CodeParental, "1234");
 }
 
 TEST_F(MenuPrincipalTest, ChoixDeLaCampagne) {
