@@ -6,8 +6,10 @@
 
 #include <functional>
 
-// Hands every waiting message to the window. False when the quit message came: QuitterJeu is then
-// set, the quit posted again for the loops outside, and its code written to *codeQuitter.
+// Hands every waiting message to the window, but a motion of the pointer after a press or a
+// release, which waits for the next turn: a click acts where it was made. False when the quit
+// message came: QuitterJeu is then set, the quit posted again for the loops outside, and its code
+// written to *codeQuitter.
 bool BoucleModale__Messages(int* codeQuitter);
 
 // Turns of a modal screen until `tour` returns true: the waiting messages, then the turn (which

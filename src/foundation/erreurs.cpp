@@ -107,15 +107,10 @@ int Boite(const char* texte, bool question) {
             std::memcpy(EcranTampon, EcranSauvegarde.data(), EcranSauvegarde.size() * 2);
     };
     SaisieValidee = 0;
-    ClicGauche = 0;   // a press before the box is not one of its clicks
+    ToucheEntree = ClicGauche = 0;   // a Return or a press made before the box is not one of its own
     int reponse = 1;
     int codeQuitter = 0;
     const bool repondue = BoucleModale([&] {
-        if (ToucheEntree) {
-            ToucheEntree = 0;
-            SaisieValidee = 1;
-            if (!question) return true;
-        }
         if (question && SaisieValidee) return true;
         if (EcranTampon == nullptr || LargeurEcran != largeur || HauteurEcran != hauteur) return true;
         // A press since the last turn counts, however short (pressed and released between two).
@@ -152,6 +147,12 @@ int Boite(const char* texte, bool question) {
         Texte__Paragraphe(TexteBoite.data(), x0 + 110, y0 + 30, x0 + 390, y0 + 75, 1);
         Sprite__Affiche(OBJET_CURSEUR, SourisX, SourisY, 0);
         Ecran_Affichage();
+        // Return answers what a click did not: yes, or the one button.
+        if (ToucheEntree) {
+            ToucheEntree = 0;
+            SaisieValidee = 1;
+            if (!question) return true;
+        }
         return question && SaisieValidee;
     }, &codeQuitter);
 
