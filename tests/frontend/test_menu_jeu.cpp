@@ -190,25 +190,12 @@ TEST_F(MenuJeuSauvegarde, LeNomGardeChaqueTouche) {
     Ouvrir();
     ClicW(SAUVER);
     ASSERT_TRUE(JusquaEtat(103));
-    Plateforme_InjecterTouche('9', true);
-    Plateforme_InjecterTouche('9', false);
-    PomperMessages();
+    ToucheFenetre('9');
     ToucheJ(ToucheEntree);
     ASSERT_EQ(MenuJeuEtat, 104);
     std::vector<uint32_t> touches(std::strlen(NomsSauvegardes[0]), TOUCHE_RETOUR_ARRIERE);
     for (uint32_t vk : {uint32_t{'1'}, uint32_t{'2'}, uint32_t{'3'}, uint32_t{'4'}, uint32_t{TOUCHE_ENTREE}}) touches.push_back(vk);
-    uint32_t depuisTour = 0;
-    for (uint32_t vk : touches) {
-        Plateforme_InjecterTouche(vk, true);
-        Plateforme_InjecterTouche(vk, false);
-        PomperMessages();
-        Temps_Avancer(20);
-        depuisTour += 20;
-        if (depuisTour >= 66) {
-            depuisTour -= 66;
-            MenuJeu__Tour(&resultat);
-        }
-    }
+    TaperAuRythme(touches, [this] { MenuJeu__Tour(&resultat); });
     Tour();
     EXPECT_EQ(MenuJeuEtat, 105);
     EXPECT_STREQ(NomsSauvegardes[0], "1234");

@@ -285,26 +285,13 @@ TEST_F(MenuPrincipalTest, LaBoiteDuCodeGardeChaqueTouche) {
     ControleParental = 0;
     OptionLigne = 3;
     MenuAuRepos();
-    Plateforme_InjecterTouche('9', true);
-    Plateforme_InjecterTouche('9', false);
-    PomperMessages();
+    ToucheFenetre('9');
     Image();
     ClicBouton(OPTIONS);
     ASSERT_TRUE(Jusqua(303));
     Touche(ToucheDroite);
     ASSERT_EQ(MenuEtat, 700);
-    uint32_t depuisImage = 0;
-    for (uint32_t vk : {uint32_t{'1'}, uint32_t{'2'}, uint32_t{'3'}, uint32_t{'4'}, uint32_t{TOUCHE_ENTREE}}) {
-        Plateforme_InjecterTouche(vk, true);
-        Plateforme_InjecterTouche(vk, false);
-        PomperMessages();
-        Temps_Avancer(20);
-        depuisImage += 20;
-        if (depuisImage >= 66) {
-            depuisImage -= 66;
-            CallbackMenuPrincipal(3);
-        }
-    }
+    TaperAuRythme({'1', '2', '3', '4', TOUCHE_ENTREE}, [] { CallbackMenuPrincipal(3); });
     Image();
     Image();
     EXPECT_EQ(MenuEtat, 303);
