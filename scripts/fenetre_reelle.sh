@@ -5,8 +5,10 @@
 #     the rows of successive captures of the window;
 #   - the processor time of a still screen (the main menu, the tutorial's region map, the castle),
 #     in per cent of a core;
-#   - the full-screen menu and a 1024 x 768 battle on a 1024 x 768 screen (captures).
-# Needs the Release game tree (./run.sh builds build/game), Xvfb, xdotool, ImageMagick and python3.
+#   - the full-screen menu and a 1024 x 768 battle on a 1024 x 768 screen (captures);
+#   - the parental code typed with a French keyboard's number row (setxkbmap fr).
+# Needs the Release game tree (./run.sh builds build/game), Xvfb, xdotool, setxkbmap, ImageMagick
+# and python3.
 # Usage: scripts/fenetre_reelle.sh [display number, 99 by default] [output folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +18,7 @@ jeu="$PWD/build/game/bin"
 [ -x "$jeu/morvane" ] || { echo "no game tree: run ./run.sh first" >&2; exit 1; }
 rm -rf "$sortie"
 mkdir -p "$sortie"
-Xvfb "$ecran" -screen 0 1024x768x24 -nolisten tcp >"$sortie/xvfb.txt" 2>&1 &
+Xvfb "$ecran" -screen 0 1024x768x24 -nolisten tcp -noreset >"$sortie/xvfb.txt" 2>&1 &
 xvfb=$!
 jeu_pid=""
 finir() {
@@ -169,4 +171,16 @@ clic 400 172; sleep 2; clic 400 322; sleep 2.5; clic 298 434; sleep 6
 import -window root "$sortie/bataille.png"
 echo "battle window: $(xwininfo -id "$fenetre" | awk '/Width|Height|Absolute/ {printf "%s ", $NF}')"
 arreter
+# 5. A French keyboard: its number row unshifted (& é " ') types the parental code 1234.
+setxkbmap -display "$ecran" fr
+lancer azerty MORVANE_FENETRE=1
+sleep 2.5; touche Return; sleep 2.5; touche Escape; sleep 6
+clic 400 272; sleep 2
+touche Down; sleep 0.2; touche Down; sleep 0.2; touche Down; sleep 0.2; touche Right; sleep 0.5
+xdotool key --window "$fenetre" --delay 20 ampersand eacute quotedbl apostrophe
+sleep 0.3; touche Return; sleep 0.3; touche Return; sleep 2
+touche Escape; sleep 2; touche Return
+wait "$jeu_pid" 2>/dev/null || true
+jeu_pid=""
+echo "French keyboard, parental code: $(sed -n 's/^DOZOZADO LE GRAND=//p' "$sortie/joueur-azerty/ini/DOZOZADO.DAT" | tr -d '\r')"
 echo "captures in $sortie"

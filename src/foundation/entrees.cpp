@@ -103,8 +103,8 @@ void Clavier_Touche(uint32_t toucheVirtuelle, uint32_t modificateurs) {
     if (SaisieEnCours) {
         // The text takes the key, in the order typed: its character, or Backspace as 8. Of the
         // other keys only Return and Escape keep their flags.
-        if (c.caractere != 0) Caracteres_Ajouter(static_cast<uint32_t>(ToucheCaractere), modificateurs);
-        if (toucheVirtuelle == 8) Caracteres_Ajouter(8, modificateurs);
+        if (c.caractere != 0) Caracteres_Ajouter(static_cast<uint32_t>(ToucheCaractere));
+        if (toucheVirtuelle == 8) Caracteres_Ajouter(8);
         if (toucheVirtuelle == 27) ToucheEchap = 1;
         if (toucheVirtuelle == 13) {
             ToucheEntree = 1;

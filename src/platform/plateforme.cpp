@@ -715,25 +715,21 @@ intptr_t Message_Envoyer(HandleFenetre fenetre, uint32_t message, ParamMot w, Pa
 bool Clavier_Enfoncee(uint32_t toucheVirtuelle) { return toucheVirtuelle < 256 && touches[toucheVirtuelle]; }
 
 namespace {
-struct CaractereTape {
-    uint32_t caractere, modificateurs;
-};
 std::mutex verrouCaracteres;
-std::deque<CaractereTape> caracteres;
+std::deque<uint32_t> caracteres;
 constexpr size_t CARACTERES_MAX = 256;
 }  // namespace
 
-void Caracteres_Ajouter(uint32_t caractere, uint32_t modificateurs) {
+void Caracteres_Ajouter(uint32_t caractere) {
     std::lock_guard<std::mutex> g(verrouCaracteres);
     if (caracteres.size() >= CARACTERES_MAX) caracteres.pop_front();
-    caracteres.push_back({caractere, modificateurs});
+    caracteres.push_back(caractere);
 }
 
-bool Caracteres_Prendre(uint32_t* caractere, uint32_t* modificateurs) {
+bool Caracteres_Prendre(uint32_t* caractere) {
     std::lock_guard<std::mutex> g(verrouCaracteres);
     if (caracteres.empty()) return false;
-    if (caractere) *caractere = caracteres.front().caractere;
-    if (modificateurs) *modificateurs = caracteres.front().modificateurs;
+    if (caractere) *caractere = caracteres.front();
     caracteres.pop_front();
     return true;
 }

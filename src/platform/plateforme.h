@@ -119,8 +119,8 @@ bool Clavier_Enfoncee(uint32_t toucheVirtuelle);
 // The characters typed, in order, for the text entries: however quickly keys come between two
 // frames, each waits here until an entry takes it. Any thread may add or take (the main menu runs
 // on the movie's image thread). The oldest goes when 256 wait.
-void Caracteres_Ajouter(uint32_t caractere, uint32_t modificateurs);
-bool Caracteres_Prendre(uint32_t* caractere, uint32_t* modificateurs = nullptr);
+void Caracteres_Ajouter(uint32_t caractere);
+bool Caracteres_Prendre(uint32_t* caractere);
 void Caracteres_Vider();
 
 // Headless: the time (in manual-clock milliseconds) a waiting loop next has something to do;
