@@ -3,8 +3,8 @@
 # looked at with ImageMagick's import, for what a headless run cannot show:
 #   - the intro text's and the credits' scroll speed in a window (25 and 50 pixels a second), from
 #     the rows of successive captures of the window;
-#   - the processor time of a still screen (the main menu, the tutorial's region map, the castle),
-#     in per cent of a core;
+#   - the processor time of a still screen (the main menu, a requester, the tutorial's region map,
+#     the castle), in per cent of a core;
 #   - the full-screen menu and a 1024 x 768 battle on a 1024 x 768 screen (captures);
 #   - the parental code typed with a French keyboard's number row (setxkbmap fr).
 # Needs the Release game tree (./run.sh builds build/game), Xvfb, xdotool, setxkbmap, ImageMagick
@@ -142,6 +142,8 @@ tutoriel_gagne() {
 lancer region MORVANE_FENETRE=1
 sleep 2.5; touche Return; sleep 2.5; touche Escape; sleep 6
 clic 400 172; sleep 2; clic 400 272; sleep 2.5; clic 400 222; sleep 5
+import -window "$fenetre" "$sortie/requete.png"
+echo "the tutorial's opening requester, still: $(processeur 10)"
 touche Return; sleep 3
 import -window "$fenetre" "$sortie/region.png"
 echo "tutorial region map, still: $(processeur 10)"

@@ -32,8 +32,11 @@ bool BoucleModale__Messages(int* codeQuitter) {
 }
 
 bool BoucleModale(const std::function<bool()>& tour, int* codeQuitter) {
-    for (;;) {
-        if (!BoucleModale__Messages(codeQuitter)) return false;
-        if (tour()) return true;
+    bool fini = false;
+    while (BoucleModale__Messages(codeQuitter)) {
+        fini = tour();
+        if (fini) break;
     }
+    Message_BoucleTerminee();
+    return fini;
 }

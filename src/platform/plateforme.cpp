@@ -672,6 +672,8 @@ int Message_Lire(Message* message) {
     return m.message == MSG_QUITTER ? 0 : 1;
 }
 
+void Message_BoucleTerminee() { vuVide = false; }
+
 void Message_AttendreJusqua(uint32_t millisecondes) {
     if (etat().sansTete || !etat().initialise || !Plateforme_ThreadPrincipal()) return;
     const uint32_t debut = SDL_GetTicks();

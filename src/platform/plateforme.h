@@ -123,6 +123,11 @@ void Caracteres_Ajouter(uint32_t caractere);
 bool Caracteres_Prendre(uint32_t* caractere);
 void Caracteres_Vider();
 
+// Headless: a loop that found the queue empty and then ended (a modal screen closing) did work
+// at this moment: the loop that goes on starts its own looks afresh, rather than taking that
+// look for its own and letting time jump.
+void Message_BoucleTerminee();
+
 // Headless: the time (in manual-clock milliseconds) a waiting loop next has something to do;
 // an empty queue lets the clock jump straight there instead of to the next script event.
 void Plateforme_Echeance(uint32_t tick);

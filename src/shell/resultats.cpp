@@ -119,10 +119,12 @@ void BilanBataille() {
     uint32_t dernierPas = Temps_Ticks();
     BoutonGauche = ClicGauche = 0;
     ToucheEchap = 0;
-    BoucleModale([&] {
-        if (ToucheEchap) return true;
+    // Its own turns, on the modal screens' message loop: the screen closes on the input itself,
+    // before any drawing, and its last look at the queue stays the one the game goes on from.
+    while (BoucleModale__Messages(nullptr)) {   // the quit goes on to the loops outside
+        if (ToucheEchap) break;
         const bool coinOk = SourisX >= 591 && SourisY >= 431;
-        if (ClicGauche && coinOk) return true;
+        if (ClicGauche && coinOk) break;
         if (ClicGauche) {
             ClicGauche = 0;
             for (size_t i = 0; i < Jauges.size(); ++i) {
@@ -172,8 +174,7 @@ void BilanBataille() {
                 if (croissance[i] < Bilan__Limite(valeurs[i], Jauges[i].compteur)) ++croissance[i];
         }
         Temps_Dormir(10);
-        return false;
-    }, nullptr);   // the quit goes on to the loops outside
+    }
     BoutonGauche = ClicGauche = 0;
     ToucheEchap = 0;
     BilanOuvert = 0;
