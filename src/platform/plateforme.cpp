@@ -674,6 +674,11 @@ int Message_Lire(Message* message) {
 
 void Message_BoucleTerminee() { vuVide = false; }
 
+void Message_Patienter(uint32_t millisecondes) {
+    if (etat().sansTete || !etat().initialise || !Plateforme_ThreadPrincipal()) Temps_Dormir(millisecondes);
+    else Message_AttendreJusqua(millisecondes);
+}
+
 void Message_AttendreJusqua(uint32_t millisecondes) {
     if (etat().sansTete || !etat().initialise || !Plateforme_ThreadPrincipal()) return;
     const uint32_t debut = SDL_GetTicks();

@@ -112,6 +112,9 @@ intptr_t Message_Envoyer(HandleFenetre fenetre, uint32_t message, ParamMot w, Pa
 // processor asleep meanwhile. Headless: returns at once (the manual clock moves as the loops
 // ask for it).
 void Message_AttendreJusqua(uint32_t millisecondes);
+// A still screen's pause between its turns: in a real window, Message_AttendreJusqua (the present
+// that follows keeps the still screen's rest); headless, the manual clock moves on by that much.
+void Message_Patienter(uint32_t millisecondes);
 
 // Key state sampled from the messages taken so far (GetKeyState-style): true while held.
 bool Clavier_Enfoncee(uint32_t toucheVirtuelle);

@@ -280,7 +280,7 @@ int Boite(int genre, const char* texte, bool bataille) {
         Curseur__Ombre(OBJET_CURSEUR, 0);
         Sprite__Affiche(OBJET_CURSEUR, SourisX, SourisY, 0);
         Ecran_Affichage();
-        Temps_Dormir(10);
+        Message_Patienter(10);   // nothing moves: a still box keeps the still screen's rest
         return reponse >= 0;
     }, nullptr);
 
