@@ -1,11 +1,10 @@
 #include "platform/temps.h"
 
-#include "platform/interne.h"
-
-
 #include <atomic>
 #include <chrono>
 #include <thread>
+
+#include "platform/interne.h"
 
 namespace {
 std::atomic<bool> manuel{true};
