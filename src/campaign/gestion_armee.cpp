@@ -638,24 +638,15 @@ int SaisieNom(int32_t x, int32_t y, int32_t, int32_t titreX, int32_t titreY, con
         if (EcranTampon && LargeurEcran == largeur && HauteurEcran == hauteur && pixels)
             std::memcpy(EcranTampon, dessous.data(), pixels * 2);
     };
-    ToucheCaractere = 0;
     ToucheEntree = 0;
     int code = 0;
     for (;;) {
-        size_t n = std::strlen(texte);
-        if (ToucheCaractere) {
-            const char c = static_cast<char>(ToucheCaractere);
-            ToucheCaractere = 0;
+        // Every key typed since the last turn, in order; a sign only after two characters.
+        for (int32_t c; (c = Saisie_Caractere()) != 0;) {
             const bool signe = c == ' ' || c == '+' || c == '-' || c == '*' || c == '/';
-            if (static_cast<int32_t>(n) < maximum && (!signe || n >= 2)) {
-                texte[n++] = c;
-                texte[n] = 0;
-            }
+            if (!signe || std::strlen(texte) >= 2) Saisie_Appliquer(texte, static_cast<size_t>(maximum), c);
         }
-        if (ToucheRetourArriere) {
-            ToucheRetourArriere = 0;
-            if (n > 0) texte[--n] = 0;
-        }
+        const size_t n = std::strlen(texte);
         if (n > 0) texte[0] = Texte__Majuscule(texte[0]);
         const bool surOk = SourisX >= x + 207 && SourisX < x + 243 && SourisY >= y + 108 && SourisY < y + 144;
         bool valide = false;

@@ -20,8 +20,6 @@ int Saisie__Modale(int inviteX, int inviteY, const char* invite, int texteX, int
     const SaisieTexteOuverte saisie;   // the keys typed go to the text only
     SaisieValidee = 0;
     texte[0] = 0;
-    ToucheCaractere = 0;
-    ToucheRetourArriere = 0;
     // The screen under the entry, drawn again each turn so that a character rubbed out goes.
     const int largeur = LargeurEcran, hauteur = HauteurEcran;
     const size_t pixels = EcranTampon ? static_cast<size_t>(largeur) * static_cast<size_t>(hauteur) : 0;
@@ -42,22 +40,11 @@ int Saisie__Modale(int inviteX, int inviteY, const char* invite, int texteX, int
             Texte__AfficheOmbre(inviteX, inviteY, "%s", invite ? invite : "");
             Texte__AfficheOmbre(texteX, texteY, "%s", texte);
         }
-        size_t n = std::strlen(texte);
-        if (ToucheCaractere) {
-            if (n + 1 < static_cast<size_t>(maximum)) {
-                texte[n++] = static_cast<char>(ToucheCaractere);
-                texte[n] = 0;
-            }
-            ToucheCaractere = 0;
-        }
+        for (int32_t c; (c = Saisie_Caractere()) != 0;) Saisie_Appliquer(texte, static_cast<size_t>(maximum) - 1, c);
         int code = 0;
         if (EcranModal__Message(&code) < 0) {
             restaurer();
             return code;
-        }
-        if (ToucheRetourArriere) {
-            ToucheRetourArriere = 0;
-            if (n > 0) texte[--n] = 0;
         }
         Ecran_Affichage();
     }

@@ -1,5 +1,7 @@
 #include "foundation/entrees.h"
 
+#include <cstring>
+
 #include "editors/impression.h"
 #include "shell/saisie.h"
 
@@ -31,6 +33,7 @@ int32_t ToucheEntreeTexte = 0;
 int32_t ToucheF11, ToucheF12, ToucheReserve1, ToucheReserve2, ToucheCtrlEtat;
 int32_t ToucheAMarque = 0;
 int32_t QuitterJeu = 0;
+int32_t DoubleClicSelection = 0;
 
 namespace {
 
@@ -98,8 +101,11 @@ void Clavier_Touche(uint32_t toucheVirtuelle, uint32_t modificateurs) {
         ToucheCaractereModificateurs = modificateurs;
     }
     if (SaisieEnCours) {
-        // The text takes the key; only the keys a text entry reads keep their flags.
-        if (toucheVirtuelle == 8 || toucheVirtuelle == 27) *c.drapeau = 1;
+        // The text takes the key, in the order typed: its character, or Backspace as 8. Of the
+        // other keys only Return and Escape keep their flags.
+        if (c.caractere != 0) Caracteres_Ajouter(static_cast<uint32_t>(ToucheCaractere));
+        if (toucheVirtuelle == 8) Caracteres_Ajouter(8);
+        if (toucheVirtuelle == 27) ToucheEchap = 1;
         if (toucheVirtuelle == 13) {
             ToucheEntree = 1;
             SaisieValidee = 1;
@@ -123,9 +129,48 @@ bool Clavier_Modificateur(uint32_t modificateur) {
     }
 }
 
+void Saisie_Ouverture() {
+    SaisieEnCours = 1;
+    ToucheCaractere = 0;
+    ToucheCaractereModificateurs = 0;
+    Caracteres_Vider();
+}
+
+int32_t Saisie_Caractere() {
+    uint32_t c = 0;
+    if (!Caracteres_Prendre(&c)) return 0;
+    return static_cast<int32_t>(c);
+}
+
+void Saisie_Appliquer(char* texte, size_t longueur, int32_t caractere) {
+    if (texte == nullptr || caractere == 0) return;
+    const size_t n = std::strlen(texte);
+    if (caractere == 8) {
+        if (n > 0) texte[n - 1] = 0;
+    } else if (n < longueur) {
+        texte[n] = static_cast<char>(caractere);
+        texte[n + 1] = 0;
+    }
+}
+
+TouchesLevees Entrees_TouchesLevees() {
+    TouchesLevees levees;
+    const TableTouches& table = Table();
+    for (uint32_t vk = 0; vk < 256; ++vk)
+        if (table.t[vk].drapeau != nullptr && *table.t[vk].drapeau != 0) levees.masque[vk / 32] |= 1u << (vk % 32);
+    return levees;
+}
+
+void Entrees_OublierTouches(const TouchesLevees& levees) {
+    const TableTouches& table = Table();
+    for (uint32_t vk = 0; vk < 256; ++vk)
+        if ((levees.masque[vk / 32] >> (vk % 32)) & 1u) *table.t[vk].drapeau = 0;
+}
+
 void Entrees_RAZ() {
     ToucheCaractere = 0;
     ToucheCaractereModificateurs = 0;
+    Caracteres_Vider();
     for (const Correspondance& c : Table().t)
         if (c.drapeau) *c.drapeau = 0;
     ToucheF11 = ToucheF12 = 0;
@@ -140,6 +185,12 @@ bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamL
             SourisX = Plateforme_PositionX(l);
             SourisY = Plateforme_PositionY(l);
             return true;
+        case MSG_GAUCHE_DOUBLE:
+            if (DoubleClicSelection) {
+                Selection__MemeTypeVisibles();
+                return true;
+            }
+            [[fallthrough]];   // elsewhere the second press of a double click is a press
         case MSG_GAUCHE_ENFONCE:
             BoutonGaucheEtat = 1;
             BoutonGauche = 1;
@@ -153,9 +204,9 @@ bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamL
             BoutonGauche = 0;
             Glissement = 0;
             return true;
-        case MSG_GAUCHE_DOUBLE:
-            Selection__MemeTypeVisibles();
-            return true;
+        case MSG_DROIT_DOUBLE:
+            if (DoubleClicSelection) return true;
+            [[fallthrough]];
         case MSG_DROIT_ENFONCE:
             BoutonDroit = 1;
             ClicDroitEtat = 1;
@@ -163,8 +214,6 @@ bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamL
         case MSG_DROIT_RELACHE:
             BoutonDroit = 0;
             Glissement = 0;
-            return true;
-        case MSG_DROIT_DOUBLE:
             return true;
         case MSG_TOUCHE_ENFONCEE:
             Clavier_Touche(static_cast<uint32_t>(w), Plateforme_Modificateurs(l));

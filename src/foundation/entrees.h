@@ -1,6 +1,7 @@
 // The input state written by the window procedure and polled by the game: mouse, keys, text entry.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/plateforme.h"
@@ -35,11 +36,21 @@ extern int32_t SaisieEnCours;
 extern int32_t SaisieValidee;
 extern int32_t ToucheEntreeTexte;
 
+// A text entry opens: the keys typed go to it only, and a character typed before is not its own.
+void Saisie_Ouverture();
+// The next key typed into the open text entry, in the order typed: a character, or 8 for
+// Backspace; 0 when none waits. Every key typed since the entry opened waits its turn, however
+// many came between two of the entry's frames.
+int32_t Saisie_Caractere();
+// A key taken from Saisie_Caractere applied to a text of at most `longueur` characters (its buffer
+// holds one more): 8 rubs out the last character, any other is added while there is room.
+void Saisie_Appliquer(char* texte, size_t longueur, int32_t caractere);
+
 // A text entry open for the life of the object; it leaves SaisieEnCours and SaisieValidee as
 // it found them.
 class SaisieTexteOuverte {
   public:
-    SaisieTexteOuverte() : encours_(SaisieEnCours), validee_(SaisieValidee) { SaisieEnCours = 1; }
+    SaisieTexteOuverte() : encours_(SaisieEnCours), validee_(SaisieValidee) { Saisie_Ouverture(); }
     ~SaisieTexteOuverte() {
         SaisieEnCours = encours_;
         SaisieValidee = validee_;
@@ -57,6 +68,19 @@ extern int32_t ToucheAMarque;
 
 // Set when the quit message has been seen.
 extern int32_t QuitterJeu;
+
+// 1 while the battle view's own loop hands a message to the window: there a double click selects
+// the visible units of the first selected one's type. Everywhere else it is a click as well, so
+// that a quick second click on a button, an arrow or a "+" is not lost.
+extern int32_t DoubleClicSelection;
+
+// The key flags raised at one moment. A menu drops, after each of its steps, the keys it was given
+// and did not take: a box or a panel acts only on keys pressed while it is open.
+struct TouchesLevees {
+    uint32_t masque[8] = {};   // one bit per virtual key of the key map
+};
+TouchesLevees Entrees_TouchesLevees();
+void Entrees_OublierTouches(const TouchesLevees& levees);
 
 // A key-down with the modifiers held at that moment (Shift makes a letter's character a capital).
 void Clavier_Touche(uint32_t toucheVirtuelle, uint32_t modificateurs = 0);

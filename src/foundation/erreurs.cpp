@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/boucle_modale.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/objetsgfx.h"
@@ -109,34 +110,22 @@ int Boite(const char* texte, bool question) {
             std::memcpy(EcranTampon, EcranSauvegarde.data(), EcranSauvegarde.size() * 2);
     };
     SaisieValidee = 0;
+    ToucheEntree = ClicGauche = 0;   // a Return or a press made before the box is not one of its own
     int reponse = 1;
-    bool quitter = false;
     int codeQuitter = 0;
-
-    while (!(question && SaisieValidee)) {
-        if (ToucheEntree) {
-            ToucheEntree = 0;
-            SaisieValidee = 1;
-            if (!question) break;
-        }
-        Message m;
-        if (Message_Attente(&m)) {
-            if (Message_Lire(&m) == 0) {
-                quitter = true;
-                codeQuitter = static_cast<int>(m.wParam);
-                break;
-            }
-            Message_Traduire(&m);
-            Message_Distribuer(&m);
-        }
-        if (EcranTampon == nullptr || LargeurEcran != largeur || HauteurEcran != hauteur) break;
+    const bool repondue = BoucleModale([&] {
+        if (question && SaisieValidee) return true;
+        if (EcranTampon == nullptr || LargeurEcran != largeur || HauteurEcran != hauteur) return true;
+        // A press since the last turn counts, however short (pressed and released between two).
+        const bool clic = BoutonGauche != 0 || ClicGauche != 0;
+        ClicGauche = 0;
         DessinBoite dessin(code);
         restaurer();
         Sprite__Affiche(question ? OBJET_BOITE_QUESTION : OBJET_BOITE, x0, y0, 0);
         if (question) {
             if (DansZone(x0 + 189, y0 + 108)) {
                 Sprite__Affiche(OBJET_BOUTONS_OUI_NON, x0 + 189, y0 + 108, 1);
-                if (BoutonGauche) {
+                if (clic) {
                     BoutonGauche = 0;
                     SaisieValidee = 1;
                     reponse = 1;
@@ -144,7 +133,7 @@ int Boite(const char* texte, bool question) {
             }
             if (DansZone(x0 + 226, y0 + 108)) {
                 Sprite__Affiche(OBJET_BOUTONS_OUI_NON, x0 + 226, y0 + 108, 0);
-                if (BoutonGauche) {
+                if (clic) {
                     BoutonGauche = 0;
                     SaisieValidee = 1;
                     reponse = 0;
@@ -152,16 +141,23 @@ int Boite(const char* texte, bool question) {
             }
         } else if (DansZone(x0 + 207, y0 + 108)) {
             Sprite__Affiche(OBJET_BOUTON_OK, x0 + 207, y0 + 108, 0);
-            if (BoutonGauche) {
+            if (clic) {
                 BoutonGauche = 0;
                 SaisieValidee = 1;
-                break;
+                return true;
             }
         }
         Texte__Paragraphe(TexteBoite.data(), x0 + 110, y0 + 30, x0 + 390, y0 + 75, 1);
         Sprite__Affiche(OBJET_CURSEUR, SourisX, SourisY, 0);
         Ecran_Affichage();
-    }
+        // Return answers what a click did not: yes, or the one button.
+        if (ToucheEntree) {
+            ToucheEntree = 0;
+            SaisieValidee = 1;
+            if (!question) return true;
+        }
+        return question && SaisieValidee;
+    }, &codeQuitter);
 
     // Closing, also when the quit message ended the box: the screen, the input and the font come
     // back, and the quit goes on to the loops outside.
@@ -171,12 +167,7 @@ int Boite(const char* texte, bool question) {
     Entrees_RAZ();
     BoiteMessageFermee = 1;
     ContexteTexte_ChoisirPolice(EcranDC, policeAvant);
-    if (quitter) {
-        QuitterJeu = 1;
-        Message_PosterQuitter(codeQuitter);
-        return codeQuitter;
-    }
-    return reponse;
+    return repondue ? reponse : codeQuitter;
 }
 
 // The report being shown, for the exit code of a report raised while its box is drawn.

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "foundation/boucle_modale.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/texte.h"
 #include "frontend/sauvegardes.h"
 #include "frontend/widgets.h"
 #include "platform/temps.h"
-#include "platform/plateforme.h"
 
 namespace {
 
@@ -60,6 +60,8 @@ bool MenuCharger__Tour(int* resultat) {
     const bool tenu = BoutonGauche != 0;
     if (clic) BoutonGauche = 1;
     ClicGauche = 0;
+    // A key the list does not take is dropped, not left for later.
+    const TouchesLevees levees = Entrees_TouchesLevees();
     if (!Fin) {
         const int sous = clic ? EmplacementSouris() : -1;
         switch (ListeSauvegardes__Saisie()) {
@@ -72,6 +74,7 @@ bool MenuCharger__Tour(int* resultat) {
                 break;
         }
     }
+    Entrees_OublierTouches(levees);
     if (!tenu) BoutonGauche = 0;
     Bouton__Affichage(&Panneau());
     ListeSauvegardes__Affichage();
@@ -91,36 +94,19 @@ int MenuCharger() {
     const EcranSprite cible = EcranDestination;
     MenuCharger__Preparation();
     int resultat = -1;
-    bool quitter = false;
-    int codeQuitter = 0;
-    for (;;) {
+    const bool fini = BoucleModale([&] {
         if (EcranTampon)
             std::fill(EcranTampon, EcranTampon + static_cast<size_t>(LargeurEcran) * static_cast<size_t>(HauteurEcran),
                       uint16_t{0});
-        const bool fini = MenuCharger__Tour(&resultat);
+        const bool fin = MenuCharger__Tour(&resultat);
         Ecran_Affichage();
-        if (fini) break;
-        Message m;
-        if (Message_Attente(&m)) {
-            if (Message_Lire(&m) == 0) {
-                quitter = true;
-                codeQuitter = static_cast<int>(m.wParam);
-                break;
-            }
-            Message_Traduire(&m);
-            Message_Distribuer(&m);
-        }
-        Temps_Dormir(66);
-    }
+        if (!fin) Temps_Dormir(66);
+        return fin;
+    }, nullptr);
     EcranDestination = cible;
     Entrees_RAZ();
     BoutonGauche = ClicGauche = 0;
     BoutonsMenu = boutonsAvant;
     NbBoutonsMenu = nbAvant;
-    if (quitter) {
-        QuitterJeu = 1;
-        Message_PosterQuitter(codeQuitter);
-        return -1;
-    }
-    return resultat;
+    return fini ? resultat : -1;   // the quit goes on to the loops outside
 }

@@ -8,6 +8,7 @@
 
 #include "campaign/region.h"
 #include "campaign/sauvegarde_region.h"
+#include "foundation/boucle_modale.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
@@ -88,8 +89,7 @@ bool ClicZone(const ZoneMenu& z) {
 void DebutSaisie() {
     std::snprintf(NomSaisi, sizeof NomSaisi, "%.*s", LONGUEUR_NOM, NomsSauvegardes[SauvegardeSelection]);
     SaisieValideeAvant = SaisieValidee;
-    SaisieEnCours = 1;   // the keys typed go to the name only
-    ToucheCaractere = 0;
+    Saisie_Ouverture();   // the keys typed from now on go to the name only
     MenuJeuEtat = 104;
 }
 void FinSaisie() {
@@ -154,18 +154,8 @@ void ChoixEmplacement() {
 }
 
 void SaisieNom() {
-    if (ToucheCaractere) {
-        const size_t n = std::strlen(NomSaisi);
-        if (n < LONGUEUR_NOM && ToucheCaractere >= 32 && ToucheCaractere != 127) {
-            NomSaisi[n] = static_cast<char>(ToucheCaractere);
-            NomSaisi[n + 1] = 0;
-        }
-        ToucheCaractere = 0;
-    }
-    if (Pris(ToucheRetourArriere)) {
-        const size_t n = std::strlen(NomSaisi);
-        if (n > 0) NomSaisi[n - 1] = 0;
-    }
+    for (int32_t c; (c = Saisie_Caractere()) != 0;)
+        if (c == 8 || (c >= 32 && c != 127)) Saisie_Appliquer(NomSaisi, LONGUEUR_NOM, c);
     const bool valide = Pris(ToucheEntree) || ClicZone(ZONE_OK);
     const bool annule = !valide && (Pris(ToucheEchap) || ClicZone(ZONE_ANNULER));
     if (!valide && !annule) return;
@@ -356,7 +346,7 @@ void Etape() {
                 case ActionPanneau::CodeParental:
                     MenuJeuEtat = 700;
                     SaisieValideeAvant = SaisieValidee;
-                    SaisieEnCours = 1;
+                    Saisie_Ouverture();   // the keys typed from now on go to the code only
                     break;
                 default: break;
             }
@@ -521,7 +511,10 @@ bool MenuJeu__Tour(int* resultat) {
     const bool tenu = BoutonGauche != 0;
     if (ClicGauche) BoutonGauche = 1;
     ClicGauche = 0;
+    // A key this state does not take is dropped, not left for the next one.
+    const TouchesLevees levees = Entrees_TouchesLevees();
     Etape();
+    Entrees_OublierTouches(levees);
     if (!tenu) BoutonGauche = 0;
     for (int i = 0; i < NbBoutonsMenu && i < NB_WIDGETS; ++i) Bouton__Affichage(&B(i));
     Surimpression();
@@ -544,26 +537,15 @@ int MenuJeu() {
     const int32_t boutonsAvant = NbBoutonsMenu;
     MenuJeu__Preparation();
     int resultat = -1;
-    bool quitter = false;
-    int codeQuitter = 0;
-    for (;;) {
+    // Every message waiting is taken before each frame: a click acts on the next one.
+    const bool fini = BoucleModale([&] {
         const bool memeEcran = EcranTampon && LargeurEcran == largeurFond && HauteurEcran == hauteurFond;
         if (memeEcran && !fond.empty()) std::copy(fond.begin(), fond.end(), EcranTampon);
-        const bool fini = MenuJeu__Tour(&resultat);
+        const bool fin = MenuJeu__Tour(&resultat);
         Ecran_Affichage();
-        if (fini) break;
-        Message m;
-        if (Message_Attente(&m)) {
-            if (Message_Lire(&m) == 0) {
-                quitter = true;
-                codeQuitter = static_cast<int>(m.wParam);
-                break;
-            }
-            Message_Traduire(&m);
-            Message_Distribuer(&m);
-        }
-        if (MenuJeuEtat != 104) Temps_Dormir(66);
-    }
+        if (!fin) Temps_Dormir(66);
+        return fin;
+    }, nullptr);
     if (SaisieEnCours && (MenuJeuEtat == 104 || MenuJeuEtat == 700)) FinSaisie();
     EcranDestination = cible;
     if (EcranTampon && LargeurEcran == largeurFond && HauteurEcran == hauteurFond && !fond.empty()) {
@@ -574,11 +556,5 @@ int MenuJeu() {
     BoutonGauche = ClicGauche = 0;
     BoiteMessageFermee = 1;
     NbBoutonsMenu = boutonsAvant;
-    if (quitter) {
-        // The quit goes on to the loops outside.
-        QuitterJeu = 1;
-        Message_PosterQuitter(codeQuitter);
-        return -1;
-    }
-    return resultat;
+    return fini ? resultat : -1;   // the quit goes on to the loops outside
 }

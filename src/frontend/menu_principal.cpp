@@ -378,7 +378,7 @@ bool Etape() {
                     break;
                 case ActionPanneau::CodeParental:
                     MenuEtat = 700;
-                    SaisieEnCours = 1;   // the keys typed go to the code only
+                    Saisie_Ouverture();   // the keys typed from now on go to the code only
                     break;
                 default: break;
             }
@@ -539,7 +539,11 @@ int32_t CallbackMenuPrincipal(int32_t etat) {
     const bool tenu = BoutonGauche != 0;
     if (ClicGauche) BoutonGauche = 1;
     ClicGauche = 0;
+    // A key this state does not take is dropped, not left for the next one (a Return on the idle
+    // menu would confirm the quit box). The keys that come while the step runs wait for the next.
+    const TouchesLevees levees = Entrees_TouchesLevees();
     const bool arret = Etape();
+    Entrees_OublierTouches(levees);
     if (!tenu) BoutonGauche = 0;
     // The movie's start sets the display mode, which gives the clip back to the battle view.
     EcranEntier();

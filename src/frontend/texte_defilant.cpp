@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int32_t PAS_LIGNE = 25;
+constexpr uint32_t PAS_MS = 21;   // a step once more than 20 ms have passed since the last
 constexpr int32_t MARGE = 10;
 constexpr uint32_t BLANC = 0xFFFFFF;
 // A text file larger than this is read up to it.
@@ -237,15 +238,18 @@ void TexteDefilant(const char* chemin, int32_t vitesse) {
         if (maintenant - dernierPas > 20) {
             position += pas;
             decalage = static_cast<int32_t>(position);
-            dernierPas = maintenant;
+            // A step taken late (in a window, drawing and presenting take time) counts from when
+            // it was due, so the steps keep their pace; after a longer wait they start afresh.
+            dernierPas = maintenant - dernierPas < 2 * PAS_MS ? dernierPas + PAS_MS : maintenant;
         }
         if (maintenant - derniereAnimation > 150) {
             avancer = 1;
             derniereAnimation = maintenant;
         }
-        // Nothing to draw anew before the next step.
-        const int32_t reste = static_cast<int32_t>(dernierPas + 21 - Temps_Ticks());
-        if (reste > 0 && !fin) Temps_Dormir(static_cast<uint32_t>(reste));
+        // Nothing to draw anew before the next step. The sleep, even of nothing, tells a window's
+        // present that this loop keeps its own pace.
+        const int32_t reste = static_cast<int32_t>(dernierPas + PAS_MS - Temps_Ticks());
+        if (!fin) Temps_Dormir(static_cast<uint32_t>(reste > 0 ? reste : 0));
     }
     Temps_Dormir(1000);
 }

@@ -411,18 +411,7 @@ PointMenu CodeParental__Coin() { return {(LargeurEcran - 448) / 2, (HauteurEcran
 
 ActionPanneau CodeParental__Saisie(bool clics) {
     const PointMenu coin = CodeParental__Coin();
-    if (ToucheCaractere) {
-        const size_t n = std::strlen(CodeSaisi);
-        if (n < TAILLE_CODE_SAISI - 1) {
-            CodeSaisi[n] = static_cast<char>(ToucheCaractere);
-            CodeSaisi[n + 1] = 0;
-        }
-        ToucheCaractere = 0;
-    }
-    if (Pris(ToucheRetourArriere)) {
-        const size_t n = std::strlen(CodeSaisi);
-        if (n > 0) CodeSaisi[n - 1] = 0;
-    }
+    for (int32_t c; (c = Saisie_Caractere()) != 0;) Saisie_Appliquer(CodeSaisi, TAILLE_CODE_SAISI - 1, c);
     if (clics) {
         if (Clic(ZONE_BOITE_OK, coin.x, coin.y)) return ActionPanneau::Valider;
         if (Clic(ZONE_BOITE_ANNULER, coin.x, coin.y)) return ActionPanneau::Annuler;

@@ -27,16 +27,19 @@ bool simulerEchec = false;
 // In a real window a present waits, as a flip waits for the vertical blank, so that a loop
 // that draws as fast as it can sleeps between its frames: at most one present per display
 // frame while input comes, and a still screen at the game's own pace (its 66 ms frame). Input
-// cuts the longer wait short, so the loop answers it at once.
+// cuts the longer wait short, so the loop answers it at once. A loop that sleeps between its
+// frames (a scrolling text, a fade, growing gauges) keeps its own pace: only the display's
+// period holds it.
 constexpr uint32_t PERIODE_AFFICHAGE = 16;
 constexpr uint32_t PERIODE_REPOS = 66;
 uint32_t dernierePresentation = 0;
 
 void AttendreLaTrame() {
+    const bool rythmee = plateforme::BoucleRythmee();
     uint32_t ecoule = SDL_GetTicks() - dernierePresentation;
     if (ecoule < PERIODE_AFFICHAGE) SDL_Delay(PERIODE_AFFICHAGE - ecoule);
     ecoule = SDL_GetTicks() - dernierePresentation;
-    if (ecoule < PERIODE_REPOS) Message_AttendreJusqua(PERIODE_REPOS - ecoule);
+    if (!rythmee && ecoule < PERIODE_REPOS) Message_AttendreJusqua(PERIODE_REPOS - ecoule);
     dernierePresentation = SDL_GetTicks();
 }
 
@@ -67,6 +70,37 @@ void Montrer(const std::vector<uint16_t>& image, int largeur, int hauteur) {
     SDL_RenderClear(e.rendu);
     SDL_RenderCopy(e.rendu, e.texture, nullptr, nullptr);
     SDL_RenderPresent(e.rendu);
+}
+
+// A window as large as the frame, scaled down (its aspect kept) to fit the usable part of its
+// display with its borders, and centred there: a battle larger than the screen stays wholly on it.
+void FenetreALaTaille(int largeur, int hauteur) {
+    SDL_Window* fenetre = etat().fenetreSdl;
+    SDL_Rect zone;
+    const int ecran = SDL_GetWindowDisplayIndex(fenetre);
+    if (SDL_GetDisplayUsableBounds(ecran < 0 ? 0 : ecran, &zone) != 0) {
+        SDL_SetWindowSize(fenetre, largeur, hauteur);
+        return;
+    }
+    int haut = 0, gauche = 0, bas = 0, droite = 0;   // none without a window manager
+    SDL_GetWindowBordersSize(fenetre, &haut, &gauche, &bas, &droite);
+    const int largeurMax = zone.w - gauche - droite, hauteurMax = zone.h - haut - bas;
+    int l = largeur, h = hauteur;
+    if (largeurMax > 0 && hauteurMax > 0 && (l > largeurMax || h > hauteurMax)) {
+        if (static_cast<int64_t>(l) * hauteurMax > static_cast<int64_t>(h) * largeurMax) {
+            h = static_cast<int>(static_cast<int64_t>(h) * largeurMax / l);
+            l = largeurMax;
+        } else {
+            l = static_cast<int>(static_cast<int64_t>(l) * hauteurMax / h);
+            h = hauteurMax;
+        }
+    }
+    int avantL = 0, avantH = 0;
+    SDL_GetWindowSize(fenetre, &avantL, &avantH);
+    if (avantL == l && avantH == h) return;   // where the player left it
+    SDL_SetWindowSize(fenetre, l, h);
+    SDL_SetWindowPosition(fenetre, zone.x + gauche + std::max(0, largeurMax - l) / 2,
+                          zone.y + haut + std::max(0, hauteurMax - h) / 2);
 }
 
 }  // namespace
@@ -124,7 +158,7 @@ bool Affichage_ModeVideo(int largeur, int hauteur) {
         if (e.texture) SDL_DestroyTexture(e.texture);
         e.texture = t;
         SDL_RenderSetLogicalSize(e.rendu, largeur, hauteur);
-        if (e.fenetre) SDL_SetWindowSize(e.fenetreSdl, largeur, hauteur);
+        if (e.fenetre) FenetreALaTaille(largeur, hauteur);
     }
     e.largeur = largeur;
     e.hauteur = hauteur;

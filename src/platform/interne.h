@@ -33,6 +33,10 @@ void LibererAffichage();
 // Presents since the last message was taken (a capture waits for the frame that follows input).
 uint64_t PresentationsDepuisMessage();
 void MessagePris();
+// True when the main thread slept (Temps_Dormir) since the last call: its loop keeps its own pace.
+bool BoucleRythmee();
+// The virtual key of an SDL key (0 for a key the game has no code for).
+uint32_t ToucheVirtuelle(const SDL_Keysym& k);
 // Headless: the sound service mixes what is due up to the current tick (son.cpp).
 void SonRattraper();
 

@@ -333,7 +333,13 @@ void AvancerHorloge(bool blocage) {
 
 // ---- SDL events -----------------------------------------------------------------------------
 
-uint32_t ToucheVirtuelle(const SDL_Keysym& k) {
+}  // namespace
+
+// The number row by its place, as the digits' virtual keys are on every layout (on a French one
+// its keys give "&", "é", ... unshifted); the letters and the rest by what the layout gives.
+uint32_t plateforme::ToucheVirtuelle(const SDL_Keysym& k) {
+    if (k.scancode >= SDL_SCANCODE_1 && k.scancode <= SDL_SCANCODE_9) return static_cast<uint32_t>('1' + (k.scancode - SDL_SCANCODE_1));
+    if (k.scancode == SDL_SCANCODE_0) return '0';
     SDL_Keycode c = k.sym;
     if (c >= SDLK_a && c <= SDLK_z) return static_cast<uint32_t>('A' + (c - SDLK_a));
     if (c >= SDLK_0 && c <= SDLK_9) return static_cast<uint32_t>('0' + (c - SDLK_0));
@@ -382,6 +388,8 @@ uint32_t ToucheVirtuelle(const SDL_Keysym& k) {
     }
 }
 
+namespace {
+
 void BornerSouris(int* x, int* y) {
     int l = std::max(etat().largeur, 1), h = std::max(etat().hauteur, 1);
     *x = std::clamp(*x, 0, l - 1);
@@ -423,7 +431,7 @@ void PomperSdl() {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                uint32_t vk = ToucheVirtuelle(ev.key.keysym);
+                uint32_t vk = plateforme::ToucheVirtuelle(ev.key.keysym);
                 const Uint16 mod = ev.key.keysym.mod;
                 uint32_t modifs = 0;
                 if (mod & KMOD_SHIFT) modifs |= MODIF_MAJ;
@@ -471,12 +479,15 @@ bool Plateforme_Initialiser(const OptionsPlateforme& options, std::string* erreu
     Temps_ModeManuel(options.sansTete);
     Temps_Fixer(0);
     script.clear();
+    Caracteres_Vider();
     fenetreEchouee.clear();
     modifsTenus = 0;
     fermetureEnvoyee = false;
     fermerEnFinDeScript = options.fermerEnFinDeScript;
     quittersEnvoyes = 0;
     echeanceActive = false;
+    vuVide = false;
+    capturesDifferees = 0;
     if (!options.script.empty()) {
         if (!options.sansTete) {
             if (erreur) *erreur = "MORVANE_SCRIPT needs MORVANE_HEADLESS=1";
@@ -539,10 +550,23 @@ HandleFenetre Fenetre_Creer(const char* classe, const char* titre, int, int, int
     auto& e = etat();
     if (e.principale == nullptr) {
         if (!e.sansTete) {
-            Uint32 drapeaux = e.fenetre ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+            int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, l = largeur, h = hauteur;
+            Uint32 drapeaux = SDL_WINDOW_RESIZABLE;
+            SDL_Rect ecran;
+            if (!e.fenetre && SDL_GetDisplayBounds(0, &ecran) == 0) {
+                // Full screen: a borderless window over the whole display, asked to be full
+                // screen. A window manager makes it so; with none the request goes unheard, and
+                // the window as made covers the display all the same.
+                x = ecran.x;
+                y = ecran.y;
+                l = ecran.w;
+                h = ecran.h;
+                drapeaux = SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP;
+            } else if (!e.fenetre) {
+                drapeaux = SDL_WINDOW_FULLSCREEN_DESKTOP;
+            }
             std::string t = Texte_Cp1252VersUtf8(f->titre.c_str());
-            e.fenetreSdl = SDL_CreateWindow(t.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            largeur, hauteur, drapeaux);
+            e.fenetreSdl = SDL_CreateWindow(t.c_str(), x, y, l, h, drapeaux);
             if (e.fenetreSdl == nullptr) {
                 fenetreEchouee = std::string("no window can be opened: ") + SDL_GetError();
                 return nullptr;
@@ -648,6 +672,13 @@ int Message_Lire(Message* message) {
     return m.message == MSG_QUITTER ? 0 : 1;
 }
 
+void Message_BoucleTerminee() { vuVide = false; }
+
+void Message_Patienter(uint32_t millisecondes) {
+    if (etat().sansTete || !etat().initialise || !Plateforme_ThreadPrincipal()) Temps_Dormir(millisecondes);
+    else Message_AttendreJusqua(millisecondes);
+}
+
 void Message_AttendreJusqua(uint32_t millisecondes) {
     if (etat().sansTete || !etat().initialise || !Plateforme_ThreadPrincipal()) return;
     const uint32_t debut = SDL_GetTicks();
@@ -689,6 +720,31 @@ intptr_t Message_Envoyer(HandleFenetre fenetre, uint32_t message, ParamMot w, Pa
 }
 
 bool Clavier_Enfoncee(uint32_t toucheVirtuelle) { return toucheVirtuelle < 256 && touches[toucheVirtuelle]; }
+
+namespace {
+std::mutex verrouCaracteres;
+std::deque<uint32_t> caracteres;
+constexpr size_t CARACTERES_MAX = 256;
+}  // namespace
+
+void Caracteres_Ajouter(uint32_t caractere) {
+    std::lock_guard<std::mutex> g(verrouCaracteres);
+    if (caracteres.size() >= CARACTERES_MAX) caracteres.pop_front();
+    caracteres.push_back(caractere);
+}
+
+bool Caracteres_Prendre(uint32_t* caractere) {
+    std::lock_guard<std::mutex> g(verrouCaracteres);
+    if (caracteres.empty()) return false;
+    if (caractere) *caractere = caracteres.front();
+    caracteres.pop_front();
+    return true;
+}
+
+void Caracteres_Vider() {
+    std::lock_guard<std::mutex> g(verrouCaracteres);
+    caracteres.clear();
+}
 
 void Plateforme_Echeance(uint32_t tick) {
     // A deadline already passed holds nothing back: the new one replaces it.

@@ -112,9 +112,24 @@ intptr_t Message_Envoyer(HandleFenetre fenetre, uint32_t message, ParamMot w, Pa
 // processor asleep meanwhile. Headless: returns at once (the manual clock moves as the loops
 // ask for it).
 void Message_AttendreJusqua(uint32_t millisecondes);
+// A still screen's pause between its turns: in a real window, Message_AttendreJusqua (the present
+// that follows keeps the still screen's rest); headless, the manual clock moves on by that much.
+void Message_Patienter(uint32_t millisecondes);
 
 // Key state sampled from the messages taken so far (GetKeyState-style): true while held.
 bool Clavier_Enfoncee(uint32_t toucheVirtuelle);
+
+// The characters typed, in order, for the text entries: however quickly keys come between two
+// frames, each waits here until an entry takes it. Any thread may add or take (the main menu runs
+// on the movie's image thread). The oldest goes when 256 wait.
+void Caracteres_Ajouter(uint32_t caractere);
+bool Caracteres_Prendre(uint32_t* caractere);
+void Caracteres_Vider();
+
+// Headless: a loop that found the queue empty and then ended (a modal screen closing) did work
+// at this moment: the loop that goes on starts its own looks afresh, rather than taking that
+// look for its own and letting time jump.
+void Message_BoucleTerminee();
 
 // Headless: the time (in manual-clock milliseconds) a waiting loop next has something to do;
 // an empty queue lets the clock jump straight there instead of to the next script event.

@@ -1,6 +1,7 @@
 #include "platform/son.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +65,7 @@ struct EtatSon {
     uint64_t frequenceDepuis = 0;   // ms at which frequenceSortie took effect
     uint64_t tramesAvant = 0;       // frames mixed before that
     uint32_t aux[2] = {0xFFFFFFFFu, 0xFFFFFFFFu};
-    bool absent = false;
+    bool absent = false;   // no device: none simulated, or the one try of the run failed
     // Capture.
     bool captureLue = false;
     FILE* capture = nullptr;
@@ -107,6 +108,30 @@ void EnTeteCapture(EtatSon& e) {
     std::fseek(e.capture, 0, SEEK_SET);
     std::fwrite(t, 1, sizeof t, e.capture);
     std::fseek(e.capture, 0, SEEK_END);
+}
+
+// ALSA writes its own lines on standard error for each failed open of a missing card; the
+// game says it once, in its own words. SDL loads the same library, so its handler is ours.
+void AlsaMuet(const char*, int, const char*, int, const char*, ...) {}
+
+void SilencerAlsa() {
+    static bool fait = false;
+    if (fait) return;
+    fait = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (alsa == nullptr) return;
+    using Gestionnaire = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto fixer = reinterpret_cast<int (*)(Gestionnaire)>(dlsym(alsa, "snd_lib_error_set_handler"))) fixer(AlsaMuet);
+}
+
+// The device could not be opened: the game goes on without sound, and does not try again.
+int32_t SansPeripherique(const std::string& raison) {
+    {
+        std::lock_guard<std::mutex> g(S().verrou);
+        S().absent = true;
+    }
+    std::fprintf(stderr, "morvane: no sound device (%s); the game plays without sound\n", raison.c_str());
+    return SON_ERREUR_PERIPHERIQUE;
 }
 
 // The capture file is chosen when the device first opens.
@@ -342,7 +367,8 @@ int32_t SonObjet_Creer(int index, SonObjet** objet) {
     SDL_AudioDeviceID peripherique = 0;
     SDL_AudioSpec obtenu{};
     if (ouvrir) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SON_ERREUR_PERIPHERIQUE;
+        SilencerAlsa();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SansPeripherique(SDL_GetError());
         SDL_AudioSpec voulu{};
         {
             std::lock_guard<std::mutex> g(e.verrou);
@@ -354,8 +380,9 @@ int32_t SonObjet_Creer(int index, SonObjet** objet) {
         voulu.callback = RappelSdl;
         peripherique = SDL_OpenAudioDevice(nullptr, 0, &voulu, &obtenu, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
         if (peripherique == 0) {
+            const std::string raison = SDL_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return SON_ERREUR_PERIPHERIQUE;
+            return SansPeripherique(raison);
         }
     }
     auto* o = new (std::nothrow) SonObjet;

@@ -1,13 +1,15 @@
 #include "platform/temps.h"
 
-
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "platform/interne.h"
+
 namespace {
 std::atomic<bool> manuel{true};
 std::atomic<uint32_t> horloge{0};
+std::atomic<bool> dormi{false};   // the main thread slept since the last present
 const auto origine = std::chrono::steady_clock::now();
 }  // namespace
 
@@ -35,8 +37,11 @@ void Temps_Dormir(uint32_t millisecondes) {
         horloge += millisecondes;
         return;
     }
+    if (Plateforme_ThreadPrincipal()) dormi = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(millisecondes));
 }
+
+bool plateforme::BoucleRythmee() { return dormi.exchange(false); }
 
 void Temps_Avancer(uint32_t millisecondes) { horloge += millisecondes; }
 void Temps_Fixer(uint32_t ticks) { horloge = ticks; }

@@ -148,7 +148,9 @@ void TraiterMessage() {
         return;
     }
     Message_Traduire(&m);
+    DoubleClicSelection = ModeSceneCourant == 2 ? 1 : 0;   // the battle view's double click
     Message_Distribuer(&m);
+    DoubleClicSelection = 0;
 }
 
 }  // namespace

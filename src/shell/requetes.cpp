@@ -8,6 +8,7 @@
 
 #include "campaign/armee.h"
 #include "foundation/bornes.h"
+#include "foundation/boucle_modale.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
@@ -261,20 +262,7 @@ int Boite(int genre, const char* texte, bool bataille) {
 
     std::vector<int> pages{0};   // the starts of the pages shown so far
     int reponse = -1;
-    bool quitter = false;
-    int codeQuitter = 0;
-    while (reponse < 0) {
-        Message m;
-        if (Message_Attente(&m)) {
-            if (Message_Lire(&m) == 0) {
-                quitter = true;
-                codeQuitter = static_cast<int>(m.wParam);
-                break;
-            }
-            Message_Traduire(&m);
-            Message_Distribuer(&m);
-            continue;
-        }
+    const bool repondue = BoucleModale([&] {
         if (EcranTampon && LargeurEcran == largeurFond && HauteurEcran == hauteurFond && !fond.empty())
             std::copy(fond.begin(), fond.end(), EcranTampon);
         const int page = pages.back();
@@ -314,8 +302,9 @@ int Boite(int genre, const char* texte, bool bataille) {
         Curseur__Ombre(OBJET_CURSEUR, 0);
         Sprite__Affiche(OBJET_CURSEUR, SourisX, SourisY, 0);
         Ecran_Affichage();
-        Temps_Dormir(10);
-    }
+        Message_Patienter(10);   // nothing moves: a still box keeps the still screen's rest
+        return reponse >= 0;
+    }, nullptr);
 
     RequesterOuvert = 0;
     if (policeAvant) ContexteTexte_ChoisirPolice(EcranDC, policeAvant);
@@ -326,13 +315,8 @@ int Boite(int genre, const char* texte, bool bataille) {
     Conditions_DecalageTemps(Temps_Ticks() - debut);
     BoutonGauche = ClicGauche = 0;
     if (bataille) Glissement = 0;
-    if (quitter) {
-        // The quit goes on to the loops outside; no event of the box runs.
-        QuitterJeu = 1;
-        Message_PosterQuitter(codeQuitter);
-        return -1;
-    }
-    return reponse;
+    // On the quit message no event of the box runs; the quit goes on to the loops outside.
+    return repondue ? reponse : -1;
 }
 
 // The words of an events part, with numbers read one at a time.

@@ -8,6 +8,7 @@
 #include "battle/sorts_actions.h"
 #include "campaign/armee.h"
 #include "campaign/campagne.h"
+#include "foundation/boucle_modale.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/objetsgfx.h"
@@ -118,20 +119,9 @@ void BilanBataille() {
     uint32_t dernierPas = Temps_Ticks();
     BoutonGauche = ClicGauche = 0;
     ToucheEchap = 0;
-    bool quitter = false;
-    int codeQuitter = 0;
-    for (;;) {
-        Message m;
-        if (Message_Attente(&m)) {
-            if (Message_Lire(&m) == 0) {
-                quitter = true;
-                codeQuitter = static_cast<int>(m.wParam);
-                break;
-            }
-            Message_Traduire(&m);
-            Message_Distribuer(&m);
-            continue;
-        }
+    // Its own turns, on the modal screens' message loop: the screen closes on the input itself,
+    // before any drawing, and its last look at the queue stays the one the game goes on from.
+    while (BoucleModale__Messages(nullptr)) {   // the quit goes on to the loops outside
         if (ToucheEchap) break;
         const bool coinOk = SourisX >= 591 && SourisY >= 431;
         if (ClicGauche && coinOk) break;
@@ -189,8 +179,4 @@ void BilanBataille() {
     ToucheEchap = 0;
     BilanOuvert = 0;
     EcranDestination = clip;
-    if (quitter) {
-        QuitterJeu = 1;
-        Message_PosterQuitter(codeQuitter);
-    }
 }

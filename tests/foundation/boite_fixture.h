@@ -34,9 +34,13 @@ constexpr uint16_t CURSEUR = 0x7FFF;          // 19
 constexpr int IMAGES_POLICE = 128;            // 15: frame c is an 8 x 8 block of colour c
 constexpr uint16_t BULLE[3] = {0x4210, 0x2108, 0x6318};   // 1294 frames 0, 1, 2 (32 x 20)
 
-inline std::vector<uint16_t> Derniere;   // the frame the paint message saw
+inline std::vector<uint16_t> Derniere;   // the frame the paint message, or the last key, saw
 
 inline intptr_t Procedure(HandleFenetre f, uint32_t message, ParamMot w, ParamLong l) {
+    if (message == MSG_TOUCHE_ENFONCEE) {
+        int largeur = 0, hauteur = 0;
+        Derniere = Affichage_DerniereImage(&largeur, &hauteur);
+    }
     if (message == MSG_PEINTURE) {
         int largeur = 0, hauteur = 0;
         Derniere = Affichage_DerniereImage(&largeur, &hauteur);
@@ -140,8 +144,7 @@ class BoiteJeu : public ::testing::Test {
         Plateforme_InjecterTouche(TOUCHE_ENTREE, true);
         Plateforme_InjecterTouche(TOUCHE_ENTREE, false);
     }
-    // The box presents once per message: a paint after the input looks at what it showed.
-    static void Regarder() { Message_Poster(FenetrePrincipale, MSG_PEINTURE, 0, 0); }
+
     // Takes what is left in the queue, undispatched. A marker goes in first: peeking at an empty
     // headless queue would let the platform post the close.
     static std::vector<uint32_t> Restants() {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <string>
 
 #include "arbre_temporaire.h"
 #include "ecran_fixture.h"
@@ -121,6 +122,30 @@ TEST_F(Entrees, OrdreDuDoubleClic) {
     EXPECT_EQ(recus, attendus);
 }
 
+// The second press of a double click is a press everywhere but in the battle view, whose own
+// loop sets DoubleClicSelection: there it selects the units of a type and presses nothing.
+TEST_F(Entrees, DoubleClicHorsDeLaBatailleEstUnClic) {
+    for (int32_t bataille : {0, 1}) {
+        for (bool gauche : {true, false}) {
+            DoubleClicSelection = bataille;
+            Plateforme_InjecterSouris(100, 100);
+            Plateforme_InjecterBouton(gauche, true);
+            Plateforme_InjecterBouton(gauche, false);
+            Pomper();
+            ClicGauche = ClicDroitEtat = 0;
+            Temps_Avancer(250);
+            Plateforme_InjecterBouton(gauche, true);
+            Pomper();
+            EXPECT_EQ(gauche ? ClicGauche : ClicDroitEtat, bataille ? 0 : 1) << bataille << gauche;
+            EXPECT_EQ(gauche ? BoutonGauche : BoutonDroit, bataille ? 0 : 1) << bataille << gauche;
+            Plateforme_InjecterBouton(gauche, false);
+            Pomper();
+            Temps_Avancer(600);
+        }
+    }
+    DoubleClicSelection = 0;
+}
+
 TEST_F(Entrees, DoubleClicTropLentOuTropLoin) {
     Plateforme_InjecterBouton(false, true);
     Temps_Avancer(501);
@@ -163,11 +188,13 @@ TEST_F(Entrees, ToucheIPrendUneCapture) {
     EXPECT_TRUE(arbre.Existe("ScreenShots/Morvane_Screen001.tga"));
 }
 
-// While a text entry is open the keys go to the text: no command flag, no screenshot; Return
-// still validates. The entry leaves the flags as it found them.
+// While a text entry is open the keys go to the text, every one in the order typed (Backspace
+// as 8), and none typed before it opened: no command flag, no screenshot; Return still
+// validates. The entry leaves the flags as it found them.
 TEST_F(Entrees, SaisieOuverteLesTouchesVontAuTexte) {
     ArbreTemporaire arbre;
     std::filesystem::create_directories(arbre.Racine() / "ScreenShots");
+    Touche('Q');   // pressed before the entry: not its own
     {
         const SaisieTexteOuverte saisie;
         EXPECT_EQ(SaisieEnCours, 1);
@@ -181,9 +208,13 @@ TEST_F(Entrees, SaisieOuverteLesTouchesVontAuTexte) {
         EXPECT_EQ(ToucheI + ToucheM + ToucheN + Touche1 + ToucheEspace + ToucheGauche + ToucheF1, 0);
         EXPECT_FALSE(arbre.Existe("ScreenShots/Morvane_Screen001.tga"));
         Touche(TOUCHE_RETOUR_ARRIERE);
+        Touche('2');
         Touche(TOUCHE_ECHAP);
         Touche(TOUCHE_ENTREE);
-        EXPECT_EQ(ToucheRetourArriere, 1);
+        std::string tapes;
+        for (int32_t c; (c = Saisie_Caractere()) != 0;) tapes += static_cast<char>(c);
+        EXPECT_EQ(tapes, "imn1 \b2");
+        EXPECT_EQ(ToucheRetourArriere, 0);
         EXPECT_EQ(ToucheEchap, 1);
         EXPECT_EQ(ToucheEntree, 1);
         EXPECT_EQ(SaisieValidee, 1);

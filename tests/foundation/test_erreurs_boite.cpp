@@ -38,7 +38,7 @@ TEST_F(BoiteJeu, RetourRepondOuiEtFermeLaBoite) {
     EXPECT_EQ(SaisieValidee, 0);
     Retour();
     Avertissement("A()", "Un avertissement");   // Return closes the one-button box too, at once
-    EXPECT_EQ(Restants(), std::vector<uint32_t>{MSG_TOUCHE_RELACHEE});
+    EXPECT_TRUE(FileVide());   // every message waiting was the box's, its key's release too
     EXPECT_EQ(Ecran(), avant);
     EXPECT_FALSE(arbre.Existe("Erreur.txt"));
 }
@@ -59,24 +59,34 @@ TEST_F(BoiteJeu, ZonesDesBoutonsAuxDeuxResolutions) {
         const int x0 = (c.largeur - 448) / 2, y0 = (c.hauteur - 166) / 2;
         EXPECT_EQ(x0, c.largeur == 640 ? 96 : 176);
         EXPECT_EQ(y0, c.largeur == 640 ? 157 : 217);
+        // A click and a Return taken in one turn: the click on a button answers, the Return only
+        // when the click hit none.
         Clic(x0 + c.dx, y0 + c.dy);
         Retour();
         const std::string nom = std::to_string(c.largeur) + " " + std::to_string(c.dx) + "," + std::to_string(c.dy);
         EXPECT_EQ(Question_Formatee("Q()", "Oui ou non ?"), c.reponse < 0 ? 1 : c.reponse) << nom;
-        // A click on a button ends the box before the Return is read.
-        EXPECT_EQ(FileVide(), c.reponse < 0) << nom;
+        EXPECT_TRUE(FileVide()) << nom;
         Entrees_RAZ();
     }
 }
 
-TEST_F(BoiteJeu, LaBoiteMontreSonTexteEtLeBoutonSousLaSouris) {
+// The frame the box shows is looked at when a Return comes a while after it opened.
+class BoiteRegardee : public BoiteJeu {
+  protected:
+    OptionsPlateforme Options() override {
+        arbre.Ecrire("script.txt", "100 key RETURN\n");
+        OptionsPlateforme o;
+        o.script = (arbre.Racine() / "script.txt").string();
+        return o;
+    }
+};
+
+TEST_F(BoiteRegardee, LaBoiteMontreSonTexteEtLeBoutonSousLaSouris) {
     Remplir(0);
     Texte__Couleur(0xFFFFFF);
     const int x0 = 96, y0 = 157;
     Plateforme_InjecterSouris(x0 + 230, y0 + 110);   // over no
-    Regarder();
-    Retour();
-    Question_Formatee("Q()", "Une question assez longue pour tenir sur deux lignes de la boîte");
+    EXPECT_EQ(Question_Formatee("Q()", "Une question assez longue pour tenir sur deux lignes de la boîte"), 1);
     ASSERT_FALSE(Derniere.empty());
     EXPECT_EQ(Vu(x0, y0), QUESTION);
     EXPECT_EQ(Vu(x0 + 447, y0 + 165), QUESTION);
@@ -106,13 +116,26 @@ TEST_F(BoiteJeu, ClicSurNonFinitPar0EtFataleSurOkPar1) {
     Clic(x0 + 240, y0 + 120);
     EXPECT_EQ(RepondreFin([] { Erreur_Question("Question()", "Quitter ?"); }), 0);
     EXPECT_EQ(arbre.Lire("Erreur.txt"), "Question(): Quitter ?");
-    Plateforme_InjecterSouris(x0 + 207, y0 + 108);
-    Regarder();
     Clic(x0 + 207, y0 + 108);
     EXPECT_EQ(RepondreFin([] { Erreur_Fatale("Fatale()", "fin %d", 7); }), 1);
     EXPECT_EQ(arbre.Lire("Erreur.txt"), "Fatale(): fin 7");
+}
+
+TEST_F(BoiteRegardee, LaBoiteFataleMontreSonBoutonSousLaSouris) {
+    const int x0 = 96, y0 = 157;
+    Plateforme_InjecterSouris(x0 + 207, y0 + 108);
+    EXPECT_EQ(RepondreFin([] { Erreur_Fatale("Fatale()", "fin %d", 7); }), 1);
     EXPECT_EQ(Vu(x0, y0), BOITE);
     EXPECT_EQ(Vu(x0 + 207, y0 + 130), OK);
+}
+
+// A click and a release between two of the box's frames answer it: the box takes every message
+// waiting before it draws, and a press since its last frame counts however short.
+TEST_F(BoiteJeu, UnClicRapideRepond) {
+    const int x0 = 96, y0 = 157;
+    ToucheEntree = 1;   // raised before the box opened: not its own
+    Clic(x0 + 240, y0 + 120);
+    EXPECT_EQ(Question_Formatee("Q()", "Non ?"), 0);
 }
 
 TEST_F(BoiteJeu, ClicOuiContinue) {

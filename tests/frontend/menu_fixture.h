@@ -7,7 +7,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "arbre_temporaire.h"
 #include "foundation/ecran_fixture.h"
@@ -74,6 +76,33 @@ class MenuEcran : public FenetreJeu {
         const int32_t r = Image();
         BoutonGauche = 0;
         return r;
+    }
+    // A key typed as the window procedure gets it: a letter (Shift for a capital), a digit, a
+    // blank, or 8 for Backspace.
+    static void TaperTouche(char c) {
+        const bool capitale = c >= 'A' && c <= 'Z';
+        const uint32_t vk = c >= 'a' && c <= 'z' ? static_cast<uint32_t>(c - 'a' + 'A') : static_cast<uint32_t>(c);
+        Clavier_Touche(vk, capitale ? MODIF_MAJ : 0);
+    }
+    // A key pressed and released through the window's queue, handed to the window at once.
+    static void ToucheFenetre(uint32_t vk) {
+        Plateforme_InjecterTouche(vk, true);
+        Plateforme_InjecterTouche(vk, false);
+        PomperMessages();
+    }
+    // Keys 20 ms apart as the window gets them, while `trame` runs one of the screen's frames
+    // every 66 ms: three or four keys come between two frames.
+    static void TaperAuRythme(const std::vector<uint32_t>& touches, const std::function<void()>& trame) {
+        uint32_t depuisTrame = 0;
+        for (uint32_t vk : touches) {
+            ToucheFenetre(vk);
+            Temps_Avancer(20);
+            depuisTrame += 20;
+            if (depuisTrame >= 66) {
+                depuisTrame -= 66;
+                trame();
+            }
+        }
     }
     static int32_t Touche(int32_t& drapeau) {
         drapeau = 1;

@@ -522,6 +522,19 @@ TEST_F(VitrineEscarmouche, TheSetUpAndTheArmyScreenAsPlayed) {
         EXPECT_TRUE(Capture(c)) << c;
 }
 
+class TroisClicsRapides : public EscarmoucheVitrine {
+    const char* Script() const override {
+        return "500 move 390 100\n600 click left\n850 click left\n1100 click left\n1400 key ESCAPE\n";
+    }
+};
+
+// Three clicks 250 ms apart on the gold's "+": the second, which the window reports as a double
+// click, is a click on this screen too, so the gold grows three steps.
+TEST_F(TroisClicsRapides, ChaqueClicSurLePlusCompte) {
+    Escarmouche();
+    EXPECT_EQ(OrEscarmouche, 5000 + 3 * 500);
+}
+
 class VitrineChoixCamp : public EscarmoucheVitrine {
     const char* Script() const override { return "500 move 150 100\n600 capture choix_camp\n700 click left\n"; }
 };

@@ -2,7 +2,9 @@
 // loading one, and which buttons show in which scene.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "emplacement_essai.h"
 #include "menu_fixture.h"
@@ -131,6 +133,21 @@ TEST_F(MenuJeuTest, LesOptionsConfirmeesSontEcritesAussitot) {
     ASSERT_TRUE(JusquaEtat(0));
 }
 
+// The menu's own loop takes every waiting message before each frame: a click (the motion, the
+// press and the release) acts on the first frame after it. A quit that comes on the frame after
+// finds the leaving begun one frame before, its wait not yet counted down.
+TEST_F(MenuJeuTest, UnClicAgitDesLaTrameSuivante) {
+    ModeSceneCourant = 2;
+    arbre.Ecrire("script.txt", "500 move 480 422\n500 click left\n560 quit\n");
+    OptionsPlateforme options;
+    options.script = (arbre.Racine() / "script.txt").string();
+    ASSERT_TRUE(Plateforme_Initialiser(options));
+    EXPECT_EQ(MenuJeu(), -1);
+    EXPECT_EQ(QuitterJeu, 1);
+    EXPECT_EQ(MenuJeuEtat, 600);
+    EXPECT_EQ(MenuJeuDecompte, PAS_GLISSEMENT);
+}
+
 class MenuJeuSauvegarde : public MenuJeuTest {
   protected:
     void SetUp() override {
@@ -161,7 +178,7 @@ TEST_F(MenuJeuSauvegarde, NommerEtSauverUnEmplacement) {
     ASSERT_EQ(MenuJeuEtat, 104);
     // Escape while typing: nothing is written.
     const std::string avant = Noms();
-    ToucheCaractere = 'x';
+    TaperTouche('x');
     Tour();
     ToucheJ(ToucheEchap);
     EXPECT_EQ(Noms(), avant);
@@ -174,9 +191,12 @@ TEST_F(MenuJeuSauvegarde, NommerEtSauverUnEmplacement) {
     ToucheJ(ToucheEntree);
     ASSERT_EQ(MenuJeuEtat, 104);
     EXPECT_EQ(SaisieEnCours, 1);
-    for (size_t i = 0; i < std::strlen(TexteInterface(20)); ++i) ToucheJ(ToucheRetourArriere);
+    for (size_t i = 0; i < std::strlen(TexteInterface(20)); ++i) {
+        TaperTouche(8);
+        Tour();
+    }
     for (int i = 0; i < 40; ++i) {
-        ToucheCaractere = 'a' + i % 26;
+        TaperTouche(static_cast<char>('a' + i % 26));
         Tour();
     }
     ToucheJ(ToucheEntree);
@@ -186,6 +206,23 @@ TEST_F(MenuJeuSauvegarde, NommerEtSauverUnEmplacement) {
     EXPECT_TRUE(arbre.Existe("Sauvegarde/sauvegarde02/zekinfo.txt"));
     EXPECT_EQ(Noms().substr(0, 45), "_101_\r\nabcdefghijklmnopqrstuvwxyzabc\r\n_101_\r\n");
     ASSERT_TRUE(JusquaEtat(0));
+}
+
+// The name box keeps every key typed, however many come between two of the menu's frames (keys
+// 20 ms apart, frames 66 ms apart), and none pressed before it opened.
+TEST_F(MenuJeuSauvegarde, LeNomGardeChaqueTouche) {
+    Ouvrir();
+    ClicW(SAUVER);
+    ASSERT_TRUE(JusquaEtat(103));
+    ToucheFenetre('9');
+    ToucheJ(ToucheEntree);
+    ASSERT_EQ(MenuJeuEtat, 104);
+    std::vector<uint32_t> touches(std::strlen(NomsSauvegardes[0]), TOUCHE_RETOUR_ARRIERE);
+    for (uint32_t vk : {uint32_t{'1'}, uint32_t{'2'}, uint32_t{'3'}, uint32_t{'4'}, uint32_t{TOUCHE_ENTREE}}) touches.push_back(vk);
+    TaperAuRythme(touches, [this] { MenuJeu__Tour(&resultat); });
+    Tour();
+    EXPECT_EQ(MenuJeuEtat, 105);
+    EXPECT_STREQ(NomsSauvegardes[0], "1234");
 }
 
 // The list's arrows move the slots shown; the selection stays on its row, so Return never saves

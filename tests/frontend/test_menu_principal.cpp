@@ -237,7 +237,7 @@ TEST_F(MenuPrincipalTest, OptionsEtCodeParental) {
     EXPECT_EQ(MenuEtat, 700);
     EXPECT_EQ(SaisieEnCours, 1);   // the keys typed go to the code only
     for (char c : std::string("1234")) {
-        ToucheCaractere = c;
+        TaperTouche(c);
         Image();
     }
     Touche(ToucheEntree);
@@ -249,7 +249,7 @@ TEST_F(MenuPrincipalTest, OptionsEtCodeParental) {
     EXPECT_EQ(SaisieValidee, 0);
     // Escape in the code box changes nothing.
     Touche(ToucheDroite);
-    ToucheCaractere = '1';
+    TaperTouche('1');
     Image();
     Touche(ToucheEchap);
     EXPECT_EQ(MenuEtat, 303);
@@ -279,6 +279,44 @@ TEST_F(MenuPrincipalTest, OptionsEtCodeParental) {
     Touche(ToucheEchap);
     EXPECT_EQ(VolumeMusique, 31);
     EXPECT_FALSE(arbre.Existe("ini/Configuration.ini"));
+}
+
+// A key the idle menu does not take is dropped: a Return pressed there does not confirm the box
+// or panel opened next (the quit box stays open, the list loads nothing, the options stay).
+TEST_F(MenuPrincipalTest, UneToucheNonPriseNAgitPasSurLEtatSuivant) {
+    struct Cas {
+        int bouton;
+        int32_t etat;
+    };
+    for (const Cas& c : {Cas{QUITTER, 603}, Cas{CHARGER, 203}, Cas{OPTIONS, 303}}) {
+        MenuAuRepos();
+        Touche(ToucheEntree);
+        ClicBouton(c.bouton);
+        ASSERT_TRUE(Jusqua(c.etat)) << c.bouton;
+        for (int i = 0; i < 20; ++i) Image();
+        EXPECT_EQ(MenuEtat, c.etat) << c.bouton;
+        EXPECT_EQ(MenuChoix, c.bouton == QUITTER ? CHOIX_QUITTER : c.bouton == CHARGER ? CHOIX_CHARGER : CHOIX_DELAI);
+    }
+}
+
+// The code box keeps every key typed, however many come between two of the menu's frames (keys
+// 20 ms apart, frames 66 ms apart), and none pressed before it opened.
+TEST_F(MenuPrincipalTest, LaBoiteDuCodeGardeChaqueTouche) {
+    ControleParental = 0;
+    OptionLigne = 3;
+    MenuAuRepos();
+    ToucheFenetre('9');
+    Image();
+    ClicBouton(OPTIONS);
+    ASSERT_TRUE(Jusqua(303));
+    Touche(ToucheDroite);
+    ASSERT_EQ(MenuEtat, 700);
+    TaperAuRythme({'1', '2', '3', '4', TOUCHE_ENTREE}, [] { CallbackMenuPrincipal(3); });
+    Image();
+    Image();
+    EXPECT_EQ(MenuEtat, 303);
+    EXPECT_EQ(ControleParental, 1);
+    EXPECT_STREQ(CodeParental, "1234");
 }
 
 TEST_F(MenuPrincipalTest, ChoixDeLaCampagne) {

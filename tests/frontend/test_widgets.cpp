@@ -332,9 +332,13 @@ TEST_F(Options, EchapEtAnnulerRendentLesValeursDOuverture) {
 
 class Parental : public Widgets {
   protected:
+    void SetUp() override {
+        Widgets::SetUp();
+        Saisie_Ouverture();
+    }
     static ActionPanneau Taper(const char* texte) {
         for (const char* c = texte; *c; ++c) {
-            ToucheCaractere = static_cast<unsigned char>(*c);
+            TaperTouche(*c);
             CodeParental__Saisie(true);
         }
         return CodeParental__Saisie(true);
@@ -375,17 +379,22 @@ TEST_F(Parental, PoseEtRetraitDuCode) {
 TEST_F(Parental, SaisieBorneeEtTouches) {
     std::memset(CodeSaisi, 0, sizeof CodeSaisi);
     for (int i = 0; i < 300; ++i) {
-        ToucheCaractere = 'a' + i % 26;
+        TaperTouche(static_cast<char>('a' + i % 26));
         CodeParental__Saisie(true);
     }
     EXPECT_EQ(std::strlen(CodeSaisi), 259u);
-    ToucheRetourArriere = 1;
+    TaperTouche(8);
     CodeParental__Saisie(true);
     EXPECT_EQ(std::strlen(CodeSaisi), 258u);
     std::memset(CodeSaisi, 0, sizeof CodeSaisi);
-    ToucheRetourArriere = 1;
+    TaperTouche(8);
     CodeParental__Saisie(true);
     EXPECT_STREQ(CodeSaisi, "");
+    // Keys typed quicker than the box's frames all count, in order, Backspace among them.
+    for (char c : std::string("12\b34")) TaperTouche(c);
+    CodeParental__Saisie(true);
+    EXPECT_STREQ(CodeSaisi, "134");
+    std::memset(CodeSaisi, 0, sizeof CodeSaisi);
 
     const PointMenu coin = CodeParental__Coin();
     EXPECT_EQ(coin.x, 96);

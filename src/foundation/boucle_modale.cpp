@@ -1,0 +1,42 @@
+#include "foundation/boucle_modale.h"
+
+#include "foundation/entrees.h"
+#include "platform/plateforme.h"
+
+namespace {
+
+bool MessageBouton(uint32_t message) {
+    return message >= MSG_GAUCHE_ENFONCE && message <= MSG_DROIT_DOUBLE;
+}
+
+}  // namespace
+
+bool BoucleModale__Messages(int* codeQuitter) {
+    Message m;
+    bool bouton = false;
+    while (Message_Attente(&m)) {
+        // The pointer's motion after a press or a release waits for the next turn, so that a
+        // click acts where it was made, not where the pointer went next.
+        if (bouton && m.message == MSG_SOURIS_DEPLACEMENT) break;
+        bouton = bouton || MessageBouton(m.message);
+        if (Message_Lire(&m) == 0) {
+            QuitterJeu = 1;
+            Message_PosterQuitter(static_cast<int>(m.wParam));
+            if (codeQuitter) *codeQuitter = static_cast<int>(m.wParam);
+            return false;
+        }
+        Message_Traduire(&m);
+        Message_Distribuer(&m);
+    }
+    return true;
+}
+
+bool BoucleModale(const std::function<bool()>& tour, int* codeQuitter) {
+    bool fini = false;
+    while (BoucleModale__Messages(codeQuitter)) {
+        fini = tour();
+        if (fini) break;
+    }
+    Message_BoucleTerminee();
+    return fini;
+}

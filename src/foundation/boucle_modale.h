@@ -1,0 +1,17 @@
+// The loop of the modal screens drawn over the game (message boxes, requesters, the battle's
+// results, the in-game menu and its load list): every message waiting is handed to the window
+// before each turn, so a click (its press and its release) or a burst of keys acts on the next
+// frame drawn rather than one message a frame.
+#pragma once
+
+#include <functional>
+
+// Hands every waiting message to the window, but a motion of the pointer after a press or a
+// release, which waits for the next turn: a click acts where it was made. False when the quit
+// message came: QuitterJeu is then set, the quit posted again for the loops outside, and its code
+// written to *codeQuitter.
+bool BoucleModale__Messages(int* codeQuitter);
+
+// Turns of a modal screen until `tour` returns true: the waiting messages, then the turn (which
+// draws, presents and waits as its screen does). False when the quit message ended it.
+bool BoucleModale(const std::function<bool()>& tour, int* codeQuitter);
