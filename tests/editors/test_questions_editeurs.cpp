@@ -24,12 +24,18 @@ class QuestionsEditeurs : public BoiteJeu {
         Effets_Liberation();
         BoiteJeu::TearDown();
     }
-    // The answer clicked once the box is shown (one message before the look, so that the box has
-    // presented itself when the look is taken).
+    // A click on the box's blank gives it a turn that draws it (a motion after a click waits for
+    // the next turn); then, the pointer at (x, y), a paint looks at what it drew.
+    static void Regarder(int x, int y) {
+        Clic(X0 + 10, Y0 + 10);
+        Plateforme_InjecterSouris(x, y);
+        Message_Poster(FenetrePrincipale, MSG_PEINTURE, 0, 0);
+    }
+    // The answer clicked once the box is shown.
     static void Repondre(bool oui) {
-        Plateforme_InjecterSouris(X0 + 10, Y0 + 10);
-        Regarder();
-        Clic(oui ? X0 + 200 : X0 + 240, Y0 + 120);
+        Regarder(oui ? X0 + 200 : X0 + 240, Y0 + 120);
+        Plateforme_InjecterBouton(true, true);
+        Plateforme_InjecterBouton(true, false);
     }
     static bool QuestionVue() { return !boite::Derniere.empty() && Vu(X0, Y0) == boite::QUESTION; }
     static void Taper(const std::string& texte) {
@@ -77,8 +83,7 @@ TEST_F(QuestionsEditeurs, CalibrationAsksForItsFileAndNoGoesBackToTheMenu) {
     MenuEditeurActif = 0;
     boite::Derniere.clear();
     Repondre(true);
-    Plateforme_InjecterSouris(X0 + 20, Y0 + 20);
-    Regarder();
+    Regarder(X0 + 20, Y0 + 20);
     Retour();
     EditeurBatiment__Calibration();
     EXPECT_EQ(MenuEditeurActif, 0);
