@@ -15,8 +15,10 @@ namespace {
 TEST(GueProgramme, LaCompagniePasseLeGueSansBataille) {
     JeuTemporaire jeu;
     DossierTemporaire joueur("/tmp/morvane-joueur-");
-    // The region's enemies taken away, in the player's folder: nothing else meets the company.
+    // The region's enemies taken away, in the player's folder, from its victory file too: nothing
+    // else meets the company.
     joueur.Ecrire("Campagnes/Tutorial/Region9/Ennemis.txt", "REGIMENTSNMI\nNombre de regiments ennemi : 0\n");
+    joueur.Ecrire("Campagnes/Tutorial/Region9/region.Vreg", "Nb lieux uniques a visiter : 1\n0 \nNb Nmi a tuer : 0\nVisu :0\n");
     const std::string script = LireFichier(std::string(MORVANE_SOURCE_DIR) + "/scripts/gue.txt");
     ASSERT_FALSE(script.empty());
     ::setenv("MORVANE_UTILISATEUR", joueur.Racine().c_str(), 1);
