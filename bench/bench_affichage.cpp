@@ -60,9 +60,9 @@ bool Demarrer() {
     HauteurEcran = 480;
     ModeSceneCourant = 2;
     ModeJeuCourant = -1;
-    AstuceEtat = 2;   // past the battle's tip, as the tests start: its box would wait for a key
     std::snprintf(NomNiveauBataille, sizeof NomNiveauBataille, "..\\niveau\\essai.mv");
     ChargeRegion();
+    AstuceEtat = 2;   // past the battle's tip (the scene start sets it back), as the tests start: its box would wait for a key
     LumiereActive = 1;
     Pret = true;
     return true;
