@@ -13,6 +13,7 @@
 
 #include "battle/ia.h"
 #include "battle/projectiles.h"
+#include "campaign/armee_fichiers.h"
 #include "campaign/region.h"
 #include "campaign/variables.h"
 #include "editors/editeurs.h"
@@ -269,7 +270,8 @@ int Demarrage(void* instance) {
     // whatever the folder and the single instance answer.
     CheminInstallation();
     Parental__Lecture();
-    InstanceUnique();
+    // The one instance puts right what a crash left half-written.
+    if (InstanceUnique()) Ecritures__Reparer();
     // 6, 7.
     Polices_Ajout();
     if (!Fenetre_Creation(instance)) return 0;

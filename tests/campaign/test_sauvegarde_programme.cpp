@@ -119,8 +119,8 @@ TEST(SauvegardeProgramme, SauverPuisChargerDepuisLeMenuPrincipal) {
     // The enemies came back with it: the hunter plans its turn from where the save left it.
     EXPECT_NE(jeu.Lire("s/stderr.txt").find("RegimentNmi_Deplacement(): regiment 100, comportement 1, en 17 31"), std::string::npos);
     EXPECT_NE(trace.find("RegimentNmi_Deplacement(): regiment 100, comportement 1, en 15 33"), std::string::npos) << trace;
-    EXPECT_NE(joueur.Lire("tmp/Joueur0/Ennemis.txt").find("Nombre de regiments ennemi : 5"), std::string::npos)
-        << joueur.Lire("tmp/Joueur0/Ennemis.txt");
+    EXPECT_NE(joueur.Lire("tmp/Joueur0/ennemis.txt").find("Nombre de regiments ennemi : 5"), std::string::npos)
+        << joueur.Lire("tmp/Joueur0/ennemis.txt");
     for (const char* nom : {"s/depart", "s/chemin", "s/carte", "s/nom", "s/nomme", "s/sauve", "s/apres", "c/liste", "c/carte", "c/tour"})
         EXPECT_GT(jeu.Lire(std::string(nom) + ".png").size(), 100u) << nom;
     EXPECT_NE(jeu.Lire("s/nom.png"), jeu.Lire("s/nomme.png"));

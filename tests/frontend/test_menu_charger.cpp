@@ -1,7 +1,8 @@
 // The stand-alone load screen run whole on injected input: a click on a used slot's row chooses
-// it, a click on an empty one does not, Escape closes it.
+// it, a click on an empty one does not, a damaged slot is reported, Escape closes it.
 #include <gtest/gtest.h>
 
+#include "emplacement_essai.h"
 #include "menu_fixture.h"
 #include "foundation/entrees.h"
 #include "frontend/menu_charger.h"
@@ -17,6 +18,7 @@ class MenuChargerTest : public MenuEcran {
         if (HasFatalFailure()) return;
         QuitterJeu = 0;
         arbre.Ecrire("Sauvegarde/NOMS.TXT", "_101_\n_101_\nTrois\n_101_\n_101_\nSix\n_101_\n_101_\n_101_\n_101_\n");
+        for (int slot : {2, 5}) EcrireEmplacementEssai(arbre, slot, arbre.Lire("ini/variables.txt"));
     }
     // A click on row i of the list (the panel is centred on the 640 x 480 screen).
     static void ClicLigne(int i) {
@@ -63,6 +65,22 @@ TEST_F(MenuChargerTest, EntreeSurLaSelection) {
     Plateforme_InjecterTouche(TOUCHE_ENTREE, true);
     Plateforme_InjecterTouche(TOUCHE_ENTREE, false);
     EXPECT_EQ(Lancer(), 5);
+}
+
+// A slot whose game cannot be taken up is reported (its box answered with Return) and the screen
+// stays: a whole one is chosen next.
+TEST_F(MenuChargerTest, UnEmplacementAbimeEstSignaleEtLEcranReste) {
+    arbre.Ecrire("Sauvegarde/sauvegarde03/posreg.txt", "1,2\n");
+    ClicLigne(2);
+    Plateforme_InjecterTouche(TOUCHE_ENTREE, true);   // the report's box
+    for (int i = 0; i < 3; ++i) {
+        Plateforme_InjecterTouche(TOUCHE_BAS, true);
+        Plateforme_InjecterTouche(TOUCHE_BAS, false);
+    }
+    Plateforme_InjecterTouche(TOUCHE_ENTREE, true);
+    Plateforme_InjecterTouche(TOUCHE_ENTREE, false);
+    EXPECT_EQ(Lancer(), 5);
+    EXPECT_EQ(QuitterJeu, 0);
 }
 
 // A quit message closes it with -1 and goes on to the loops outside.
