@@ -140,31 +140,6 @@ int32_t Armee__numeroFichierRegiment(const std::string& nom) {
     return static_cast<int32_t>(std::strtol(chiffres.c_str(), nullptr, 10));
 }
 
-void Ecritures__Reparer() {
-    namespace fs = std::filesystem;
-    for (const char* d : {"..\\tmp\\Joueur0", "..\\Armees\\Joueur0", "..\\Armees", "..\\ini", "..\\Sauvegarde"}) {
-        if (!Repertoire_Existe(d)) continue;
-        const fs::path dossier = fs::path(Chemin_Ecriture((std::string(d) + "\\x").c_str())).parent_path();
-        std::error_code e;
-        std::vector<fs::path> restes;
-        for (const auto& entree : fs::directory_iterator(dossier, e))
-            if (entree.is_regular_file(e)) restes.push_back(entree.path());
-        for (const fs::path& p : restes) {
-            const std::string nom = p.filename().string();
-            const auto finit = [&nom](const char* fin) {
-                return nom.size() > 4 && nom.compare(nom.size() - 4, 4, fin) == 0;
-            };
-            if (finit(".tmp")) {
-                fs::remove(p, e);
-            } else if (finit(".old")) {
-                const fs::path cible = p.parent_path() / nom.substr(0, nom.size() - 4);
-                if (fs::exists(cible, e)) fs::remove(p, e);
-                else fs::rename(p, cible, e);
-            }
-        }
-    }
-}
-
 void Armee__supprimerRegimentsDepuis(const char* dossier, int32_t n) {
     for (const std::string& nom : Repertoire_Lister((std::string(dossier) + "regiment*.txt").c_str()))
         if (Armee__numeroFichierRegiment(nom) >= n) Fichier_Supprimer((std::string(dossier) + nom).c_str());

@@ -96,11 +96,6 @@ extern bool (*EcritureSure__avantRenommage)(const char* cible);
 // it; 0 lists them all. For the kill test (scripts/tuer_sauvegardes.sh).
 void Ecriture__Etape(const char* quoi, const std::string& chemin);
 
-// At start-up: the leftovers of writes a crash cut short, in the campaign's working folders, the
-// reserve's and settings' folders and the saves' folder: a ".tmp" removed, an ".old" whose file is
-// missing put back, any other ".old" removed.
-void Ecritures__Reparer();
-
 // k for a file named "regiment<k>.txt" (in any case), -1 for any other name.
 int32_t Armee__numeroFichierRegiment(const std::string& nom);
 // Removes the files "regiment<k>.txt" with k >= n of an army folder (game path ending with '\').

@@ -565,7 +565,8 @@ bool EstDossier(const std::string& chemin) {
 
 // A save is built in "<slot>.tmp" and only then takes the slot's place: the old slot is moved to
 // "<slot>.old", the new one renamed in, the old one removed. After a stop at any instant, the
-// slot is put back whole: a ".old" left without the slot means the ".tmp" beside it is complete.
+// slot is put back whole: a ".old" left without the slot means the ".tmp" beside it is complete;
+// any other ".tmp" is a save that never took the slot's place, and goes.
 void Reparer(const std::string& dossier) {
     const std::string neuf = dossier + ".tmp", ancien = dossier + ".old";
     std::error_code e;
@@ -577,6 +578,7 @@ void Reparer(const std::string& dossier) {
         }
     }
     if (EstDossier(dossier) && EstDossier(ancien)) fs::remove_all(ancien, e);
+    if (EstDossier(neuf) && !EstDossier(ancien)) fs::remove_all(neuf, e);
 }
 
 // The slot's folder on this system, to write (in the user folder).
@@ -630,6 +632,32 @@ std::string NomAffichable(const std::string& texte) {
 }
 
 }  // namespace
+
+void Ecritures__Reparer() {
+    // Files written beside their target, then renamed over it (EcritureSure, EcritureGroupee).
+    for (const char* d : {"..\\tmp\\Joueur0", "..\\Armees\\Joueur0", "..\\Armees", "..\\ini", "..\\Sauvegarde"}) {
+        if (!Repertoire_Existe(d)) continue;
+        const fs::path dossier = fs::path(Chemin_Ecriture((std::string(d) + "\\x").c_str())).parent_path();
+        std::error_code e;
+        std::vector<fs::path> restes;
+        for (const auto& entree : fs::directory_iterator(dossier, e))
+            if (entree.is_regular_file(e)) restes.push_back(entree.path());
+        for (const fs::path& p : restes) {
+            const std::string nom = p.filename().string();
+            const auto finit = [&nom](const char* fin) { return nom.size() > 4 && nom.compare(nom.size() - 4, 4, fin) == 0; };
+            if (finit(".tmp")) {
+                fs::remove(p, e);
+            } else if (finit(".old")) {
+                const fs::path cible = p.parent_path() / nom.substr(0, nom.size() - 4);
+                if (fs::exists(cible, e)) fs::remove(p, e);
+                else fs::rename(p, cible, e);
+            }
+        }
+    }
+    // The slots, each whole again.
+    if (Repertoire_Existe("..\\Sauvegarde"))
+        for (int32_t slot = 0; slot < NB_EMPLACEMENTS; ++slot) Reparer(DossierEcriture(slot));
+}
 
 std::string Emplacement__Dossier(int32_t slot) {
     char nom[64];

@@ -14,6 +14,11 @@ constexpr int NB_EMPLACEMENTS = 10;
 constexpr int VALEURS_ZEKINFO = 79;
 constexpr int CHAMPS_POSREG = 18;
 
+// At start-up, in the one instance: the leftovers of writes a crash cut short, in the campaign's
+// working folders, the reserve's, settings' and saves' folders: a ".tmp" removed, an ".old" whose
+// file is missing put back, any other ".old" removed; and each slot whole again (old or new).
+void Ecritures__Reparer();
+
 // The slot's folder, "..\sauvegarde\sauvegarde01" for slot 0 to "..\sauvegarde\sauvegarde10".
 std::string Emplacement__Dossier(int32_t slot);
 

@@ -13,8 +13,8 @@
 
 #include "battle/ia.h"
 #include "battle/projectiles.h"
-#include "campaign/armee_fichiers.h"
 #include "campaign/region.h"
+#include "campaign/sauvegarde_region.h"
 #include "campaign/variables.h"
 #include "editors/editeurs.h"
 #include "foundation/cinematique.h"

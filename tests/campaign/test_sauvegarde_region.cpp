@@ -368,8 +368,15 @@ TEST_F(Sauvegarde_, UnArretEntreLesRenommagesEstRepare) {
 }
 
 // What a write cut short leaves is put right at start-up: a temporary file removed, a file set
-// aside put back when its place is empty, removed when the new one took it.
+// aside put back when its place is empty, removed when the new one took it; each slot whole.
 TEST_F(Sauvegarde_, LesRestesDUneEcritureCoupeeSontRepares) {
+    // A save cut short while its new slot was written; another between the old slot set aside and
+    // the new one renamed in, its new slot whole.
+    ASSERT_TRUE(SauvegardeRegion(2, "Trois"));
+    fs::create_directories(Emplacement(2).string() + ".tmp");
+    ASSERT_TRUE(SauvegardeRegion(4, "Cinq"));
+    fs::rename(Emplacement(4), Emplacement(4).string() + ".old");
+    arbre.Ecrire("sauvegarde/sauvegarde05.tmp/nom.txt", "Cinq bis\n");
     arbre.Ecrire("tmp/Joueur0/regiment0.txt.tmp", "coupe");
     arbre.Ecrire("tmp/Joueur0/regiment1.txt.old", "ancien");
     arbre.Ecrire("Armees/Joueur0/regiment0.txt.old", "ancien");
@@ -381,6 +388,11 @@ TEST_F(Sauvegarde_, LesRestesDUneEcritureCoupeeSontRepares) {
     EXPECT_EQ(arbre.Lire("tmp/Joueur0/regiment1.txt"), "ancien");
     EXPECT_EQ(arbre.Lire("tmp/Joueur0/regiment0.txt"), premier);
     EXPECT_EQ(arbre.Lire("Armees/Joueur0/regiment0.txt"), "ancien");
+    std::string nom;
+    EXPECT_TRUE(Emplacement__Nom(2, &nom));
+    EXPECT_EQ(nom, "Trois");
+    EXPECT_TRUE(Emplacement__Nom(4, &nom));
+    EXPECT_EQ(nom, "Cinq bis");
     for (const auto& e : fs::recursive_directory_iterator(arbre.Racine())) {
         EXPECT_NE(e.path().extension(), ".tmp") << e.path();
         EXPECT_NE(e.path().extension(), ".old") << e.path();
