@@ -128,3 +128,114 @@ TEST(SauvegardeProgramme, SauverPuisChargerDepuisLeMenuPrincipal) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text with its first `ancien` replaced.
+std::string Remplacer(std::string texte, const std::string& ancien, const std::string& nouveau) {
+    const size_t i = texte.find(ancien);
+    if (i != std::string::npos) texte.replace(i, ancien.size(), nouveau);
+    return texte;
+}
+
+// Every file under the folder, by its path under it.
+std::map<std::string, std::string> Fichiers(const fs::path& racine) {
+    std::map<std::string, std::string> c;
+    for (const auto& e : fs::recursive_directory_iterator(racine))
+        if (e.is_regular_file()) c[fs::relative(e.path(), racine).string()] = LireFichier(e.path());
+    return c;
+}
+
+// A slot the game saved, copied into the others and damaged one way in each, as an unlucky player
+// or an attacker could; then the main menu's Load screen tries them one after the other: each is
+// refused with its report (its box closed with Return) and the menu goes on; the last, whole but
+// for a file whose name climbs into the slot the game was saved in, loads and plays a turn. No
+// slot, no name and no setting changes, and nothing is written outside the player's folder.
+TEST(SauvegardeProgramme, LesEmplacementsAbimesSontRefusesEtLaPartieContinue) {
+    JeuTemporaire jeu;
+    DossierTemporaire joueur("/tmp/morvane-joueur-");
+    ::setenv("MORVANE_UTILISATEUR", joueur.Racine().c_str(), 1);
+    const int sauve = jeu.Lancer(Sauver(), "s");
+    ASSERT_EQ(sauve, 0) << jeu.Lire("s/stderr.txt");
+    const fs::path dossier = joueur.Racine() / "Sauvegarde";
+    const auto bon = Fichiers(dossier / "sauvegarde03");
+    ASSERT_TRUE(bon.count("tuto100.txt")) << "the hunter's file";
+    const std::string posreg = bon.at("posreg.txt");
+    struct Cas {
+        int slot;
+        const char* fichier;
+        std::string contenu;   // "-": removed
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {0, "regiment0.txt", bon.at("regiment0.txt").substr(0, 300), "regiment0.txt incorrect"},
+        {1, "uniques.txt", bon.at("uniques.txt").substr(0, 60), "uniques.txt incorrect"},
+        {3, "variables.txt", bon.at("variables.txt").substr(0, bon.at("variables.txt").size() - 3), "variables.txt incorrect"},
+        {4, "nomcarte.txt", Remplacer(bon.at("nomcarte.txt"), "Region9", "Region7"), "nomcarte.txt incorrect"},
+        {5, "posreg.txt", Remplacer(posreg, "3,31,5,", "3,31,100000,"), "posreg.txt incorrect (r\xE9giment 0, vue 100000)"},
+        {6, "posreg.txt", Remplacer(posreg, "3,31,", "2147483647,31,"), "posreg.txt incorrect (r\xE9giment 0, x 2147483647)"},
+        {7, "tuto100.txt", "-", "tuto100.txt manquant"},
+        {8, "ennemis.txt", Remplacer(bon.at("ennemis.txt"), "tuto100.txt", "..\\..\\ini\\mv.ini"), "ennemis.txt incorrect"},
+    };
+    for (const Cas& c : cas) {
+        const fs::path d = dossier / ("sauvegarde0" + std::to_string(c.slot + 1));
+        for (const auto& [nom, contenu] : bon) joueur.Ecrire(fs::relative(d / nom, joueur.Racine()).string(), contenu);
+        if (c.contenu == "-") fs::remove(d / c.fichier);
+        else joueur.Ecrire(fs::relative(d / c.fichier, joueur.Racine()).string(), c.contenu);
+    }
+    for (const auto& [nom, contenu] : bon) joueur.Ecrire("Sauvegarde/sauvegarde10/" + nom, contenu);
+    joueur.Ecrire("Sauvegarde/sauvegarde10/x\\..\\..\\..\\Sauvegarde\\sauvegarde03\\zekinfo.txt", "1\n2\n");
+    joueur.Ecrire("Sauvegarde/sauvegarde10/..\\..\\..\\..\\evade.txt", "dehors");
+    const auto avant = Fichiers(dossier);
+    const std::string reglages = joueur.Lire("ini/Configuration.ini");
+
+    // Main menu, Load, the slot chosen with the arrows, Return; the report's box closed; the next.
+    std::string script = "4500 key RETURN\n7000 key ESCAPE\n";
+    int t = 8500;
+    const auto charger = [&](int slot) {
+        script += std::to_string(t) + " move 400 222\n" + std::to_string(t + 100) + " down left\n" +
+                  std::to_string(t + 200) + " up left\n";
+        for (int i = 0; i < slot; ++i) script += std::to_string(t + 2600 + 250 * i) + " key DOWN\n";
+        script += std::to_string(t + 5200) + " key RETURN\n";
+    };
+    for (const Cas& c : cas) {
+        charger(c.slot);
+        script += std::to_string(t + 7000) + " capture refus" + std::to_string(c.slot + 1) + "\n" +
+                  std::to_string(t + 7500) + " key RETURN\n";
+        t += 9500;
+    }
+    charger(9);
+    t += 2000;
+    script += std::to_string(t + 9000) + " move 300 470\n" + std::to_string(t + 11000) + " move 300 300\n" +
+              std::to_string(t + 11500) + " capture carte\n" + std::to_string(t + 12000) + " move 585 440\n" +
+              std::to_string(t + 12100) + " down left\n" + std::to_string(t + 12200) + " up left\n" +
+              std::to_string(t + 12300) + " move 300 300\n" + std::to_string(t + 16000) + " capture tour\n" +
+              std::to_string(t + 16500) + " quit\n";
+    const int code = jeu.Lancer(script, "c");
+    ::setenv("MORVANE_UTILISATEUR", "", 1);
+    ASSERT_EQ(code, 0) << jeu.Lire("c/stderr.txt");
+    EXPECT_FALSE(joueur.Existe("Erreur.txt")) << joueur.Lire("Erreur.txt");
+    const std::string trace = jeu.Lire("c/stderr.txt");
+    size_t apres = 0;
+    for (const Cas& c : cas) {
+        const std::string rapport = "Emplacement__Verifier(): sauvegarde0" + std::to_string(c.slot + 1) + " : " + c.raison;
+        const size_t i = trace.find(rapport, apres);
+        EXPECT_NE(i, std::string::npos) << rapport << "\n" << trace;
+        if (i != std::string::npos) apres = i;
+    }
+    // The last one taken up: its region, the company on its cell, a turn played.
+    const size_t region = trace.find("Campagne__etapeRegion(): campagne 0, etape 0, resultat 0", apres);
+    EXPECT_NE(region, std::string::npos) << trace;
+    EXPECT_NE(trace.find("Region__finMouvements(): regiment 0 en 3,31", region), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("Emplacement__Verifier(): sauvegarde10"), std::string::npos) << trace;
+    // Every slot, the names and the settings as they were; nothing beside the player's folder.
+    EXPECT_EQ(Fichiers(dossier), avant);
+    EXPECT_EQ(joueur.Lire("ini/Configuration.ini"), reglages);
+    EXPECT_FALSE(fs::exists(joueur.Racine().parent_path() / "evade.txt"));
+    for (const auto& [nom, contenu] : Fichiers(joueur.Racine()))
+        if (nom.rfind("Sauvegarde/", 0) != 0) EXPECT_NE(contenu, "1\n2\n") << nom;
+    EXPECT_GT(jeu.Lire("c/refus1.png").size(), 100u);
+    EXPECT_GT(jeu.Lire("c/tour.png").size(), 100u);
+}
+
+}  // namespace
