@@ -11,8 +11,9 @@
 #
 # Usage: scripts/tuer_sauvegardes.sh [kills, 24 by default] [game tree, build-tests/game by default]
 # The kills go to write steps spread over the save and the write-back, every step once when there
-# are enough kills, the rest to random instants. JOBS runs (the processors by default) go side by
-# side. ./test.sh runs 24; scripts/tuer_sauvegardes.sh 400 is the long run.
+# are enough kills, the rest to random instants between the start of the save and the end of the
+# run. JOBS runs (the processors by default) go side by side. ./test.sh runs 24;
+# scripts/tuer_sauvegardes.sh 400 build/game is the long run, on the Release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fois="${1:-24}"
@@ -103,13 +104,11 @@ grep -q '^CONTRE_LA_MONTRE' "$ancien/niveau/Generique.Vbat" || echec "conditions
 lancer "$ancien" "$travail/preparer.txt" "$travail/preparer.trace" || echec "la préparation échoue: $(tail -3 "$travail/preparer.trace")"
 cp -a "$ancien/Sauvegarde/sauvegarde01" "$travail/emplacement.ancien"
 
-# ---- The run never killed: its write steps, the new slot, how long it lasts.
+# ---- The run never killed: its write steps, the new slot.
 reference="$travail/reference"
 cp -a "$ancien" "$reference"
-debut=$(date +%s%N)
 lancer "$reference" "$travail/partie.txt" "$travail/reference.trace" MORVANE_TUER_A=0 ||
   echec "la partie échoue: $(tail -3 "$travail/reference.trace")"
-duree=$((($(date +%s%N) - debut) / 1000000))
 grep -aq 'Region__Quitte(): scene 2' "$travail/reference.trace" || echec "la bataille n'a pas eu lieu"
 cp -a "$reference/Sauvegarde/sauvegarde01" "$travail/emplacement.nouveau"
 etapes=$(grep -ac '^Ecriture__Etape(): ' "$travail/reference.trace")
@@ -130,9 +129,17 @@ essai() {
     lancer "$joueur" "$travail/partie.txt" "$joueur.partie" MORVANE_TUER_A="$etape" || code=$?
     ((code == 137)) || echec "arrêt $n: l'étape $etape n'a pas arrêté le jeu (code $code)"
   else
-    (cd "$jeu/bin" && exec env MORVANE_UTILISATEUR="$joueur" MORVANE_SCRIPT="$travail/partie.txt" ./morvane 2>"$joueur.partie") &
+    # Watched through its trace: killed a random while (up to 0.2 s) after a random write step.
+    local apres delai
+    apres=$(awk -v g="$RANDOM$n" -v a="$premiere" -v b="$etapes" 'BEGIN { srand(g); printf "%d", a + rand() * (b - a + 1) }')
+    delai=$(awk -v g="$RANDOM$n" 'BEGIN { srand(g); printf "%.3f", rand() * 0.2 }')
+    (cd "$jeu/bin" && exec env MORVANE_UTILISATEUR="$joueur" MORVANE_SCRIPT="$travail/partie.txt" MORVANE_TRACE=1 \
+      MORVANE_TUER_A=0 ./morvane 2>"$joueur.partie") &
     local pid=$!
-    sleep "$(awk -v g="$RANDOM$n" -v d="$duree" 'BEGIN { srand(g); printf "%.3f", rand() * d / 1000 }')"
+    until grep -aq "^Ecriture__Etape(): $apres " "$joueur.partie" 2>/dev/null || ! kill -0 "$pid" 2>/dev/null; do
+      sleep 0.01
+    done
+    sleep "$delai"
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || code=$?
   fi
