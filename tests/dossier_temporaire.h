@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -15,6 +16,14 @@ inline std::string LireFichier(const std::filesystem::path& chemin) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Every file under a folder with its content, by its path under it.
+inline std::map<std::string, std::string> FichiersSous(const std::filesystem::path& racine) {
+    std::map<std::string, std::string> c;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(racine))
+        if (e.is_regular_file()) c[std::filesystem::relative(e.path(), racine).string()] = LireFichier(e.path());
+    return c;
 }
 
 class DossierTemporaire {

@@ -138,14 +138,6 @@ std::string Remplacer(std::string texte, const std::string& ancien, const std::s
     return texte;
 }
 
-// Every file under the folder, by its path under it.
-std::map<std::string, std::string> Fichiers(const fs::path& racine) {
-    std::map<std::string, std::string> c;
-    for (const auto& e : fs::recursive_directory_iterator(racine))
-        if (e.is_regular_file()) c[fs::relative(e.path(), racine).string()] = LireFichier(e.path());
-    return c;
-}
-
 // A slot the game saved, copied into the others and damaged one way in each, as an unlucky player
 // or an attacker could; then the main menu's Load screen tries them one after the other: each is
 // refused with its report (its box closed with Return) and the menu goes on; the last, whole but
@@ -158,7 +150,7 @@ TEST(SauvegardeProgramme, LesEmplacementsAbimesSontRefusesEtLaPartieContinue) {
     const int sauve = jeu.Lancer(Sauver(), "s");
     ASSERT_EQ(sauve, 0) << jeu.Lire("s/stderr.txt");
     const fs::path dossier = joueur.Racine() / "Sauvegarde";
-    const auto bon = Fichiers(dossier / "sauvegarde03");
+    const auto bon = FichiersSous(dossier / "sauvegarde03");
     ASSERT_TRUE(bon.count("tuto100.txt")) << "the hunter's file";
     const std::string posreg = bon.at("posreg.txt");
     struct Cas {
@@ -186,7 +178,7 @@ TEST(SauvegardeProgramme, LesEmplacementsAbimesSontRefusesEtLaPartieContinue) {
     for (const auto& [nom, contenu] : bon) joueur.Ecrire("Sauvegarde/sauvegarde10/" + nom, contenu);
     joueur.Ecrire("Sauvegarde/sauvegarde10/x\\..\\..\\..\\Sauvegarde\\sauvegarde03\\zekinfo.txt", "1\n2\n");
     joueur.Ecrire("Sauvegarde/sauvegarde10/..\\..\\..\\..\\evade.txt", "dehors");
-    const auto avant = Fichiers(dossier);
+    const auto avant = FichiersSous(dossier);
     const std::string reglages = joueur.Lire("ini/Configuration.ini");
 
     // Main menu, Load, the slot chosen with the arrows, Return; the report's box closed; the next.
@@ -229,10 +221,10 @@ TEST(SauvegardeProgramme, LesEmplacementsAbimesSontRefusesEtLaPartieContinue) {
     EXPECT_NE(trace.find("Region__finMouvements(): regiment 0 en 3,31", region), std::string::npos) << trace;
     EXPECT_EQ(trace.find("Emplacement__Verifier(): sauvegarde10"), std::string::npos) << trace;
     // Every slot, the names and the settings as they were; nothing beside the player's folder.
-    EXPECT_EQ(Fichiers(dossier), avant);
+    EXPECT_EQ(FichiersSous(dossier), avant);
     EXPECT_EQ(joueur.Lire("ini/Configuration.ini"), reglages);
     EXPECT_FALSE(fs::exists(joueur.Racine().parent_path() / "evade.txt"));
-    for (const auto& [nom, contenu] : Fichiers(joueur.Racine()))
+    for (const auto& [nom, contenu] : FichiersSous(joueur.Racine()))
         if (nom.rfind("Sauvegarde/", 0) != 0) EXPECT_NE(contenu, "1\n2\n") << nom;
     EXPECT_GT(jeu.Lire("c/refus1.png").size(), 100u);
     EXPECT_GT(jeu.Lire("c/tour.png").size(), 100u);

@@ -33,14 +33,6 @@ std::map<std::string, std::string> Contenu(const fs::path& dossier) {
     return c;
 }
 
-// Every file of the tree, by its path under the root.
-std::map<std::string, std::string> Arbre(const fs::path& racine) {
-    std::map<std::string, std::string> c;
-    for (const auto& e : fs::recursive_directory_iterator(racine))
-        if (e.is_regular_file()) c[fs::relative(e.path(), racine).string()] = LireFichier(e.path());
-    return c;
-}
-
 // Line n (from 0) of a text.
 std::string Ligne(const std::string& texte, int n) {
     size_t debut = 0;
@@ -298,12 +290,12 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
         else arbre.Ecrire(std::string("sauvegarde/sauvegarde02/") + c.fichier, c.contenu);
         if (std::string(c.nom) == "region absente")
             fs::rename(arbre.Racine() / "Campagnes/Tutorial/Region9/Region.txt", arbre.Racine() / "Region9.txt");
-        const auto avant = Arbre(arbre.Racine());
+        const auto avant = FichiersSous(arbre.Racine());
         std::string erreur;
         EXPECT_FALSE(Emplacement__Verifier(1, &erreur));
         EXPECT_EQ(erreur, std::string("sauvegarde02 : ") + c.raison);
         EXPECT_FALSE(ChargementPartie(1));
-        EXPECT_EQ(Arbre(arbre.Racine()), avant);
+        EXPECT_EQ(FichiersSous(arbre.Racine()), avant);
         EXPECT_EQ(OrJoueur, 42);
         if (std::string(c.nom) == "region absente")
             fs::rename(arbre.Racine() / "Region9.txt", arbre.Racine() / "Campagnes/Tutorial/Region9/Region.txt");
@@ -326,10 +318,10 @@ TEST_F(Sauvegarde_, UnNomDeFichierNEstJamaisUnChemin) {
     const std::string piege = "x\\..\\..\\..\\Sauvegarde\\sauvegarde02\\zekinfo.txt";
     arbre.Ecrire("sauvegarde/sauvegarde01/" + piege, "1\n2\n");
     arbre.Ecrire("sauvegarde/sauvegarde01/..\\..\\..\\evade.txt", "dehors");
-    const auto avant = Arbre(arbre.Racine());
+    const auto avant = FichiersSous(arbre.Racine());
     ASSERT_TRUE(ChargementPartie(0));
     EXPECT_EQ(Contenu(Emplacement(1)), deux);
-    for (const auto& [chemin, contenu] : Arbre(arbre.Racine()))
+    for (const auto& [chemin, contenu] : FichiersSous(arbre.Racine()))
         if (avant.count(chemin) == 0) EXPECT_NE(contenu, "1\n2\n") << chemin;
     EXPECT_FALSE(fs::exists(arbre.Racine().parent_path() / "evade.txt"));
     ASSERT_TRUE(SauvegardeRegion(0));
