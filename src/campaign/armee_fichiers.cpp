@@ -187,12 +187,23 @@ int verificationEnCours = 0;
 struct FichierRefuse {
     std::string raison;
 };
-struct Verification {
-    Verification() { ++verificationEnCours; }
-    ~Verification() { --verificationEnCours; }
-};
 void SiVerification(const std::string& raison) {
     if (verificationEnCours) throw FichierRefuse{raison};
+}
+// Runs a reading as a check: false with the fault's words in *raison.
+template <class Lecture>
+bool EnVerification(Lecture lire, std::string* raison) {
+    struct Verification {
+        Verification() { ++verificationEnCours; }
+        ~Verification() { --verificationEnCours; }
+    } verification;
+    try {
+        lire();
+        return true;
+    } catch (const FichierRefuse& e) {
+        if (raison) *raison = e.raison;
+        return false;
+    }
 }
 
 [[noreturn]] void NonDefini(const char* cle) {
@@ -350,15 +361,12 @@ Regiment* chargerRegiment(FILE* f) {
 
 bool Regiment__verifier(FILE* f, int32_t* unites, std::string* raison) {
     if (unites) *unites = 0;
-    Verification verification;
-    try {
-        std::unique_ptr<Regiment> r(chargerRegiment(f));
-        if (unites && r) *unites = r->nbUnites;
-        return true;
-    } catch (const FichierRefuse& e) {
-        if (raison) *raison = e.raison;
-        return false;
-    }
+    return EnVerification(
+        [&] {
+            std::unique_ptr<Regiment> r(chargerRegiment(f));
+            if (unites && r) *unites = r->nbUnites;
+        },
+        raison);
 }
 
 bool Regiment__verifierFichier(const char* cheminJeu, int32_t* unites) {
@@ -520,13 +528,10 @@ void ListeReserves__charger() {
 }
 
 bool ListeReserves__verifier(FILE* f, std::string* raison) {
-    Verification verification;
-    try {
-        ListeReserves lues;
-        LireReserves(f, [&lues](Reserve* r) { lues.ajouter(r); });
-        return true;
-    } catch (const FichierRefuse& e) {
-        if (raison) *raison = e.raison;
-        return false;
-    }
+    return EnVerification(
+        [f] {
+            ListeReserves lues;
+            LireReserves(f, [&lues](Reserve* r) { lues.ajouter(r); });
+        },
+        raison);
 }

@@ -403,7 +403,7 @@ bool ZekinfoDansBornes(const std::array<int32_t, VALEURS_ZEKINFO>& v, const Cata
         if (!borne(i < 5 ? "alliance" : "défection", -1, 1)) return false;
     if (!borne("or", -OR_MAXIMUM, OR_MAXIMUM)) return false;
     for (int i = 0; i < NOMBRE_CHEFS; ++i) {
-        if (!borne("chef", 0, NOMBRE_MAITRES_LISTE - 1)) return false;
+        if (!borne("chef", 0, NOMBRE_TYPES_MAITRES - 1)) return false;
         k += 2;   // in reserve, present: flags, only their being 1 counts
         if (!borne("point d'entrée", 0, 8)) return false;
     }
