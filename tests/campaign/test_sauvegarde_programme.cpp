@@ -225,9 +225,75 @@ TEST(SauvegardeProgramme, LesEmplacementsAbimesSontRefusesEtLaPartieContinue) {
     EXPECT_EQ(joueur.Lire("ini/Configuration.ini"), reglages);
     EXPECT_FALSE(fs::exists(joueur.Racine().parent_path() / "evade.txt"));
     for (const auto& [nom, contenu] : FichiersSous(joueur.Racine()))
-        if (nom.rfind("Sauvegarde/", 0) != 0) EXPECT_NE(contenu, "1\n2\n") << nom;
+        if (nom.rfind("Sauvegarde/", 0) != 0) {
+            EXPECT_NE(contenu, "1\n2\n") << nom;
+        }
     EXPECT_GT(jeu.Lire("c/refus1.png").size(), 100u);
     EXPECT_GT(jeu.Lire("c/tour.png").size(), 100u);
+}
+
+}  // namespace
+
+namespace {
+
+// A game of a faction's own campaign (not the tutorial's) passes the check it is saved and loaded
+// under: the README's campaign played through the tutorial to the faction choice, Morvane chosen
+// (the lower right figure), its first region saved into slot 1 from the in-game menu; then, the
+// working folders, the reserve, the variables and the catalogues removed from the player's folder,
+// the slot loaded from the main menu puts them back from the slot, and a turn is played.
+TEST(SauvegardeProgramme, UnePartieDUnCampSeSauveEtSeCharge) {
+    std::string script = LireFichier(fs::path(MORVANE_SOURCE_DIR) / "scripts/campagne.txt");
+    const size_t camp = script.find(" move 470 130\n");
+    ASSERT_NE(camp, std::string::npos) << "the Empire chosen in the campaign script";
+    script.replace(camp, 13, " move 470 350");
+    const size_t carte = script.find(" capture 20-carte\n");
+    ASSERT_NE(carte, std::string::npos);
+    const size_t ligne = script.rfind('\n', carte) + 1;
+    int t = std::stoi(script.substr(ligne, carte - ligne)) + 1000;
+    script.resize(script.find('\n', carte) + 1);
+    // Escape, Save, slot 1, its name typed, Return; the menu closed; quit.
+    script += std::to_string(t) + " key ESCAPE\n" + std::to_string(t + 500) + " move 400 272\n" +
+              std::to_string(t + 600) + " down left\n" + std::to_string(t + 700) + " up left\n" +
+              std::to_string(t + 2500) + " move 166 148\n" + std::to_string(t + 2600) + " click left\n" +
+              std::to_string(t + 3300) + " click left\n";
+    t += 3600;
+    for (int i = 0; i < 20; ++i) script += std::to_string(t += 50) + " key BACK\n";
+    for (const char* c : {"M", "O", "R", "V", "A", "N", "E"}) script += std::to_string(t += 50) + " key " + c + "\n";
+    script += std::to_string(t + 100) + " key RETURN\n" + std::to_string(t + 2100) + " key ESCAPE\n" +
+              std::to_string(t + 3600) + " quit\n";
+
+    JeuTemporaire jeu;
+    DossierTemporaire joueur("/tmp/morvane-joueur-");
+    ::setenv("MORVANE_UTILISATEUR", joueur.Racine().c_str(), 1);
+    const int sauve = jeu.Lancer(script, "s", "bin", 800);
+    const std::string region = "..\\Campagnes\\Morvane\\Region5\\Region.txt\n";
+    const fs::path slot = joueur.Racine() / "Sauvegarde/sauvegarde01";
+    const bool sauvee = sauve == 0 && joueur.Lire("Sauvegarde/sauvegarde01/nomcarte.txt").rfind(region, 0) == 0;
+    for (const char* d : {"tmp", "Armees", "sections", "ini/variables.txt"}) fs::remove_all(joueur.Racine() / d);
+    const int charge = sauvee ? jeu.Lancer("4500 key RETURN\n7000 key ESCAPE\n8500 move 400 222\n8600 down left\n"
+                                           "8700 up left\n11300 key RETURN\n16000 move 300 300\n19000 move 585 440\n"
+                                           "19100 down left\n19200 up left\n19300 move 300 300\n23500 quit\n",
+                                           "c")
+                              : -1;
+    ::setenv("MORVANE_UTILISATEUR", "", 1);
+    ASSERT_EQ(sauve, 0) << jeu.Lire("s/stderr.txt");
+    ASSERT_NE(jeu.Lire("s/stderr.txt").find("Campagne__etapeRegion(): campagne 1, etape 0, resultat 0"), std::string::npos)
+        << jeu.Lire("s/stderr.txt");
+    ASSERT_TRUE(sauvee) << jeu.Lire("s/stderr.txt");
+    EXPECT_EQ(joueur.Lire("Sauvegarde/sauvegarde01/nom.txt"), "morvane\n");
+    EXPECT_EQ(joueur.Lire("Sauvegarde/NOMS.TXT").substr(0, 9), "morvane\r\n");
+    ASSERT_EQ(charge, 0) << jeu.Lire("c/stderr.txt");
+    EXPECT_FALSE(joueur.Existe("Erreur.txt")) << joueur.Lire("Erreur.txt");
+    const std::string trace = jeu.Lire("c/stderr.txt");
+    EXPECT_EQ(trace.find("Emplacement__Verifier()"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Region__finMouvements(): regiment 0 en "), std::string::npos) << trace;
+    const auto pris = FichiersSous(slot);
+    for (const char* nom : {"nomcarte.txt", "posreg.txt", "zekinfo.txt", "ennemis.txt", "entete_armee.txt", "regiment0.txt"})
+        EXPECT_EQ(joueur.Lire(std::string("tmp/Joueur0/") + nom), pris.at(nom)) << nom;
+    EXPECT_EQ(joueur.Lire("Armees/joueur0/regiment0.txt"), pris.at("regiment0.txt"));
+    EXPECT_EQ(joueur.Lire("Armees/reserve.txt"), pris.at("reserve.txt"));
+    EXPECT_EQ(joueur.Lire("ini/variables.txt"), pris.at("variables.txt"));
+    EXPECT_EQ(joueur.Lire("sections/Morvane.txt"), jeu.Lire("Campagnes/Morvane/sections/Morvane.txt"));
 }
 
 }  // namespace
