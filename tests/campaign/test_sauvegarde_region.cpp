@@ -271,6 +271,12 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
          "ennemis.txt incorrect (erreur fichier regiment n\xB0 0)"},
         {"fichier ennemi d'un autre", "ennemis.txt", Remplacer(ENNEMIS, "nmi100.txt", "posreg.txt"),
          "ennemis.txt incorrect (fichier posreg.txt)"},
+        {"fichier ennemi sur un lecteur", "ennemis.txt", Remplacer(ENNEMIS, "nmi100.txt", "c:nmi100.txt"),
+         "ennemis.txt incorrect (erreur fichier regiment n\xB0 0)"},
+        {"fichier ennemi a caractere de controle", "ennemis.txt", Remplacer(ENNEMIS, "nmi100.txt", "nmi\x01" "100.txt"),
+         "ennemis.txt incorrect (fichier nmi\x01" "100.txt)"},
+        {"fichier ennemi a deux points de suite", "ennemis.txt", Remplacer(ENNEMIS, "nmi100.txt", "nmi..txt"),
+         "ennemis.txt incorrect (fichier nmi..txt)"},
         {"uniques coupes", "uniques.txt", "Nombre de lieux uniques : 1\nNom : Ferme\n", "uniques.txt incorrect (Format non respect\xE9 : TEXTE du lieu unique ...)"},
         {"uniques vides", "uniques.txt", "", "uniques.txt incorrect (Format non respect\xE9 : Nombre de lieux uniques : ...)"},
         {"variables coupees", "variables.txt", "NiveauChateau 1", "variables.txt incorrect (chargement de variable impossible)"},
@@ -322,7 +328,9 @@ TEST_F(Sauvegarde_, UnNomDeFichierNEstJamaisUnChemin) {
     ASSERT_TRUE(ChargementPartie(0));
     EXPECT_EQ(Contenu(Emplacement(1)), deux);
     for (const auto& [chemin, contenu] : FichiersSous(arbre.Racine()))
-        if (avant.count(chemin) == 0) EXPECT_NE(contenu, "1\n2\n") << chemin;
+        if (avant.count(chemin) == 0) {
+            EXPECT_NE(contenu, "1\n2\n") << chemin;
+        }
     EXPECT_FALSE(fs::exists(arbre.Racine().parent_path() / "evade.txt"));
     ASSERT_TRUE(SauvegardeRegion(0));
     EXPECT_FALSE(fs::exists(Emplacement(0) / piege));
