@@ -9,7 +9,8 @@ cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON -DMORVA
 cmake --build build-tests -j"$(nproc)"
 export MORVANE_HEADLESS=1
 (cd build-tests && ctest --output-on-failure -j"$(nproc)" "$@")
-./scripts/tuer_sauvegardes.sh 15
+# The game killed 24 times inside a save and a battle's write-back, each time loaded again.
+./scripts/tuer_sauvegardes.sh 24
 ./tsan.sh
 # A minute of whole games played in a loop, some on damaged data (scripts/endurance.sh).
 ./scripts/endurance.sh 60

@@ -1,8 +1,10 @@
 // A save slot written by hand in a test tree: the smallest game a restore accepts (the tutorial's
-// first region, an army of no regiment).
+// first region, an army of no regiment, no reserve). The tree needs the sample data's catalogues
+// (ini, sections, Campagnes); the tutorial's region file is copied from the built game.
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "dossier_temporaire.h"
@@ -11,6 +13,12 @@ inline std::string ZekinfoEssai(int orJoueur = 100) {
     std::string t;
     for (int i = 0; i < 79; ++i) t += (i == 10 ? std::to_string(orJoueur) : std::string(i < 10 ? "-1" : "0")) + "\n";
     return t;
+}
+
+// The tutorial's region file, which a slot's "nomcarte.txt" must name.
+inline void CopierRegionEssai(const DossierTemporaire& arbre) {
+    const std::filesystem::path region = "Campagnes/Tutorial/Region9/Region.txt";
+    if (!arbre.Existe(region.string())) arbre.Ecrire(region.string(), LireFichier(std::filesystem::path(MORVANE_JEU_DIR) / region));
 }
 
 // Slot `slot` (0..9) under the tree's root.
@@ -26,6 +34,7 @@ inline void EcrireEmplacementEssai(const DossierTemporaire& arbre, int slot, con
     arbre.Ecrire(d + "zekinfo.txt", ZekinfoEssai());
     arbre.Ecrire(d + "uniques.txt", "Nombre de lieux uniques : 0\n");
     arbre.Ecrire(d + "Ennemis.txt", "REGIMENTSNMI\nNombre de regiments ennemi : 0\n");
-    arbre.Ecrire(d + "reserve.txt", "");
+    arbre.Ecrire(d + "reserve.txt", "or 0\nnbReserves 0\n");
     arbre.Ecrire(d + "variables.txt", variables);
+    CopierRegionEssai(arbre);
 }

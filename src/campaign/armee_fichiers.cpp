@@ -1,5 +1,9 @@
 #include "campaign/armee_fichiers.h"
 
+#include <signal.h>
+#include <strings.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -17,9 +21,26 @@
 #include "frontend/escarmouche.h"
 #include "frontend/localisation.h"
 #include "platform/fichiers.h"
+#include "platform/son.h"
 #include "shell/routeur.h"
 
 bool (*EcritureSure__avantRenommage)(const char* cible) = nullptr;
+
+void Ecriture__Etape(const char* quoi, const std::string& chemin) {
+    static const long arret = [] {
+        const char* v = std::getenv("MORVANE_TUER_A");
+        return v && *v ? std::strtol(v, nullptr, 10) : -1L;
+    }();
+    if (arret < 0) return;
+    static long etape = 0;
+    ++etape;
+    const size_t barre = chemin.find_last_of('/');
+    char ligne[512];
+    std::snprintf(ligne, sizeof ligne, "Ecriture__Etape(): %ld %s %s", etape, quoi,
+                  chemin.c_str() + (barre == std::string::npos ? 0 : barre + 1));
+    Trace_Debogueur(ligne);
+    if (etape == arret) ::kill(::getpid(), SIGKILL);
+}
 
 EcritureSure::EcritureSure(const std::string& cheminJeu)
     : cible_(Chemin_Ecriture(cheminJeu.c_str())), temporaire_(cible_ + ".tmp") {
@@ -38,9 +59,11 @@ bool EcritureSure::Valider() {
     bool ok = !std::ferror(flux_);
     ok = std::fclose(flux_) == 0 && ok;
     flux_ = nullptr;
+    if (ok) Ecriture__Etape("renommage", cible_);
     if (ok && EcritureSure__avantRenommage) ok = EcritureSure__avantRenommage(cible_.c_str());
     if (ok) ok = std::rename(temporaire_.c_str(), cible_.c_str()) == 0;
     if (!ok) std::remove(temporaire_.c_str());
+    if (ok) Ecriture__Etape("renomme", cible_);
     return ok;
 }
 
@@ -82,10 +105,12 @@ bool EcritureGroupee::Valider() {
     for (; fait < fichiers_.size(); ++fait) {
         Fichier& f = fichiers_[fait];
         std::error_code e;
+        Ecriture__Etape("mise de cote", f.cible);
         if (std::filesystem::exists(f.cible, e)) {
             if (std::rename(f.cible.c_str(), f.ancien.c_str()) != 0) break;
             f.ancienGarde = true;
         }
+        Ecriture__Etape("renommage", f.cible);
         if (EcritureSure__avantRenommage && !EcritureSure__avantRenommage(f.cible.c_str())) break;
         if (std::rename(f.temporaire.c_str(), f.cible.c_str()) != 0) break;
     }
@@ -98,10 +123,39 @@ bool EcritureGroupee::Valider() {
         Abandonner();
         return false;
     }
-    for (Fichier& f : fichiers_)
+    for (Fichier& f : fichiers_) {
+        Ecriture__Etape("effacement", f.ancien);
         if (f.ancienGarde) std::remove(f.ancien.c_str());
+    }
     fichiers_.clear();
     return true;
+}
+
+int32_t Armee__numeroFichierRegiment(const std::string& nom) {
+    if (nom.size() < 13 || strncasecmp(nom.c_str(), "regiment", 8) != 0 ||
+        strcasecmp(nom.c_str() + nom.size() - 4, ".txt") != 0)
+        return -1;
+    const std::string chiffres = nom.substr(8, nom.size() - 12);
+    if (chiffres.size() > 9 || chiffres.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return static_cast<int32_t>(std::strtol(chiffres.c_str(), nullptr, 10));
+}
+
+void Armee__supprimerRegimentsDepuis(const char* dossier, int32_t n) {
+    for (const std::string& nom : Repertoire_Lister((std::string(dossier) + "regiment*.txt").c_str()))
+        if (Armee__numeroFichierRegiment(nom) >= n) Fichier_Supprimer((std::string(dossier) + nom).c_str());
+}
+
+void Dossier__Vider(const char* dossier) {
+    for (const std::string& nom : Repertoire_Lister((std::string(dossier) + "*").c_str())) {
+        if (nom.empty() || nom[0] == '.') continue;
+        if (nom.find('\\') == std::string::npos) {
+            Fichier_Supprimer((std::string(dossier) + nom).c_str());
+            continue;
+        }
+        // A name the game's paths cannot spell: removed where it lies.
+        std::error_code e;
+        std::filesystem::remove(std::filesystem::path(Chemin_Ecriture((std::string(dossier) + "x").c_str())).parent_path() / nom, e);
+    }
 }
 
 namespace {
@@ -130,13 +184,30 @@ bool LireLigne(FILE* f, std::string* ligne) {
 
 // While a file is only checked, a fault ends the check instead of the program.
 int verificationEnCours = 0;
-struct FichierRefuse {};
-void SiVerification() {
-    if (verificationEnCours) throw FichierRefuse{};
+struct FichierRefuse {
+    std::string raison;
+};
+void SiVerification(const std::string& raison) {
+    if (verificationEnCours) throw FichierRefuse{raison};
+}
+// Runs a reading as a check: false with the fault's words in *raison.
+template <class Lecture>
+bool EnVerification(Lecture lire, std::string* raison) {
+    struct Verification {
+        Verification() { ++verificationEnCours; }
+        ~Verification() { --verificationEnCours; }
+    } verification;
+    try {
+        lire();
+        return true;
+    } catch (const FichierRefuse& e) {
+        if (raison) *raison = e.raison;
+        return false;
+    }
 }
 
 [[noreturn]] void NonDefini(const char* cle) {
-    SiVerification();
+    SiVerification(std::string(cle) + " non défini");
     Erreur_Fatale("Chargement", "%s non défini", cle);
 }
 
@@ -210,7 +281,7 @@ Unite* Unite__charger(FILE* f) {
     int32_t v[9] = {};
     if (!LireLigne(f, &ligne) || !Entiers(ligne, v, 9)) NonDefini("Unite__sante");
     const int32_t type = v[0] < 0 ? -1 : Catalogue__typeDepuisMaitre(v[0]);
-    if (type < 0) SiVerification();
+    if (type < 0) SiVerification("unité d'objet maître n°" + std::to_string(v[0]) + " hors du camp");
     if (type < 0) Erreur_Fatale("Chargement", "L'unité d'objet maître n°%d n'est dans le camp du joueur", v[0]);
     for (int i = 1; i <= 6; ++i) v[i] = v[i] < 0 ? 0 : v[i] > MAX_VALEUR_UNITE ? MAX_VALEUR_UNITE : v[i];
     return creerUnite(type, v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
@@ -231,7 +302,7 @@ Section* Section__charger(FILE* f) {
     const std::string nom = LireNom(f, "Section__nom");
     const int32_t maitre = LireCle(f, "Section__numeroObjetMaitre");
     const int32_t type = maitre < 0 ? -1 : Catalogue__sectionDepuisMaitre(maitre);
-    if (type < 0) SiVerification();
+    if (type < 0) SiVerification("section d'objet maître n°" + std::to_string(maitre) + " hors du camp");
     if (type < 0) Erreur_Fatale("Chargement", "La section d'objet maître n°%d n'est pas dans le camp du joueur", maitre);
     const int32_t niveau = LireCle(f, "Section__niveauChateau", 1, 3);
     const int32_t n = LireCle(f, "Section__nbUnites", 0, MAX_UNITES_SECTION);
@@ -281,28 +352,27 @@ Regiment* chargerRegiment(FILE* f) {
     ListeExtensible<Section> sections;
     for (int32_t i = 0; i < n; ++i) {
         Section* s = Section__charger(f);
-        if (s == nullptr) SiVerification();
+        if (s == nullptr) SiVerification("section illisible");
         if (s == nullptr) Erreur_Fatale("chargerRegiment()", "chargerSection n'a pas pû charger une section");
         sections.ajouter(s);
     }
     return creerRegiment(nom, id, &sections);
 }
 
+bool Regiment__verifier(FILE* f, int32_t* unites, std::string* raison) {
+    if (unites) *unites = 0;
+    return EnVerification(
+        [&] {
+            std::unique_ptr<Regiment> r(chargerRegiment(f));
+            if (unites && r) *unites = r->nbUnites;
+        },
+        raison);
+}
+
 bool Regiment__verifierFichier(const char* cheminJeu, int32_t* unites) {
     if (unites) *unites = 0;
     Flux f(Fichier_Ouvrir(cheminJeu, "rt"), std::fclose);
-    if (f == nullptr) return false;
-    struct Verification {
-        Verification() { ++verificationEnCours; }
-        ~Verification() { --verificationEnCours; }
-    } verification;
-    try {
-        std::unique_ptr<Regiment> r(chargerRegiment(f.get()));
-        if (unites && r) *unites = r->nbUnites;
-        return true;
-    } catch (const FichierRefuse&) {
-        return false;
-    }
+    return f != nullptr && Regiment__verifier(f.get(), unites, nullptr);
 }
 
 std::string Regiment__lireNom(FILE* f) {
@@ -443,14 +513,12 @@ void ListeReserves__sauvegarderOr() {
     if (!ecriture.Valider() || !ok) Avertissement("Sauvegarde", "sauvegarde de la réserve impossible");
 }
 
-void ListeReserves__charger() {
-    if (ModeSceneCourant == 3) return;   // the skirmish set-up keeps its own gold
-    Flux flux(Fichier_Ouvrir("..\\Armees\\reserve.txt", "rt"), std::fclose);
-    FILE* f = flux.get();
-    if (f == nullptr) return;
-    if (ListeReservesJoueur == nullptr) ListeReserves__creer();
-    // The gold is the live one: turns, battles, requesters and ransoms change it without this file,
-    // whose line is only its copy as last written.
+namespace {
+
+// The reserve file: the gold line (checked, not kept), then each reserve handed to `ajouter` (types
+// from the loaded catalogue).
+template <class Ajouter>
+void LireReserves(FILE* f, Ajouter ajouter) {
     LireCle(f, "or");
     const int32_t n = LireCle(f, "nbReserves", 0, CATALOGUE_MAX_TYPES);
     const int32_t types = Catalogue ? Catalogue->nombreTypesUnites : 0;
@@ -460,6 +528,28 @@ void ListeReserves__charger() {
         const int32_t nb = LireCle(f, "Reserve__nbUnites", 0, MAX_UNITES);
         ListeExtensible<Unite> unites;
         for (int32_t j = 0; j < nb; ++j) unites.ajouter(Unite__charger(f));
-        ListeReserves__ajouter(creerReserve(type, prix, &unites));
+        ajouter(creerReserve(type, prix, &unites));
     }
+}
+
+}  // namespace
+
+void ListeReserves__charger() {
+    if (ModeSceneCourant == 3) return;   // the skirmish set-up keeps its own gold
+    Flux flux(Fichier_Ouvrir("..\\Armees\\reserve.txt", "rt"), std::fclose);
+    FILE* f = flux.get();
+    if (f == nullptr) return;
+    if (ListeReservesJoueur == nullptr) ListeReserves__creer();
+    // The gold is the live one: turns, battles, requesters and ransoms change it without this file,
+    // whose line is only its copy as last written.
+    LireReserves(f, ListeReserves__ajouter);
+}
+
+bool ListeReserves__verifier(FILE* f, std::string* raison) {
+    return EnVerification(
+        [f] {
+            ListeReserves lues;
+            LireReserves(f, [&lues](Reserve* r) { lues.ajouter(r); });
+        },
+        raison);
 }

@@ -21,6 +21,8 @@ Regiment* chargerRegiment(FILE* f);
 // the reading and not the program: false when the file is missing or malformed or names a type
 // outside the catalogue. *unites: the regiment's units (0 for a dead one).
 bool Regiment__verifierFichier(const char* cheminJeu, int32_t* unites);
+// The same over an open stream; the fault's words in *raison.
+bool Regiment__verifier(FILE* f, int32_t* unites, std::string* raison);
 
 // The name of a regiment file: its "Regiment__mort" line, then its "Regiment__nom" line.
 std::string Regiment__lireNom(FILE* f);
@@ -46,6 +48,9 @@ void ListeReserves__charger();
 // Writes the live OrJoueur as the reserve file's gold line, the reserves as they are (a file with
 // none when there is no file yet).
 void ListeReserves__sauvegarderOr();
+// Reads a reserve file as ListeReserves__charger does, with the loaded catalogue, keeping nothing:
+// false with the fault's words in *raison.
+bool ListeReserves__verifier(FILE* f, std::string* raison);
 
 // A file written beside its target and renamed over it once complete: a failure on the way leaves
 // the old file whole.
@@ -89,3 +94,15 @@ class EcritureGroupee {
 // Called before each rename of a new file over its target; a hook returning false makes the rename
 // fail there (tests).
 extern bool (*EcritureSure__avantRenommage)(const char* cible);
+
+// A step of a write that a crash may cut short (a file written, a rename, a flush). MORVANE_TUER_A=n
+// stops the program there with SIGKILL at the n-th step, and lists the steps (MORVANE_TRACE) up to
+// it; 0 lists them all. For the kill test (scripts/tuer_sauvegardes.sh).
+void Ecriture__Etape(const char* quoi, const std::string& chemin);
+
+// k for a file named "regiment<k>.txt" (in any case), -1 for any other name.
+int32_t Armee__numeroFichierRegiment(const std::string& nom);
+// Removes the files "regiment<k>.txt" with k >= n of an army folder (game path ending with '\').
+void Armee__supprimerRegimentsDepuis(const char* dossier, int32_t n);
+// Removes every file of a folder (game path ending with '\') whose name does not begin with '.'.
+void Dossier__Vider(const char* dossier);

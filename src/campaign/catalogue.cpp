@@ -248,7 +248,7 @@ void Catalogue__charger(int32_t numeroJoueur) {
     Catalogue__chargerAvecMaitres(numeroJoueur, *maitres);
 }
 
-void Catalogue__chargerAvecMaitres(int32_t numeroJoueur, const ListeObjetsMaitres& maitres) {
+void Catalogue__chargerAvecMaitres(int32_t numeroJoueur, const ListeObjetsMaitres& maitres, const char* dossier) {
     NumeroJoueur = numeroJoueur;
     // Player numbers beyond the table (the skirmish's all-factions choice) read the all-factions catalogue.
     const bool tous = numeroJoueur < 0 || numeroJoueur >= 4;
@@ -258,7 +258,7 @@ void Catalogue__chargerAvecMaitres(int32_t numeroJoueur, const ListeObjetsMaitre
     for (auto& niveau : Catalogue->dispositions)
         for (auto& d : niveau) std::memset(d.disposition.data(), 0xFF, sizeof d.disposition);
     std::string fichier = "..\\Sections\\All.txt";
-    if (!tous) fichier = std::string("..\\Sections\\") + MOTS_CAMPS[CampCatalogue & 3] + ".txt";
+    if (!tous) fichier = std::string(dossier) + MOTS_CAMPS[CampCatalogue & 3] + ".txt";
     Lecteur l(LireFichier(fichier));
     LireUnites(l, fichier, maitres);
     LireSections(l, fichier, maitres);

@@ -87,4 +87,7 @@ ListeObjetsMaitres* ObjetsMaitres__charger();
 int32_t ObjetsMaitres__numero(const ListeObjetsMaitres* liste, const char* nom);
 void ObjetsMaitres__liberer(ListeObjetsMaitres* liste);
 // Catalogue__charger with the master list already read (Catalogue__charger reads it, then calls this).
-void Catalogue__chargerAvecMaitres(int32_t numeroJoueur, const ListeObjetsMaitres& maitres);
+// A faction's catalogue is "<faction>.txt" of `dossier` (a campaign's own "sections" folder when a
+// saved game of that campaign is checked); the all-factions one is always "..\Sections\All.txt".
+void Catalogue__chargerAvecMaitres(int32_t numeroJoueur, const ListeObjetsMaitres& maitres,
+                                   const char* dossier = "..\\Sections\\");

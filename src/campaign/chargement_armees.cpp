@@ -89,11 +89,9 @@ void CopierSur(const std::string& source, const std::string& destination) {
     if (!ok) Avertissement("Campagne__CopieFichiers()", "Copie impossible : %s vers %s", source.c_str(), destination.c_str());
 }
 
-const char* const DOSSIERS_CAMPAGNES[5] = {"Tutorial", "Morvane", "Justice", "Empire", "Lumiere"};
-
 void CopierCatalogues(int32_t campagne) {
     const std::string source = campagne == 5 ? std::string("..\\Skirmish\\sections\\")
-                                             : std::string("..\\Campagnes\\") + DOSSIERS_CAMPAGNES[campagne] + "\\sections\\";
+                                             : std::string("..\\Campagnes\\") + Campagne__Dossier(campagne) + "\\sections\\";
     for (const char* camp : {"Morvane", "Empire", "Justice", "Lumiere"})
         CopierSur(source + camp + ".txt", std::string("..\\sections\\") + camp + ".txt");
 }
@@ -180,10 +178,13 @@ void Campagne__CopieFichiers(int32_t campagne) {
     OrAffiche = 0;
     CopierCatalogues(campagne);
     if (campagne != 5) {
-        // The working folders of a fresh installation.
+        // Both working folders start again from the campaign's army alone: nothing of an earlier
+        // campaign or of a write cut short stays in them.
         for (const char* dossier : {"..\\armees", "..\\armees\\Joueur0", "..\\tmp", "..\\tmp\\Joueur0"})
             Repertoire_Creer(dossier);
-        const std::string armee = std::string("..\\Campagnes\\") + DOSSIERS_CAMPAGNES[campagne] + "\\armee\\";
+        Dossier__Vider("..\\armees\\Joueur0\\");
+        Dossier__Vider("..\\tmp\\Joueur0\\");
+        const std::string armee = std::string("..\\Campagnes\\") + Campagne__Dossier(campagne) + "\\armee\\";
         for (const char* fichier : {"entete_armee.txt", "regiment0.txt"}) {
             CopierSur(armee + fichier, std::string("..\\armees\\Joueur0\\") + fichier);
             CopierSur(armee + fichier, std::string("..\\tmp\\Joueur0\\") + fichier);
@@ -197,6 +198,11 @@ void Campagne__CopieFichiers(int32_t campagne) {
         OrJoueur = campagne == 0 ? 0 : 2500;
     }
     Variables__charger();
+}
+
+const char* Campagne__Dossier(int32_t campagne) {
+    static const char* const DOSSIERS[5] = {"Tutorial", "Morvane", "Justice", "Empire", "Lumiere"};
+    return campagne >= 0 && campagne < 5 ? DOSSIERS[campagne] : "";
 }
 
 void Campagne__CopieSections(int32_t campagne) {

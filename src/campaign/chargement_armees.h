@@ -24,3 +24,5 @@ void Armee__copierRegimentTmp(int32_t numeroJoueur, const int32_t* survivants);
 
 void Campagne__CopieFichiers(int32_t campagne);
 void Campagne__CopieSections(int32_t campagne);
+// The folder of campaign 0..4 under "..\Campagnes\": "Tutorial", "Morvane", "Justice", "Empire", "Lumiere".
+const char* Campagne__Dossier(int32_t campagne);

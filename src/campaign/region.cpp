@@ -106,6 +106,8 @@ bool RegionArmee__ecrireVivants(const std::vector<std::pair<int, std::string>>& 
         Erreur_Question(OU_REGION, "Ecriture impossible : %s", "..\\armees\\Joueur0\\entete_armee.txt");
         return false;
     }
+    // No regiment file is left beyond the new count.
+    for (const char* dossier : {"..\\armees\\Joueur0\\", "..\\tmp\\Joueur0\\"}) Armee__supprimerRegimentsDepuis(dossier, k);
     // The region records follow their files.
     for (int j = 0; j < k; ++j) {
         const int i = vivants[static_cast<size_t>(j)].first;

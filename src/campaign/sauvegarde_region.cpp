@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -24,9 +26,11 @@
 #include "campaign/lieux_uniques.h"
 #include "campaign/region.h"
 #include "campaign/variables.h"
+#include "campaign/zone_region.h"
 #include "foundation/erreurs.h"
 #include "foundation/listes.h"
 #include "platform/fichiers.h"
+#include "platform/son.h"
 #include "shell/chefs.h"
 #include "shell/demarrage.h"
 #include "shell/victoire.h"
@@ -37,6 +41,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const TMP = "..\\tmp\\Joueur0\\";
+const char* const ARMEE = "..\\Armees\\Joueur0\\";
 const char* const OU_REGION = "ChargeRegion()";
 const char* const OU_SAUVEGARDE = "SauvegardeRegion()";
 const char* const OU_CHARGEMENT = "ChargementPartie()";
@@ -178,6 +183,324 @@ void CasesDesJetons() {
     }
 }
 
+// ---- What a slot holds.
+
+const char* const NOM_EMPLACEMENT = "nom.txt";   // the slot's name, kept with its game
+constexpr size_t TAILLE_MAXIMUM = 8u << 20;      // no file of a game comes near it
+
+// Bounds of the values a region regiment's line and "zekinfo.txt" may give: counts of points, turns
+// and copies stay far below COMPTE_MAXIMUM, the gold below OR_MAXIMUM either way.
+constexpr int32_t COMPTE_MAXIMUM = 10000;
+constexpr int32_t OR_MAXIMUM = 100000000;
+constexpr int32_t EXPERIENCE_MAXIMUM = 20000;
+
+struct Borne {
+    const char* champ;
+    int32_t min, max;
+};
+// In the order of the line's fields.
+constexpr Borne BORNES_POSREG[CHAMPS_POSREG] = {
+    {"x", 0, REGION_LARGEUR - 1},
+    {"y", 0, REGION_HAUTEUR - 1},
+    {"vue", 0, VUE_MAXIMUM},
+    {"reserve", 0, 1},
+    {"engagement", 0, 3},
+    {"toursNecessaires", 0, COMPTE_MAXIMUM},
+    {"pointsCourants", -COMPTE_MAXIMUM, COMPTE_MAXIMUM},
+    {"pointsAction", -COMPTE_MAXIMUM, COMPTE_MAXIMUM},
+    {"compteurTour", -1, COMPTE_MAXIMUM},
+    {"casesRestantes", 0, POINTS_CHEMIN_REGION},
+    {"embuscadePrete", 0, 1},
+    {"campe", 0, 1},
+    {"compteurEmbuscade", 0, COMPTE_MAXIMUM},
+    {"attente", 0, COMPTE_MAXIMUM},
+    {"etat", -5, 1},
+    {"esquive", -COMPTE_MAXIMUM, COMPTE_MAXIMUM},
+    {"nbPoints", -1, POINTS_CHEMIN_REGION},
+    {"indicePas", 0, POINTS_CHEMIN_REGION - 1},
+};
+
+// A file name the slot and the working folder may hold: one plain name, no folder, no "..", no ':'
+// and no control character.
+bool NomSur(const std::string& nom) {
+    if (nom.empty() || nom.size() >= sizeof RegimentNmi{}.fichier || nom.find("..") != std::string::npos) return false;
+    for (unsigned char c : nom)
+        if (c < 32 || c == 127 || c == '\\' || c == '/' || c == ':') return false;
+    return true;
+}
+
+// The names of the files a game is made of, besides the army's regiments and the enemies' files.
+const char* const FICHIERS_PARTIE[] = {"nomcarte.txt", "entete_armee.txt", "posreg.txt", "zekinfo.txt",
+                                       "ennemis.txt",  "uniques.txt",      "reserve.txt", "variables.txt",
+                                       NOM_EMPLACEMENT};
+bool NomReserve(const std::string& nom) {
+    const std::string bas = Minuscules(nom);
+    for (const char* f : FICHIERS_PARTIE)
+        if (bas == f) return true;
+    return Armee__numeroFichierRegiment(nom) >= 0;
+}
+
+// The factions of a campaign: the files of each camp, the player's faction (and the catalogue's),
+// whether the hero leads.
+struct FactionsCampagne {
+    int32_t camps[4];
+    int32_t camp;
+    bool heros;
+};
+constexpr FactionsCampagne FACTIONS[NB_CAMPAGNES] = {
+    {{1, 2, 3, 0}, 1, false}, {{3, 2, 1, 0}, 3, true}, {{1, 2, 3, 0}, 1, true},
+    {{0, 2, 3, 1}, 0, true},  {{2, 1, 3, 0}, 2, true},
+};
+
+// While a game is checked: the catalogues of its campaign's factions, read from the campaign's own
+// "sections" folder (the one a load copies into place). The game's catalogue and faction tables
+// are given back afterwards.
+class CataloguesCampagne {
+  public:
+    explicit CataloguesCampagne(int32_t campagne)
+        : dossier_(std::string("..\\Campagnes\\") + Campagne__Dossier(campagne) + "\\sections\\"),
+          garde_(std::move(Catalogue)), numero_(NumeroJoueur), campCatalogue_(CampCatalogue) {
+        std::copy(std::begin(CampParJoueur), std::end(CampParJoueur), camps_);
+        for (int i = 0; i < 4; ++i) CampParJoueur[i] = FACTIONS[campagne].camps[i];
+        maitres_.reset(ObjetsMaitres__charger());
+    }
+    ~CataloguesCampagne() {
+        Catalogue = std::move(garde_);
+        NumeroJoueur = numero_;
+        CampCatalogue = campCatalogue_;
+        std::copy(std::begin(camps_), std::end(camps_), CampParJoueur);
+    }
+    CataloguesCampagne(const CataloguesCampagne&) = delete;
+    CataloguesCampagne& operator=(const CataloguesCampagne&) = delete;
+
+    // The catalogue of player number `joueur` as the loaded one.
+    void Charger(int32_t joueur) {
+        if (Catalogue && charge_ == joueur) return;
+        Catalogue__chargerAvecMaitres(joueur, *maitres_, dossier_.c_str());
+        charge_ = joueur;
+    }
+    // A master of the master list, with a file of its own (a section's).
+    bool MaitreAvecFichier(int32_t numero) const {
+        return numero >= 0 && numero < NOMBRE_MAITRES_LISTE && maitres_->entrees[static_cast<size_t>(numero)].defini &&
+               !maitres_->entrees[static_cast<size_t>(numero)].commentaire.empty();
+    }
+
+  private:
+    std::string dossier_;
+    std::unique_ptr<CatalogueDonnees> garde_;
+    int32_t numero_, campCatalogue_;
+    int32_t camps_[5];
+    std::unique_ptr<ListeObjetsMaitres, void (*)(ListeObjetsMaitres*)> maitres_{nullptr, ObjetsMaitres__liberer};
+    int32_t charge_ = -1;
+};
+
+// A text as a read-only stream, line ends as a text-mode read gives them.
+class Flux {
+  public:
+    explicit Flux(const std::string& texte) : texte_(texte) {
+        for (size_t i = texte_.find("\r\n"); i != std::string::npos; i = texte_.find("\r\n", i)) texte_.erase(i, 1);
+        f_ = fmemopen(texte_.data(), texte_.size(), "r");
+        if (f_ == nullptr) f_ = std::tmpfile();   // an empty text: a stream at its end
+    }
+    ~Flux() {
+        if (f_) std::fclose(f_);
+    }
+    Flux(const Flux&) = delete;
+    Flux& operator=(const Flux&) = delete;
+    FILE* operator()() const { return f_; }
+
+  private:
+    std::string texte_;
+    FILE* f_ = nullptr;
+};
+
+// The region file that nomcarte names must be the one of the campaign's step: present and whole.
+bool RegionDeLEtape(const NomCarte& n, std::string* raison) {
+    const int32_t campagne = CampagneCourante, etape = EtapeCampagne;
+    char t2[sizeof ChaineTravail2], t3[sizeof ChaineTravail3];
+    std::memcpy(t2, ChaineTravail2, sizeof t2);
+    std::memcpy(t3, ChaineTravail3, sizeof t3);
+    CampagneCourante = n.campagne;
+    EtapeCampagne = n.etape;
+    const std::string attendu = std::string(Chemin__Region()) + ".txt";
+    CampagneCourante = campagne;
+    EtapeCampagne = etape;
+    std::memcpy(ChaineTravail2, t2, sizeof t2);
+    std::memcpy(ChaineTravail3, t3, sizeof t3);
+    if (Minuscules(n.fichier) != Minuscules(attendu)) {
+        *raison = "région " + n.fichier + " au lieu de " + attendu;
+        return false;
+    }
+    FILE* f = Fichier_Ouvrir(attendu.c_str(), "rt");
+    if (f == nullptr) {
+        *raison = attendu + " non trouvé";
+        return false;
+    }
+    auto carte = std::make_unique<CarteRegion>();
+    const bool lu = Region__LireFichier(f, carte.get(), raison);
+    std::fclose(f);
+    return lu;
+}
+
+// A regiment file as the battles and the region map read it, with the catalogue of player `joueur`.
+bool RegimentLisible(const std::string& texte, CataloguesCampagne& catalogues, int32_t joueur, std::string* raison) {
+    catalogues.Charger(joueur);
+    {
+        Flux f(texte);
+        if (!Regiment__verifier(f(), nullptr, raison)) return false;
+    }
+    Flux f(texte);
+    int32_t mort = 1;
+    if (std::fscanf(f(), " Regiment__mort %d", &mort) != 1 || mort != 0) return true;
+    std::rewind(f());
+    auto r = std::make_unique<RegimentRegion>();
+    return Region__LireRegiment(f(), r.get(), raison);
+}
+
+// Reads file `nom` of a game (false when it is missing).
+using LecteurPartie = std::function<bool(const std::string& nom, std::string* contenu)>;
+
+// The files of a game, checked by the game's own readers before anything is changed: its files by
+// the name they are written under (the army's header and regiments, the enemies' files, the other
+// working files, the reserve and the variables), and what a restore takes from them.
+struct Contenu {
+    std::vector<std::pair<std::string, std::string>> fichiers;
+    NomCarte nomCarte;
+    int nbRegiments = 0;
+    std::array<std::array<int32_t, CHAMPS_POSREG>, 12> posreg{};
+    std::array<int32_t, VALEURS_ZEKINFO> zekinfo{};
+    // The enemy regiments of "ennemis.txt", taken up in place of those of the game left.
+    std::unique_ptr<std::array<RegimentNmi, REGIMENTS_NMI>> ennemis = std::make_unique<std::array<RegimentNmi, REGIMENTS_NMI>>();
+    int32_t nbEnnemis = 0;
+};
+
+bool PosregDansBornes(const Contenu& c, std::string* raison) {
+    for (int i = 0; i < c.nbRegiments; ++i)
+        for (int k = 0; k < CHAMPS_POSREG; ++k) {
+            const int32_t v = c.posreg[static_cast<size_t>(i)][static_cast<size_t>(k)];
+            const Borne& b = BORNES_POSREG[k];
+            if (v < b.min || v > b.max) {
+                *raison = "régiment " + std::to_string(i) + ", " + b.champ + " " + std::to_string(v);
+                return false;
+            }
+        }
+    return true;
+}
+
+bool ZekinfoDansBornes(const std::array<int32_t, VALEURS_ZEKINFO>& v, const CataloguesCampagne& catalogues,
+                       std::string* raison) {
+    size_t k = 0;
+    const auto refus = [&](const char* champ) {
+        *raison = "ligne " + std::to_string(k + 1) + ", " + champ + " " + std::to_string(v[k]);
+        return false;
+    };
+    const auto borne = [&](const char* champ, int32_t min, int32_t max) {
+        if (v[k] < min || v[k] > max) return refus(champ);
+        ++k;
+        return true;
+    };
+    for (int i = 0; i < 10; ++i)
+        if (!borne(i < 5 ? "alliance" : "défection", -1, 1)) return false;
+    if (!borne("or", -OR_MAXIMUM, OR_MAXIMUM)) return false;
+    for (int i = 0; i < NOMBRE_CHEFS; ++i) {
+        if (!borne("chef", 0, NOMBRE_TYPES_MAITRES - 1)) return false;
+        k += 2;   // in reserve, present: flags, only their being 1 counts
+        if (!borne("point d'entrée", 0, 8)) return false;
+    }
+    const int32_t renforts = v[k];
+    if (!borne("renforts", 0, NOMBRE_RENFORTS)) return false;
+    for (int i = 0; i < NOMBRE_RENFORTS; ++i) {
+        if (i >= renforts) {
+            k += 3;   // not in use
+            continue;
+        }
+        if (!catalogues.MaitreAvecFichier(v[k])) return refus("section de renfort");
+        ++k;
+        if (!borne("copies", 0, COMPTE_MAXIMUM) || !borne("niveau", 1, 3)) return false;
+    }
+    return borne("expérience", 0, EXPERIENCE_MAXIMUM);
+}
+
+bool Verifier(const LecteurPartie& lire, Contenu* c, std::string* erreur) {
+    std::string t, raison;
+    const auto prendre = [&](const std::string& nom) {
+        if (!lire(nom, &t)) {
+            *erreur = nom + " manquant";
+            return false;
+        }
+        if (t.size() > TAILLE_MAXIMUM || t.find('\0') != std::string::npos) {
+            *erreur = nom + " incorrect";
+            return false;
+        }
+        c->fichiers.emplace_back(nom, t);
+        return true;
+    };
+    const auto refus = [&](const std::string& nom) {
+        *erreur = nom + " incorrect" + (raison.empty() ? "" : " (" + raison + ")");
+        return false;
+    };
+
+    if (!prendre("nomcarte.txt")) return false;
+    if (!NomCarte__Lire(t, &c->nomCarte) || !RegionDeLEtape(c->nomCarte, &raison)) return refus("nomcarte.txt");
+    CataloguesCampagne catalogues(c->nomCarte.campagne);
+
+    if (!prendre("entete_armee.txt")) return false;
+    c->nbRegiments = LireEntete(t);
+    if (c->nbRegiments < 0) return refus("entete_armee.txt");
+    for (int i = 0; i < c->nbRegiments; ++i) {
+        const std::string nom = "regiment" + std::to_string(i) + ".txt";
+        if (!prendre(nom)) return false;
+        if (!RegimentLisible(t, catalogues, 0, &raison)) return refus(nom);
+    }
+    if (!prendre("posreg.txt")) return false;
+    if (!Posreg__Lire(t, c->nbRegiments, &c->posreg) || !PosregDansBornes(*c, &raison)) return refus("posreg.txt");
+    if (!prendre("zekinfo.txt")) return false;
+    if (!Zekinfo__Lire(t, &c->zekinfo) || !ZekinfoDansBornes(c->zekinfo, catalogues, &raison)) return refus("zekinfo.txt");
+
+    if (!prendre("ennemis.txt")) return false;
+    {
+        Flux f(t);
+        if (!RegimentsNmi__Lire(f(), c->ennemis->data(), &c->nbEnnemis, &raison)) return refus("ennemis.txt");
+    }
+    for (int i = 0; i < c->nbEnnemis; ++i) {
+        const RegimentNmi& e = (*c->ennemis)[static_cast<size_t>(i)];
+        const std::string nom = e.fichier;
+        if (!NomSur(nom) || NomReserve(nom)) {
+            raison = "fichier " + nom;
+            return refus("ennemis.txt");
+        }
+        bool dejaPris = false;
+        for (int j = 0; j < i; ++j) dejaPris = dejaPris || nom == (*c->ennemis)[static_cast<size_t>(j)].fichier;
+        if (dejaPris) continue;
+        if (!prendre(nom)) return false;
+        if (!RegimentLisible(t, catalogues, e.joueur, &raison)) return refus(nom);
+    }
+
+    if (!prendre("uniques.txt")) return false;
+    {
+        Flux f(t);
+        FichierLieux lieux;
+        if (!LieuxUniques__Lire(f(), &lieux, &raison)) return refus("uniques.txt");
+        for (const LieuUnique& l : lieux.lieux)
+            if (!NomSur(l.nom) || (l.nbUnlock > 0 && l.message[0] && !RegimentNmi__VbatSur(l.message))) {
+                raison = std::string("lieu ") + l.nom;
+                return refus("uniques.txt");
+            }
+    }
+    // The tutorial never reads its reserve (it keeps whatever file was there, and the campaign
+    // begun after it brings its own).
+    if (!prendre("reserve.txt")) return false;
+    if (c->nomCarte.campagne != 0) {
+        catalogues.Charger(0);
+        Flux f(t);
+        if (!ListeReserves__verifier(f(), &raison)) return refus("reserve.txt");
+    }
+    if (!prendre("variables.txt")) return false;
+    Flux f(t);
+    if (!Variables__verifier(f(), FACTIONS[c->nomCarte.campagne].camps[0], &raison)) return refus("variables.txt");
+    return true;
+}
+
 // ---- Slot folders on disk.
 
 // The files of a folder on this system, by lower-case name.
@@ -195,13 +518,17 @@ std::map<std::string, std::string> Fichiers(const std::string& dossier) {
     return noms;
 }
 
-bool LireSysteme(const std::string& chemin, std::string* contenu) {
-    FILE* f = std::fopen(chemin.c_str(), "rb");
+// A file of a slot folder, found by its name in any case; false when missing, unreadable or too big.
+bool LireDansDossier(const std::string& dossier, const std::map<std::string, std::string>& noms,
+                     const std::string& nom, std::string* contenu) {
+    const auto it = noms.find(Minuscules(nom));
+    if (it == noms.end()) return false;
+    FILE* f = std::fopen((dossier + "/" + it->second).c_str(), "rb");
     if (f == nullptr) return false;
     contenu->clear();
     char bloc[65536];
     size_t n;
-    while ((n = std::fread(bloc, 1, sizeof bloc, f)) > 0) contenu->append(bloc, n);
+    while ((n = std::fread(bloc, 1, sizeof bloc, f)) > 0 && contenu->size() <= TAILLE_MAXIMUM) contenu->append(bloc, n);
     const bool ok = !std::ferror(f);
     std::fclose(f);
     return ok;
@@ -238,7 +565,8 @@ bool EstDossier(const std::string& chemin) {
 
 // A save is built in "<slot>.tmp" and only then takes the slot's place: the old slot is moved to
 // "<slot>.old", the new one renamed in, the old one removed. After a stop at any instant, the
-// slot is put back whole: a ".old" left without the slot means the ".tmp" beside it is complete.
+// slot is put back whole: a ".old" left without the slot means the ".tmp" beside it is complete;
+// any other ".tmp" is a save that never took the slot's place, and goes.
 void Reparer(const std::string& dossier) {
     const std::string neuf = dossier + ".tmp", ancien = dossier + ".old";
     std::error_code e;
@@ -250,6 +578,7 @@ void Reparer(const std::string& dossier) {
         }
     }
     if (EstDossier(dossier) && EstDossier(ancien)) fs::remove_all(ancien, e);
+    if (EstDossier(neuf) && !EstDossier(ancien)) fs::remove_all(neuf, e);
 }
 
 // The slot's folder on this system, to write (in the user folder).
@@ -263,18 +592,7 @@ std::string DossierLecture(int32_t slot) {
     return Chemin_Resoudre(Emplacement__Dossier(slot).c_str());
 }
 
-// What a restore takes from a slot, read and checked whole before anything is changed.
-struct Contenu {
-    std::map<std::string, std::string> fichiers;   // real name -> content
-    NomCarte nomCarte;
-    int nbRegiments = 0;
-    std::array<std::array<int32_t, CHAMPS_POSREG>, 12> posreg{};
-    std::array<int32_t, VALEURS_ZEKINFO> zekinfo{};
-    // The enemy regiments of "ennemis.txt", taken up in place of those of the game left.
-    std::unique_ptr<std::array<RegimentNmi, REGIMENTS_NMI>> ennemis = std::make_unique<std::array<RegimentNmi, REGIMENTS_NMI>>();
-    int32_t nbEnnemis = 0;
-};
-
+// The slot read and checked whole; its reason, naming the file at fault, in *erreur.
 bool Lire(int32_t slot, Contenu* c, std::string* erreur) {
     if (slot < 0 || slot >= NB_EMPLACEMENTS) {
         *erreur = "emplacement " + std::to_string(slot + 1) + " inconnu";
@@ -282,79 +600,64 @@ bool Lire(int32_t slot, Contenu* c, std::string* erreur) {
     }
     const std::string dossier = DossierLecture(slot);
     const std::string nomDossier = fs::path(dossier).filename().string();
-    if (!EstDossier(dossier)) {
+    bool ok = EstDossier(dossier);
+    if (!ok) {
         *erreur = nomDossier + " : sauvegarde absente";
-        return false;
+    } else {
+        // The listing only finds the files asked for by name; nothing else of the folder is read.
+        const auto noms = Fichiers(dossier);
+        std::string raison;
+        ok = Verifier([&](const std::string& nom, std::string* t) { return LireDansDossier(dossier, noms, nom, t); }, c,
+                      &raison);
+        if (!ok) *erreur = nomDossier + " : " + raison;
     }
-    const auto noms = Fichiers(dossier);
-    for (const auto& [bas, nom] : noms) {
-        std::string contenu;
-        if (!LireSysteme(dossier + "/" + nom, &contenu)) {
-            *erreur = nomDossier + " : " + nom + " illisible";
-            return false;
-        }
-        c->fichiers.emplace(nom, std::move(contenu));
-    }
-    auto texte = [&](const char* nom, std::string* t) {
-        auto it = noms.find(nom);
-        if (it == noms.end()) {
-            *erreur = nomDossier + " : " + nom + " manquant";
-            return false;
-        }
-        *t = c->fichiers[it->second];
-        return true;
-    };
-    auto refuse = [&](const char* nom) {
-        *erreur = nomDossier + " : " + nom + " incorrect";
-        return false;
-    };
-    std::string t;
-    if (!texte("nomcarte.txt", &t)) return false;
-    if (!NomCarte__Lire(t, &c->nomCarte)) return refuse("nomcarte.txt");
-    if (!texte("entete_armee.txt", &t)) return false;
-    c->nbRegiments = LireEntete(t);
-    if (c->nbRegiments < 0) return refuse("entete_armee.txt");
-    for (int i = 0; i < c->nbRegiments; ++i) {
-        const std::string regiment = "regiment" + std::to_string(i) + ".txt";
-        if (!texte(regiment.c_str(), &t)) return false;
-    }
-    if (!texte("posreg.txt", &t)) return false;
-    if (!Posreg__Lire(t, c->nbRegiments, &c->posreg)) return refuse("posreg.txt");
-    if (!texte("zekinfo.txt", &t)) return false;
-    if (!Zekinfo__Lire(t, &c->zekinfo)) return refuse("zekinfo.txt");
-    if (!texte("ennemis.txt", &t)) return false;
-    if (t.find('\0') != std::string::npos) return refuse("ennemis.txt");
-    FILE* f = fmemopen(t.data(), t.size(), "r");
-    if (f == nullptr) return refuse("ennemis.txt");
-    std::string raison;
-    const bool ennemisLus = RegimentsNmi__Lire(f, c->ennemis->data(), &c->nbEnnemis, &raison);
-    std::fclose(f);
-    if (!ennemisLus) return refuse("ennemis.txt");
-    for (const char* nom : {"uniques.txt", "reserve.txt", "variables.txt"})
-        if (!texte(nom, &t)) return false;
-    return true;
+    if (!ok) Trace_Debogueur(("Emplacement__Verifier(): " + *erreur).c_str());
+    return ok;
 }
 
-// The factions of a campaign: the files of each camp, the player's faction (and the catalogue's),
-// whether the hero leads.
-struct FactionsCampagne {
-    int32_t camps[4];
-    int32_t camp;
-    bool heros;
-};
-constexpr FactionsCampagne FACTIONS[NB_CAMPAGNES] = {
-    {{1, 2, 3, 0}, 1, false}, {{3, 2, 1, 0}, 3, true}, {{1, 2, 3, 0}, 1, true},
-    {{0, 2, 3, 1}, 0, true},  {{2, 1, 3, 0}, 2, true},
-};
-
-bool CopierVers(const std::string& contenu, const std::string& cheminJeu) {
+bool EcrireVers(const std::string& contenu, const std::string& cheminJeu) {
     EcritureSure e(cheminJeu);
     if (e.Flux() == nullptr) return false;
     std::fwrite(contenu.data(), 1, contenu.size(), e.Flux());
     return e.Valider();
 }
 
+// A name as the lists show it: its first line, at most 32 characters.
+std::string NomAffichable(const std::string& texte) {
+    std::string nom = texte.substr(0, texte.find('\n'));
+    if (!nom.empty() && nom.back() == '\r') nom.pop_back();
+    for (char& ch : nom)
+        if (static_cast<unsigned char>(ch) < 32) ch = ' ';
+    return nom.substr(0, 32);
+}
+
 }  // namespace
+
+void Ecritures__Reparer() {
+    // Files written beside their target, then renamed over it (EcritureSure, EcritureGroupee).
+    for (const char* d : {"..\\tmp\\Joueur0", "..\\Armees\\Joueur0", "..\\Armees", "..\\ini", "..\\Sauvegarde"}) {
+        if (!Repertoire_Existe(d)) continue;
+        const fs::path dossier = fs::path(Chemin_Ecriture((std::string(d) + "\\x").c_str())).parent_path();
+        std::error_code e;
+        std::vector<fs::path> restes;
+        for (const auto& entree : fs::directory_iterator(dossier, e))
+            if (entree.is_regular_file(e)) restes.push_back(entree.path());
+        for (const fs::path& p : restes) {
+            const std::string nom = p.filename().string();
+            const auto finit = [&nom](const char* fin) { return nom.size() > 4 && nom.compare(nom.size() - 4, 4, fin) == 0; };
+            if (finit(".tmp")) {
+                fs::remove(p, e);
+            } else if (finit(".old")) {
+                const fs::path cible = p.parent_path() / nom.substr(0, nom.size() - 4);
+                if (fs::exists(cible, e)) fs::remove(p, e);
+                else fs::rename(p, cible, e);
+            }
+        }
+    }
+    // The slots, each whole again.
+    if (Repertoire_Existe("..\\Sauvegarde"))
+        for (int32_t slot = 0; slot < NB_EMPLACEMENTS; ++slot) Reparer(DossierEcriture(slot));
+}
 
 std::string Emplacement__Dossier(int32_t slot) {
     char nom[64];
@@ -409,12 +712,7 @@ bool NomCarte__Lire(const std::string& texte, NomCarte* n) {
     return ok;
 }
 
-void RegionViderTmp() {
-    for (const std::string& nom : Repertoire_Lister("..\\tmp\\Joueur0\\*.*")) {
-        if (nom.empty() || nom[0] == '.') continue;
-        Fichier_Supprimer((std::string(TMP) + nom).c_str());
-    }
-}
+void RegionViderTmp() { Dossier__Vider(TMP); }
 
 void RegionMemoriserEtat() {
     CasesDesJetons();
@@ -440,18 +738,20 @@ void RegionMemoriserEtat() {
         }
         // The regiment files first, the header last: a header never lists a file not yet there.
         for (const auto& [nom, contenu] : copies)
-            if (!CopierVers(contenu, std::string(TMP) + nom)) Avertissement(OU_REGION, "Copie impossible : %s", nom.c_str());
-        if (!CopierVers(entete, std::string(TMP) + "entete_armee.txt")) Erreur_Fatale(OU_REGION, "fichier de positions non trouvé");
+            if (!EcrireVers(contenu, std::string(TMP) + nom)) Avertissement(OU_REGION, "Copie impossible : %s", nom.c_str());
+        if (!EcrireVers(entete, std::string(TMP) + "entete_armee.txt")) Erreur_Fatale(OU_REGION, "fichier de positions non trouvé");
         NbRegimentsRegion = n;
     }
     Armee__viderRegimentsCharges();
 }
 
-bool SauvegardeRegion(int32_t slot) {
+bool SauvegardeRegion(int32_t slot, const char* nom) {
     if (slot < 0 || slot >= NB_EMPLACEMENTS) {
         Avertissement(OU_SAUVEGARDE, "Emplacement de sauvegarde inconnu : %d", slot + 1);
         return false;
     }
+    const std::string dossier = DossierEcriture(slot);
+    const std::string nomDossier = fs::path(dossier).filename().string();
     Repertoire_Creer("..\\tmp");
     Repertoire_Creer("..\\tmp\\Joueur0");
     if (!EcrireTravail("zekinfo.txt", ZekinfoTexte()) || !EcrireTravail("nomcarte.txt", NomCarteTexte())) {
@@ -474,57 +774,51 @@ bool SauvegardeRegion(int32_t slot) {
     // The reserve file's gold line is the live gold's copy, as zekinfo's is.
     ListeReserves__sauvegarderOr();
 
-    // What goes into the slot, read before anything is written.
-    std::vector<std::pair<std::string, std::string>> fichiers;
-    bool ok = true;
-    std::string manque;
-    for (const std::string& nom : Repertoire_Lister("..\\tmp\\Joueur0\\*.*")) {
-        if (nom.empty() || nom[0] == '.') continue;
-        std::string contenu;
-        if (!Fichier_LireTout((std::string(TMP) + nom).c_str(), &contenu)) {
-            ok = false;
-            manque = nom;
-            break;
-        }
-        fichiers.emplace_back(nom, std::move(contenu));
-    }
-    for (const auto& [source, nom] : {std::pair<const char*, const char*>{"..\\Armees\\reserve.txt", "reserve.txt"},
-                                      {"..\\ini\\variables.txt", "variables.txt"}}) {
-        if (!ok) break;
-        std::string contenu;
-        if (!Fichier_LireTout(source, &contenu)) {
-            ok = false;
-            manque = source;
-            break;
-        }
-        fichiers.emplace_back(nom, std::move(contenu));
-    }
-    const std::string dossier = DossierEcriture(slot);
-    const std::string nomDossier = fs::path(dossier).filename().string();
-    if (!ok) {
-        Avertissement(OU_SAUVEGARDE, "%s : %s illisible, la sauvegarde n'est pas faite", nomDossier.c_str(), manque.c_str());
+    // What goes into the slot: the game's own files by name, checked as a restore will check them,
+    // so that a save never puts a game that cannot be taken up in place of one that can.
+    Contenu c;
+    std::string erreur;
+    const bool complet = Verifier(
+        [](const std::string& fichier, std::string* t) {
+            const std::string source = fichier == "reserve.txt"     ? std::string("..\\Armees\\reserve.txt")
+                                       : fichier == "variables.txt" ? std::string("..\\ini\\variables.txt")
+                                                                    : std::string(TMP) + fichier;
+            return Fichier_LireTout(source.c_str(), t);
+        },
+        &c, &erreur);
+    if (!complet) {
+        Trace_Debogueur(("SauvegardeRegion(): " + nomDossier + " : " + erreur).c_str());
+        Avertissement(OU_SAUVEGARDE, "%s : %s, la sauvegarde n'est pas faite", nomDossier.c_str(), erreur.c_str());
         return false;
     }
+    // The slot's name goes with it: the one given, or the one it had.
+    std::string ancienNom;
+    if (nom) c.fichiers.emplace_back(NOM_EMPLACEMENT, NomAffichable(nom) + "\n");
+    else if (Emplacement__Nom(slot, &ancienNom)) c.fichiers.emplace_back(NOM_EMPLACEMENT, ancienNom + "\n");
 
-    // Built whole beside the slot, then put in its place.
+    // Built whole beside the slot, flushed to the disk, then put in its place.
     const std::string neuf = dossier + ".tmp", ancien = dossier + ".old";
     const std::string parent = fs::path(dossier).parent_path().string();
     std::error_code e;
     Reparer(dossier);
     fs::remove_all(neuf, e);
     fs::create_directories(neuf, e);
-    ok = !e;
-    for (const auto& [nom, contenu] : fichiers) {
+    bool ok = !e;
+    std::string manque;
+    for (const auto& [fichier, contenu] : c.fichiers) {
         if (!ok) break;
-        ok = EcrireSysteme(neuf + "/" + nom, contenu);
-        if (!ok) manque = nom;
+        ok = EcrireSysteme(neuf + "/" + fichier, contenu);
+        if (!ok) manque = fichier;
+        Ecriture__Etape("emplacement", neuf + "/" + fichier);
     }
     ok = ok && SynchroniserDossier(neuf) && SynchroniserDossier(parent);
     if (ok && EstDossier(dossier)) {
+        Ecriture__Etape("mise de cote", dossier);
         fs::remove_all(ancien, e);
         ok = std::rename(dossier.c_str(), ancien.c_str()) == 0;
     }
     if (ok) {
+        Ecriture__Etape("renommage", dossier);
         ok = std::rename(neuf.c_str(), dossier.c_str()) == 0;
         if (!ok) std::rename(ancien.c_str(), dossier.c_str());
     }
@@ -535,6 +829,7 @@ bool SauvegardeRegion(int32_t slot) {
         return false;
     }
     SynchroniserDossier(parent);
+    Ecriture__Etape("effacement", ancien);
     fs::remove_all(ancien, e);
     return true;
 }
@@ -547,6 +842,15 @@ bool Emplacement__Verifier(int32_t slot, std::string* erreur) {
     return ok;
 }
 
+bool Emplacement__Nom(int32_t slot, std::string* nom) {
+    if (slot < 0 || slot >= NB_EMPLACEMENTS) return false;
+    const std::string dossier = DossierLecture(slot);
+    std::string texte;
+    if (!LireDansDossier(dossier, Fichiers(dossier), NOM_EMPLACEMENT, &texte) || texte.size() > TAILLE_MAXIMUM) return false;
+    *nom = NomAffichable(texte);
+    return true;
+}
+
 bool ChargementPartie(int32_t slot) {
     Contenu c;
     std::string erreur;
@@ -554,8 +858,6 @@ bool ChargementPartie(int32_t slot) {
         Avertissement(OU_CHARGEMENT, "Sauvegarde impossible à reprendre : %s", erreur.c_str());
         return false;
     }
-    RegionViderTmp();
-    for (const char* d : {"..\\tmp", "..\\tmp\\Joueur0", "..\\Armees", "..\\Armees\\Joueur0", "..\\ini"}) Repertoire_Creer(d);
 
     // The campaign, its factions and its templates.
     CampagneCourante = c.nomCarte.campagne;
@@ -569,25 +871,24 @@ bool ChargementPartie(int32_t slot) {
     if (CampagneCourante >= 3) Campagne__CopieFichiers(CampagneCourante);
     else Campagne__CopieSections(CampagneCourante);
 
-    // The working folder as it was saved; the army, the reserve and the variables in their places.
-    // The army's regiment files go before its header.
+    // Both working folders rebuilt whole from the slot: the working files, the army's header and
+    // regiments in both folders; the reserve and the variables in their places.
+    Dossier__Vider(TMP);
+    Dossier__Vider(ARMEE);
+    for (const char* d : {"..\\tmp", "..\\tmp\\Joueur0", "..\\Armees", "..\\Armees\\Joueur0", "..\\ini"}) Repertoire_Creer(d);
     bool ok = true;
-    std::string entete;
     for (const auto& [nom, contenu] : c.fichiers) {
-        const std::string bas = Minuscules(nom);
-        if (bas == "reserve.txt") {
-            ok = CopierVers(contenu, "..\\Armees\\reserve.txt") && ok;
+        if (nom == "reserve.txt") {
+            ok = EcrireVers(contenu, "..\\Armees\\reserve.txt") && ok;
             continue;
         }
-        if (bas == "variables.txt") {
-            ok = CopierVers(contenu, "..\\ini\\variables.txt") && ok;
+        if (nom == "variables.txt") {
+            ok = EcrireVers(contenu, "..\\ini\\variables.txt") && ok;
             continue;
         }
-        ok = CopierVers(contenu, std::string(TMP) + nom) && ok;
-        if (bas == "entete_armee.txt") entete = contenu;
-        else if (bas.rfind("regiment", 0) == 0) ok = CopierVers(contenu, "..\\Armees\\Joueur0\\" + nom) && ok;
+        ok = EcrireVers(contenu, std::string(TMP) + nom) && ok;
+        if (nom == "entete_armee.txt" || Armee__numeroFichierRegiment(nom) >= 0) ok = EcrireVers(contenu, std::string(ARMEE) + nom) && ok;
     }
-    ok = CopierVers(entete, "..\\Armees\\Joueur0\\entete_armee.txt") && ok;
     if (!ok) Avertissement(OU_CHARGEMENT, "Copie impossible d'un fichier de %s", fs::path(Emplacement__Dossier(slot)).filename().c_str());
 
     NbRegimentsRegion = c.nbRegiments;

@@ -2,7 +2,8 @@
 // army, the enemy regiments, the unique sites and three files of its own: "zekinfo.txt" (pending
 // alliances and defections, gold, leaders, reinforcements, the hero's experience), "nomcarte.txt"
 // (region file, campaign, step, region number, faction) and "posreg.txt" (each region regiment's
-// state). A save slot is a flat copy of the working folder with "reserve.txt" and "variables.txt".
+// state). A save slot holds those files, the reserve "reserve.txt", the variables "variables.txt"
+// and its name "nom.txt".
 #pragma once
 
 #include <array>
@@ -12,6 +13,11 @@
 constexpr int NB_EMPLACEMENTS = 10;
 constexpr int VALEURS_ZEKINFO = 79;
 constexpr int CHAMPS_POSREG = 18;
+
+// At start-up, in the one instance: the leftovers of writes a crash cut short, in the campaign's
+// working folders, the reserve's, settings' and saves' folders: a ".tmp" removed, an ".old" whose
+// file is missing put back, any other ".old" removed; and each slot whole again (old or new).
+void Ecritures__Reparer();
 
 // The slot's folder, "..\sauvegarde\sauvegarde01" for slot 0 to "..\sauvegarde\sauvegarde10".
 std::string Emplacement__Dossier(int32_t slot);
@@ -34,12 +40,19 @@ void RegionViderTmp();
 // Each region regiment's cell taken from its token; the unique sites written, or the first time
 // in a region the army copied into the working folder.
 void RegionMemoriserEtat();
-// The game written into the working folder, then copied into a fresh "sauvegardeNN.tmp" folder
-// that takes the slot's place whole. False, reported, when the slot could not be written: the
-// slot is then as it was.
-bool SauvegardeRegion(int32_t slot);
-// Whether the slot holds a whole game that can be restored; the reason in *erreur.
+// The game written into the working folder, then its files (the working files by name, the army's
+// regiments up to its header's count, the enemies' files, the reserve, the variables and the
+// slot's name, `nom` or the name it had) checked as a restore checks them and copied into a fresh
+// "sauvegardeNN.tmp" folder that takes the slot's place whole. False, reported, when the slot could
+// not be written: the slot is then as it was.
+bool SauvegardeRegion(int32_t slot, const char* nom = nullptr);
+// Whether the slot holds a whole game that can be restored: every file the game reads from it
+// checked by the game's own readers (the regiments and the reserve against the campaign's
+// catalogues), every value in its range; the reason, naming the file at fault, in *erreur.
 bool Emplacement__Verifier(int32_t slot, std::string* erreur);
-// Restores the slot into the working folder, the army folder, the reserve and the variables.
-// The slot is checked first: a damaged one is reported and nothing is changed (false).
+// The name kept in the slot with its game; false when it holds none.
+bool Emplacement__Nom(int32_t slot, std::string* nom);
+// Restores the slot: both working folders ("..\tmp\Joueur0\", "..\Armees\Joueur0\") emptied and
+// filled from the slot's checked files, the reserve and the variables in their places. A slot that
+// fails the check is reported and nothing is changed (false).
 bool ChargementPartie(int32_t slot);

@@ -47,31 +47,42 @@ const Variable variableToujours{15, "", &valeurToujours, nullptr};
 
 constexpr const char* FICHIER_VARIABLES = "..\\ini\\variables.txt";
 
-void Charger(const char* chemin, const char* messageAbsent) {
-    FILE* f = Fichier_Ouvrir(chemin, "rt");
-    if (f == nullptr) Erreur_Fatale("Erreur", "%s", messageAbsent);
+// Name, value and next value, one triple after another to the end of the file; false with the
+// fault's words at the first that is not one or names no variable of the faction `camp`. The values
+// are taken when `appliquer` is set.
+bool LireVariables(FILE* f, int32_t camp, bool appliquer, std::string* erreur) {
     // An empty file is an error like any text that is not a name and two numbers.
     bool premiere = true;
     for (;;) {
         int c = std::fgetc(f);
-        if (c == EOF && !premiere) break;
+        if (c == EOF && !premiere) return true;
         if (c != EOF) std::ungetc(c, f);
         premiere = false;
         char nom[256];
         int valeur = 0, suivante = 0;
         if (std::fscanf(f, "%255s %d %d ", nom, &valeur, &suivante) != 3) {
-            std::fclose(f);
-            Erreur_Fatale("Chargement", "chargement de variable impossible");
+            *erreur = "chargement de variable impossible";
+            return false;
         }
-        const Variable* v = Variables__chercher(nom, CampFichiers);
+        const Variable* v = Variables__chercher(nom, camp);
         if (v == nullptr || v->valeurSuivante == nullptr) {
-            std::fclose(f);
-            Erreur_Fatale("Chargement", "La variable %s est inconnue", nom);
+            *erreur = std::string("La variable ") + nom + " est inconnue";
+            return false;
         }
-        *v->valeur = valeur;
-        *v->valeurSuivante = suivante;
+        if (appliquer) {
+            *v->valeur = valeur;
+            *v->valeurSuivante = suivante;
+        }
     }
+}
+
+void Charger(const char* chemin, const char* messageAbsent) {
+    FILE* f = Fichier_Ouvrir(chemin, "rt");
+    if (f == nullptr) Erreur_Fatale("Erreur", "%s", messageAbsent);
+    std::string erreur;
+    const bool lu = LireVariables(f, CampFichiers, true, &erreur);
     std::fclose(f);
+    if (!lu) Erreur_Fatale("Chargement", "%s", erreur.c_str());
 }
 
 }  // namespace
@@ -85,6 +96,8 @@ const Variable* Variables__chercher(const char* nom, int32_t camp) {
 }
 
 void Variables__charger() { Charger(FICHIER_VARIABLES, "Fichier variables.txt non trouvé"); }
+
+bool Variables__verifier(FILE* f, int32_t camp, std::string* erreur) { return LireVariables(f, camp, false, erreur); }
 
 void Variables__chargerEscarmouche() {
     Charger("..\\ini\\VariablesEscarmouche.txt", "Fichier variables escarmouche.txt non trouvé");

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 // The variables held as single integers, in the order of the variables file (the spell research
 // levels 1..8 are the arrays below and sit at their place in the table).
@@ -48,6 +50,9 @@ extern const std::array<Variable, NOMBRE_VARIABLES> TableVariables;
 // An empty name gives the always-available variable (value 1); an unknown name gives none.
 const Variable* Variables__chercher(const char* nom, int32_t camp);
 void Variables__charger();
+// Reads a variables file as Variables__charger does for faction `camp`, keeping nothing: false with
+// the fault's words in *erreur.
+bool Variables__verifier(FILE* f, int32_t camp, std::string* erreur);
 void Variables__chargerEscarmouche();
 void Variables__sauvegarder();
 void Variables__appliquer();

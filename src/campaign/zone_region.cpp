@@ -1,5 +1,6 @@
 #include "campaign/zone_region.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 
@@ -66,7 +67,7 @@ int RegionTracerLigneVue(int x0, int y0, int x1, int y1) {
 
 void RegionCalculerZoneAccessible(const Objet* o) {
     if (o == nullptr || o->sorts[0] < 0 || o->sorts[0] >= REGIMENTS_REGION) return;
-    const int R = RegimentsRegion[static_cast<size_t>(o->sorts[0])].vue;
+    const int R = std::min(RegimentsRegion[static_cast<size_t>(o->sorts[0])].vue, VUE_MAXIMUM);
     if (R <= 0) return;
     const int cx = o->x, cy = o->y;
     // Two circles, the second one cell inside the first, so that no cell between them is missed.

@@ -8,6 +8,9 @@ struct Objet;
 
 constexpr int LARGEUR_REGION = 52;
 constexpr int HAUTEUR_REGION = 40;
+// The greatest sight radius that sees farther: no two cells of the region lie more than 65 cells
+// apart, so a larger `vue` is taken as this one.
+constexpr int VUE_MAXIMUM = 65;
 // Column by column: cell (x, y) at x * 40 + y; 1 seen.
 extern std::array<int32_t, LARGEUR_REGION * HAUTEUR_REGION> ZoneAccessible;
 // 1 when region cell (x, y) is seen; 0 off the region.

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
+#include "campaign/sauvegarde_region.h"
 #include "foundation/boucle_modale.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
+#include "foundation/erreurs.h"
 #include "foundation/texte.h"
 #include "frontend/sauvegardes.h"
 #include "frontend/widgets.h"
@@ -25,6 +28,16 @@ BoutonMenu& Panneau() { return BoutonsMenu[0]; }
 void Terminer(int choix) {
     Choix = choix;
     Fin = true;
+}
+
+// A slot whose game cannot be taken up is reported, and the screen stays for another choice.
+void Choisir(int slot) {
+    std::string erreur;
+    if (!Emplacement__Verifier(slot, &erreur)) {
+        Avertissement("MenuCharger()", "Sauvegarde impossible à reprendre : %s", erreur.c_str());
+        return;
+    }
+    Terminer(slot);
 }
 
 // The used slot whose row is under the mouse, -1 when none.
@@ -67,10 +80,10 @@ bool MenuCharger__Tour(int* resultat) {
         switch (ListeSauvegardes__Saisie()) {
             case ActionPanneau::Annuler: Terminer(-1); break;
             case ActionPanneau::Valider:
-                if (!SauvegardeVide[SauvegardeSelection]) Terminer(SauvegardeSelection);
+                if (!SauvegardeVide[SauvegardeSelection]) Choisir(SauvegardeSelection);
                 break;
             default:
-                if (sous >= 0) Terminer(sous);
+                if (sous >= 0) Choisir(sous);
                 break;
         }
     }

@@ -97,10 +97,10 @@ void FinSaisie() {
     SaisieValidee = SaisieValideeAvant;
 }
 
-// The slot first, then its name: a save that fails leaves the names as they were.
+// The slot with its name, then the names file: a save that fails leaves the names as they were.
 void Sauver() {
     const int32_t slot = SauvegardeSelection;
-    if (!SauvegardeRegion(slot)) {
+    if (!SauvegardeRegion(slot, NomSaisi)) {
         LireSauvegardes();
         return;
     }

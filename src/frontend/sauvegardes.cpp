@@ -1,12 +1,19 @@
 #include "frontend/sauvegardes.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "campaign/armee_fichiers.h"
+#include "campaign/sauvegarde_region.h"
 #include "foundation/erreurs.h"
 #include "frontend/localisation.h"
 #include "platform/fichiers.h"
+#include "platform/son.h"
 
 char NomsSauvegardes[NB_SAUVEGARDES][TAILLE_NOM_SAUVEGARDE];
 int32_t SauvegardeVide[NB_SAUVEGARDES];
@@ -28,13 +35,11 @@ void Vider(int emplacement) {
     std::snprintf(NomsSauvegardes[emplacement], TAILLE_NOM_SAUVEGARDE, "%s", TexteInterface(LIGNE_EMPLACEMENT_VIDE));
 }
 
-}  // namespace
-
-void LireSauvegardes() {
+void LireFichierNoms() {
     for (int i = 0; i < NB_SAUVEGARDES; ++i) Vider(i);
     if (!Fichier_Existe(CHEMIN)) {
         if (Repertoire_Existe(CHEMIN)) OuvertureImpossible();
-        return;   // no save yet: ten empty slots
+        return;   // no names file yet: ten empty slots but those that hold their own
     }
     FILE* f = Fichier_Ouvrir(CHEMIN, "rt");
     if (f == nullptr) OuvertureImpossible();
@@ -60,6 +65,28 @@ void LireSauvegardes() {
     if (court) Avertissement("MenuPrincipal()", "Impossible de lire le fichier Sauvegarde\\NOMS.TXT");
 }
 
+// A slot's own name, kept with its game, stands over the names file's line: a save cut short
+// between the slot and the names file still shows the name of the game the slot holds.
+void NomsDesEmplacements() {
+    for (int i = 0; i < NB_SAUVEGARDES; ++i) {
+        std::string nom;
+        if (Emplacement__Nom(i, &nom)) {
+            SauvegardeVide[i] = 0;
+            std::snprintf(NomsSauvegardes[i], TAILLE_NOM_SAUVEGARDE, "%s", nom.c_str());
+        }
+        if (SauvegardeVide[i]) continue;
+        const std::string ligne = "LireSauvegardes(): emplacement " + std::to_string(i + 1) + " : " + NomsSauvegardes[i];
+        Trace_Debogueur(ligne.c_str());
+    }
+}
+
+}  // namespace
+
+void LireSauvegardes() {
+    LireFichierNoms();
+    NomsDesEmplacements();
+}
+
 void EcrireSauvegardes() {
     Repertoire_Creer(DOSSIER);
     FILE* f = Fichier_Ouvrir(CHEMIN_TEMPORAIRE, "wb");
@@ -74,10 +101,20 @@ void EcrireSauvegardes() {
             if (*c == '\r' || *c == '\n') *c = ' ';
         ok = std::fprintf(f, "%s\r\n", nom) >= 0 && ok;
     }
+    // On the disk before it takes the old file's place.
+    ok = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     const std::string temporaire = Chemin_Resoudre(CHEMIN_TEMPORAIRE);
-    if (!ok || std::rename(temporaire.c_str(), Chemin_Ecriture(CHEMIN).c_str()) != 0) {
+    const std::string cible = Chemin_Ecriture(CHEMIN);
+    if (ok) Ecriture__Etape("renommage", cible);
+    if (!ok || std::rename(temporaire.c_str(), cible.c_str()) != 0) {
         std::remove(temporaire.c_str());
         OuvertureImpossible();
     }
+    const int d = ::open(std::filesystem::path(cible).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d >= 0) {
+        ::fsync(d);
+        ::close(d);
+    }
+    Ecriture__Etape("renomme", cible);
 }

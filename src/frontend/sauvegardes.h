@@ -12,8 +12,10 @@ extern int32_t SauvegardeVide[NB_SAUVEGARDES];   // 1 when the slot is empty
 
 // Reads the file. An empty slot is given the empty-slot text of the interface texts (line 20), so
 // that the lists show it. A missing file gives ten empty slots; a file of fewer than ten lines is
-// reported and its missing slots are empty; a name longer than 32 characters is cut.
+// reported and its missing slots are empty; a name longer than 32 characters is cut. Then a slot
+// that keeps its own name with its game (Emplacement__Nom) is used under that name, whatever the
+// file's line says: the names follow the games even when a save stopped before the file was written.
 void LireSauvegardes();
 
-// Writes the whole file from the table (a temporary file renamed over the old one).
+// Writes the whole file from the table: a temporary file, flushed to the disk, renamed over the old one.
 void EcrireSauvegardes();

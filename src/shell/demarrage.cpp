@@ -14,6 +14,7 @@
 #include "battle/ia.h"
 #include "battle/projectiles.h"
 #include "campaign/region.h"
+#include "campaign/sauvegarde_region.h"
 #include "campaign/variables.h"
 #include "editors/editeurs.h"
 #include "foundation/cinematique.h"
@@ -275,7 +276,8 @@ int Demarrage(void* instance) {
     // whatever the folder and the single instance answer.
     CheminInstallation();
     Parental__Lecture();
-    InstanceUnique();
+    // The one instance puts right what a crash left half-written.
+    if (InstanceUnique()) Ecritures__Reparer();
     // 6, 7.
     Polices_Ajout();
     if (!Fenetre_Creation(instance)) return 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -207,6 +208,47 @@ TEST_F(FichiersArmee, ReservesAllerRetour) {
     EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: Reserve__typeUnite non défini");
     arbre.Ecrire("Armees/reserve.txt", "nbReserves 0\n");
     EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: or non défini");
+
+    // The same reader as a check (a saved game's reserve before a load): a whole file passes and
+    // nothing is kept; a faulty one is refused with the fault's words and the program goes on.
+    const std::string entier = arbre.Lire("Armees/reserve.txt");
+    ListeReserves__liberer();
+    ListeReserves__creer();
+    OrJoueur = 9;
+    const auto verifier = [](std::string texte, std::string* raison) {
+        FILE* f = fmemopen(texte.data(), texte.size(), "r");
+        const bool ok = f != nullptr && ListeReserves__verifier(f, raison);
+        if (f) std::fclose(f);
+        return ok;
+    };
+    std::string raison;
+    EXPECT_TRUE(verifier("or 2500\nnbReserves 1\nReserve__typeUnite 1\nReserve__prix 35\nReserve__nbUnites 1\n"
+                         "\t\t20 12 400 500 0 0 10 0 0\n",
+                         &raison))
+        << raison;
+    const struct {
+        std::string texte;
+        const char* raison;
+    } fautifs[] = {
+        {"", "or non défini"},
+        {"or 2500\nnbReserves 2\nReserve__typeUnite 1\nReserve__prix 35\n", "Reserve__nbUnites non défini"},
+        {"or 2500\nnbReserves 1\nReserve__typeUnite 1\nReserve__prix 35\nReserve__nbUnites 2\n"
+         "\t\t20 12 400 500 0 0 10 0 0\n",
+         "Unite__sante non défini"},
+        {"or 5\nnbReserves 1\nReserve__typeUnite 99\nReserve__prix 1\nReserve__nbUnites 0\n",
+         "Reserve__typeUnite non défini"},
+        {"or 5\nnbReserves 1\nReserve__typeUnite 1\nReserve__prix 1\nReserve__nbUnites 1\n"
+         "\t\t9999 0 500 500 0 0 10 0 0\n",
+         "unité d'objet maître n°9999 hors du camp"},
+    };
+    for (const auto& c : fautifs) {
+        raison.clear();
+        EXPECT_FALSE(verifier(c.texte, &raison)) << c.texte;
+        EXPECT_EQ(raison, c.raison) << c.texte;
+    }
+    EXPECT_EQ(ListeReservesJoueur->nombre, 0);
+    EXPECT_EQ(OrJoueur, 9);
+    EXPECT_EQ(arbre.Lire("Armees/reserve.txt"), entier);
 }
 
 // The reserve file's gold line follows the live gold, the reserves left as they are; without a

@@ -35,6 +35,7 @@ class CopieCampagne : public ::testing::Test {
         arbre.Ecrire("armees/reserve.txt", "ancienne reserve");
         arbre.Ecrire("armees/Joueur0/regiment1.txt", "autre regiment");
         arbre.Ecrire("tmp/Joueur0/regiment5.txt", "autre regiment");
+        arbre.Ecrire("tmp/Joueur0/posreg.txt", "1,2,3\n");
         arbre.Ecrire("sections/All.txt", "tous");
         arbre.Ecrire("Skirmish/sections/Empire.txt", "escarmouche Empire");
         OrJoueur = 77;
@@ -52,8 +53,10 @@ TEST_F(CopieCampagne, CampagneLumiere) {
     EXPECT_EQ(arbre.Lire("sections/All.txt"), "tous");
     EXPECT_EQ(arbre.Lire("armees/Joueur0/regiment0.txt"), "Lumiere regiment");
     EXPECT_EQ(arbre.Lire("tmp/Joueur0/entete_armee.txt"), "Lumiere entete");
-    EXPECT_EQ(arbre.Lire("armees/Joueur0/regiment1.txt"), "autre regiment");
-    EXPECT_EQ(arbre.Lire("tmp/Joueur0/regiment5.txt"), "autre regiment");
+    // Both working folders hold the new campaign's army alone: nothing of the game before.
+    EXPECT_FALSE(arbre.Existe("armees/Joueur0/regiment1.txt"));
+    EXPECT_FALSE(arbre.Existe("tmp/Joueur0/regiment5.txt"));
+    EXPECT_FALSE(arbre.Existe("tmp/Joueur0/posreg.txt"));
     EXPECT_EQ(arbre.Lire("armees/reserve.txt"), "Lumiere reserve");
     EXPECT_EQ(arbre.Lire("Ini/Variables.txt"), "NiveauChateau 2 2\nNiveauSoldat 1 1\n");
     EXPECT_EQ(NiveauChateau, 2);
@@ -76,6 +79,7 @@ TEST_F(CopieCampagne, EscarmoucheEtSectionsSeules) {
     Campagne__CopieFichiers(5);
     EXPECT_EQ(arbre.Lire("sections/Empire.txt"), "escarmouche Empire");
     EXPECT_FALSE(arbre.Existe("armees/Joueur0/regiment0.txt"));
+    EXPECT_TRUE(arbre.Existe("tmp/Joueur0/regiment5.txt"));   // a skirmish leaves the campaign alone
     EXPECT_EQ(OrJoueur, 77);
     EXPECT_EQ(NiveauChateau, 3);   // variables read again
     Campagne__CopieSections(4);

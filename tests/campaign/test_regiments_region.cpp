@@ -238,6 +238,8 @@ TEST_F(RegimentsRegionEssai, LeRetourRetireLesMortsDesDeuxDossiers) {
         EXPECT_EQ(arbre.Lire(std::string(dossier) + "entete_armee.txt"), "nbRegiments 2\n");
         EXPECT_EQ(arbre.Lire(std::string(dossier) + "regiment1.txt"), Fichier("C"));
         EXPECT_EQ(arbre.Lire(std::string(dossier) + "regiment0.txt"), Fichier("A"));
+        // No regiment file is left beyond the new count.
+        EXPECT_FALSE(arbre.Existe(std::string(dossier) + "regiment2.txt")) << dossier;
     }
     ASSERT_TRUE(Appel(Region__JetonsArmee)) << Rapport();
     EXPECT_EQ(Jetons(), (std::vector<std::string>{"0@2,5", "1@3,2"}));
@@ -524,6 +526,15 @@ TEST_F(CheminRegion, LaMontagneCacheCeQuiEstDerriere) {
     EXPECT_TRUE(ZoneAccessible__Case(12, 12));
     EXPECT_FALSE(ZoneAccessible__Case(10, 16));   // beyond its sight of 5
     EXPECT_FALSE(ZoneAccessible__Case(17, 10));
+    // A sight beyond the region's size (a damaged save's) sees no farther than the region: the
+    // zone is cast at once, as for the largest sight that means anything.
+    RegimentsRegion[0].vue = 100000;
+    RegionZoneAccessible__miseAJour();
+    const auto loin = ZoneAccessible;
+    RegimentsRegion[0].vue = VUE_MAXIMUM;
+    RegionZoneAccessible__miseAJour();
+    EXPECT_EQ(ZoneAccessible, loin);
+    EXPECT_TRUE(ZoneAccessible__Case(10, 30));
     // Without sight, only its own cell.
     RegimentsRegion[0].vue = 0;
     RegionZoneAccessible__miseAJour();

@@ -119,12 +119,181 @@ TEST(SauvegardeProgramme, SauverPuisChargerDepuisLeMenuPrincipal) {
     // The enemies came back with it: the hunter plans its turn from where the save left it.
     EXPECT_NE(jeu.Lire("s/stderr.txt").find("RegimentNmi_Deplacement(): regiment 100, comportement 1, en 17 31"), std::string::npos);
     EXPECT_NE(trace.find("RegimentNmi_Deplacement(): regiment 100, comportement 1, en 15 33"), std::string::npos) << trace;
-    EXPECT_NE(joueur.Lire("tmp/Joueur0/Ennemis.txt").find("Nombre de regiments ennemi : 5"), std::string::npos)
-        << joueur.Lire("tmp/Joueur0/Ennemis.txt");
+    EXPECT_NE(joueur.Lire("tmp/Joueur0/ennemis.txt").find("Nombre de regiments ennemi : 5"), std::string::npos)
+        << joueur.Lire("tmp/Joueur0/ennemis.txt");
     for (const char* nom : {"s/depart", "s/chemin", "s/carte", "s/nom", "s/nomme", "s/sauve", "s/apres", "c/liste", "c/carte", "c/tour"})
         EXPECT_GT(jeu.Lire(std::string(nom) + ".png").size(), 100u) << nom;
     EXPECT_NE(jeu.Lire("s/nom.png"), jeu.Lire("s/nomme.png"));
     EXPECT_NE(jeu.Lire("s/depart.png"), jeu.Lire("s/chemin.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// The text with its first `ancien` replaced.
+std::string Remplacer(std::string texte, const std::string& ancien, const std::string& nouveau) {
+    const size_t i = texte.find(ancien);
+    if (i != std::string::npos) texte.replace(i, ancien.size(), nouveau);
+    return texte;
+}
+
+// A slot the game saved, copied into the others and damaged one way in each, as an unlucky player
+// or an attacker could; then the main menu's Load screen tries them one after the other: each is
+// refused with its report (its box closed with Return) and the menu goes on; the last, whole but
+// for a file whose name climbs into the slot the game was saved in, loads and plays a turn. No
+// slot, no name and no setting changes, and nothing is written outside the player's folder.
+TEST(SauvegardeProgramme, LesEmplacementsAbimesSontRefusesEtLaPartieContinue) {
+    JeuTemporaire jeu;
+    DossierTemporaire joueur("/tmp/morvane-joueur-");
+    ::setenv("MORVANE_UTILISATEUR", joueur.Racine().c_str(), 1);
+    const int sauve = jeu.Lancer(Sauver(), "s");
+    ASSERT_EQ(sauve, 0) << jeu.Lire("s/stderr.txt");
+    const fs::path dossier = joueur.Racine() / "Sauvegarde";
+    const auto bon = ContenuDossier(dossier / "sauvegarde03");
+    ASSERT_TRUE(bon.count("tuto100.txt")) << "the hunter's file";
+    const std::string posreg = bon.at("posreg.txt");
+    struct Cas {
+        int slot;
+        const char* fichier;
+        std::string contenu;   // "-": removed
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {0, "regiment0.txt", bon.at("regiment0.txt").substr(0, 300), "regiment0.txt incorrect"},
+        {1, "uniques.txt", bon.at("uniques.txt").substr(0, 60), "uniques.txt incorrect"},
+        {3, "variables.txt", bon.at("variables.txt").substr(0, bon.at("variables.txt").size() - 3), "variables.txt incorrect"},
+        {4, "nomcarte.txt", Remplacer(bon.at("nomcarte.txt"), "Region9", "Region7"), "nomcarte.txt incorrect"},
+        {5, "posreg.txt", Remplacer(posreg, "3,31,5,", "3,31,100000,"), "posreg.txt incorrect (r\xE9giment 0, vue 100000)"},
+        {6, "posreg.txt", Remplacer(posreg, "3,31,", "2147483647,31,"), "posreg.txt incorrect (r\xE9giment 0, x 2147483647)"},
+        {7, "tuto100.txt", "-", "tuto100.txt manquant"},
+        {8, "ennemis.txt", Remplacer(bon.at("ennemis.txt"), "tuto100.txt", "..\\..\\ini\\mv.ini"), "ennemis.txt incorrect"},
+    };
+    for (const Cas& c : cas) {
+        const fs::path d = dossier / ("sauvegarde0" + std::to_string(c.slot + 1));
+        for (const auto& [nom, contenu] : bon) joueur.Ecrire(fs::relative(d / nom, joueur.Racine()).string(), contenu);
+        if (c.contenu == "-") fs::remove(d / c.fichier);
+        else joueur.Ecrire(fs::relative(d / c.fichier, joueur.Racine()).string(), c.contenu);
+    }
+    for (const auto& [nom, contenu] : bon) joueur.Ecrire("Sauvegarde/sauvegarde10/" + nom, contenu);
+    joueur.Ecrire("Sauvegarde/sauvegarde10/x\\..\\..\\..\\Sauvegarde\\sauvegarde03\\zekinfo.txt", "1\n2\n");
+    joueur.Ecrire("Sauvegarde/sauvegarde10/..\\..\\..\\..\\evade.txt", "dehors");
+    const auto avant = ContenuDossier(dossier);
+    const std::string reglages = joueur.Lire("ini/Configuration.ini");
+
+    // Main menu, Load, the slot chosen with the arrows, Return; the report's box closed; the next.
+    std::string script = "4500 key RETURN\n7000 key ESCAPE\n";
+    int t = 8500;
+    const auto charger = [&](int slot) {
+        script += std::to_string(t) + " move 400 222\n" + std::to_string(t + 100) + " down left\n" +
+                  std::to_string(t + 200) + " up left\n";
+        for (int i = 0; i < slot; ++i) script += std::to_string(t + 2600 + 250 * i) + " key DOWN\n";
+        script += std::to_string(t + 5200) + " key RETURN\n";
+    };
+    for (const Cas& c : cas) {
+        charger(c.slot);
+        script += std::to_string(t + 7000) + " capture refus" + std::to_string(c.slot + 1) + "\n" +
+                  std::to_string(t + 7500) + " key RETURN\n";
+        t += 9500;
+    }
+    charger(9);
+    t += 2000;
+    script += std::to_string(t + 9000) + " move 300 470\n" + std::to_string(t + 11000) + " move 300 300\n" +
+              std::to_string(t + 11500) + " capture carte\n" + std::to_string(t + 12000) + " move 585 440\n" +
+              std::to_string(t + 12100) + " down left\n" + std::to_string(t + 12200) + " up left\n" +
+              std::to_string(t + 12300) + " move 300 300\n" + std::to_string(t + 16000) + " capture tour\n" +
+              std::to_string(t + 16500) + " quit\n";
+    const int code = jeu.Lancer(script, "c");
+    ::setenv("MORVANE_UTILISATEUR", "", 1);
+    ASSERT_EQ(code, 0) << jeu.Lire("c/stderr.txt");
+    EXPECT_FALSE(joueur.Existe("Erreur.txt")) << joueur.Lire("Erreur.txt");
+    const std::string trace = jeu.Lire("c/stderr.txt");
+    size_t apres = 0;
+    for (const Cas& c : cas) {
+        const std::string rapport = "Emplacement__Verifier(): sauvegarde0" + std::to_string(c.slot + 1) + " : " + c.raison;
+        const size_t i = trace.find(rapport, apres);
+        EXPECT_NE(i, std::string::npos) << rapport << "\n" << trace;
+        if (i != std::string::npos) apres = i;
+    }
+    // The last one taken up: its region, the company on its cell, a turn played.
+    const size_t region = trace.find("Campagne__etapeRegion(): campagne 0, etape 0, resultat 0", apres);
+    EXPECT_NE(region, std::string::npos) << trace;
+    EXPECT_NE(trace.find("Region__finMouvements(): regiment 0 en 3,31", region), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("Emplacement__Verifier(): sauvegarde10"), std::string::npos) << trace;
+    // Every slot, the names and the settings as they were; nothing beside the player's folder.
+    EXPECT_EQ(ContenuDossier(dossier), avant);
+    EXPECT_EQ(joueur.Lire("ini/Configuration.ini"), reglages);
+    EXPECT_FALSE(fs::exists(joueur.Racine().parent_path() / "evade.txt"));
+    for (const auto& [nom, contenu] : ContenuDossier(joueur.Racine()))
+        if (nom.rfind("Sauvegarde/", 0) != 0) {
+            EXPECT_NE(contenu, "1\n2\n") << nom;
+        }
+    EXPECT_GT(jeu.Lire("c/refus1.png").size(), 100u);
+    EXPECT_GT(jeu.Lire("c/tour.png").size(), 100u);
+}
+
+}  // namespace
+
+namespace {
+
+// A game of a faction's own campaign (not the tutorial's) passes the check it is saved and loaded
+// under: the README's campaign played through the tutorial to the faction choice, Morvane chosen
+// (the lower right figure), its first region saved into slot 1 from the in-game menu; then, the
+// working folders, the reserve, the variables and the catalogues removed from the player's folder,
+// the slot loaded from the main menu puts them back from the slot, and a turn is played.
+TEST(SauvegardeProgramme, UnePartieDUnCampSeSauveEtSeCharge) {
+    std::string script = LireFichier(fs::path(MORVANE_SOURCE_DIR) / "scripts/campagne.txt");
+    const size_t camp = script.find(" move 470 130\n");
+    ASSERT_NE(camp, std::string::npos) << "the Empire chosen in the campaign script";
+    script.replace(camp, 13, " move 470 350");
+    const size_t carte = script.find(" capture 20-carte\n");
+    ASSERT_NE(carte, std::string::npos);
+    const size_t ligne = script.rfind('\n', carte) + 1;
+    int t = std::stoi(script.substr(ligne, carte - ligne)) + 1000;
+    script.resize(script.find('\n', carte) + 1);
+    // Escape, Save, slot 1, its name typed, Return; the menu closed; quit.
+    script += std::to_string(t) + " key ESCAPE\n" + std::to_string(t + 500) + " move 400 272\n" +
+              std::to_string(t + 600) + " down left\n" + std::to_string(t + 700) + " up left\n" +
+              std::to_string(t + 2500) + " move 166 148\n" + std::to_string(t + 2600) + " click left\n" +
+              std::to_string(t + 3300) + " click left\n";
+    t += 3600;
+    for (int i = 0; i < 20; ++i) script += std::to_string(t += 50) + " key BACK\n";
+    for (const char* c : {"M", "O", "R", "V", "A", "N", "E"}) script += std::to_string(t += 50) + " key " + c + "\n";
+    script += std::to_string(t + 100) + " key RETURN\n" + std::to_string(t + 2100) + " key ESCAPE\n" +
+              std::to_string(t + 3600) + " quit\n";
+
+    JeuTemporaire jeu;
+    DossierTemporaire joueur("/tmp/morvane-joueur-");
+    ::setenv("MORVANE_UTILISATEUR", joueur.Racine().c_str(), 1);
+    const int sauve = jeu.Lancer(script, "s", "bin", 800);
+    const std::string region = "..\\Campagnes\\Morvane\\Region5\\Region.txt\n";
+    const fs::path slot = joueur.Racine() / "Sauvegarde/sauvegarde01";
+    const bool sauvee = sauve == 0 && joueur.Lire("Sauvegarde/sauvegarde01/nomcarte.txt").rfind(region, 0) == 0;
+    for (const char* d : {"tmp", "Armees", "sections", "ini/variables.txt"}) fs::remove_all(joueur.Racine() / d);
+    const int charge = sauvee ? jeu.Lancer("4500 key RETURN\n7000 key ESCAPE\n8500 move 400 222\n8600 down left\n"
+                                           "8700 up left\n11300 key RETURN\n16000 move 300 300\n19000 move 585 440\n"
+                                           "19100 down left\n19200 up left\n19300 move 300 300\n23500 quit\n",
+                                           "c")
+                              : -1;
+    ::setenv("MORVANE_UTILISATEUR", "", 1);
+    ASSERT_EQ(sauve, 0) << jeu.Lire("s/stderr.txt");
+    ASSERT_NE(jeu.Lire("s/stderr.txt").find("Campagne__etapeRegion(): campagne 1, etape 0, resultat 0"), std::string::npos)
+        << jeu.Lire("s/stderr.txt");
+    ASSERT_TRUE(sauvee) << jeu.Lire("s/stderr.txt");
+    EXPECT_EQ(joueur.Lire("Sauvegarde/sauvegarde01/nom.txt"), "morvane\n");
+    EXPECT_EQ(joueur.Lire("Sauvegarde/NOMS.TXT").substr(0, 9), "morvane\r\n");
+    ASSERT_EQ(charge, 0) << jeu.Lire("c/stderr.txt");
+    EXPECT_FALSE(joueur.Existe("Erreur.txt")) << joueur.Lire("Erreur.txt");
+    const std::string trace = jeu.Lire("c/stderr.txt");
+    EXPECT_EQ(trace.find("Emplacement__Verifier()"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Region__finMouvements(): regiment 0 en "), std::string::npos) << trace;
+    const auto pris = ContenuDossier(slot);
+    for (const char* nom : {"nomcarte.txt", "posreg.txt", "zekinfo.txt", "ennemis.txt", "entete_armee.txt", "regiment0.txt"})
+        EXPECT_EQ(joueur.Lire(std::string("tmp/Joueur0/") + nom), pris.at(nom)) << nom;
+    EXPECT_EQ(joueur.Lire("Armees/joueur0/regiment0.txt"), pris.at("regiment0.txt"));
+    EXPECT_EQ(joueur.Lire("Armees/reserve.txt"), pris.at("reserve.txt"));
+    EXPECT_EQ(joueur.Lire("ini/variables.txt"), pris.at("variables.txt"));
+    EXPECT_EQ(joueur.Lire("sections/Morvane.txt"), jeu.Lire("Campagnes/Morvane/sections/Morvane.txt"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Save slots: the working folder saved into a slot and restored from it, damaged slots refused
-// before anything is changed, and the three files of the working folder.
+// Save slots: the game's files saved into a slot and restored from it, damaged slots refused
+// before anything is changed, file names of a slot never followed as paths, the slot's name kept
+// with it, and the three files of the working folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,8 +8,10 @@
 #include <string>
 
 #include "arbre_temporaire.h"
+#include "emplacement_essai.h"
 #include "foundation/ecran_fixture.h"
 #include "campaign/armee.h"
+#include "campaign/armee_fichiers.h"
 #include "campaign/campagne.h"
 #include "campaign/ennemis.h"
 #include "campaign/region.h"
@@ -37,22 +40,44 @@ std::string Ligne(const std::string& texte, int n) {
     return texte.substr(debut, texte.find('\n', debut) - debut);
 }
 
+// The text with its first `ancien` replaced.
+std::string Remplacer(std::string texte, const std::string& ancien, const std::string& nouveau) {
+    const size_t i = texte.find(ancien);
+    if (i != std::string::npos) texte.replace(i, ancien.size(), nouveau);
+    return texte;
+}
+
+const fs::path DONNEES = fs::path(MORVANE_SOURCE_DIR) / "data";
+
+// An enemy regiment of the tutorial with its own file.
+const char* const ENNEMIS =
+    "REGIMENTSNMI\nNombre de regiments ennemi : 1\nFichier : nmi100.txt\nId : 100\nCoordonnees : 15 33\n"
+    "Joueur : 1\nComportement : 1\nNbPA : 2\nDistVue : 16\nObjetMaitre : 339\nCamp : 1\n"
+    "Vbat : ..\\niveau\\Generique.Vbat\n";
+
+// The tutorial's first region in play: the sample data's catalogues, its company twice (the second
+// renamed), an enemy regiment with its file, the game's values.
 class Sauvegarde_ : public ::testing::Test {
   protected:
     ArbreTemporaire arbre;
+    std::string premier, second;
     void SetUp() override {
         ASSERT_TRUE(Plateforme_Initialiser(OptionsPlateforme{}));
         Plateforme_CrochetTerminer([](int code) { throw FinProgramme(code); });
-        arbre.Ecrire("ini/variables.txt", LireFichier(std::string(MORVANE_SOURCE_DIR) + "/data/ini/variables.txt"));
-        arbre.Ecrire("Armees/reserve.txt", "reserve du joueur\n");
+        for (const char* d : {"ini", "sections", "Campagnes", "Armees"})
+            fs::copy(DONNEES / d, arbre.Racine() / d, fs::copy_options::recursive);
+        CopierRegionEssai(arbre);
+        premier = LireFichier(DONNEES / "Campagnes/Tutorial/armee/regiment0.txt");
+        second = Remplacer(premier, "Regiment__nom =", "Regiment__nom =Seconde ");
+        arbre.Ecrire("Armees/reserve.txt", "or 7\nnbReserves 0\n");
         arbre.Ecrire("tmp/Joueur0/entete_armee.txt", "nbRegiments 2\n");
-        arbre.Ecrire("tmp/Joueur0/regiment0.txt", "premier\n");
-        arbre.Ecrire("tmp/Joueur0/regiment1.txt", "second\n");
-        arbre.Ecrire("tmp/Joueur0/uniques.txt", "sites\n");
-        arbre.Ecrire("tmp/Joueur0/Ennemis.txt", "REGIMENTSNMI\nNombre de regiments ennemi : 0\n");
-        arbre.Ecrire("tmp/Joueur0/nmi100.txt", "ennemi\n");
+        arbre.Ecrire("tmp/Joueur0/regiment0.txt", premier);
+        arbre.Ecrire("tmp/Joueur0/regiment1.txt", second);
+        arbre.Ecrire("tmp/Joueur0/uniques.txt", "Nombre de lieux uniques : 0\nRep :0 20\n");
+        arbre.Ecrire("tmp/Joueur0/nmi100.txt", LireFichier(DONNEES / "Armees/Regimentsnmi/tuto100.txt"));
+        arbre.Ecrire("tmp/Joueur0/Ennemis.txt", ENNEMIS);
         CarteRegionCourante = nullptr;
-        NbRegimentsNmi = 0;
+        RegimentNmi_Chargement("..\\tmp\\Joueur0\\Ennemis.txt");
         CampagneCourante = 0;
         EtapeCampagne = 0;
         NumeroRegion = 1;
@@ -62,11 +87,10 @@ class Sauvegarde_ : public ::testing::Test {
         ExperienceHeros = 77;
         AlliancesEnAttente.fill(-1);
         DefectionsEnAttente.fill(-1);
-        AlliancesEnAttente[2] = 3;
+        AlliancesEnAttente[2] = 1;
         for (int i = 0; i < NOMBRE_CHEFS; ++i) TableChefs[static_cast<size_t>(i)] = Chef{i == 0 ? 5 : 0, i, i % 2, i % 9};
-        NbRenforts = 1;
-        for (DemandeRenfort& r : TableRenforts) r = DemandeRenfort{-1, -1, -1};
-        TableRenforts[0] = DemandeRenfort{12, 2, 3};
+        Renforts_RemiseAZero();
+        Renforts_Demande(23, 2, 3);
         NbRegimentsRegion = 2;
         for (int i = 0; i < 2; ++i) {
             RegimentRegion& r = RegimentsRegion[static_cast<size_t>(i)];
@@ -82,6 +106,10 @@ class Sauvegarde_ : public ::testing::Test {
         }
     }
     void TearDown() override { Plateforme_Fermer(); }
+    fs::path Emplacement(int slot) const {
+        const std::string d = Emplacement__Dossier(slot);
+        return arbre.Racine() / "sauvegarde" / d.substr(d.rfind('\\') + 1);
+    }
 };
 
 TEST(Emplacements, DixDossiersNumerotesDeUn) {
@@ -90,37 +118,50 @@ TEST(Emplacements, DixDossiersNumerotesDeUn) {
     EXPECT_EQ(Emplacement__Dossier(9), "..\\sauvegarde\\sauvegarde10");
 }
 
-// Saved, the working folder dirtied, restored: the folder is as it was, byte for byte.
-TEST_F(Sauvegarde_, RestaurerRedonneLeDossierDeTravailExact) {
+// Saved, both working folders dirtied (another game's files, leftovers of a write cut short),
+// restored: each folder holds the slot's game and nothing else, byte for byte.
+TEST_F(Sauvegarde_, RestaurerRedonneLesDossiersDeTravailExacts) {
+    arbre.Ecrire("tmp/Joueur0/etranger.txt", "d'une autre partie");
+    arbre.Ecrire("tmp/Joueur0/regiment2.txt", premier);   // beyond the header's count
     ASSERT_TRUE(SauvegardeRegion(9));
-    ASSERT_TRUE(arbre.Existe("sauvegarde/sauvegarde10/zekinfo.txt"));
     EXPECT_FALSE(arbre.Existe("sauvegarde/sauvegarde10.tmp"));
-    const auto attendu = Contenu(arbre.Racine() / "tmp" / "Joueur0");
-    const auto slot = Contenu(arbre.Racine() / "sauvegarde" / "sauvegarde10");
-    EXPECT_EQ(slot.at("reserve.txt"), "reserve du joueur\n");
-    EXPECT_EQ(slot.size(), attendu.size() + 2);
+    const auto slot = Contenu(Emplacement(9));
+    // The game's files by name, and nothing else of the working folder.
+    std::map<std::string, std::string> attendu = Contenu(arbre.Racine() / "tmp" / "Joueur0");
+    attendu.erase("etranger.txt");
+    attendu.erase("regiment2.txt");
+    attendu["ennemis.txt"] = attendu["Ennemis.txt"];
+    attendu.erase("Ennemis.txt");
+    auto garde = attendu;
+    garde["reserve.txt"] = "or 7\nnbReserves 0\n";
+    garde["variables.txt"] = LireFichier(DONNEES / "ini/variables.txt");
+    EXPECT_EQ(slot, garde);
     // A regiment without a token is at (0, 0); every regiment has its line.
     EXPECT_EQ(attendu.at("posreg.txt"), "0,0,4,0,0,0,7,9,0,0,0,0,0,0,0,0,5,2\n0,0,4,0,0,0,6,9,0,0,0,0,0,0,-3,0,5,2\n");
-    EXPECT_EQ(attendu.at("nomcarte.txt").substr(attendu.at("nomcarte.txt").find('\n') + 1), "0 0 1 1\n");
+    EXPECT_EQ(attendu.at("nomcarte.txt"), "..\\Campagnes\\Tutorial\\Region9\\Region.txt\n0 0 1 1\n");
 
-    arbre.Ecrire("tmp/Joueur0/etranger.txt", "d'une autre partie");
     arbre.Ecrire("tmp/Joueur0/regiment0.txt", "change");
+    arbre.Ecrire("tmp/Joueur0/regiment0.txt.tmp", "coupe");
     fs::remove(arbre.Racine() / "tmp" / "Joueur0" / "uniques.txt");
+    arbre.Ecrire("Armees/Joueur0/regiment7.txt", premier);
+    arbre.Ecrire("Armees/Joueur0/entete_armee.txt.old", "nbRegiments 8\n");
     arbre.Ecrire("Armees/reserve.txt", "autre");
     OrJoueur = 1;
     TableChefs[3].maitre = 99;
     NbRenforts = 0;
     RegimentsRegion[1].etat = 0;
     NbRegimentsRegion = 5;
+    NbRegimentsNmi = 0;
 
     ASSERT_TRUE(ChargementPartie(9));
     EXPECT_EQ(Contenu(arbre.Racine() / "tmp" / "Joueur0"), attendu);
-    EXPECT_EQ(arbre.Lire("Armees/reserve.txt"), "reserve du joueur\n");
-    EXPECT_EQ(arbre.Lire("Armees/Joueur0/regiment1.txt"), "second\n");
-    EXPECT_EQ(arbre.Lire("Armees/Joueur0/entete_armee.txt"), "nbRegiments 2\n");
+    EXPECT_EQ(Contenu(arbre.Racine() / "Armees" / "Joueur0"),
+              (std::map<std::string, std::string>{
+                  {"entete_armee.txt", "nbRegiments 2\n"}, {"regiment0.txt", premier}, {"regiment1.txt", second}}));
+    EXPECT_EQ(arbre.Lire("Armees/reserve.txt"), "or 7\nnbReserves 0\n");
     EXPECT_EQ(OrJoueur, 1234);
     EXPECT_EQ(ExperienceHeros, 77);
-    EXPECT_EQ(AlliancesEnAttente[2], 3);
+    EXPECT_EQ(AlliancesEnAttente[2], 1);
     EXPECT_EQ(TableChefs[3].maitre, 0);
     EXPECT_EQ(TableChefs[3].reserve, 3);
     EXPECT_EQ(NbRenforts, 1);
@@ -132,83 +173,178 @@ TEST_F(Sauvegarde_, RestaurerRedonneLeDossierDeTravailExact) {
     EXPECT_EQ(RegimentsRegion[0].nbPoints, -1);
     EXPECT_EQ(TexteRegionAffiche, 1);
     EXPECT_EQ(CampFichiers, 1);
-}
-
-// The enemy regiments come back with the slot, in place of those of the game being played; the
-// region then writes them again over the restored file.
-TEST_F(Sauvegarde_, LesEnnemisSontReprisAvecLEmplacement) {
-    arbre.Ecrire("tmp/Joueur0/Ennemis.txt",
-                 "REGIMENTSNMI\nNombre de regiments ennemi : 1\nFichier : nmi100.txt\nId : 100\nCoordonnees : 15 33\n"
-                 "Joueur : 1\nComportement : 1\nNbPA : 2\nDistVue : 16\nObjetMaitre : 339\nCamp : 1\n"
-                 "Vbat : ..\\niveau\\essai.VBat\n");
-    RegimentNmi_Chargement("..\\tmp\\Joueur0\\Ennemis.txt");
-    ASSERT_EQ(NbRegimentsNmi, 1);
-    ASSERT_TRUE(SauvegardeRegion(2));
-    const std::string sauve = arbre.Lire("tmp/Joueur0/Ennemis.txt");
-    NbRegimentsNmi = 0;
-    RegimentsNmi[0].x = 1;
-    ASSERT_TRUE(ChargementPartie(2));
+    // The enemy regiments come back with the slot, in place of those of the game being played.
     ASSERT_EQ(NbRegimentsNmi, 1);
     EXPECT_EQ(RegimentsNmi[0].id, 100);
     EXPECT_EQ(RegimentsNmi[0].x, 15);
-    EXPECT_EQ(RegimentsNmi[0].y, 33);
-    EXPECT_EQ(RegimentsNmi[0].comportement, 1);
-    RegimentNmi_Sauvegarde("..\\tmp\\joueur0\\ennemis.txt");
-    EXPECT_EQ(arbre.Lire("tmp/Joueur0/Ennemis.txt"), sauve);
+    EXPECT_STREQ(RegimentsNmi[0].fichier, "nmi100.txt");
 }
 
-// A second save replaces the whole slot: no file of the older game stays in it.
-TEST_F(Sauvegarde_, UneNouvelleSauvegardeRemplaceToutLEmplacement) {
-    arbre.Ecrire("tmp/Joueur0/ancien.txt", "vieux");
+// The slot keeps its name with its game: the one given, or the one it had when none is given.
+TEST_F(Sauvegarde_, LeNomVaAvecLEmplacement) {
+    std::string nom;
     ASSERT_TRUE(SauvegardeRegion(0));
-    fs::remove(arbre.Racine() / "tmp" / "Joueur0" / "ancien.txt");
+    EXPECT_FALSE(Emplacement__Nom(0, &nom));
+    ASSERT_TRUE(SauvegardeRegion(0, "Avant le gu\xE9"));
+    ASSERT_TRUE(Emplacement__Nom(0, &nom));
+    EXPECT_EQ(nom, "Avant le gu\xE9");
     OrJoueur = 5;
     ASSERT_TRUE(SauvegardeRegion(0));
-    EXPECT_FALSE(arbre.Existe("sauvegarde/sauvegarde01/ancien.txt"));
-    EXPECT_FALSE(arbre.Existe("sauvegarde/sauvegarde01.old"));
+    ASSERT_TRUE(Emplacement__Nom(0, &nom));
+    EXPECT_EQ(nom, "Avant le gu\xE9");
     EXPECT_EQ(Ligne(arbre.Lire("sauvegarde/sauvegarde01/zekinfo.txt"), 10), "5");
+    // A name file written by hand: its first line, without control characters, at most 32 characters.
+    arbre.Ecrire("sauvegarde/sauvegarde01/nom.txt", std::string("a\tb") + std::string(40, 'c') + "\r\nsuite\n");
+    ASSERT_TRUE(Emplacement__Nom(0, &nom));
+    EXPECT_EQ(nom, "a b" + std::string(29, 'c'));
 }
 
-// A damaged or partial slot is refused with its reason, and nothing of the game is touched.
+// A slot is refused, with the file at fault, before anything is changed: every file of the tree
+// stays as it was and the game's values too; a whole slot then loads. The damage of each case is
+// made to a copy of a slot the game saved.
 TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
-    ASSERT_TRUE(SauvegardeRegion(1));
-    const fs::path slot = arbre.Racine() / "sauvegarde" / "sauvegarde02";
+    ASSERT_TRUE(SauvegardeRegion(1, "Bon"));
+    ASSERT_TRUE(SauvegardeRegion(2, "Autre"));
+    const fs::path slot = Emplacement(1);
     const auto sauve = Contenu(slot);
+    const std::string regiment = sauve.at("regiment0.txt"), zekinfo = sauve.at("zekinfo.txt"),
+                      posreg = sauve.at("posreg.txt");
+    const auto coupe = [](const std::string& t) { return t.substr(0, t.size() / 2); };
+    // zekinfo with line n (from 1) set to v.
+    const auto zek = [&](int n, const std::string& v) {
+        std::string t;
+        for (int i = 0; i < VALEURS_ZEKINFO; ++i) t += (i + 1 == n ? v : Ligne(zekinfo, i)) + "\n";
+        return t;
+    };
+    // posreg with field k of regiment 0's line set to v.
+    const auto pos = [&](int k, const std::string& v) {
+        std::string l = Ligne(posreg, 0);
+        size_t debut = 0;
+        for (int i = 0; i < k; ++i) debut = l.find(',', debut) + 1;
+        l.replace(debut, l.find(',', debut) - debut, v);
+        return l + "\n" + Ligne(posreg, 1) + "\n";
+    };
     struct Cas {
         const char* nom;
         const char* fichier;
-        const char* contenu;   // nullptr: the file is removed
+        std::string contenu;   // "-": the file is removed
         const char* raison;
     };
     const Cas cas[] = {
-        {"sans nomcarte", "nomcarte.txt", nullptr, "nomcarte.txt manquant"},
-        {"zekinfo tronque", "zekinfo.txt", "-1\n-1\n3\n-1\n-1\n-1\n-1\n-1\n-1\n-1\n12", "zekinfo.txt incorrect"},
-        {"posreg court", "posreg.txt", "0,0,4,0,0,0,7,9,0,0,0,0,0,0,0,0,5,2\n", "posreg.txt incorrect"},
-        {"trop de regiments", "entete_armee.txt", "nbRegiments 13\n", "entete_armee.txt incorrect"},
-        {"regiment absent", "regiment1.txt", nullptr, "regiment1.txt manquant"},
+        {"sans nomcarte", "nomcarte.txt", "-", "nomcarte.txt manquant"},
+        {"nomcarte vide", "nomcarte.txt", "", "nomcarte.txt incorrect"},
         {"nomcarte hors campagne", "nomcarte.txt", "x.txt\n9 0 1 1\n", "nomcarte.txt incorrect"},
-        {"sans variables", "variables.txt", nullptr, "variables.txt manquant"},
-        {"sans ennemis", "Ennemis.txt", nullptr, "ennemis.txt manquant"},
-        {"ennemis illisibles", "Ennemis.txt", "REGIMENTSNMI\nNombre de regiments ennemi : 2\nFichier : nmi100.txt\n", "ennemis.txt incorrect"},
+        {"region absente", "nomcarte.txt", "..\\Campagnes\\Tutorial\\Region9\\Region.txt\n0 0 1 1\n",
+         "nomcarte.txt incorrect (..\\Campagnes\\Tutorial\\Region9\\Region.txt non trouv\xE9)"},
+        {"region d'une autre etape", "nomcarte.txt", "..\\Campagnes\\Morvane\\Region5\\Region.txt\n0 0 1 1\n",
+         "nomcarte.txt incorrect (r\xE9gion ..\\Campagnes\\Morvane\\Region5\\Region.txt au lieu de "
+         "..\\Campagnes\\Tutorial\\Region9\\Region.txt)"},
+        {"entete vide", "entete_armee.txt", "", "entete_armee.txt incorrect"},
+        {"trop de regiments", "entete_armee.txt", "nbRegiments 13\n", "entete_armee.txt incorrect"},
+        {"regiment absent", "regiment1.txt", "-", "regiment1.txt manquant"},
+        {"regiment coupe", "regiment0.txt", coupe(regiment), "regiment0.txt incorrect (Regiment__defense non d\xE9" "fini)"},
+        {"regiment vide", "regiment0.txt", "", "regiment0.txt incorrect (Regiment__mort non d\xE9" "fini)"},
+        {"unite hors du camp", "regiment0.txt", Remplacer(regiment, "\t\t23 ", "\t\t339 "),
+         "regiment0.txt incorrect (unit\xE9 d'objet ma\xEEtre n\xB0" "339 hors du camp)"},
+        {"terrain illisible", "regiment0.txt", Remplacer(regiment, "Regiment__foret 1 0", "Regiment__foret x"),
+         "regiment0.txt incorrect (Regiment__foret non d\xE9" "fini)"},
+        {"posreg coupe", "posreg.txt", coupe(posreg), "posreg.txt incorrect"},
+        {"posreg vide", "posreg.txt", "", "posreg.txt incorrect"},
+        {"posreg au plus grand entier", "posreg.txt", pos(0, "2147483647"),
+         "posreg.txt incorrect (r\xE9giment 0, x 2147483647)"},
+        {"posreg hors de la carte", "posreg.txt", pos(1, "40"), "posreg.txt incorrect (r\xE9giment 0, y 40)"},
+        {"vue sans fin", "posreg.txt", pos(2, "100000"), "posreg.txt incorrect (r\xE9giment 0, vue 100000)"},
+        {"etat inconnu", "posreg.txt", pos(14, "7"), "posreg.txt incorrect (r\xE9giment 0, etat 7)"},
+        {"zekinfo coupe", "zekinfo.txt", coupe(zekinfo), "zekinfo.txt incorrect"},
+        {"zekinfo vide", "zekinfo.txt", "", "zekinfo.txt incorrect"},
+        {"alliance inconnue", "zekinfo.txt", zek(1, "7"), "zekinfo.txt incorrect (ligne 1, alliance 7)"},
+        {"chef hors de la liste", "zekinfo.txt", zek(12, "600"), "zekinfo.txt incorrect (ligne 12, chef 600)"},
+        {"cote d'entree", "zekinfo.txt", zek(15, "9"), "zekinfo.txt incorrect (ligne 15, point d'entr\xE9" "e 9)"},
+        {"section de renfort inconnue", "zekinfo.txt", zek(49, "599"),
+         "zekinfo.txt incorrect (ligne 49, section de renfort 599)"},
+        {"experience", "zekinfo.txt", zek(79, "-1"), "zekinfo.txt incorrect (ligne 79, exp\xE9rience -1)"},
+        {"sans ennemis", "ennemis.txt", "-", "ennemis.txt manquant"},
+        {"ennemis coupes", "ennemis.txt", coupe(ENNEMIS), "ennemis.txt incorrect (erreur joueur regiment n\xB0 0)"},
+        {"fichier ennemi absent", "nmi100.txt", "-", "nmi100.txt manquant"},
+        {"fichier ennemi coupe", "nmi100.txt", coupe(sauve.at("nmi100.txt")), "nmi100.txt incorrect (Regiment__id non d\xE9" "fini)"},
+        {"fichier ennemi en chemin", "ennemis.txt", Remplacer(ENNEMIS, "nmi100.txt", "..\\..\\ini\\mv.ini"),
+         "ennemis.txt incorrect (erreur fichier regiment n\xB0 0)"},
+        {"fichier ennemi d'un autre", "ennemis.txt", Remplacer(ENNEMIS, "nmi100.txt", "posreg.txt"),
+         "ennemis.txt incorrect (fichier posreg.txt)"},
+        {"fichier ennemi sur un lecteur", "ennemis.txt", Remplacer(ENNEMIS, "nmi100.txt", "c:nmi100.txt"),
+         "ennemis.txt incorrect (erreur fichier regiment n\xB0 0)"},
+        {"fichier ennemi a caractere de controle", "ennemis.txt", Remplacer(ENNEMIS, "nmi100.txt", "nmi\x01" "100.txt"),
+         "ennemis.txt incorrect (fichier nmi\x01" "100.txt)"},
+        {"fichier ennemi a deux points de suite", "ennemis.txt", Remplacer(ENNEMIS, "nmi100.txt", "nmi..txt"),
+         "ennemis.txt incorrect (fichier nmi..txt)"},
+        {"uniques coupes", "uniques.txt", "Nombre de lieux uniques : 1\nNom : Ferme\n", "uniques.txt incorrect (Format non respect\xE9 : TEXTE du lieu unique ...)"},
+        {"uniques vides", "uniques.txt", "", "uniques.txt incorrect (Format non respect\xE9 : Nombre de lieux uniques : ...)"},
+        {"variables coupees", "variables.txt", "NiveauChateau 1", "variables.txt incorrect (chargement de variable impossible)"},
+        {"variable inconnue", "variables.txt", "NiveauInconnu 1 1\n", "variables.txt incorrect (La variable NiveauInconnu est inconnue)"},
+        {"sans variables", "variables.txt", "-", "variables.txt manquant"},
+        {"sans reserve", "reserve.txt", "-", "reserve.txt manquant"},
     };
     arbre.Ecrire("tmp/Joueur0/encours.txt", "la partie en cours");
-    const auto avant = Contenu(arbre.Racine() / "tmp" / "Joueur0");
+    arbre.Ecrire("ini/Configuration.ini", "0\n640\n480\n");
+    fs::remove(arbre.Racine() / "Campagnes" / "Morvane" / "Region5" / "Region.txt");
     OrJoueur = 42;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
+        fs::remove_all(slot);
         for (const auto& [nom, contenu] : sauve) arbre.Ecrire("sauvegarde/sauvegarde02/" + nom, contenu);
-        if (c.contenu) arbre.Ecrire(std::string("sauvegarde/sauvegarde02/") + c.fichier, c.contenu);
-        else fs::remove(slot / c.fichier);
+        if (c.contenu == "-") fs::remove(slot / c.fichier);
+        else arbre.Ecrire(std::string("sauvegarde/sauvegarde02/") + c.fichier, c.contenu);
+        if (std::string(c.nom) == "region absente")
+            fs::rename(arbre.Racine() / "Campagnes/Tutorial/Region9/Region.txt", arbre.Racine() / "Region9.txt");
+        const auto avant = ContenuDossier(arbre.Racine());
         std::string erreur;
         EXPECT_FALSE(Emplacement__Verifier(1, &erreur));
         EXPECT_EQ(erreur, std::string("sauvegarde02 : ") + c.raison);
         EXPECT_FALSE(ChargementPartie(1));
-        EXPECT_EQ(Contenu(arbre.Racine() / "tmp" / "Joueur0"), avant);
+        EXPECT_EQ(ContenuDossier(arbre.Racine()), avant);
         EXPECT_EQ(OrJoueur, 42);
+        if (std::string(c.nom) == "region absente")
+            fs::rename(arbre.Racine() / "Region9.txt", arbre.Racine() / "Campagnes/Tutorial/Region9/Region.txt");
     }
     std::string erreur;
     EXPECT_FALSE(Emplacement__Verifier(4, &erreur));
     EXPECT_EQ(erreur, "sauvegarde05 : sauvegarde absente");
+    // A whole slot loads next.
+    ASSERT_TRUE(ChargementPartie(2));
+    EXPECT_EQ(OrJoueur, 1234);
+}
+
+// A file name in a slot is never a path: a file of slot 1 whose name climbs into slot 2 is not
+// copied anywhere when slot 1 is loaded, nor carried into the next save; names the game's files
+// cannot have are refused in the enemy file.
+TEST_F(Sauvegarde_, UnNomDeFichierNEstJamaisUnChemin) {
+    ASSERT_TRUE(SauvegardeRegion(0));
+    ASSERT_TRUE(SauvegardeRegion(1));
+    const auto deux = Contenu(Emplacement(1));
+    const std::string piege = "x\\..\\..\\..\\Sauvegarde\\sauvegarde02\\zekinfo.txt";
+    arbre.Ecrire("sauvegarde/sauvegarde01/" + piege, "1\n2\n");
+    arbre.Ecrire("sauvegarde/sauvegarde01/..\\..\\..\\evade.txt", "dehors");
+    const auto avant = ContenuDossier(arbre.Racine());
+    ASSERT_TRUE(ChargementPartie(0));
+    EXPECT_EQ(Contenu(Emplacement(1)), deux);
+    for (const auto& [chemin, contenu] : ContenuDossier(arbre.Racine()))
+        if (avant.count(chemin) == 0) {
+            EXPECT_NE(contenu, "1\n2\n") << chemin;
+        }
+    EXPECT_FALSE(fs::exists(arbre.Racine().parent_path() / "evade.txt"));
+    ASSERT_TRUE(SauvegardeRegion(0));
+    EXPECT_FALSE(fs::exists(Emplacement(0) / piege));
+    EXPECT_EQ(Contenu(Emplacement(0)).size(), Contenu(Emplacement(1)).size());
+
+    for (const std::string& nom : {std::string("a\\b.txt"), std::string("..evade"), std::string("c:d.txt"),
+                                   std::string("nom\x01.txt"), std::string("Regiment3.TXT"), std::string("NOM.txt")}) {
+        SCOPED_TRACE(nom);
+        arbre.Ecrire("sauvegarde/sauvegarde01/ennemis.txt", Remplacer(ENNEMIS, "nmi100.txt", nom));
+        arbre.Ecrire("sauvegarde/sauvegarde01/" + nom, LireFichier(DONNEES / "Armees/Regimentsnmi/tuto100.txt"));
+        std::string erreur;
+        EXPECT_FALSE(Emplacement__Verifier(0, &erreur));
+        EXPECT_EQ(erreur.rfind("sauvegarde01 : ennemis.txt incorrect", 0), 0u) << erreur;
+    }
 }
 
 // A save stopped between its two renames is completed the next time the slot is read; stopped
@@ -229,6 +365,38 @@ TEST_F(Sauvegarde_, UnArretEntreLesRenommagesEstRepare) {
     EXPECT_TRUE(Emplacement__Verifier(3, nullptr));
     ASSERT_TRUE(ChargementPartie(3));
     EXPECT_EQ(OrJoueur, 999);
+}
+
+// What a write cut short leaves is put right at start-up: a temporary file removed, a file set
+// aside put back when its place is empty, removed when the new one took it; each slot whole.
+TEST_F(Sauvegarde_, LesRestesDUneEcritureCoupeeSontRepares) {
+    // A save cut short while its new slot was written; another between the old slot set aside and
+    // the new one renamed in, its new slot whole.
+    ASSERT_TRUE(SauvegardeRegion(2, "Trois"));
+    fs::create_directories(Emplacement(2).string() + ".tmp");
+    ASSERT_TRUE(SauvegardeRegion(4, "Cinq"));
+    fs::rename(Emplacement(4), Emplacement(4).string() + ".old");
+    arbre.Ecrire("sauvegarde/sauvegarde05.tmp/nom.txt", "Cinq bis\n");
+    arbre.Ecrire("tmp/Joueur0/regiment0.txt.tmp", "coupe");
+    arbre.Ecrire("tmp/Joueur0/regiment1.txt.old", "ancien");
+    arbre.Ecrire("Armees/Joueur0/regiment0.txt.old", "ancien");
+    arbre.Ecrire("Armees/reserve.txt.tmp", "coupe");
+    arbre.Ecrire("ini/variables.txt.tmp", "coupe");
+    arbre.Ecrire("Sauvegarde/NOMS.TXT.tmp", "coupe");
+    fs::remove(arbre.Racine() / "tmp/Joueur0/regiment1.txt");
+    Ecritures__Reparer();
+    EXPECT_EQ(arbre.Lire("tmp/Joueur0/regiment1.txt"), "ancien");
+    EXPECT_EQ(arbre.Lire("tmp/Joueur0/regiment0.txt"), premier);
+    EXPECT_EQ(arbre.Lire("Armees/Joueur0/regiment0.txt"), "ancien");
+    std::string nom;
+    EXPECT_TRUE(Emplacement__Nom(2, &nom));
+    EXPECT_EQ(nom, "Trois");
+    EXPECT_TRUE(Emplacement__Nom(4, &nom));
+    EXPECT_EQ(nom, "Cinq bis");
+    for (const auto& e : fs::recursive_directory_iterator(arbre.Racine())) {
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+        EXPECT_NE(e.path().extension(), ".old") << e.path();
+    }
 }
 
 TEST(FichiersDeTravail, ZekinfoSoixanteDixNeufLignes) {

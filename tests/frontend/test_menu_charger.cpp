@@ -1,11 +1,12 @@
 // The stand-alone load screen run whole on timed input: a click on a used slot's row chooses
-// it, a click on an empty one does not, Escape closes it.
+// it, a click on an empty one does not, a damaged slot is reported, Escape closes it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "emplacement_essai.h"
 #include "menu_fixture.h"
 #include "foundation/entrees.h"
 #include "frontend/menu_charger.h"
@@ -21,6 +22,7 @@ class MenuChargerTest : public MenuEcran {
         if (HasFatalFailure()) return;
         QuitterJeu = 0;
         arbre.Ecrire("Sauvegarde/NOMS.TXT", "_101_\n_101_\nTrois\n_101_\n_101_\nSix\n_101_\n_101_\n_101_\n_101_\n");
+        for (int slot : {2, 5}) EcrireEmplacementEssai(arbre, slot, arbre.Lire("ini/variables.txt"));
     }
     // A click on row i of the list (the panel is centred on the 640 x 480 screen).
     static std::string Ligne(int i) {
@@ -66,6 +68,14 @@ TEST_F(MenuChargerTest, EchapFerme) {
 // Return chooses the selected slot when it is used; the arrows move the selection.
 TEST_F(MenuChargerTest, EntreeSurLaSelection) {
     EXPECT_EQ(Lancer({"key RETURN", "key DOWN", "key DOWN", "key DOWN", "key DOWN", "key DOWN", "key RETURN"}), 5);
+}
+
+// A slot whose game cannot be taken up is reported (its box answered with Return) and the screen
+// stays: a whole one is chosen next.
+TEST_F(MenuChargerTest, UnEmplacementAbimeEstSignaleEtLEcranReste) {
+    arbre.Ecrire("Sauvegarde/sauvegarde03/posreg.txt", "1,2\n");
+    EXPECT_EQ(Lancer({Ligne(2), "key RETURN", "key DOWN", "key DOWN", "key DOWN", "key RETURN"}), 5);
+    EXPECT_EQ(QuitterJeu, 0);
 }
 
 // A quit message closes it with -1 and goes on to the loops outside.

@@ -155,6 +155,7 @@ class MenuJeuSauvegarde : public MenuJeuTest {
         if (HasFatalFailure()) return;
         arbre.Ecrire("tmp/Joueur0/entete_armee.txt", "nbRegiments 0\n");
         arbre.Ecrire("tmp/Joueur0/uniques.txt", "Nombre de lieux uniques : 0\n");
+        CopierRegionEssai(arbre);
         CarteRegionCourante = nullptr;
         NbRegimentsRegion = 0;
         NbRegimentsNmi = 0;

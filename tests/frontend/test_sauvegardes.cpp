@@ -132,3 +132,23 @@ TEST_F(NomsSauvegarde, FichierInaccessibleEstFatal) {
     EXPECT_EQ(Fin(EcrireSauvegardes), 1);
     EXPECT_TRUE(arbre.Existe("Sauvegarde/NOMS.TXT/x"));
 }
+
+// A slot keeps its own name with its game: it stands over the names file's line, so that a save
+// stopped between its slot and the names file still lists the game under its name (a first save
+// included), and the names file is written again from the slots.
+TEST_F(NomsSauvegarde, LeNomGardeDansLEmplacementPrevaut) {
+    const std::string l[10] = {"Ancien", V, V, V, V, V, V, V, V, "Dix"};
+    arbre.Ecrire("Sauvegarde/NOMS.TXT", Lignes(l));
+    arbre.Ecrire("Sauvegarde/sauvegarde01/nom.txt", "Nouveau\n");
+    arbre.Ecrire("Sauvegarde/sauvegarde04/nom.txt", "Premier\n");
+    arbre.Ecrire("Sauvegarde/sauvegarde10/zekinfo.txt", "sans nom\n");
+    EXPECT_EQ(Lire(), "");
+    EXPECT_STREQ(NomsSauvegardes[0], "Nouveau");
+    EXPECT_EQ(SauvegardeVide[3], 0);
+    EXPECT_STREQ(NomsSauvegardes[3], "Premier");
+    EXPECT_STREQ(NomsSauvegardes[9], "Dix");
+    EXPECT_EQ(SauvegardeVide[1], 1);
+    EcrireSauvegardes();
+    const std::string attendu[10] = {"Nouveau", V, V, "Premier", V, V, V, V, V, "Dix"};
+    EXPECT_EQ(arbre.Lire("Sauvegarde/NOMS.TXT"), Lignes(attendu));
+}

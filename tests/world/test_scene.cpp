@@ -200,13 +200,14 @@ TEST_F(Scenes, LaRemiseDeLArmeeRetireLesRegimentsMorts) {
     EXPECT_EQ(arbre.Lire("tmp/Joueur0/entete_armee.txt"), "nbRegiments 2\n");
     EXPECT_EQ(arbre.Lire("tmp/Joueur0/regiment1.txt"), "Regiment__nom R2\nRegiment__mort 0\n");
     EXPECT_EQ(arbre.Lire("armees/Joueur0/regiment0.txt"), "Regiment__nom R0\nRegiment__mort 0\n");
+    EXPECT_FALSE(arbre.Existe("tmp/Joueur0/regiment2.txt"));   // none left beyond the count
 
     // A regiment file missing, or more regiments than the region holds: refused.
     arbre.Ecrire("tmp/Joueur0/entete_armee.txt", "nbRegiments 13\n");
     EXPECT_THROW(ChargeRegion__armee(), FinProgramme);
-    arbre.Ecrire("tmp/Joueur0/entete_armee.txt", "nbRegiments 4\n");
+    arbre.Ecrire("tmp/Joueur0/entete_armee.txt", "nbRegiments 3\n");
     EXPECT_THROW(ChargeRegion__armee(), FinProgramme);
-    EXPECT_NE(Rapport().find("regiment3.txt"), std::string::npos) << Rapport();
+    EXPECT_NE(Rapport().find("regiment2.txt"), std::string::npos) << Rapport();
     std::filesystem::remove(arbre.Racine() / "tmp/Joueur0/entete_armee.txt");
     EXPECT_THROW(ChargeRegion__armee(), FinProgramme);
     EXPECT_EQ(Rapport(), "ChargeRegion(): fichier de positions non trouvé");
