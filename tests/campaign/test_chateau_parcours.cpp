@@ -14,6 +14,7 @@
 #include "campaign/chateau.h"
 #include "campaign/sauvegarde_region.h"
 #include "campaign/variables.h"
+#include "emplacement_essai.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/entrees_injectees.h"
@@ -151,8 +152,13 @@ TEST_F(ParcoursChateau, UneConstructionSurvitSortieTourEtSauvegarde) {
     const int32_t or_ = OrJoueur;
     // A turn of the region map, saved in a slot; the game goes on elsewhere, then the slot is
     // loaded again and the region map reads it.
-    arbre.Ecrire("tmp/Joueur0/uniques.txt", "sites\n");
+    arbre.Ecrire("tmp/Joueur0/uniques.txt", "Nombre de lieux uniques : 0\nRep :0 20\n");
     arbre.Ecrire("tmp/Joueur0/Ennemis.txt", "REGIMENTSNMI\nNombre de regiments ennemi : 0\n");
+    // The slot names a region the save checks for: the tutorial's first, as a campaign step.
+    CopierRegionEssai(arbre);
+    CampagneCourante = 0;
+    EtapeCampagne = 0;
+    NbRegimentsRegion = 0;
     ASSERT_TRUE(SauvegardeRegion(0));
     std::string erreur;
     ASSERT_TRUE(Emplacement__Verifier(0, &erreur)) << erreur;

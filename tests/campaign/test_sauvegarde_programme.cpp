@@ -246,7 +246,8 @@ TEST(SauvegardeProgramme, UnePartieDUnCampSeSauveEtSeCharge) {
     const size_t camp = script.find(" move 470 130\n");
     ASSERT_NE(camp, std::string::npos) << "the Empire chosen in the campaign script";
     script.replace(camp, 13, " move 470 350");
-    const size_t carte = script.find(" capture 20-carte\n");
+    // The faction's region map, the first capture of a map after the choice.
+    const size_t carte = script.find("-carte\n", camp);
     ASSERT_NE(carte, std::string::npos);
     const size_t ligne = script.rfind('\n', carte) + 1;
     int t = std::stoi(script.substr(ligne, carte - ligne)) + 1000;

@@ -133,7 +133,7 @@ TEST_F(Sauvegarde_, RestaurerRedonneLesDossiersDeTravailExacts) {
     attendu["ennemis.txt"] = attendu["Ennemis.txt"];
     attendu.erase("Ennemis.txt");
     auto garde = attendu;
-    garde["reserve.txt"] = "or 7\nnbReserves 0\n";
+    garde["reserve.txt"] = "or 1234\nnbReserves 0\n";   // its gold line the live gold's copy
     garde["variables.txt"] = LireFichier(DONNEES / "ini/variables.txt");
     EXPECT_EQ(slot, garde);
     // A regiment without a token is at (0, 0); every regiment has its line.
@@ -158,7 +158,7 @@ TEST_F(Sauvegarde_, RestaurerRedonneLesDossiersDeTravailExacts) {
     EXPECT_EQ(Contenu(arbre.Racine() / "Armees" / "Joueur0"),
               (std::map<std::string, std::string>{
                   {"entete_armee.txt", "nbRegiments 2\n"}, {"regiment0.txt", premier}, {"regiment1.txt", second}}));
-    EXPECT_EQ(arbre.Lire("Armees/reserve.txt"), "or 7\nnbReserves 0\n");
+    EXPECT_EQ(arbre.Lire("Armees/reserve.txt"), "or 1234\nnbReserves 0\n");
     EXPECT_EQ(OrJoueur, 1234);
     EXPECT_EQ(ExperienceHeros, 77);
     EXPECT_EQ(AlliancesEnAttente[2], 1);
