@@ -24,7 +24,9 @@ class JeuTemporaire : public DossierTemporaire {
         namespace fs = std::filesystem;
         const fs::path& racine = Racine();
         const fs::path source = MORVANE_JEU_DIR;
-        const std::set<std::string> lies = {"rvf", "sprite", "spredit", "Musique", "ScreenShots"};
+        // The big read-only folders are linked; the screenshots' folder is the tree's own, so that a
+        // run beside it writing into the built tree's is not taken for this run's.
+        const std::set<std::string> lies = {"rvf", "sprite", "spredit", "Musique"};
         for (const auto& e : fs::directory_iterator(source)) {
             const std::string nom = e.path().filename().string();
             if (nom == "bin") {
