@@ -120,6 +120,11 @@ void Sauver() {
     if (!Question_Formatee("", "ajout d'un nouvel effet")) return;
     char fichier[LONGUEUR_REPONSE];
     if (!SaisirNom("Entrez le nom du fichier", fichier)) return;
+    // The header and the sprite list share the folder.
+    if (Effets_FichierReserve(fichier)) {
+        Avertissement(OU_EDITEUR, "Le fichier %s est réservé", fichier);
+        return;
+    }
     // Another effect's file would be overwritten under it.
     if (const NoeudEffet* autre = EffetDuFichier(Tete(courant), fichier, "..\\Particules\\")) {
         Avertissement(OU_EDITEUR, "Le fichier %s est celui de l'effet %s", fichier, autre->nomEffet);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <strings.h>
 #include <vector>
 
 #include "campaign/armee_fichiers.h"
@@ -291,6 +292,16 @@ void Effet_Sauvegarde(const EffetParticule* effet, const char* nomFichier, const
     for (int16_t v : {e.typeVitesse, e.repere, e.naissanceDifferee, e.animation, e.pasAngle})
         std::fprintf(f, " %hd", v);
     if (!fichier.Valider()) Erreur_Question("editeur de particules 2", "impossible d'ouvrir le fichier effet");
+}
+
+bool Effets_FichierReserve(const char* nom) {
+    for (const char* chemin : {FICHIER_ENTETE, FICHIER_SPRITES}) {
+        std::string fichier = chemin;
+        fichier = fichier.substr(fichier.rfind('\\') + 1);   // npos + 1: the whole name
+        fichier.resize(fichier.size() - 4);                   // ".txt"
+        if (strcasecmp(fichier.c_str(), nom) == 0) return true;
+    }
+    return false;
 }
 
 void Effets_SauvegardeEntete(NoeudEffet* noeud) {

@@ -68,6 +68,9 @@ void Effets_Chargement();
 void Effet_Chargement(EffetParticule* effet, const char* nomFichier, const char* repertoire);
 void Effet_Sauvegarde(const EffetParticule* effet, const char* nomFichier, const char* repertoire);
 void Effets_SauvegardeEntete(NoeudEffet* noeud);
+// True for a file name (without ".txt") that the effects' folder keeps for the header or the
+// sprite list, whatever its case.
+bool Effets_FichierReserve(const char* nom);
 void Effets_Liberation();
 EffetParticule* AdresseEffet(NoeudEffet* liste, const char* nom);
 

@@ -220,21 +220,32 @@ TEST_F(EditeurParticulesPage, SaveUnderAnotherEffectsNameWritesThatEffectsOwnRec
     EXPECT_EQ(arbre.Lire("Particules/fc.txt"), VALEURS_C);
 }
 
-// A new effect is not given the file of another one: refused with a message, nothing added,
+// A new effect is not given the file of another one, nor the header's or the sprite list's
+// (whatever its case; the page types small letters): refused with a message, nothing added,
 // nothing written.
 TEST_F(EditeurParticulesPage, ANewEffectMayNotTakeAnotherEffectsFile) {
     Charger();
-    const std::string entete = Entete();
-    ListeEffets->effet->dureeDeVie = 55;
-    Taper("nouveau");
-    Taper("fb");
-    testing::internal::CaptureStderr();
-    Action(0);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Le fichier fb est celui de l'effet b"), std::string::npos);
-    EXPECT_EQ(NombreEffets, 3);
-    EXPECT_STREQ(ListeEffets->nomEffet, "c");
-    EXPECT_EQ(Entete(), entete);
-    EXPECT_EQ(arbre.Lire("Particules/fb.txt"), VALEURS_B);
+    const std::string entete = Entete(), sprites = arbre.Lire("Particules/ListeSprite.txt");
+    const struct {
+        const char* fichier;
+        const char* message;
+    } cas[] = {{"fb", "Le fichier fb est celui de l'effet b"},
+               {"ListeSprite", "Le fichier listesprite est r"},
+               {"enteteinit", "Le fichier enteteinit est r"}};
+    for (const auto& c : cas) {
+        ListeEffets->effet->dureeDeVie = 55;
+        Taper("nouveau");
+        Taper(c.fichier);
+        testing::internal::CaptureStderr();
+        Action(0);
+        const std::string sortie = testing::internal::GetCapturedStderr();
+        EXPECT_NE(sortie.find(c.message), std::string::npos) << c.fichier << sortie;
+        EXPECT_EQ(NombreEffets, 3) << c.fichier;
+        EXPECT_STREQ(ListeEffets->nomEffet, "c") << c.fichier;
+        EXPECT_EQ(Entete(), entete) << c.fichier;
+        EXPECT_EQ(arbre.Lire("Particules/fb.txt"), VALEURS_B) << c.fichier;
+        EXPECT_EQ(arbre.Lire("Particules/ListeSprite.txt"), sprites) << c.fichier;
+    }
 }
 
 // With the player's folder apart from the game tree (on another file system where the machine
