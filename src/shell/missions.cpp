@@ -117,6 +117,7 @@ void Scene__InitialisationVariables() {
     PorteTrouvee = 0;
     PorteX = PorteY = 0;
     ObjetPorte = 0;
+    ArmeePorte = -1;   // no gate opened yet in this battle
     BrecheOuverte = 0;
     if (GrilleUnites == nullptr) return;
     for (int y = 0; y < TAILLE_UNIVERS; ++y)

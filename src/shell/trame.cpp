@@ -71,7 +71,7 @@ int32_t EngagementLibre = 0;
 int32_t& PorteEtat = EtatGrille;
 int32_t& PortePassable = BrecheOuverte;
 int32_t PointsDeViePorte = 0;
-int32_t ArmeePorte = 0;
+int32_t ArmeePorte = -1;
 
 namespace {
 

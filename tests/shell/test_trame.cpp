@@ -624,6 +624,25 @@ TEST_F(Porte, SansArmeeDesBatimentsLaPorteSeRefermePourLaSienne) {
     EXPECT_EQ(TableObjets[static_cast<size_t>(ObjetPorte)].armee, 2);
 }
 
+// The army of a gate opened in one battle is not carried into the next: there, a gate open from
+// the start and buildings of no army close it for no army.
+TEST_F(Porte, LArmeeDUnePorteNePassePasALaBatailleSuivante) {
+    ArmeeBatiments = -1;
+    TableObjets[static_cast<size_t>(ObjetPorte)].armee = 2;
+    Touche(ToucheEntree);
+    ASSERT_EQ(ArmeePorte, 2);
+    Scene__InitialisationVariables();
+    EXPECT_EQ(ArmeePorte, -1);
+    PorteTrouvee = 1;
+    PorteOuverte = 1;
+    PorteX = 100;
+    PorteY = 100;
+    Touche(ToucheEntree);
+    ASSERT_EQ(PorteOuverte, 0);
+    ASSERT_GT(ObjetPorte, 0);
+    EXPECT_EQ(TableObjets[static_cast<size_t>(ObjetPorte)].armee, -1);
+}
+
 // The sample game's fort battles: the fort of a campaign battle is the player's, its gate found at
 // the scene start and at the player's key ([OUVERTURE_PORTE] of its conditions); a portcullis
 // broken in combat leaves the gate open for good.
