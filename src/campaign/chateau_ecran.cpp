@@ -268,6 +268,7 @@ int InterfaceUpgradeChateau(int maitre) {
         Avertissement("InterfaceUpgradeChateau()", "NiveauChateau incorrect%d", NiveauChateau);
         return 0;
     }
+    if (NiveauChateau >= BATIMENTS_NIVEAUX) return 0;   // the last level: nothing to raise it to
     int32_t type = 0, niveau = 0;
     // Only the keep of the castle's own level raises it.
     if (!Batiment__chercher(maitre, &type, &niveau)) return 0;

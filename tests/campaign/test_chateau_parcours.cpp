@@ -124,8 +124,8 @@ TEST_F(ParcoursChateau, ChaqueChateauSElevedu1Au3ParSesClics) {
             ASSERT_TRUE(Batiment__chercher(m, &type, &niveau));
             EXPECT_EQ(niveau, 2) << m;
         }
-        // Saved so (the keep clicked once more at level 3 asks for a fourth, which is never applied).
-        EXPECT_EQ(arbre.Lire("ini/variables.txt").rfind("NiveauChateau 3 ", 0), 0u);
+        // Saved so (the keep clicked once more at level 3 asks for no fourth).
+        EXPECT_EQ(arbre.Lire("ini/variables.txt").rfind("NiveauChateau 3 3\n", 0), 0u);
         // The campaign's starting gold buys it all.
         EXPECT_GE(OrJoueur, 0);
         EXPECT_LE(visites, 8);
