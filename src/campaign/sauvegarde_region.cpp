@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -192,7 +193,8 @@ constexpr size_t TAILLE_MAXIMUM = 8u << 20;      // no file of a game comes near
 // and copies stay far below COMPTE_MAXIMUM, the gold below OR_MAXIMUM either way.
 constexpr int32_t COMPTE_MAXIMUM = 10000;
 constexpr int32_t OR_MAXIMUM = 100000000;
-constexpr int32_t EXPERIENCE_MAXIMUM = 20000;
+// The hero's experience: the level table stops at 20000, but spells and shots add to it past that.
+constexpr int32_t EXPERIENCE_MAXIMUM = std::numeric_limits<int32_t>::max();
 
 struct Borne {
     const char* champ;
@@ -297,8 +299,10 @@ class CataloguesCampagne {
 // A text as a read-only stream, line ends as a text-mode read gives them.
 class Flux {
   public:
-    explicit Flux(const std::string& texte) : texte_(texte) {
-        for (size_t i = texte_.find("\r\n"); i != std::string::npos; i = texte_.find("\r\n", i)) texte_.erase(i, 1);
+    explicit Flux(const std::string& texte) {
+        texte_.reserve(texte.size());
+        for (size_t i = 0; i < texte.size(); ++i)
+            if (texte[i] != '\r' || i + 1 == texte.size() || texte[i + 1] != '\n') texte_ += texte[i];
         f_ = fmemopen(texte_.data(), texte_.size(), "r");
         if (f_ == nullptr) f_ = std::tmpfile();   // an empty text: a stream at its end
     }

@@ -118,6 +118,22 @@ TEST(Emplacements, DixDossiersNumerotesDeUn) {
     EXPECT_EQ(Emplacement__Dossier(9), "..\\sauvegarde\\sauvegarde10");
 }
 
+// A hero past the level table's 20000 experience (spells and shots add to it) is saved and loaded;
+// a slot's files with Windows line ends, however long, are read as the game reads them.
+TEST_F(Sauvegarde_, UnHerosAuDelaDeLaTableSeSauveEtSeCharge) {
+    ExperienceHeros = 20025;
+    ASSERT_TRUE(SauvegardeRegion(9));
+    ExperienceHeros = 0;
+    ASSERT_TRUE(ChargementPartie(9));
+    EXPECT_EQ(ExperienceHeros, 20025);
+    std::string crlf;
+    for (char c : premier) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (int i = 0; i < 20000; ++i) crlf += "\r\n";
+    arbre.Ecrire("sauvegarde/sauvegarde10/regiment1.txt", crlf);
+    std::string erreur;
+    EXPECT_TRUE(Emplacement__Verifier(9, &erreur)) << erreur;
+}
+
 // Saved, both working folders dirtied (another game's files, leftovers of a write cut short),
 // restored: each folder holds the slot's game and nothing else, byte for byte.
 TEST_F(Sauvegarde_, RestaurerRedonneLesDossiersDeTravailExacts) {
