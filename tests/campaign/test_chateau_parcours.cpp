@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,6 +132,46 @@ TEST_F(ParcoursChateau, ChaqueChateauSElevedu1Au3ParSesClics) {
         EXPECT_GE(OrJoueur, 0);
         EXPECT_LE(visites, 8);
     }
+}
+
+// The Empire's castle raised to its last level, then the Morvane's campaign begun in the same
+// player's files, as the main menu begins it: every variable takes its start file's value,
+// whatever the Empire bought, and the castle's first entry stands at level 1 with the keep and the
+// barracks alone, the keep offering its three rows of level 1.
+TEST_F(ParcoursChateau, UneNouvelleCampagneRepartDeSesValeursDeDepart) {
+    Commencer(0);
+    for (int visites = 0; visites < 12 && !(NiveauChateau == 3 && Batiments__toutAcquis(3)); ++visites) Visite();
+    ASSERT_EQ(NiveauChateau, 3);
+    ASSERT_EQ(NiveauArmes, 2);
+
+    CampDuJoueur = CampFichiers = 3;
+    Campagne__CopieFichiers(1);
+    std::map<std::string, std::pair<int, int>> depart;
+    {
+        std::istringstream lignes(arbre.Lire("ini/variablesDebutMorvane.txt"));
+        std::string nom;
+        int valeur = 0, suivante = 0;
+        while (lignes >> nom >> valeur >> suivante) depart[nom] = {valeur, suivante};
+    }
+    for (const Variable& v : TableVariables) {
+        ASSERT_TRUE(depart.count(v.nom)) << v.nom;
+        EXPECT_EQ(*v.valeur, depart[v.nom].first) << v.nom;
+        EXPECT_EQ(*v.valeurSuivante, depart[v.nom].second) << v.nom;
+    }
+
+    RegionMap();
+    MorvaneCode = 5;
+    Morvane_Routeur();
+    ModeSceneCourant = 0;
+    ASSERT_TRUE(Demarrer()) << Rapport();
+    EXPECT_EQ(NiveauChateau, 1);
+    std::vector<int> maitres;
+    for (int o : Batiments()) maitres.push_back(TableObjets[static_cast<size_t>(o)].typeMaitre);
+    std::sort(maitres.begin(), maitres.end());
+    EXPECT_EQ(maitres, (std::vector<int>{104, 106}));   // the Morvane's barracks and keep of level 1
+    ASSERT_NE(CatalogueBatiments[0][0], nullptr);
+    EXPECT_EQ(InterfaceUpgradeChateau__lignes(*CatalogueBatiments[0][0]).size(), 3u);
+    Region__Quitte();
 }
 
 // A construction that orders the castle's base building of the next level (the barracks, here
