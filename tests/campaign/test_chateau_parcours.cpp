@@ -222,6 +222,41 @@ TEST_F(ParcoursChateau, UneConstructionSurvitSortieTourEtSauvegarde) {
     EXPECT_GE(OrJoueur, or_ - 400);
 }
 
+// The rows as drawn: two rows selected in turn change only themselves (their text, name and price,
+// and their marks) above the description box, so each row's text stands inside its own row, where
+// a press selects it; and the description shows no end mark.
+TEST_F(ParcoursChateau, LeTexteDUneRangeeResteDansSaRangee) {
+    Commencer(0);
+    Batiment& donjon = *CatalogueBatiments[0][0];
+    ASSERT_EQ(InterfaceUpgradeChateau__lignes(donjon).size(), 3u);
+    const int w = LargeurEcran, h = HauteurEcran, haut = h / 2 - 131, boite = h / 2 + 82;
+    SourisX = 4;
+    SourisY = 4;
+    const auto dessin = [&](int choisie) {
+        std::fill(EcranTampon, EcranTampon + w * h, uint16_t{0x1234});
+        donjon.ligneChoisie = choisie;
+        InterfaceUpgradeChateau__dessiner(donjon, -1);
+        return std::vector<uint16_t>(EcranTampon, EcranTampon + w * h);
+    };
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b) {
+            if (a == b) continue;
+            const std::vector<uint16_t> premier = dessin(a), second = dessin(b);
+            int nom[3] = {}, prix[3] = {};
+            for (int y = 0; y < boite; ++y)
+                for (int x = 0; x < w; ++x) {
+                    if (premier[static_cast<size_t>(y * w + x)] == second[static_cast<size_t>(y * w + x)]) continue;
+                    const int rangee = y >= haut ? (y - haut) / 32 : -1;
+                    ASSERT_TRUE(rangee == a || rangee == b) << a << " " << b << ": " << x << " " << y;
+                    (x < w / 2 ? nom : prix)[rangee] += 1;
+                }
+            EXPECT_GT(nom[a], 0);
+            EXPECT_GT(nom[b], 0);
+            EXPECT_GT(prix[a], 0);
+            EXPECT_GT(prix[b], 0);
+        }
+}
+
 // The upgrade screen over the castle: the mouse moved round the window leaves no pointer behind,
 // and the gold shown follows a purchase.
 TEST_F(ParcoursChateau, LEcranDAmeliorationNeLaissePasDeTrace) {
