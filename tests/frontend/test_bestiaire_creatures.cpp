@@ -1,7 +1,7 @@
 // The bestiary's dragon and archangel pages in the program, headless: both are locked in the
 // sample (only their name, card and picture show) and each shows its flying figure in its team
 // colour in the picture box, its shadow inside the box too: neither crosses the box's frame nor
-// reaches the page.
+// reaches the page. The Empire's cards wear its red.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,6 +70,15 @@ TEST(BestiaireCreatures, LeDragonEtLArchangeVerrouillesMontrentLeurFigure) {
     EXPECT_GT(Pixels(archange, 220, 220, 60), 100);
     EXPECT_GT(Pixels(archange, 235, 235, 235), 100);
     EXPECT_LT(Pixels(dragon, 235, 235, 235), 100);
+    // The Empire soldier's card in the Empire's red coat, none of another faction's colours.
+    const auto carte = [&](int r, int g, int b) {
+        return soldat.Compter(242, 14, 318, 70, [=](int pr, int pg, int pb) {
+            return std::abs(pr - r) < 50 && std::abs(pg - g) < 50 && std::abs(pb - b) < 50;
+        });
+    };
+    EXPECT_GT(carte(240, 40, 24), 40);
+    EXPECT_EQ(carte(216, 64, 248), 0);   // Morvane's purple
+    EXPECT_EQ(carte(64, 112, 240), 0);   // Justice's blue
     // The figures and their shadows within the box: its frame as on a man's page of the camp, the
     // page bare below the title.
     EXPECT_EQ(CadreDifferent(dragon, soldat), 0);
