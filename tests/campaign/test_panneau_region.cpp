@@ -144,12 +144,13 @@ TEST_F(PanneauRegion, LeTerrainFermeClignote) {
 }
 
 // The name, in upper case, is centred in its 200-pixel band by its width in the font it is drawn
-// in (the band from x0 + 3; its middle at x0 + 103). The fonts come with the 640 x 480 screen.
+// in (the band from x0 + 3; its middle at x0 + 103), and the sample's longest name stays inside
+// the band, short of the points' pips. The fonts come with the 640 x 480 screen.
 TEST_F(PanneauRegion, LeNomEstCentreSurSaLargeur) {
     ASSERT_EQ(Polices_Creation(nullptr), 1);
     ASSERT_EQ(LargeurEcran, 640);
     const int x0 = (640 - 422) / 2;
-    for (const char* nom : {"Garde", "Lanciers du gue"}) {
+    for (const char* nom : {"Garde", "Lanciers du gue", "Première compagnie"}) {
         SCOPED_TRACE(nom);
         std::snprintf(RegimentsRegion[0].nom, sizeof RegimentsRegion[0].nom, "%s", nom);
         carte.terrain[static_cast<size_t>(10 * REGION_HAUTEUR + 10)] = 0;
@@ -158,13 +159,15 @@ TEST_F(PanneauRegion, LeNomEstCentreSurSaLargeur) {
         // The text's columns in its rows, left of the points' pips.
         int gauche = 640, droite = -1;
         for (int y = 18; y < 40; ++y)
-            for (int x = 0; x < x0 + 205; ++x)
+            for (int x = 0; x < 640; ++x)
                 if (EcranTampon[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)] != FOND &&
-                    !(y == 30 && x == x0)) {
+                    !(y == 30 && x == x0) && !(y == 35 && x >= x0 + 211)) {
                     gauche = std::min(gauche, x);
                     droite = std::max(droite, x);
                 }
         ASSERT_GE(droite, gauche);
         EXPECT_NEAR((gauche + droite) / 2.0, x0 + 103, 2.5) << gauche << ".." << droite;
+        EXPECT_GE(gauche, x0 + 3);
+        EXPECT_LT(droite, x0 + 203);
     }
 }
