@@ -376,7 +376,7 @@ void CarteRegion__Affichage() {
         if (CampagneCourante != 0) {
             char fichier[96];
             std::snprintf(fichier, sizeof fichier, "..\\Texte\\Generiques\\Regions\\Region_%d.txt", Region__Courante());
-            RequesterFichier(857, fichier);
+            RequesterFichier(Requester__GenreDuCamp(CampDuJoueur), fichier);
         }
         for (int i = 0; i < NbTextesBataille && i < NOMBRE_CONDITIONS; ++i) {
             const TexteBataille& t = TableTextesBataille[static_cast<size_t>(i)];
