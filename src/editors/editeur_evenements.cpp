@@ -524,8 +524,9 @@ void EdEvenementCopierEffet(int position, int image, int maitre, int animation, 
         }
     }
     // "No" copies nothing.
-    if (!Question_Formatee("Copier Effet", "Verification OK : copier les effets concrets de la phase %d sur les %d autres positions ?",
-                           image, positions - 1))
+    if (!Question_Formatee("Copier Effet",
+                           "Verification OK : copier les effets concrets de la phase %d sur les %d autres positions ?", image,
+                           positions - 1))
         return;
     for (int k = 1; k < positions; ++k) {
         EvenementsImage* autre = EdEvenementImage(maitre, animation, (position + k) % positions, image);
