@@ -266,11 +266,15 @@ void RegionInitialisation();
 // step's (the terrain editor's choice); false, the record left as it was, when the campaign has no
 // region file of that number. *fichier: the region file looked for.
 bool RegionInitialisationNumero(int32_t numero, std::string* fichier);
+// The region file of region `numero` of the current campaign; "" outside the campaigns or for a
+// number below 1.
+std::string Region__FichierNumero(int32_t numero);
 void Region__liberer();
 // Region__liberer and the battle level name cleared.
 void Region__Liberation();
-// The region file: 40 lines of 52 terrain codes, an empty line, 40 lines of start cells. False
-// with the reason in *erreur when the file is short or holds something else than numbers.
+// The region file: 40 lines of 52 terrain codes (0..4), an empty line, 40 lines of start flags
+// (0 or 1). False with the reason in *erreur when the file is short, holds something else than
+// numbers, or a number outside its range.
 bool Region__LireFichier(FILE* f, CarteRegion* carte, std::string* erreur);
 // "nomcarte.txt": the region file's name on the first line, then campaign, step and region
 // number. False when the values are missing or the campaign or step is outside the table.

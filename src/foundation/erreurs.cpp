@@ -110,7 +110,8 @@ int Boite(const char* texte, bool question) {
             std::memcpy(EcranTampon, EcranSauvegarde.data(), EcranSauvegarde.size() * 2);
     };
     SaisieValidee = 0;
-    ToucheEntree = ClicGauche = 0;   // a Return or a press made before the box is not one of its own
+    // A Return, an Escape or a press made before the box is not one of its own.
+    ToucheEntree = ToucheEchap = ClicGauche = 0;
     int reponse = 1;
     int codeQuitter = 0;
     const bool repondue = BoucleModale([&] {
@@ -150,7 +151,12 @@ int Boite(const char* texte, bool question) {
         Texte__Paragraphe(TexteBoite.data(), x0 + 110, y0 + 30, x0 + 390, y0 + 75, 1);
         Sprite__Affiche(OBJET_CURSEUR, SourisX, SourisY, 0);
         Ecran_Affichage();
-        // Return answers what a click did not: yes, or the one button.
+        // Escape answers a question no, and Return yes, or the one button, where a click did not.
+        if (question && ToucheEchap && !SaisieValidee) {
+            ToucheEchap = 0;
+            SaisieValidee = 1;
+            reponse = 0;
+        }
         if (ToucheEntree) {
             ToucheEntree = 0;
             SaisieValidee = 1;

@@ -138,6 +138,25 @@ TEST_F(BoiteJeu, UnClicRapideRepond) {
     EXPECT_EQ(Question_Formatee("Q()", "Non ?"), 0);
 }
 
+// Escape answers a question "no", so Erreur_Question ends the program, before a Return of the same
+// moment; an Escape raised before the box opened is not its own.
+TEST_F(BoiteJeu, EchapRepondNon) {
+    const auto echap = [] {
+        Plateforme_InjecterTouche(TOUCHE_ECHAP, true);
+        Plateforme_InjecterTouche(TOUCHE_ECHAP, false);
+        Retour();
+    };
+    echap();
+    EXPECT_EQ(Question_Formatee("Q()", "Non ?"), 0);
+    EXPECT_TRUE(FileVide());
+    EXPECT_EQ(ToucheEchap, 0);   // not left to the screen under the box
+    echap();
+    EXPECT_EQ(RepondreFin([] { Erreur_Question("Question()", "Quitter ?"); }), 0);
+    ToucheEchap = 1;
+    Retour();
+    EXPECT_EQ(Question_Formatee("Q()", "Oui ?"), 1);
+}
+
 TEST_F(BoiteJeu, ClicOuiContinue) {
     Clic(96 + 200, 157 + 120);
     Erreur_Question("Question()", "Continuer ?");
