@@ -28,6 +28,7 @@
 #include "campaign/region.h"
 #include "campaign/variables.h"
 #include "campaign/zone_region.h"
+#include "foundation/bornes.h"
 #include "foundation/erreurs.h"
 #include "foundation/listes.h"
 #include "platform/fichiers.h"
@@ -158,10 +159,10 @@ std::string PosregTexte() {
     return t;
 }
 
-// "nbRegiments %d" of an army header; -1 when the text does not hold it or it is outside 0..12.
+// "nbRegiments %d" of an army header; -1 when the text is not that alone or it is outside 0..12.
 int LireEntete(const std::string& texte) {
-    int n = -1;
-    if (std::sscanf(texte.c_str(), " nbRegiments %d", &n) != 1 || n < 0 || n > REGIMENTS_REGION) return -1;
+    int32_t n = -1;
+    if (!Armee__lireNombreRegiments(texte, &n) || n < 0 || n > REGIMENTS_REGION) return -1;
     return n;
 }
 
@@ -196,10 +197,6 @@ constexpr int32_t OR_MAXIMUM = 100000000;
 // The hero's experience: the level table stops at 20000, but spells and shots add to it past that.
 constexpr int32_t EXPERIENCE_MAXIMUM = std::numeric_limits<int32_t>::max();
 
-struct Borne {
-    const char* champ;
-    int32_t min, max;
-};
 // In the order of the line's fields.
 constexpr Borne BORNES_POSREG[CHAMPS_POSREG] = {
     {"x", 0, REGION_LARGEUR - 1},
