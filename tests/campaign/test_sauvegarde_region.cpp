@@ -415,7 +415,7 @@ TEST_F(Sauvegarde_, UnArretEntreLesRenommagesEstRepare) {
 // aside put back when its place is empty, removed when the new one took it; each slot whole.
 TEST_F(Sauvegarde_, LesRestesDUneEcritureCoupeeSontRepares) {
     // A save cut short while its new slot was written; another between the old slot set aside and
-    // the new one renamed in, its new slot whole.
+    // the new one renamed in, whose new slot holds only its name: not a game, so the old slot stays.
     ASSERT_TRUE(SauvegardeRegion(2, "Trois"));
     fs::create_directories(Emplacement(2).string() + ".tmp");
     ASSERT_TRUE(SauvegardeRegion(4, "Cinq"));
@@ -436,11 +436,72 @@ TEST_F(Sauvegarde_, LesRestesDUneEcritureCoupeeSontRepares) {
     EXPECT_TRUE(Emplacement__Nom(2, &nom));
     EXPECT_EQ(nom, "Trois");
     EXPECT_TRUE(Emplacement__Nom(4, &nom));
-    EXPECT_EQ(nom, "Cinq bis");
+    EXPECT_EQ(nom, "Cinq");
     for (const auto& e : fs::recursive_directory_iterator(arbre.Racine())) {
         EXPECT_NE(e.path().extension(), ".tmp") << e.path();
         EXPECT_NE(e.path().extension(), ".old") << e.path();
     }
+}
+
+// A whole slot set aside as ".old" beside a ".tmp" of junk: opening a list (which puts the slot
+// right) keeps the old game and removes the junk; the slot then loads.
+TEST_F(Sauvegarde_, UnTmpQuiNEstPasUnePartieNeRemplacePasLeOld) {
+    OrJoueur = 321;
+    ASSERT_TRUE(SauvegardeRegion(0, "Entier"));
+    const auto entier = Contenu(Emplacement(0));
+    fs::rename(Emplacement(0), Emplacement(0).string() + ".old");
+    arbre.Ecrire("sauvegarde/sauvegarde01.tmp/zekinfo.txt", "rebut");
+    std::string nom;
+    ASSERT_TRUE(Emplacement__Nom(0, &nom));
+    EXPECT_EQ(nom, "Entier");
+    EXPECT_EQ(Contenu(Emplacement(0)), entier);
+    EXPECT_FALSE(fs::exists(Emplacement(0).string() + ".tmp"));
+    EXPECT_FALSE(fs::exists(Emplacement(0).string() + ".old"));
+    OrJoueur = 0;
+    ASSERT_TRUE(ChargementPartie(0));
+    EXPECT_EQ(OrJoueur, 321);
+}
+
+// Links are never followed when a slot is read: a slot file that is a link to a whole regiment
+// file outside the player's folder, a slot folder that is a link to a whole slot, and the same
+// set aside as ".old" or ".tmp", are refused and nothing is changed.
+TEST_F(Sauvegarde_, UnLienDansUnEmplacementEstRefuse) {
+    ASSERT_TRUE(SauvegardeRegion(0, "Un"));
+    ASSERT_TRUE(SauvegardeRegion(1, "Deux"));
+    const fs::path dehors = arbre.Racine().parent_path() / (arbre.Racine().filename().string() + "-dehors");
+    fs::create_directories(dehors);
+    struct Nettoyage {
+        fs::path p;
+        ~Nettoyage() { fs::remove_all(p); }
+    } nettoyage{dehors};
+    fs::copy_file(Emplacement(0) / "regiment0.txt", dehors / "regiment0.txt");
+    fs::copy(Emplacement(1), dehors / "emplacement", fs::copy_options::recursive);
+    fs::remove(Emplacement(0) / "regiment0.txt");
+    fs::create_symlink(dehors / "regiment0.txt", Emplacement(0) / "regiment0.txt");
+    fs::remove_all(Emplacement(1));
+    fs::create_directory_symlink(dehors / "emplacement", Emplacement(1));
+    OrJoueur = 42;
+    const auto avant = ContenuDossier(arbre.Racine());
+    std::string erreur;
+    EXPECT_FALSE(Emplacement__Verifier(0, &erreur));
+    EXPECT_EQ(erreur, "sauvegarde01 : regiment0.txt incorrect (lien ou fichier sp\xE9" "cial)");
+    EXPECT_FALSE(ChargementPartie(0));
+    EXPECT_FALSE(Emplacement__Verifier(1, &erreur));
+    EXPECT_EQ(erreur, "sauvegarde02 : lien ou fichier sp\xE9" "cial");
+    EXPECT_FALSE(ChargementPartie(1));
+    std::string nom;
+    EXPECT_FALSE(Emplacement__Nom(1, &nom));
+    EXPECT_EQ(ContenuDossier(arbre.Racine()), avant);
+    EXPECT_EQ(OrJoueur, 42);
+
+    // The linked folder set aside, a ".tmp" that links to a whole slot beside it: the repair
+    // takes neither for the slot's game, and the link outside is left whole.
+    fs::rename(Emplacement(1), Emplacement(1).string() + ".old");
+    fs::create_directory_symlink(dehors / "emplacement", Emplacement(1).string() + ".tmp");
+    EXPECT_FALSE(Emplacement__Verifier(1, &erreur));
+    EXPECT_EQ(erreur, "sauvegarde02 : lien ou fichier sp\xE9" "cial");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Emplacement(1).string() + ".tmp")));
+    EXPECT_TRUE(fs::exists(dehors / "emplacement" / "zekinfo.txt"));
 }
 
 TEST(FichiersDeTravail, ZekinfoSoixanteDixNeufLignes) {
