@@ -34,7 +34,8 @@ enum : int {
     NB_WIDGETS = 8,
 };
 constexpr int DEPUIS_BAS[4] = {225, 175, 125, 75};
-constexpr int LIGNES_TEXTES[NB_WIDGETS] = {41, 42, 43, 44, 45, 45, 3, 46};
+// The load list takes the title of the main menu's (line 14): line 45 is the save list's.
+constexpr int LIGNES_TEXTES[NB_WIDGETS] = {41, 42, 43, 44, 45, 14, 3, 46};
 constexpr int HAUT = 43;
 constexpr int LONGUEUR_NOM = 29;         // the most characters a typed name takes
 constexpr uint32_t ROUGE = 255;
@@ -43,6 +44,7 @@ int32_t Choix = -1;
 bool Fin = false;
 char NomSaisi[TAILLE_NOM_SAUVEGARDE];
 int32_t SaisieValideeAvant = 0;   // kept while a name is typed: Return sets the flag
+bool EmplacementVideChoisi = false;   // said over the frame once it is drawn
 
 BoutonMenu& B(int i) { return BoutonsMenu[static_cast<size_t>(i)]; }
 int32_t W() { return LargeurEcran; }
@@ -290,7 +292,8 @@ void Etape() {
                         Attendre(204);
                         break;
                     }
-                    [[fallthrough]];   // an empty slot: nothing to load
+                    EmplacementVideChoisi = true;   // an empty slot: nothing to load, and said so
+                    [[fallthrough]];
                 case ActionPanneau::Annuler:
                     Vers(LISTE_CHARGER, -468, (H() - 314) / 2);
                     Attendre(205);
@@ -493,6 +496,7 @@ void MenuJeu__Preparation() {
     ClicGauche = 0;
     Choix = -1;
     Fin = false;
+    EmplacementVideChoisi = false;
     EcranEntier();
     for (int i = 0; i < NB_WIDGETS; ++i) {
         const char* texte = TexteInterface(LIGNES_TEXTES[i]);
@@ -518,6 +522,10 @@ bool MenuJeu__Tour(int* resultat) {
     if (!tenu) BoutonGauche = 0;
     for (int i = 0; i < NbBoutonsMenu && i < NB_WIDGETS; ++i) Bouton__Affichage(&B(i));
     Surimpression();
+    if (EmplacementVideChoisi) {
+        EmplacementVideChoisi = false;
+        Avertissement("MenuJeu()", "%s : aucune partie à charger", TexteInterface(20));
+    }
     Menu__Pointeur();
     if (resultat) *resultat = Choix;
     return Fin;

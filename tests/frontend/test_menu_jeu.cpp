@@ -244,13 +244,24 @@ TEST_F(MenuJeuSauvegarde, LesFlechesGardentLaSelectionVisible) {
     EXPECT_TRUE(arbre.Existe("Sauvegarde/sauvegarde08"));
 }
 
-// Loading: a whole slot ends the menu with 1 and routes to the region map; a damaged one is
-// reported and the menu goes on.
+// Loading: the list is titled as a load; an empty slot is said so in a box (which takes the Return
+// queued for it) and the list closes; a whole slot ends the menu with 1 and routes to the region
+// map; a damaged one is reported and the menu goes on.
 TEST_F(MenuJeuSauvegarde, ChargerUnEmplacement) {
     arbre.Ecrire("Sauvegarde/NOMS.TXT", "_101_\n_101_\nTrois\n_101_\n_101_\n_101_\n_101_\n_101_\n_101_\n_101_\n");
     EcrireEmplacementEssai(arbre, 2, LireFichier(arbre.Racine() / "ini" / "variables.txt"));
     arbre.Ecrire("Sauvegarde/sauvegarde03/zekinfo.txt", "1\n2\n");
     Ouvrir();
+    EXPECT_STREQ(BoutonsMenu[5].texte, TexteInterface(14));
+    EXPECT_STREQ(BoutonsMenu[4].texte, TexteInterface(45));
+    ClicW(CHARGER);
+    ASSERT_TRUE(JusquaEtat(203));
+    Plateforme_InjecterTouche(TOUCHE_ENTREE, true);
+    ToucheJ(ToucheEntree);
+    Message m;
+    EXPECT_FALSE(Message_Attente(&m));
+    EXPECT_EQ(MenuJeuEtat, 205);
+    ASSERT_TRUE(JusquaEtat(0));
     ClicW(CHARGER);
     ASSERT_TRUE(JusquaEtat(203));
     ToucheJ(ToucheBas);
