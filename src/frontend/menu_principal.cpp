@@ -380,7 +380,7 @@ bool Etape() {
                     break;
                 case ActionPanneau::CodeParental:
                     MenuEtat = 700;
-                    Saisie_Ouverture();   // the keys typed from now on go to the code only
+                    Saisie_OuvertureCode();   // the keys typed from now on go to the code only
                     break;
                 default: break;
             }
