@@ -226,6 +226,48 @@ TEST_F(MenuJeuSauvegarde, LeNomGardeChaqueTouche) {
     EXPECT_STREQ(NomsSauvegardes[0], "1234");
 }
 
+// Mended: an empty slot's name started as the empty-slot text, and the keys were appended to it
+// ("Emplacement videPartie"). It starts empty; a used slot's name is proposed, selected: the first
+// key replaces it, Return alone keeps it. A key past the 29 characters shows the refusal sign.
+TEST_F(MenuJeuSauvegarde, UnNomCommenceVideOuProposeSelectionne) {
+    const auto nommer = [&](int rangee, const std::string& touches) {
+        ClicW(SAUVER);
+        ASSERT_TRUE(JusquaEtat(103));
+        ClicPanneau(LignesListe[static_cast<size_t>(rangee)]);
+        ClicPanneau(LignesListe[static_cast<size_t>(rangee)]);
+        ASSERT_EQ(MenuJeuEtat, 104);
+        for (char c : touches) {
+            TaperTouche(c);
+            Tour();
+        }
+        ToucheJ(ToucheEntree);
+        ASSERT_TRUE(JusquaEtat(0));
+    };
+    Ouvrir();
+    nommer(0, "Partie");
+    EXPECT_STREQ(NomsSauvegardes[0], "Partie");
+    nommer(0, "");
+    EXPECT_STREQ(NomsSauvegardes[0], "Partie");
+    nommer(0, "Bis");
+    EXPECT_STREQ(NomsSauvegardes[0], "Bis");
+    // Thirty keys into an empty slot: the thirtieth finds no room and shows the refusal sign.
+    ClicW(SAUVER);
+    ASSERT_TRUE(JusquaEtat(103));
+    ClicPanneau(LignesListe[1]);
+    ClicPanneau(LignesListe[1]);
+    for (int i = 0; i < 29; ++i) {
+        TaperTouche('x');
+        Tour();
+    }
+    EXPECT_FALSE(Saisie_Refus());
+    TaperTouche('y');
+    Tour();
+    EXPECT_TRUE(Saisie_Refus());
+    ToucheJ(ToucheEntree);
+    EXPECT_STREQ(NomsSauvegardes[1], std::string(29, 'x').c_str());
+    EXPECT_EQ(Noms().substr(0, 14), "Bis\r\nxxxxxxxxx");
+}
+
 // The list's arrows move the slots shown; the selection stays on its row, so Return never saves
 // into a slot the player cannot see.
 TEST_F(MenuJeuSauvegarde, LesFlechesGardentLaSelectionVisible) {
