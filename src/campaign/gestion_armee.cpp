@@ -647,7 +647,8 @@ int SaisieNom(int32_t x, int32_t y, int32_t, int32_t titreX, int32_t titreY, con
         // Every key typed since the last turn, in order; a sign only after two characters.
         for (int32_t c; (c = Saisie_Caractere()) != 0;) {
             const bool signe = c == ' ' || c == '+' || c == '-' || c == '*' || c == '/';
-            if (!signe || (!selection && std::strlen(texte) >= 2)) Saisie_Appliquer(texte, static_cast<size_t>(maximum), c, &selection);
+            if (!signe || (!selection && std::strlen(texte) >= 2))
+                Saisie_Appliquer(texte, static_cast<size_t>(maximum), c, &selection);
         }
         const size_t n = std::strlen(texte);
         if (n > 0) texte[0] = Texte__Majuscule(texte[0]);

@@ -618,7 +618,8 @@ void Reparer(const std::string& dossier) {
         if (EstDossier(neuf) && DossierComplet(neuf, &c, &raison) && std::rename(neuf.c_str(), dossier.c_str()) == 0) {
             SynchroniserDossier(fs::path(dossier).parent_path().string());
         } else {
-            if (Present(neuf)) Trace_Debogueur(("Reparer(): " + fs::path(neuf).filename().string() + " refusé : " + raison).c_str());
+            if (Present(neuf))
+                Trace_Debogueur(("Reparer(): " + fs::path(neuf).filename().string() + " refusé : " + raison).c_str());
             std::rename(ancien.c_str(), dossier.c_str());
         }
     }

@@ -140,8 +140,9 @@ bool Clavier_Modificateur(uint32_t modificateur) {
 void Clavier_Caractere(uint32_t caractere) {
     if (!SaisieEnCours || SaisieCode) return;
     // The characters Windows-1252 defines, control characters and DEL left out.
-    const bool defini = caractere >= 0x20 && caractere <= 0xFF && caractere != 0x7F &&
-                        !(caractere >= 0x80 && caractere < 0xA0 && Texte_Cp1252Point(static_cast<unsigned char>(caractere)) == '?');
+    const bool trou = caractere >= 0x80 && caractere < 0xA0 &&
+                      Texte_Cp1252Point(static_cast<unsigned char>(caractere)) == '?';
+    const bool defini = caractere >= 0x20 && caractere <= 0xFF && caractere != 0x7F && !trou;
     if (defini) Caracteres_Ajouter(caractere);
 }
 

@@ -459,7 +459,8 @@ void ListeAvecSaisie() {
     const ZoneMenu& r = LignesListe[static_cast<size_t>(SauvegardeLigne)];
     const int x = PanneauOrigine.x + r.x + 32, y = PanneauOrigine.y + r.y + 20;
     // A proposed name stands on the selection's ground; a key refused turns the name yellow a moment.
-    if (NomSelectionne) Texte__FondSelection(x - 1, y - 12, Texte__LargeurOmbre(NomSaisi) + 3, Police_Hauteur(PoliceBase) + 3);
+    if (NomSelectionne)
+        Texte__FondSelection(x - 1, y - 12, Texte__LargeurOmbre(NomSaisi) + 3, Police_Hauteur(PoliceBase) + 3);
     const uint32_t avant = Texte__LitCouleur();
     Texte__Couleur(0);
     Texte__AfficheOmbre(x + 1, y + 2, "%s", NomSaisi);
