@@ -114,8 +114,11 @@ void RegimentRegion__init(int i);
 // The region map's reading of a regiment file, from its "Regiment__mort" line to its
 // "Regiment__leader" line (the rest is not read): a dead regiment's record is reset and keeps
 // mort 1; a name keeps its first 59 characters. False with "Format non respecté (<key> ...)" in
-// *erreur at the first line that does not match.
-bool Region__LireRegiment(FILE* f, RegimentRegion* r, std::string* erreur);
+// *erreur at the first line that does not match, or with "Valeur hors limites : ..." (and
+// *horsLimites set) at the first value out of its range: the points of a turn, the costs of each
+// terrain and order (points and turns, -1 when not possible; a terrain is never free), the siege
+// flag, the leader's master.
+bool Region__LireRegiment(FILE* f, RegimentRegion* r, std::string* erreur, bool* horsLimites = nullptr);
 // The orders given to the selected regiment's record: camp, forced march, cancel.
 void RegionOrdreCamper(RegimentRegion* r);
 void RegionOrdreMarcheForcee(RegimentRegion* r);
