@@ -487,17 +487,20 @@ void CarteRegion__Panneau() {
     char nom[64];
     std::snprintf(nom, sizeof nom, "%s", r->nom);
     Texte__Majuscules(nom);
-    // In the panels' font, which holds a name of the sample's length inside the plate's 200 pixels
-    // and under the cost icons; centred by its width in that font, with a black shadow.
+    // In the panels' font, which holds a name of the sample's length inside the plate's 200 pixels;
+    // its top at y 34, level with the pips, so that it stands inside the plate (y 30 to 51) rather
+    // than over the first row's slots (y 10 to 29); centred by its width in that font, with a
+    // black shadow. Texte__Affiche draws 11 pixels above the y it is given.
     if (EcranDC != nullptr) {
+        constexpr int HAUT = 34 + 11;
         PoliceSysteme* avant = ContexteTexte_ChoisirPolice(EcranDC, Police14);
         int largeur = 0;
         Texte_Mesurer(EcranDC, nom, -1, &largeur, nullptr);
         const int x = x0 + 3 + std::max(0, (200 - largeur) / 2);
         const uint32_t couleur = ContexteTexte_Couleur(EcranDC, 0);
-        Texte__Affiche(x + 1, 36, "%s", nom);
+        Texte__Affiche(x + 1, HAUT + 2, "%s", nom);
         ContexteTexte_Couleur(EcranDC, couleur);
-        Texte__Affiche(x, 34, "%s", nom);
+        Texte__Affiche(x, HAUT, "%s", nom);
         ContexteTexte_ChoisirPolice(EcranDC, avant);
     }
     const int points = std::clamp(r->pointsCourants, 0, 13);
