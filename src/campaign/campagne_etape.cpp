@@ -81,7 +81,7 @@ bool ArmeePerdue() {
         RequesterFichierSimple(864, "..\\texte\\generiques\\mort_o_tutorial.txt");
         return true;
     }
-    RequesterFichierSimple(857, "..\\texte\\generiques\\armee_perdue.txt");
+    RequesterFichierSimple(Requester__GenreDuCamp(CampDuJoueur), "..\\texte\\generiques\\armee_perdue.txt");
     static const char* const DOSSIERS[NB_CAMPAGNES] = {"Tutorial", "Morvane", "Justice", "Empire", "Lumiere"};
     const std::string armee = std::string("..\\Campagnes\\") + DOSSIERS[CampagneCourante] + "\\armee\\";
     for (const char* dossier : {"..\\armees\\Joueur0\\", "..\\tmp\\Joueur0\\"}) {

@@ -17,8 +17,10 @@
 #include "foundation/listes.h"
 #include "foundation/majuscules.h"
 #include "foundation/objetsgfx.h"
+#include "foundation/polices.h"
 #include "foundation/texte.h"
 #include "foundation/tuiles.h"
+#include "platform/texte.h"
 #include "scene/meteo.h"
 #include "scene/palettes.h"
 #include "scene/plans.h"
@@ -374,7 +376,7 @@ void CarteRegion__Affichage() {
         if (CampagneCourante != 0) {
             char fichier[96];
             std::snprintf(fichier, sizeof fichier, "..\\Texte\\Generiques\\Regions\\Region_%d.txt", Region__Courante());
-            RequesterFichier(857, fichier);
+            RequesterFichier(Requester__GenreDuCamp(CampDuJoueur), fichier);
         }
         for (int i = 0; i < NbTextesBataille && i < NOMBRE_CONDITIONS; ++i) {
             const TexteBataille& t = TableTextesBataille[static_cast<size_t>(i)];
@@ -485,8 +487,22 @@ void CarteRegion__Panneau() {
     char nom[64];
     std::snprintf(nom, sizeof nom, "%s", r->nom);
     Texte__Majuscules(nom);
-    // Centred by its width in the font it is drawn in.
-    Texte__AfficheOmbre(x0 + 3 + std::max(0, (200 - Texte__LargeurOmbre(nom)) / 2), 34, "%s", nom);
+    // In the panels' font, which holds a name of the sample's length inside the plate's 200 pixels;
+    // its top at y 34, level with the pips, so that it stands inside the plate (y 30 to 51) rather
+    // than over the first row's slots (y 10 to 29); centred by its width in that font, with a
+    // black shadow. Texte__Affiche draws 11 pixels above the y it is given.
+    if (EcranDC != nullptr) {
+        constexpr int HAUT = 34 + 11;
+        PoliceSysteme* avant = ContexteTexte_ChoisirPolice(EcranDC, Police14);
+        int largeur = 0;
+        Texte_Mesurer(EcranDC, nom, -1, &largeur, nullptr);
+        const int x = x0 + 3 + std::max(0, (200 - largeur) / 2);
+        const uint32_t couleur = ContexteTexte_Couleur(EcranDC, 0);
+        Texte__Affiche(x + 1, HAUT + 2, "%s", nom);
+        ContexteTexte_Couleur(EcranDC, couleur);
+        Texte__Affiche(x, HAUT, "%s", nom);
+        ContexteTexte_ChoisirPolice(EcranDC, avant);
+    }
     const int points = std::clamp(r->pointsCourants, 0, 13);
     for (int i = 0; i < 13; ++i) Sprite__Affiche(1032, x0 + 211 + 11 * i, 35, i < points ? 3 : 2);
 }

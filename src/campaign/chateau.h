@@ -115,6 +115,9 @@ struct LigneUpgrade {
 std::vector<LigneUpgrade> InterfaceUpgradeChateau__lignes(const Batiment& batiment);
 // Buys the offered line n of the building; true when something was bought.
 bool InterfaceUpgradeChateau__acheter(Batiment* batiment, int n);
-// The description cut into lines at most `largeur` pixels wide in the screen's text font, between
-// words (a word wider than a line is cut itself).
+// One frame of the screen over what the back buffer holds: the window, the building's rows (the
+// row `survolee` under the mouse, -1 none), the selected row's description and the pointer.
+void InterfaceUpgradeChateau__dessiner(const Batiment& batiment, int survolee);
+// The description, up to its end mark "//", cut into lines at most `largeur` pixels wide in the
+// screen's text font, between words (a word wider than a line is cut itself).
 std::vector<std::string> InterfaceUpgradeChateau__lignesDescription(const std::string& texte, int largeur);

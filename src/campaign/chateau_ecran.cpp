@@ -16,8 +16,10 @@
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "foundation/objetsgfx.h"
+#include "foundation/polices.h"
 #include "foundation/texte.h"
 #include "platform/fichiers.h"
+#include "platform/texte.h"
 #include "scene/survol.h"
 #include "shell/curseur.h"
 #include "shell/routeur.h"
@@ -46,11 +48,26 @@ Batiment* BatimentDe(int maitre) {
     return CatalogueBatiments[static_cast<size_t>(niveau)][static_cast<size_t>(type)].get();
 }
 
-// Inside the row of a drawn line.
+// A row of the list: 32 pixels high from h/2 - 131, its text from w/2 - 232 to the coin's box
+// (graphic object 954, 104 pixels wide) at w/2 + 170; the box is a part of the row.
+constexpr int LIGNE_HAUTEUR = 32, PIECE_X = 170, PIECE_LARGEUR = 104;
+int LigneHaut(int ligne) { return HauteurEcran / 2 - 131 + LIGNE_HAUTEUR * ligne; }
+
+// Inside the row of a drawn line, from its left to the right of its coin's box.
 bool DansLigne(int ligne) {
-    const int w = LargeurEcran, h = HauteurEcran;
-    return ligne >= 0 && ligne < LIGNES_VISIBLES && SourisY >= h / 2 - 131 + 32 * ligne && SourisY < h / 2 - 131 + 32 * (ligne + 1) &&
-           SourisX > w / 2 - 250 && SourisX < w / 2 + 210;
+    const int w = LargeurEcran;
+    return ligne >= 0 && ligne < LIGNES_VISIBLES && SourisY >= LigneHaut(ligne) && SourisY < LigneHaut(ligne + 1) &&
+           SourisX > w / 2 - 250 && SourisX < w / 2 + PIECE_X + PIECE_LARGEUR;
+}
+
+// The height of a line of the rows' font: their text stands in the middle of its row.
+int HauteurTexte() {
+    if (EcranDC == nullptr || PoliceBase == nullptr) return 0;
+    PoliceSysteme* avant = ContexteTexte_ChoisirPolice(EcranDC, PoliceBase);
+    int hauteur = 0;
+    Texte_Mesurer(EcranDC, "Ag", -1, nullptr, &hauteur);
+    ContexteTexte_ChoisirPolice(EcranDC, avant);
+    return hauteur;
 }
 
 bool SurFermer() {
@@ -65,7 +82,10 @@ int LigneSurvolee(int lignes) {
     return -1;
 }
 
-void Dessiner(const Batiment& b, const std::vector<LigneUpgrade>& lignes, int survolee) {
+}  // namespace
+
+void InterfaceUpgradeChateau__dessiner(const Batiment& b, int survolee) {
+    const std::vector<LigneUpgrade> lignes = InterfaceUpgradeChateau__lignes(b);
     const int w = LargeurEcran, h = HauteurEcran;
     Sprite__Affiche(OBJET_FENETRE, w / 2 - 284, h / 2 - 202, 0);
     Sprite__Affiche(OBJET_FENETRE, w / 2 + 168, h / 2 + 120, SurFermer() ? 3 : 6);
@@ -73,11 +93,14 @@ void Dessiner(const Batiment& b, const std::vector<LigneUpgrade>& lignes, int su
     std::snprintf(texte, sizeof texte, "- %s -", b.nom.c_str());
     Texte__AfficheAligne(w / 2, h / 2 - 150, 255, 230, 160, 1, texte);
     const int n = std::min(static_cast<int>(lignes.size()), LIGNES_VISIBLES);
+    // The text's top in its row; the left-aligned text is drawn 11 pixels above the y given, the
+    // right-aligned 16 (Texte__AfficheAligne).
+    const int marge = std::max(0, (LIGNE_HAUTEUR - HauteurTexte()) / 2);
     for (int i = 0; i < n; ++i) {
         const LigneUpgrade& l = lignes[static_cast<size_t>(i)];
         const std::string& nom = l.developpement ? l.developpement->nom : l.construction->nom;
         const int prix = l.developpement ? l.developpement->prix : l.construction->prix;
-        const int y = h / 2 - 131 + 32 * i;
+        const int y = LigneHaut(i);
         int r = 170, g = 165, bl = 145;
         if (i == survolee) r = 228, g = 221, bl = 190;
         if (i == b.ligneChoisie) r = 255, g = 255, bl = 255;
@@ -85,14 +108,15 @@ void Dessiner(const Batiment& b, const std::vector<LigneUpgrade>& lignes, int su
             Ecran__RemplitLigne(w / 2 - 240, y + 1, 440, 200);
             Ecran__RemplitLigne(w / 2 - 240, y + 30, 440, 200);
         }
-        Texte__AfficheAligne(w / 2 - 232, y + 26, r, g, bl, 2, nom.c_str());
+        Texte__AfficheAligne(w / 2 - 232, y + marge + 11, r, g, bl, 2, nom.c_str());
         std::snprintf(texte, sizeof texte, "%d", prix);
-        Texte__AfficheAligne(w / 2 + 164, y + 26, r, g, bl, 0, texte);
-        Sprite__Affiche(OBJET_PIECE, w / 2 + 170, y + 6, 0);
+        Texte__AfficheAligne(w / 2 + PIECE_X - 6, y + marge + 16, r, g, bl, 0, texte);
+        Sprite__Affiche(OBJET_PIECE, w / 2 + PIECE_X, y + 6, 0);
     }
     if (b.ligneChoisie >= 0 && b.ligneChoisie < static_cast<int>(lignes.size())) {
         const LigneUpgrade& l = lignes[static_cast<size_t>(b.ligneChoisie)];
         const auto& d = l.developpement ? l.developpement->description : l.construction->description;
+        // Ended by the text drawer's end mark, which is not drawn.
         std::snprintf(texte, sizeof texte, "%s %s %s %s %s //", d[0].c_str(), d[1].c_str(), d[2].c_str(),
                       d[3].c_str(), d[4].c_str());
         const std::vector<std::string> description = InterfaceUpgradeChateau__lignesDescription(texte, DESCRIPTION_LARGEUR);
@@ -102,8 +126,6 @@ void Dessiner(const Batiment& b, const std::vector<LigneUpgrade>& lignes, int su
     }
     Curseur__Ombre(OBJET_CURSEUR, 0);
 }
-
-}  // namespace
 
 void Chateau__tasserArmee() {
     int n = 0;
@@ -155,7 +177,9 @@ bool InterfaceUpgradeChateau__acheter(Batiment* b, int n) {
     return achete;
 }
 
-std::vector<std::string> InterfaceUpgradeChateau__lignesDescription(const std::string& texte, int largeur) {
+std::vector<std::string> InterfaceUpgradeChateau__lignesDescription(const std::string& tout, int largeur) {
+    // The text ends at its end mark "//", as the paragraph drawer's texts do.
+    const std::string texte = tout.substr(0, tout.find("//"));
     // Mode 3 draws nothing and gives the width.
     const auto tient = [largeur](const std::string& t) { return Texte__AfficheAligne(0, 0, 0, 0, 0, 3, t.c_str()) <= largeur; };
     std::vector<std::string> lignes;
@@ -242,7 +266,7 @@ int InterfaceUpgradeChateau__boucle(Batiment* b) {
         restaurer();
         // The gold as it is now, easing towards what is left after a purchase.
         PanneauInfo__Affichage();
-        Dessiner(*b, lignes, LigneSurvolee(static_cast<int>(lignes.size())));
+        InterfaceUpgradeChateau__dessiner(*b, LigneSurvolee(static_cast<int>(lignes.size())));
         if (InterfaceUpgradeChateau__entrees(b)) break;
         int code = 0;
         if (EcranModal__Message(&code) < 0) {

@@ -91,7 +91,7 @@ void TextesBataille() {
         if (!campagneAvancee && EscarmoucheEnCours != 3 && !MissionSpecialeEnCours) {
             char fichier[64];
             std::snprintf(fichier, sizeof fichier, "..\\Texte\\Generiques\\Astuce%03d.txt", 1);
-            RequesterFichier(857, fichier);
+            RequesterFichier(Requester__GenreDuCamp(CampDuJoueur), fichier);
             return;   // the pending texts from the next frame on
         }
     }

@@ -442,6 +442,13 @@ int Requester__MaitreOrateur(int genre) {
     return -1;
 }
 
+int Requester__GenreDuCamp(int32_t camp) {
+    // The Empire's mage (master 17), the Justice's (24), the Lumiere's soldier (34), the Morvane's
+    // priest (11).
+    static constexpr int GENRES[4] = {924, 857, 874, 925};
+    return camp >= 0 && camp < 4 ? GENRES[camp] : 857;
+}
+
 int Requester__Affichage(int genre, const char* texte) {
     // Opened over a scene's frame (a leader lost, found by the victory test), the box keeps that
     // picture without the scene's pointer: it draws its own.

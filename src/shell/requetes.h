@@ -40,6 +40,10 @@ enum : int32_t {
 
 // The speaker's master of a requester kind (a portrait), -1 for a kind without a name.
 int Requester__MaitreOrateur(int genre);
+// The requester kind of the speaker of faction `camp` (0 Empire, 1 Justice, 2 Lumiere, 3 Morvane)
+// for the game's own texts (a region's opening, the battle tip, the help, the army lost): a
+// speaker of the table of that faction, 857 for any other.
+int Requester__GenreDuCamp(int32_t camp);
 
 // The box over the screen as it is / over the battlefield drawn once. Returns the answer chosen
 // (0 for a plain message), -1 when the program was told to quit.

@@ -406,6 +406,40 @@ TEST_F(Chateau, UnePressionHorsDeLaLigneChoisieLaChoisitSeulement) {
     EXPECT_EQ(presser(640 / 2 + 190, 480 / 2 + 140), 1);
 }
 
+// A press at any height of a drawn row, from its left to the right of its coin's box, selects that
+// row and no other and buys nothing; a press on a row with no line, above the rows or outside
+// them sideways selects nothing.
+TEST_F(Chateau, UnePressionChoisitLaRangeeOuElleTombe) {
+    LargeurEcran = 640;
+    HauteurEcran = 480;
+    Batiments__chargerCatalogue();
+    Batiment* donjon = B(0, 0);
+    OrJoueur = 1000;
+    ASSERT_EQ(InterfaceUpgradeChateau__lignes(*donjon).size(), 2u);
+    const int haut = 480 / 2 - 131;
+    struct Colonne {
+        int x;
+        bool dedans;
+    };
+    // The row's left edge, its text, its price, its coin, the coin's box to its right end; then
+    // just outside on either side.
+    const Colonne colonnes[] = {{72, true}, {120, true}, {320, true}, {480, true}, {500, true}, {560, true},
+                                {593, true}, {70, false}, {594, false}};
+    for (int y = haut - 6; y < haut + 32 * 6 + 6; ++y)
+        for (const Colonne& c : colonnes) {
+            const int rangee = y >= haut ? (y - haut) / 32 : -1;
+            const int attendue = c.dedans && rangee >= 0 && rangee < 2 ? rangee : -1;
+            const int avant = attendue == 0 ? 1 : 0;
+            donjon->ligneChoisie = avant;
+            SourisX = c.x;
+            SourisY = y;
+            ClicGauche = 1;
+            ASSERT_EQ(InterfaceUpgradeChateau__entrees(donjon), 0);
+            ASSERT_EQ(donjon->ligneChoisie, attendue >= 0 ? attendue : avant) << c.x << " " << y;
+            ASSERT_EQ(OrJoueur, 1000) << c.x << " " << y;
+        }
+}
+
 TEST_F(Chateau, DernierDeveloppementEleveLeChateauEtSauve) {
     Batiments__chargerCatalogue();
     arbre.Ecrire("ini/variables.txt", "NiveauChateau 1 1\n");

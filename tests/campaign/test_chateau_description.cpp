@@ -1,5 +1,5 @@
 // The upgrade screen's description cut into lines that fit its box: between words, every word kept
-// in order, a word too long for a line cut itself.
+// in order up to the end mark, a word too long for a line cut itself.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +30,8 @@ TEST_F(ChateauDescription, LignesDansLaLargeurSansPerdreDeMot) {
         EXPECT_NE(l.back(), ' ');
         ensemble += (ensemble.empty() ? "" : " ") + l;
     }
-    EXPECT_EQ(ensemble, texte);
+    // Every word but the end mark, which is not drawn.
+    EXPECT_EQ(ensemble + " //", texte);
     // A line is not cut before a word that would still have fitted.
     for (size_t i = 0; i + 1 < lignes.size(); ++i) {
         const std::string suivant = lignes[i + 1].substr(0, lignes[i + 1].find(' '));
@@ -51,6 +52,10 @@ TEST_F(ChateauDescription, MotTropLongCoupeEtTexteVide) {
     EXPECT_EQ(ensemble, "a" + mot + "b");
     EXPECT_TRUE(InterfaceUpgradeChateau__lignesDescription("", 100).empty());
     EXPECT_TRUE(InterfaceUpgradeChateau__lignesDescription("    ", 100).empty());
+    // The text ends at its end mark, wherever it stands.
+    EXPECT_EQ(InterfaceUpgradeChateau__lignesDescription("armure +1. //", 392), std::vector<std::string>{"armure +1."});
+    EXPECT_EQ(InterfaceUpgradeChateau__lignesDescription("a //b c //", 392), std::vector<std::string>{"a"});
+    EXPECT_TRUE(InterfaceUpgradeChateau__lignesDescription("//", 392).empty());
     // A box narrower than one letter still ends, one letter a line.
     EXPECT_EQ(InterfaceUpgradeChateau__lignesDescription("abc", 0).size(), 3u);
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -132,6 +134,46 @@ TEST_F(ParcoursChateau, ChaqueChateauSElevedu1Au3ParSesClics) {
     }
 }
 
+// The Empire's castle raised to its last level, then the Morvane's campaign begun in the same
+// player's files, as the main menu begins it: every variable takes its start file's value,
+// whatever the Empire bought, and the castle's first entry stands at level 1 with the keep and the
+// barracks alone, the keep offering its three rows of level 1.
+TEST_F(ParcoursChateau, UneNouvelleCampagneRepartDeSesValeursDeDepart) {
+    Commencer(0);
+    for (int visites = 0; visites < 12 && !(NiveauChateau == 3 && Batiments__toutAcquis(3)); ++visites) Visite();
+    ASSERT_EQ(NiveauChateau, 3);
+    ASSERT_EQ(NiveauArmes, 2);
+
+    CampDuJoueur = CampFichiers = 3;
+    Campagne__CopieFichiers(1);
+    std::map<std::string, std::pair<int, int>> depart;
+    {
+        std::istringstream lignes(arbre.Lire("ini/variablesDebutMorvane.txt"));
+        std::string nom;
+        int valeur = 0, suivante = 0;
+        while (lignes >> nom >> valeur >> suivante) depart[nom] = {valeur, suivante};
+    }
+    for (const Variable& v : TableVariables) {
+        ASSERT_TRUE(depart.count(v.nom)) << v.nom;
+        EXPECT_EQ(*v.valeur, depart[v.nom].first) << v.nom;
+        EXPECT_EQ(*v.valeurSuivante, depart[v.nom].second) << v.nom;
+    }
+
+    RegionMap();
+    MorvaneCode = 5;
+    Morvane_Routeur();
+    ModeSceneCourant = 0;
+    ASSERT_TRUE(Demarrer()) << Rapport();
+    EXPECT_EQ(NiveauChateau, 1);
+    std::vector<int> maitres;
+    for (int o : Batiments()) maitres.push_back(TableObjets[static_cast<size_t>(o)].typeMaitre);
+    std::sort(maitres.begin(), maitres.end());
+    EXPECT_EQ(maitres, (std::vector<int>{104, 106}));   // the Morvane's barracks and keep of level 1
+    ASSERT_NE(CatalogueBatiments[0][0], nullptr);
+    EXPECT_EQ(InterfaceUpgradeChateau__lignes(*CatalogueBatiments[0][0]).size(), 3u);
+    Region__Quitte();
+}
+
 // A construction that orders the castle's base building of the next level (the barracks, here
 // from the Empire's keep of level 1) is kept through the castle's exit, a turn of the region map
 // and a save and load: the next entries neither lower it nor offer it again.
@@ -178,6 +220,41 @@ TEST_F(ParcoursChateau, UneConstructionSurvitSortieTourEtSauvegarde) {
     EXPECT_NE(arbre.Lire("ini/variables.txt").find("NiveauBaraquement 2 2\n"), std::string::npos);
     EXPECT_LE(OrJoueur, or_);   // paid once
     EXPECT_GE(OrJoueur, or_ - 400);
+}
+
+// The rows as drawn: two rows selected in turn change only themselves (their text, name and price,
+// and their marks) above the description box, so each row's text stands inside its own row, where
+// a press selects it; and the description shows no end mark.
+TEST_F(ParcoursChateau, LeTexteDUneRangeeResteDansSaRangee) {
+    Commencer(0);
+    Batiment& donjon = *CatalogueBatiments[0][0];
+    ASSERT_EQ(InterfaceUpgradeChateau__lignes(donjon).size(), 3u);
+    const int w = LargeurEcran, h = HauteurEcran, haut = h / 2 - 131, boite = h / 2 + 82;
+    SourisX = 4;
+    SourisY = 4;
+    const auto dessin = [&](int choisie) {
+        std::fill(EcranTampon, EcranTampon + w * h, uint16_t{0x1234});
+        donjon.ligneChoisie = choisie;
+        InterfaceUpgradeChateau__dessiner(donjon, -1);
+        return std::vector<uint16_t>(EcranTampon, EcranTampon + w * h);
+    };
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b) {
+            if (a == b) continue;
+            const std::vector<uint16_t> premier = dessin(a), second = dessin(b);
+            int nom[3] = {}, prix[3] = {};
+            for (int y = 0; y < boite; ++y)
+                for (int x = 0; x < w; ++x) {
+                    if (premier[static_cast<size_t>(y * w + x)] == second[static_cast<size_t>(y * w + x)]) continue;
+                    const int rangee = y >= haut ? (y - haut) / 32 : -1;
+                    ASSERT_TRUE(rangee == a || rangee == b) << a << " " << b << ": " << x << " " << y;
+                    (x < w / 2 ? nom : prix)[rangee] += 1;
+                }
+            EXPECT_GT(nom[a], 0);
+            EXPECT_GT(nom[b], 0);
+            EXPECT_GT(prix[a], 0);
+            EXPECT_GT(prix[b], 0);
+        }
 }
 
 // The upgrade screen over the castle: the mouse moved round the window leaves no pointer behind,

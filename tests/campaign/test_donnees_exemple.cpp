@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "arbre_temporaire.h"
@@ -82,6 +83,29 @@ TEST_F(DonneesExemple, CampagnesDeFactionAvecLeursUnites) {
     EXPECT_NE(arbre.Lire("Campagnes/Morvane/armee/regiment0.txt").find("Section__numeroObjetMaitre 10\n"), std::string::npos);
     EXPECT_NE(arbre.Lire("Campagnes/Justice/armee/regiment0.txt").find("Section__numeroObjetMaitre 23\n"), std::string::npos);
     EXPECT_NE(arbre.Lire("Campagnes/Lumiere/armee/regiment0.txt").find("Section__numeroObjetMaitre 34\n"), std::string::npos);
+}
+
+// Each campaign's start values and the skirmish's name every variable of the table once, so that
+// reading them leaves nothing of an earlier game: the castle at a level 1..3, every other level
+// 0..3, the next value the value.
+TEST_F(DonneesExemple, ValeursDeDepartDeToutesLesVariables) {
+    for (const char* fichier : {"ini/variablesDebutEmpire.txt", "ini/variablesDebutJustice.txt", "ini/variablesDebutLumiere.txt",
+                                "ini/variablesDebutMorvane.txt", "ini/VariablesEscarmouche.txt"}) {
+        SCOPED_TRACE(fichier);
+        std::map<std::string, int> vues;
+        std::istringstream lignes(arbre.Lire(fichier));
+        std::string nom;
+        int valeur = 0, suivante = 0;
+        while (lignes >> nom >> valeur >> suivante) {
+            ++vues[nom];
+            EXPECT_EQ(valeur, suivante) << nom;
+            EXPECT_GE(valeur, nom == "NiveauChateau" ? 1 : 0) << nom;
+            EXPECT_LE(valeur, 3) << nom;
+        }
+        EXPECT_TRUE(lignes.eof());
+        EXPECT_EQ(vues.size(), TableVariables.size());
+        for (const Variable& v : TableVariables) EXPECT_EQ(vues[v.nom], 1) << v.nom;
+    }
 }
 
 namespace {

@@ -144,27 +144,36 @@ TEST_F(PanneauRegion, LeTerrainFermeClignote) {
 }
 
 // The name, in upper case, is centred in its 200-pixel band by its width in the font it is drawn
-// in (the band from x0 + 3; its middle at x0 + 103). The fonts come with the 640 x 480 screen.
+// in (the band from x0 + 3; its middle at x0 + 103), and the sample's longest name stays inside
+// the band, short of the points' pips. The fonts come with the 640 x 480 screen.
 TEST_F(PanneauRegion, LeNomEstCentreSurSaLargeur) {
     ASSERT_EQ(Polices_Creation(nullptr), 1);
     ASSERT_EQ(LargeurEcran, 640);
     const int x0 = (640 - 422) / 2;
-    for (const char* nom : {"Garde", "Lanciers du gue"}) {
+    for (const char* nom : {"Garde", "Lanciers du gue", "Première compagnie"}) {
         SCOPED_TRACE(nom);
         std::snprintf(RegimentsRegion[0].nom, sizeof RegimentsRegion[0].nom, "%s", nom);
         carte.terrain[static_cast<size_t>(10 * REGION_HAUTEUR + 10)] = 0;
         std::fill(EcranTampon, EcranTampon + 640 * 480, FOND);
         CarteRegion__Panneau();
-        // The text's columns in its rows, left of the points' pips.
-        int gauche = 640, droite = -1;
-        for (int y = 18; y < 40; ++y)
-            for (int x = 0; x < x0 + 205; ++x)
+        // The text's columns and rows under the first row's one-pixel sprites (y 10 to 14): below
+        // that row's slots of the sample (y 10 to 29), inside the plate (y 30 to 51) and left of
+        // the points' pips.
+        int gauche = 640, droite = -1, haut = 480, bas = -1;
+        for (int y = 20; y < 80; ++y)
+            for (int x = 0; x < 640; ++x)
                 if (EcranTampon[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)] != FOND &&
-                    !(y == 30 && x == x0)) {
+                    !(y == 30 && x == x0) && !(y == 35 && x >= x0 + 211)) {
                     gauche = std::min(gauche, x);
                     droite = std::max(droite, x);
+                    haut = std::min(haut, y);
+                    bas = std::max(bas, y);
                 }
         ASSERT_GE(droite, gauche);
         EXPECT_NEAR((gauche + droite) / 2.0, x0 + 103, 2.5) << gauche << ".." << droite;
+        EXPECT_GE(gauche, x0 + 3);
+        EXPECT_LT(droite, x0 + 203);
+        EXPECT_GT(haut, 30) << haut << ".." << bas;
+        EXPECT_LT(bas, 51) << haut << ".." << bas;
     }
 }

@@ -97,7 +97,7 @@ TEST_F(EditeursProgramme, EventEditorSavesTheMasterInThePlayersFolder) {
 // grid, the icon still in hand; "sauver". The file differs from the tree's by the sword alone.
 TEST_F(EditeursProgramme, AClickAnsweringABoxAddsNoEvent) {
     const std::string script =
-        "4500 key RETURN\n7000 key ESCAPE\n8000 move 20 88\n8500 click left\n"   // the soldier
+        "4500 key RETURN\n7000 key ESCAPE\n8000 move 20 72\n8500 click left\n"   // the soldier
         "9000 move 100 300\n9500 click left\n"                                  // "Attaque reussie"
         "10000 move 200 50\n10100 click left\n10400 capture 01-avis\n"         // "Copier": a notice
         "10500 move 321 283\n10600 click left\n"                                // its button

@@ -37,8 +37,8 @@ std::vector<std::array<int, 4>> Evenements(const Objet& m) {
     return liste;
 }
 
-// Each faction's foot soldiers, archers and mages are the Empire's (numbers 20, 13, 17) in a team
-// colour of their own, and a category of their own (their colour on the minimap), so that two
+// Each faction's foot soldiers, archers and mages are the Empire's (numbers 20, 13, 17), but for
+// the Morvane priest's figures, in a team colour of their own, and a category of their own (their colour on the minimap), so that two
 // armies are told apart on the field and on the minimap.
 void VerifierCamps() {
     struct Camp {
@@ -67,7 +67,11 @@ void VerifierCamps() {
                                r.pointsDeVieParNiveau, r.degatsParNiveau));
             for (int s = 0; s < 9; ++s) EXPECT_EQ(m.sorts[s], r.sorts[s]);
             for (int k = 0; k < NOMBRE_ANIMATIONS; ++k) {
-                EXPECT_EQ((*TablesObjetGfxAnimations[k])[n], (*TablesObjetGfxAnimations[k])[e]) << k;
+                // The Morvane priest floats: figures of its own, for the same animations.
+                if (n == 11)
+                    EXPECT_EQ((*TablesObjetGfxAnimations[k])[n] == -1, (*TablesObjetGfxAnimations[k])[e] == -1) << k;
+                else
+                    EXPECT_EQ((*TablesObjetGfxAnimations[k])[n], (*TablesObjetGfxAnimations[k])[e]) << k;
                 EXPECT_EQ(m.animations[k].directions, r.animations[k].directions) << k;
                 EXPECT_EQ(m.animations[k].images, r.animations[k].images) << k;
             }
@@ -109,7 +113,7 @@ void VerifierDistribution() {
         const char* nom;
         int famille, classe;
     };
-    for (Cas c : {Cas{5, "EMPIRE   HEROS", 0, 3}, Cas{13, "EMPIRE   ARCHER", 0, 4}, Cas{17, "EMPIRE   MAGICIEN", 0, 0},
+    for (Cas c : {Cas{5, "ORV", 0, 3}, Cas{13, "EMPIRE   ARCHER", 0, 4}, Cas{17, "EMPIRE   MAGICIEN", 0, 0},
                   Cas{20, "EMPIRE   SOLDAT", 0, 3}, Cas{130, "OBSTACLE", 2, 24}, Cas{131, "ARBRE CHENE", 3, 22},
                   Cas{150, "DECOR ROCHER", 2, 24}, Cas{200, "EMPIRE   CASERNE", 1, 5},
                   Cas{201, "EMPIRE   CASERNE RUINE", 2, 5}, Cas{305, "PORTE   CASERNE", 10, 5},

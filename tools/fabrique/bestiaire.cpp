@@ -36,11 +36,12 @@ Toile Fond(int camp) {
             [camp](double x, double y) { return Teinte(camp, 0.12 + 0.18 * (1 - y / 480) + 0.04 * std::sin(x / 37 + y / 53)); });
     // The tab column's edge.
     t.Rectangle(56, 0, 2, 480, OR_SOMBRE);
-    // The card's place at (242, 12) and the picture's frame round (250, 420).
+    // The card's place at (242, 12) and the picture's frame round (250, 420): a man stands there, a
+    // flying creature above and to the left of it with its shadow between.
     Cadre(t, 230, 8, 90, 64, Rvb(3, 3, 4));
-    Cadre(t, 150, 300, 164, 150, Teinte(camp, 0.08));
-    // The page.
-    Cadre(t, 318, 2, 320, 450, Rvb(3, 3, 5));
+    Cadre(t, 120, 250, 194, 200, Teinte(camp, 0.08));
+    // The page, open at the top of the screen, where its title stands.
+    Cadre(t, 318, -6, 320, 458, Rvb(3, 3, 5));
     Toile_Texte(t, 70, 100, NOMS[camp], 2, Teinte(camp, 1.0), NOIR);
     // The buttons' strip along the bottom.
     t.Rectangle(200, 450, 210, 30, Rvb(3, 3, 4));

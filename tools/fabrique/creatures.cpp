@@ -101,7 +101,11 @@ enum class Anim { Vol, Attaque, Mort, Apparition };
 
 // ---- the dragon
 
-constexpr int DRAGON_L = 128, DRAGON_H = 112, DRAGON_X = 80, DRAGON_Y = 96;
+// The canvas holds the wings at the top of their beat; the body turns round (DRAGON_CX, DRAGON_CY).
+// The hot spot lies 76 pixels right of and 72 below that centre: the body facing the viewer and its
+// shadow, drawn 76 right and 68 down by the bestiary, both stand inside the bestiary's picture box.
+constexpr int DRAGON_L = 160, DRAGON_H = 160, DRAGON_CX = 80, DRAGON_CY = 112;
+constexpr int DRAGON_X = DRAGON_CX + 76, DRAGON_Y = DRAGON_CY + 72;
 
 // The dragon's pose at a frame: its height, how far its head reaches, its wings' beat, its fall.
 struct PoseDragon {
@@ -125,7 +129,7 @@ PoseDragon Pose(Anim anim, int i) {
     return p;
 }
 
-Projection VueDragon(int d, const PoseDragon& p) { return Projection(d, 64, 64 - p.hauteur * 1.4, 1.4); }
+Projection VueDragon(int d, const PoseDragon& p) { return Projection(d, DRAGON_CX, DRAGON_CY - p.hauteur * 1.4, 1.4); }
 
 // The rider's seat on the dragon's back.
 P3 Selle() { return {1, 0, 13}; }
@@ -207,14 +211,17 @@ Toile Cavalier(Anim anim, int d, int i) {
 
 // ---- the archangel
 
-constexpr int ANGE_L = 72, ANGE_H = 80, ANGE_X = 30, ANGE_Y = 64;
+// As the dragon: the canvas holds the raised wings, the hot spot 49 right of and 52 below the
+// body's centre (ANGE_CX, ANGE_CY).
+constexpr int ANGE_L = 72, ANGE_H = 104, ANGE_CX = 36, ANGE_CY = 88;
+constexpr int ANGE_X = ANGE_CX + 49, ANGE_Y = ANGE_CY + 52;
 
 Toile Archange(Anim anim, int d, int i) {
     Toile t(ANGE_L, ANGE_H);
     const double phase = i * 2 * PI / 12;
     const double chute = anim == Anim::Mort ? std::min(1.0, i / 9.0) : 0;
     const double flottement = 1.5 * std::sin(phase) - chute * 14;
-    const Projection pr(d, 36, 64 - flottement * 1.2, 1.2);
+    const Projection pr(d, ANGE_CX, ANGE_CY - flottement * 1.2, 1.2);
     FileProfondeur f(t);
     const double battement = anim == Anim::Mort ? (1 - chute) * std::sin(phase) : std::sin(phase);
     // Robe and body, then the head, the halo above it.
@@ -267,8 +274,8 @@ Toile Apparition(int i) {
     const double largeur = 4 + 10 * std::sin(std::min(1.0, i / 12.0) * PI / 2) * (i < 20 ? 1 : (24 - i) / 4.0);
     for (int y = 0; y < t.hauteur; ++y)
         for (int x = 0; x < t.largeur; ++x)
-            if (t.Lire(x, y) < 0 && std::abs(x - 36) < largeur * (0.6 + 0.4 * y / t.hauteur) && (x + y * 3 + i) % 4 != 0)
-                t.Point(x, y, BLANC + 7 - std::abs(x - 36) * 6 / static_cast<int>(largeur + 1));
+            if (t.Lire(x, y) < 0 && std::abs(x - ANGE_CX) < largeur * (0.6 + 0.4 * y / t.hauteur) && (x + y * 3 + i) % 4 != 0)
+                t.Point(x, y, BLANC + 7 - std::abs(x - ANGE_CX) * 6 / static_cast<int>(largeur + 1));
     return t;
 }
 

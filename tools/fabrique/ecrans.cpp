@@ -240,13 +240,15 @@ Toile Un(int l, int h, const std::function<void(Toile&)>& dessin) {
     return t;
 }
 
-// The faction choice's pictures: four figures on a field; each faction's picture lights its own.
+// The faction choice's pictures: four figures on a field, each with its faction's name under it;
+// each faction's picture lights its own figure and name.
 struct Figure {
     int x0, x1, y0, y1;
     int r, g, b;
+    const char* nom;
 };
-const Figure FIGURES[4] = {{95, 230, 49, 203, 250, 230, 110}, {417, 531, 49, 217, 220, 50, 40},
-                           {119, 200, 290, 408, 70, 110, 240}, {425, 520, 308, 393, 120, 40, 140}};
+const Figure FIGURES[4] = {{95, 230, 49, 203, 250, 230, 110, "LUMIERE"}, {417, 531, 49, 217, 220, 50, 40, "EMPIRE"},
+                           {119, 200, 290, 408, 70, 110, 240, "JUSTICE"}, {425, 520, 308, 393, 120, 40, 140, "MORVANE"}};
 
 bool EcrireTga(const std::string& chemin, int largeur, int hauteur, const std::function<uint32_t(int, int)>& pixel) {
     FILE* f = std::fopen(chemin.c_str(), "wb");
@@ -283,7 +285,25 @@ bool DansFigure(const Figure& f, int x, int y) {
     return std::abs(x - cx) <= l * (0.4 + 0.6 * (v - 0.22) / 0.78);                     // the cloak
 }
 
+// The four names in block letters, 8 pixels under their figures: the lit one in its figure's
+// colour made lighter, the others in the menus' grey.
+Toile Noms(int allume) {
+    Toile t(640, 480);
+    constexpr int ECHELLE = 2;
+    for (int i = 0; i < 4; ++i) {
+        const Figure& f = FIGURES[i];
+        const int largeur = static_cast<int>(std::string(f.nom).size()) * 6 * ECHELLE - ECHELLE;
+        const auto clair = [](int c) { return (c + (255 - c) * 2 / 5) / 8; };
+        const int32_t couleur = i == allume ? Rvb(clair(f.r), clair(f.g), clair(f.b)) : Rvb(21, 20, 18);
+        Toile_Texte(t, (f.x0 + f.x1 - largeur) / 2, f.y1 + 8, f.nom, ECHELLE, couleur, Rvb(1, 1, 2));
+    }
+    return t;
+}
+
 uint32_t PixelChoix(int x, int y, int allume) {
+    static Toile noms[5] = {Noms(-1), Noms(0), Noms(1), Noms(2), Noms(3)};
+    const int32_t n = noms[allume + 1].Lire(x, y);
+    if (n >= 0) return Rgb(((n >> 10) & 31) * 255 / 31, ((n >> 5) & 31) * 255 / 31, (n & 31) * 255 / 31);
     for (int i = 0; i < 4; ++i) {
         const Figure& f = FIGURES[i];
         if (!DansFigure(f, x, y)) continue;

@@ -122,7 +122,11 @@ void Disque3(Scene& s, const Vue& vue, P3 c, P3 a, P3 b, double r, int32_t base,
     Plaque(s, vue, points, base, pas, 0.7, biais);
 }
 
-enum class Genre { Soldat, Archer, Magicien, Heros };
+// The priest is the Morvane's own mage: a hooded figure in a wide cloak, floating. The game draws
+// its shadow (the same frame shaded) 18 pixels right of and 22 below it: the priest's frames stand
+// that much up and to the left of a man's, so that the shadow lies where a man would stand, on the
+// priest's cell and its ring, with the priest hovering over it.
+enum class Genre { Soldat, Archer, Magicien, Heros, Pretre };
 enum class Anim { Marche, Repos, Attaque, Sort, Mort };
 
 double Lisse(double t) {
@@ -138,17 +142,20 @@ Toile Figure(Genre genre, Anim anim, int d, int i) {
     const double phase = i * 2 * PI / 12, avance = i / 11.0;
     const double chute = anim == Anim::Mort ? Lisse(i / 7.0) * PI / 2 * 0.97 : 0;
     const double echelle = genre == Genre::Heros ? 1.1 : 1.0;
-    const Vue vue(angle, 24, 41, chute, echelle);
+    const bool pretre = genre == Genre::Pretre;
+    // The priest rises and sinks a little as it hovers.
+    const double vol = pretre && anim != Anim::Mort ? 1.5 * std::sin(i * 2 * PI / 12) : 0;
+    const Vue vue(angle, 24, 41 - vol, chute, echelle);
     Scene s(t);
 
     // Walking: legs and arms swing; the body bobs.
     const bool marche = anim == Anim::Marche;
     const double pas = marche ? std::sin(phase) : 0;
     const double saut = marche ? 0.7 * std::abs(std::cos(phase)) : anim == Anim::Repos ? 0.35 * std::sin(phase) : 0;
-    const bool robe = genre == Genre::Magicien;
+    const bool robe = genre == Genre::Magicien || pretre;
 
-    // The ground shadow, under everything.
-    if (anim != Anim::Mort || i < 6) {
+    // The ground shadow, under everything (the priest's is the game's).
+    if (!pretre && (anim != Anim::Mort || i < 6)) {
         P2 o = vue({0, 0, 0});
         s.Ajouter(-1000, [=](Toile& tt) {
             tt.Forme([=](double x, double y) { return (x - o.x) * (x - o.x) / 64 + (y - o.y) * (y - o.y) / 9 <= 1; },
@@ -173,14 +180,21 @@ Toile Figure(Genre genre, Anim anim, int d, int i) {
             Cylindre(s, vue, h, g, 3.2, genre == Genre::Heros ? METAL : CUIR, 8);
             Cylindre(s, vue, g, p, 2.8, genre == Genre::Heros ? METAL : CUIR, 8);
         }
-        Boule(s, vue, p + P3{0.9, 0, 0.6}, 1.8, CUIR, 4, 0.1);   // boot
+        if (!pretre) Boule(s, vue, p + P3{0.9, 0, 0.6}, 1.8, CUIR, 4, 0.1);   // boot
     }
 
     // Body.
     const double epaule = 24.5 + saut;
     const int32_t habit = genre == Genre::Heros ? METAL : JOUEUR;
     const int pasHabit = genre == Genre::Heros ? 8 : 32;
-    if (robe) {
+    if (pretre) {
+        // The cloak widening down to a ragged hem, its tails trailing behind.
+        const double flot = marche ? std::sin(phase) * 1.5 : std::sin(phase) * 0.6;
+        Plaque(s, vue, {{0, -5, epaule}, {0, 5, epaule}, {flot, 13, 1}, {flot - 3, 0, -1.5}, {flot, -13, 1}}, JOUEUR, 32, 0.75);
+        Plaque(s, vue, {{-1, -5, epaule}, {-1, 5, epaule}, {-4 + flot, 11, 0}, {-6 + flot, 0, -2}, {-4 + flot, -11, 0}}, JOUEUR, 32, 0.5, -0.6);
+        Cylindre(s, vue, {0, 0, 3}, {0, 0, epaule - 1}, 10, JOUEUR, 32, -0.2);
+        Cylindre(s, vue, {2.2, -4.2, hanche}, {2.2, 4.2, hanche}, 1.4, OR, 8, 0.3);   // belt
+    } else if (robe) {
         const double flot = marche ? std::sin(phase) * 1.2 : 0;
         Plaque(s, vue, {{0, -4.2, epaule}, {0, 4.2, epaule}, {flot, 7.2, 0.3}, {flot, -7.2, 0.3}}, JOUEUR, 32, 0.75);
         Cylindre(s, vue, {0, 0, 2}, {0, 0, epaule - 1}, 9, JOUEUR, 32, -0.2);
@@ -228,6 +242,10 @@ Toile Figure(Genre genre, Anim anim, int d, int i) {
             Cylindre(s, vue, {2.8, 0, tete - 3}, {2.4, 0, tete - 7}, 2.2, BLANC, 8, 0.6);
             Plaque(s, vue, {{0, -5.5, tete + 2.2}, {0, 5.5, tete + 2.2}, {-1.6, 0, tete + 11}}, JOUEUR, 32, 0.55, 0.6);   // pointed hat
             Disque3(s, vue, {0, 0, tete + 2.2}, {1, 0, 0}, {0, 1, 0}, 5.5, JOUEUR, 32, 0.55);   // its brim
+            break;
+        case Genre::Pretre:
+            Boule(s, vue, {-0.9, 0, tete + 0.6}, 4.6, JOUEUR, 32, 0.2);   // hood
+            Cylindre(s, vue, {-2, 0, tete + 1}, {-4, 0, tete - 6}, 3.6, JOUEUR, 32, -0.3);
             break;
         case Genre::Heros:
             Boule(s, vue, {-0.5, 0, tete + 1.2}, 4.2, OR, 8, 0.2);   // golden helmet
@@ -296,7 +314,7 @@ Toile Figure(Genre genre, Anim anim, int d, int i) {
             }
         }
     }
-    if (genre == Genre::Magicien) {
+    if (robe) {
         // The staff in the right hand, its orb glowing; the spell raises both arms and sends
         // sparks round the mage.
         double eclat = 0.4;
@@ -353,12 +371,14 @@ Toile Figure(Genre genre, Anim anim, int d, int i) {
 
 // A figure's frames. The hot spot lies 7 pixels right of and 7 above the feet, where the game
 // draws the selection ring's middle: the game draws a unit of one cell 20 pixels right of and 12
-// below its cell's corner, so the feet stand in the cell's lower half, on the ring.
+// below its cell's corner, so the feet stand in the cell's lower half, on the ring. The priest's
+// lies 18 further right and 22 lower: its shadow's feet stand there.
 std::vector<ImageBlitter> Animation(Genre genre, Anim anim) {
     std::vector<ImageBlitter> images;
     const int directions = anim == Anim::Mort ? 4 : 8;
+    const int dx = genre == Genre::Pretre ? 18 : 0, dy = genre == Genre::Pretre ? 22 : 0;
     for (int d = 0; d < directions; ++d)
-        for (int i = 0; i < 12; ++i) images.push_back(Figure(genre, anim, d, i).Image(24 + 7, 41 - 7));
+        for (int i = 0; i < 12; ++i) images.push_back(Figure(genre, anim, d, i).Image(24 + 7 + dx, 41 - 7 + dy));
     return images;
 }
 
@@ -483,6 +503,12 @@ bool FabriquerFigures(const std::string& racine) {
         ok &= Sprite_Ecrire(racine, base + "_mor", Animation(p.genre, Anim::Mort), &palette);
         if (p.genre == Genre::Magicien) ok &= Sprite_Ecrire(racine, base + "_sin", Animation(p.genre, Anim::Sort), &palette);
     }
+    const std::string pretre = "figures/morvane_pretre";
+    ok &= Sprite_Ecrire(racine, pretre + "_dpl", Animation(Genre::Pretre, Anim::Marche), &palette);
+    ok &= Sprite_Ecrire(racine, pretre + "_spl", Animation(Genre::Pretre, Anim::Repos), &palette);
+    ok &= Sprite_Ecrire(racine, pretre + "_att", Animation(Genre::Pretre, Anim::Attaque), &palette);
+    ok &= Sprite_Ecrire(racine, pretre + "_sin", Animation(Genre::Pretre, Anim::Sort), &palette);
+    ok &= Sprite_Ecrire(racine, pretre + "_mor", Animation(Genre::Pretre, Anim::Mort), &palette);
     ok &= Sprite_Ecrire(racine, "figures/arbre_chene", Chene(), &palette);
     ok &= Sprite_Ecrire(racine, "figures/decor_rocher", Rocher(), &palette);
     return ok;

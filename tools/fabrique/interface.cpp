@@ -160,9 +160,10 @@ struct IconeUnite {
     Coiffe coiffe;
     int32_t habit;
 };
-const int32_t JUSTICE = Rvb(8, 14, 30), LUMIERE = Rvb(31, 29, 12), MORVANE = Rvb(27, 8, 31);
+// Each faction's coat: its units' team colour.
+const int32_t EMPIRE = Rvb(30, 5, 3), JUSTICE = Rvb(8, 14, 30), LUMIERE = Rvb(31, 29, 12), MORVANE = Rvb(27, 8, 31);
 const IconeUnite ICONES_UNITES[] = {
-    {818, 0, Coiffe::Chapeau, -1},   {818, 4, Coiffe::Capuche, -1},   {818, 5, Coiffe::Casque, -1},   // Empire
+    {818, 0, Coiffe::Chapeau, EMPIRE}, {818, 4, Coiffe::Capuche, EMPIRE}, {818, 5, Coiffe::Casque, EMPIRE},
     {815, 6, Coiffe::Casque, JUSTICE}, {815, 1, Coiffe::Chapeau, JUSTICE}, {815, 2, Coiffe::Capuche, JUSTICE},
     {821, 5, Coiffe::Casque, LUMIERE}, {821, 0, Coiffe::Chapeau, LUMIERE}, {821, 2, Coiffe::Capuche, LUMIERE},
     {822, 2, Coiffe::Casque, MORVANE}, {971, 1, Coiffe::Chapeau, MORVANE}, {822, 8, Coiffe::Capuche, MORVANE},

@@ -41,6 +41,25 @@ struct Description {
 };
 
 const char* const DOSSIERS[5] = {"Tutorial", "Morvane", "Justice", "Empire", "Lumiere"};
+// The speaker of each campaign's texts: a requester kind of its faction (the tutorial's is the
+// Justice's), the one the game gives the region openings (Requester__GenreDuCamp).
+constexpr int MESSAGERS[5] = {857, 925, 857, 924, 874};
+// Each campaign's own sites, by the texts that name them: farm, village, cemetery, castle.
+struct TextesLieux {
+    const char *ferme, *village, *cimetiere, *chateau;
+};
+const TextesLieux TEXTES_LIEUX[5] = {
+    {"La ferme des Aubiers, où les paysans attendent de l'aide.", "Le village de Brumeval et son vieux puits.",
+     "Un cimetière que nul n'ose plus traverser la nuit.", "Le château du seigneur de la région."},
+    {"La ferme des Ronces-Noires, où les serfs attendent un maître.", "Le village de Corbeval, blotti sous son gibet.",
+     "Le cimetière des Pendus, où les morts ne dorment guère.", "Le château de Malrepos, qui refuse de plier le genou."},
+    {"La ferme de Clairefont, où les paysans attendent la justice.", "Le village de Saint-Aubin et sa chapelle de pierre.",
+     "Le cimetière de l'Abbaye, que nul n'ose plus traverser la nuit.", "Le château de Hautmont, où siège un seigneur félon."},
+    {"La ferme des Quatre-Chênes, où les colons attendent l'armée.", "Le village de Hautbourg et son relais de poste.",
+     "Le cimetière des Légions, où reposent les vétérans.", "Le château de Valdor, aux mains d'un gouverneur rebelle."},
+    {"La ferme des Blés-d'Or, où les paysans attendent la lumière.", "Le village de Solenval et sa fontaine claire.",
+     "Le cimetière des Ombres, que nul n'ose plus traverser la nuit.", "Le château de Sombreval, où règne un seigneur noir."},
+};
 // The seed of each region number (1..9): the same region has the same land in every campaign.
 constexpr uint32_t GRAINES[10] = {0, 1101, 2202, 3303, 4404, 5505, 6606, 7707, 8808, 9909};
 
@@ -49,23 +68,26 @@ const char* const VICTOIRE_ENNEMIS = "Nb lieux uniques a visiter : 0\nNb Nmi a t
 // The same, won with a movie: the Morvane campaign's second region.
 const char* const VICTOIRE_ENNEMIS_FILM = "Nb lieux uniques a visiter : 0\nNb Nmi a tuer : -1\nVisu :1\nrvf\\FinRegion.rvs\n";
 
-std::string Fin(const char* campagne) {
-    return std::string("Nb lieux uniques a visiter : 0\nNb Nmi a tuer : -1\nVisu :3\n..\\Texte\\") + campagne +
-           "\\Fin.txt\nMessager :857\n";
+std::string Fin(int campagne) {
+    return std::string("Nb lieux uniques a visiter : 0\nNb Nmi a tuer : -1\nVisu :3\n..\\Texte\\") + DOSSIERS[campagne] +
+           "\\Fin.txt\nMessager :" + std::to_string(MESSAGERS[campagne]) + "\n";
 }
 
 std::vector<Description> Descriptions() {
-    const Site ferme{8, 30, "Ferme", "La ferme des Aubiers, où les paysans attendent de l'aide.", 705, 1, 0, 1, {}, ""};
-    const Site village{20, 22, "Village", "Le village de Brumeval et son vieux puits.", 843, 1, 0, 1, {}, ""};
-    const Site cimetiere{34, 12, "Cimetiere", "Un cimetière que nul n'ose plus traverser la nuit.", 709, 1, 1, 3, {0, 1},
-                         "..\\Texte\\Generiques\\Regions\\Verrou.txt"};
-    const Site chateau{44, 8, "Chateau", "Le château du seigneur de la région.", 706, 1, 1, 1, {2},
-                       "..\\Texte\\Generiques\\Regions\\Verrou.txt"};
+    const char* const verrou = "..\\Texte\\Generiques\\Regions\\Verrou.txt";
     const Site drapeau{26, 34, "Gue", "Un gué gardé par une bannière neutre.", 703, 1, 2, 1, {}, ""};
     std::vector<Description> d;
-    d.push_back({0, 9, {ferme, village, cimetiere, drapeau},
-                 "Nb lieux uniques a visiter : 1\n0 \nNb Nmi a tuer : 1\n100 \nVisu :3\n..\\Texte\\Tutorial\\Fin.txt\nMessager :857\n", 1});
-    for (int c = 1; c <= 4; ++c) {
+    for (int c = 0; c <= 4; ++c) {
+        const TextesLieux& t = TEXTES_LIEUX[c];
+        const Site ferme{8, 30, "Ferme", t.ferme, 705, 1, 0, 1, {}, ""};
+        const Site village{20, 22, "Village", t.village, 843, 1, 0, 1, {}, ""};
+        const Site cimetiere{34, 12, "Cimetiere", t.cimetiere, 709, 1, 1, 3, {0, 1}, verrou};
+        const Site chateau{44, 8, "Chateau", t.chateau, 706, 1, 1, 1, {2}, verrou};
+        if (c == 0) {
+            d.push_back({0, 9, {ferme, village, cimetiere, drapeau},
+                         "Nb lieux uniques a visiter : 1\n0 \nNb Nmi a tuer : 1\n100 \nVisu :3\n..\\Texte\\Tutorial\\Fin.txt\nMessager :857\n", 1});
+            continue;
+        }
         int etapes = c == 4 ? 4 : 5;
         static const int REGIONS[5][5] = {{9}, {5, 6, 8, 2, 3}, {4, 5, 8, 1, 3}, {5, 4, 8, 3, 2}, {7, 6, 2, 3}};
         for (int e = 0; e < etapes; ++e) {
@@ -132,7 +154,7 @@ std::string FichierRegion(const Grilles& g) {
     return s.str();
 }
 
-std::string FichierLieux(const std::vector<Site>& sites) {
+std::string FichierLieux(const std::vector<Site>& sites, int campagne) {
     std::ostringstream s;
     s << "Nombre de lieux uniques : " << sites.size() << '\n';
     for (const Site& l : sites) {
@@ -141,7 +163,7 @@ std::string FichierLieux(const std::vector<Site>& sites) {
           << "\nLock : " << l.lock << "\nVisite : 0\nNouvel Etat : " << l.nouvelEtat << "\nNbUnlock : " << l.unlock.size() << '\n';
         if (!l.unlock.empty()) {
             for (int u : l.unlock) s << u << ' ';
-            s << "\nMessage : " << l.message << "\nMessager : 857\n";
+            s << "\nMessage : " << l.message << "\nMessager : " << MESSAGERS[campagne] << '\n';
         }
     }
     s << "Rep :0 20\n";
@@ -217,6 +239,16 @@ std::string ConditionsRegion(const fs::path& racine, bool tutoriel) {
     const size_t p = texte.find("[TEXTE]\n0\n");
     if (tutoriel && p != std::string::npos)
         texte.replace(p, 10, "[TEXTE]\n1\n..\\Texte\\Tutorial\\Bienvenue.txt 857\n");
+    return texte;
+}
+
+// A site's conditions; a faction campaign's farm sends its own messenger, who names that farm.
+std::string ConditionsLieu(const std::string& nom, int campagne) {
+    std::string texte = Niveaux__ConditionsLieu(nom);
+    const std::string generique = "..\\Texte\\Generiques\\MessagerFerme.txt";
+    const size_t p = texte.find(generique);
+    if (campagne != 0 && p != std::string::npos)
+        texte.replace(p, generique.size(), std::string("..\\Texte\\") + DOSSIERS[campagne] + "\\MessagerFerme.txt");
     return texte;
 }
 
@@ -529,15 +561,15 @@ bool FabriquerRegions(const std::string& racine) {
         ok &= Ecrire(region / "Region.txt", FichierRegion(g));
         ok &= Ecrire(region / "Region.mv", NiveauRegion(r));
         ok &= Ecrire(region / "Region.VBat", ConditionsRegion(r, d.campagne == 0));
-        ok &= Ecrire(region / "region.Vreg", d.victoire ? d.victoire : Fin(DOSSIERS[d.campagne]));
+        ok &= Ecrire(region / "region.Vreg", d.victoire ? d.victoire : Fin(d.campagne));
         ok &= Ecrire(region / "Ennemis.txt", FichierEnnemis(Ennemis(d), d.campagne));
         // Each site with a battle of its own has its level.
         for (const Site& s : d.sites)
             if (s.lock != 2) {
                 ok &= Ecrire(region / (std::string(s.nom) + ".mv"), Niveaux__Lieu(s.nom));
-                ok &= Ecrire(region / (std::string(s.nom) + ".VBat"), Niveaux__ConditionsLieu(s.nom));
+                ok &= Ecrire(region / (std::string(s.nom) + ".VBat"), ConditionsLieu(s.nom, d.campagne));
             }
-        ok &= Ecrire(r / "Texte" / DOSSIERS[d.campagne] / ("Region" + std::to_string(d.numero)) / "Uniques.txt", FichierLieux(d.sites));
+        ok &= Ecrire(r / "Texte" / DOSSIERS[d.campagne] / ("Region" + std::to_string(d.numero)) / "Uniques.txt", FichierLieux(d.sites, d.campagne));
         if (!cartes[d.numero]) {
             cartes[d.numero] = true;
             ok &= Carte(racine, d.numero, g);
