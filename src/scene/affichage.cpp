@@ -180,6 +180,16 @@ void Chronometre__Texte(int32_t reste, int32_t duree, char* texte, size_t taille
     else std::snprintf(texte, taille, "%d : 0%d", minutes, secondes % 60);
 }
 
+Scene__DecoupeEcran::Scene__DecoupeEcran() : droite_(EcranDestination.clipDroite), bas_(EcranDestination.clipBas) {
+    EcranDestination.clipDroite = std::max(droite_, LargeurEcran);
+    EcranDestination.clipBas = std::max(bas_, HauteurEcran);
+}
+
+Scene__DecoupeEcran::~Scene__DecoupeEcran() {
+    EcranDestination.clipDroite = droite_;
+    EcranDestination.clipBas = bas_;
+}
+
 void Scene__Affichage() {
     // 1. No scene loaded.
     if (GrilleUnites == nullptr) return;
@@ -191,19 +201,24 @@ void Scene__Affichage() {
     if (ModeSceneCourant != 0 && ModeSceneCourant != 2) {
         CarteRegion__Affichage();
     } else {
-        Terrain__Affichage();                                                    // 4
-        Particules_Affichage(PlanParticules0.data(), NombreParticules0);         // 5
-        PlanObjet__MarquageVisible();                                            // 6
-        MoteurAffichage__PlansObjets();
-        PlanObjet__FileAffichage();
-        if (NuagesActifs) Nuages__Affichage();                                   // 7
-        Particules_Affichage(PlanParticules1.data(), NombreParticules1);         // 8
-        MarqueurOrdre__Affichage();                                              // 9
-        Particules_Affichage(PlanParticules2.data(), NombreParticules2);         // 10
-        ProjectileAffichage();                                                   // 11
-        if (ModeSceneCourant == 2) Eclair__Affichage();                          // 12
-        PlanObjet__AffichageHaut();                                              // 13
-        if (CasesNeige >= 81 && !JeuEnPause) Neige__Emission();                  // 14
+        {
+            // The ground and what stands on it to the screen's edges; which objects are drawn
+            // (and the state their drawing keeps) is the view's whole cells' as before.
+            const Scene__DecoupeEcran ecran;
+            Terrain__Affichage();                                                // 4
+            Particules_Affichage(PlanParticules0.data(), NombreParticules0);     // 5
+            PlanObjet__MarquageVisible();                                        // 6
+            MoteurAffichage__PlansObjets();
+            PlanObjet__FileAffichage();
+            if (NuagesActifs) Nuages__Affichage();                               // 7
+            Particules_Affichage(PlanParticules1.data(), NombreParticules1);     // 8
+            MarqueurOrdre__Affichage();                                          // 9
+            Particules_Affichage(PlanParticules2.data(), NombreParticules2);     // 10
+            ProjectileAffichage();                                               // 11
+            if (ModeSceneCourant == 2) Eclair__Affichage();                      // 12
+            PlanObjet__AffichageHaut();                                          // 13
+            if (CasesNeige >= 81 && !JeuEnPause) Neige__Emission();              // 14
+        }
         if (ModeSceneCourant == 2) TextesBataille();                             // 16
         if (ModeSceneCourant == 0) BanniereChateau();                            // 17
         InfoBulle__Affichage();                                                  // 18
