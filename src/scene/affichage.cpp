@@ -45,6 +45,10 @@ int32_t ImagePause = 0;
 namespace {
 
 constexpr int POLICE_BASE = 2;
+// The engagement sign stands at the view's top right from y 24 (its plaque 34 high, the pause
+// sign's place under it, where no countdown shows while paused): the countdowns start below it.
+constexpr int Y_SIGNE = 24, HAUTEUR_SIGNE = 34;
+constexpr int Y_CHRONOMETRES = Y_SIGNE + HAUTEUR_SIGNE + 4 + 11;   // a text's top is 11 above its y
 
 // The last frame as it was just before its pointer was drawn, and with it.
 std::vector<uint16_t> ImageSansPointeur, ImageAvecPointeur;
@@ -138,12 +142,12 @@ void SigneEngagement() {
     }
     const int x = DroiteVue() - 32;
     if (libres == 0) {
-        Sprite__Affiche(88, x, 24, 0);
+        Sprite__Affiche(88, x, Y_SIGNE, 0);
     } else if (autres == 0) {
-        Sprite__Affiche(88, x, 24, 1);
+        Sprite__Affiche(88, x, Y_SIGNE, 1);
     } else {
-        Sprite__Affiche(88, x, 24, 0);
-        Sprite__Affiche(88, DroiteVue() - 64, 24, 1);
+        Sprite__Affiche(88, x, Y_SIGNE, 0);
+        Sprite__Affiche(88, DroiteVue() - 64, Y_SIGNE, 1);
     }
 }
 
@@ -163,7 +167,7 @@ void Chronometres() {
         if (rouge) Texte__Couleur(0x0000FF);
         TailleTexte t;
         Texte__Taille(texte, &t);
-        Texte__AfficheOmbre(LargeurEcran - t.largeur - 20, 50 + i * t.hauteur, "%s", texte);
+        Texte__AfficheOmbre(LargeurEcran - t.largeur - 20, Y_CHRONOMETRES + i * t.hauteur, "%s", texte);
         Texte__Couleur(couleur);
         Texte__ChoixFonte(police);
     }

@@ -107,10 +107,11 @@ TEST(EcranBatailleProgramme, UneBoiteSurLaBatailleNAQuUnPointeur) {
     EXPECT_GT(Compter(boite, 250, 340, 264, 364, POINTEUR), 40);
 }
 
-// The special mission opens on the player's army, whose red stands apart from the enemy's blue.
+// The special mission opens on the player's army, whose red stands apart from the enemy's blue;
+// its countdown stands under the engagement sign, not over it.
 TEST(EcranBatailleProgramme, LaMissionSpecialeSOuvreSurLArmeeDuJoueur) {
     JeuTemporaire jeu;
-    const std::string script = Debut(372) + "16500 key RETURN\n20000 capture mission\n21000 quit\n";
+    const std::string script = Debut(372) + "16500 key RETURN\n20000 capture mission\n20500 key A\n21000 capture signe\n21500 quit\n";
     ASSERT_EQ(jeu.Lancer(script, "m"), 0) << jeu.Lire("m/stderr.txt");
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
     const ImagePng mission = LirePng((jeu.Racine() / "m/mission.png").string());
@@ -118,6 +119,12 @@ TEST(EcranBatailleProgramme, LaMissionSpecialeSOuvreSurLArmeeDuJoueur) {
     // The field above the lower panel, left of the water in the top right corner.
     EXPECT_GT(Compter(mission, 0, 0, 560, 400, ROUGE), 300);
     EXPECT_GT(Compter(mission, 0, 60, 624, 400, BLEU), 300);
+
+    const ImagePng signe = LirePng((jeu.Racine() / "m/signe.png").string());
+    const Critere BLANC = [](const uint8_t* p) { return p[0] > 220 && p[1] > 220 && p[2] > 220; };
+    EXPECT_GT(Compter(signe, 592, 24, 624, 58, ROUGE), 150);   // the sign, whole
+    EXPECT_EQ(Compter(signe, 560, 50, 592, 58, BLANC), 0);      // no figure beside it
+    EXPECT_GT(Compter(signe, 560, 60, 624, 80, BLANC), 20);     // the countdown under it
 }
 
 }  // namespace
