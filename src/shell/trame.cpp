@@ -244,15 +244,24 @@ void GroupesNumerotes(bool rappel) {
     ToucheCaractere = 0;
 }
 
+// Space switches what the sign shows for the selection: groups that all engage freely hold their
+// ground, any other selection engages freely. The groups a rout took out of command keep theirs.
 void EngagementBascule() {
-    EngagementLibre = !EngagementLibre;
     if (GroupeEnSelection == -1) return;
-    for (int i = 0; i < NombreGroupesSelectionnes; ++i) {
+    const auto commandable = [](int g) { return Groupe__Actif(g) && !TableGroupes[static_cast<size_t>(g)].enDeroute; };
+    bool tousLibres = true, aucun = true;
+    for (int i = 0; i < NombreGroupesSelectionnes && i < NOMBRE_GROUPES; ++i) {
         const int g = GroupesSelectionnes[static_cast<size_t>(i)];
-        if (!Groupe__Actif(g)) continue;
-        Groupe& gr = TableGroupes[static_cast<size_t>(g)];
-        if (gr.enDeroute) continue;
-        gr.engagementLibre = EngagementLibre;
+        if (!commandable(g)) continue;
+        aucun = false;
+        tousLibres = tousLibres && TableGroupes[static_cast<size_t>(g)].engagementLibre == 1;
+    }
+    if (aucun) return;
+    EngagementLibre = tousLibres ? 0 : 1;
+    for (int i = 0; i < NombreGroupesSelectionnes && i < NOMBRE_GROUPES; ++i) {
+        const int g = GroupesSelectionnes[static_cast<size_t>(i)];
+        if (!commandable(g)) continue;
+        TableGroupes[static_cast<size_t>(g)].engagementLibre = EngagementLibre;
         Groupe__VitesseCommune(g, EngagementLibre ? -1 : 1);
     }
 }

@@ -39,20 +39,24 @@ std::string Debut(int bouton) {
 }
 
 // A skirmish of the sample (its first map and armies): every group selected, which engage freely
-// from the start; Space twice makes them hold their ground; S pauses; a right click on the grass
-// while paused; S again, Escape deselects, the mouse leaves (450, 250) for (250, 320) as Escape
-// opens the in-game menu. The signs stand at the view's top right (its right edge at 624).
+// from the start; each Space switches what the sign shows, from the first press (hold, engage);
+// a click on the mage keeps its group alone, and Space switches it. S pauses; a right click on the
+// grass while paused; S again, Escape deselects, the mouse leaves (450, 250) for (250, 320) as
+// Escape opens the in-game menu. The signs stand at the view's top right (its right edge at 624).
 TEST(EcranBatailleProgramme, SignesDeLaVueEtUnSeulPointeurDansLeMenu) {
     JeuTemporaire jeu;
     const std::string script = Debut(322) +
                                "12000 move 298 434\n12100 click left\n"
                                "15000 move 450 250\n15500 capture 1-bataille\n"
                                "16000 key A\n16500 capture 2-libre\n"
-                               "16800 key SPACE\n17000 key SPACE\n17300 capture 3-tenu\n"
-                               "17600 key S\n18000 capture 4-pause\n"
-                               "18300 click right\n18400 capture 5-ordre\n"
-                               "19000 key S\n19500 key ESCAPE\n20000 key ESCAPE\n20100 move 250 320\n21500 capture 6-menu\n"
-                               "22000 quit\n";
+                               "16800 key SPACE\n17000 capture 3-tenu\n"
+                               "17200 key SPACE\n17400 capture 4-libre\n"
+                               "17600 move 88 196\n17700 click left\n17800 move 450 250\n18000 capture 5-mage\n"
+                               "18300 key SPACE\n18600 capture 6-mage-tenu\n"
+                               "19000 key S\n19400 capture 7-pause\n"
+                               "19700 click right\n19800 capture 8-ordre\n"
+                               "20400 key S\n20900 key ESCAPE\n21400 key ESCAPE\n21500 move 250 320\n22900 capture 9-menu\n"
+                               "23400 quit\n";
     ASSERT_EQ(jeu.Lancer(script, "b"), 0) << jeu.Lire("b/stderr.txt");
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
     const auto image = [&](const char* nom) {
@@ -60,22 +64,29 @@ TEST(EcranBatailleProgramme, SignesDeLaVueEtUnSeulPointeurDansLeMenu) {
         EXPECT_EQ(i.largeur, 640) << nom;
         return i;
     };
-    const ImagePng bataille = image("1-bataille"), libre = image("2-libre"), tenu = image("3-tenu"),
-                   pause = image("4-pause"), ordre = image("5-ordre"), menu = image("6-menu");
+    const ImagePng bataille = image("1-bataille"), pause = image("7-pause"), ordre = image("8-ordre"),
+                   menu = image("9-menu");
 
-    // The engagement sign: none without a selection; red (engaging freely) then blue (holding),
-    // whole inside the view, right of x 592 and above the pause sign's place.
+    // The engagement sign: none without a selection; then, after each step, red (engaging freely)
+    // or blue (holding), whole inside the view, right of x 592 and above the pause sign's place.
     const auto signe = [](const ImagePng& i, const Critere& c) { return Compter(i, 592, 24, 624, 60, c); };
     EXPECT_EQ(signe(bataille, ROUGE) + signe(bataille, BLEU), 0);
-    EXPECT_GT(signe(libre, ROUGE), 150);
-    EXPECT_EQ(signe(libre, BLEU), 0);
-    EXPECT_GT(signe(tenu, BLEU), 150);
-    EXPECT_EQ(signe(tenu, ROUGE), 0);
-    for (const ImagePng* i : {&libre, &tenu}) EXPECT_EQ(Compter(*i, 560, 24, 592, 60, ROUGE) + Compter(*i, 560, 24, 592, 60, BLEU), 0);
+    struct Etape {
+        const char* capture;
+        bool libre;
+    };
+    for (const Etape& e : {Etape{"2-libre", true}, Etape{"3-tenu", false}, Etape{"4-libre", true},
+                           Etape{"5-mage", true}, Etape{"6-mage-tenu", false}}) {
+        SCOPED_TRACE(e.capture);
+        const ImagePng i = image(e.capture);
+        EXPECT_GT(signe(i, e.libre ? ROUGE : BLEU), 150);
+        EXPECT_EQ(signe(i, e.libre ? BLEU : ROUGE), 0);
+        EXPECT_EQ(Compter(i, 560, 24, 592, 60, ROUGE) + Compter(i, 560, 24, 592, 60, BLEU), 0);
+    }
 
     // The pause sign under it, only while paused.
     const auto attente = [](const ImagePng& i) { return Compter(i, 592, 62, 624, 94, BRONZE); };
-    EXPECT_EQ(attente(tenu), 0);
+    EXPECT_EQ(attente(image("6-mage-tenu")), 0);
     EXPECT_GT(attente(pause), 60);
 
     // The move's sign round the point clicked while paused.

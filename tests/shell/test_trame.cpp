@@ -21,6 +21,7 @@
 #include "shell/saisie.h"
 #include "shell/scenario.h"
 #include "shell/victoire.h"
+#include "world/maitres.h"
 #include "world/mort.h"
 
 namespace {
@@ -214,23 +215,47 @@ TEST_F(Trame, ToutSelectionnerPrendLesChefsDAbord) {
     EXPECT_EQ(TableObjets[heros].selectionne, 1);
 }
 
+// Space switches what the engagement sign shows for the selection, from the first press: groups
+// that all engage freely (as a battle's groups start) hold their ground, then engage again; a
+// selection of both kinds engages freely; a routed group is left as it is and not counted. The
+// speed follows (one slower while engaging freely).
 TEST_F(Trame, EspaceBasculeLEngagementLibreDesGroupesSelectionnes) {
     const int g = GroupesDe(20)[0];
+    const int h = TableObjets[Unite(20, 0, 40, 40)].groupe;
     const int membre = TableGroupes[g].membres[0];
-    const int vitesse = TableObjets[membre].vitesse;
-    EngagementLibre = 0;
-    Touche(ToucheEspace);   // nothing selected: nothing turns over
-    EXPECT_EQ(EngagementLibre, 0);
+    const int vitesse = TableMaitres[20].vitesse;
+    ASSERT_EQ(TableGroupes[g].engagementLibre, 1);
+    EngagementLibre = 0;   // the last switch, whatever it was, has no say
+    Touche(ToucheEspace);  // nothing selected: nothing turns over
+    EXPECT_EQ(TableGroupes[g].engagementLibre, 1);
 
     Groupe__Selection(g);
+    for (int attendu : {0, 1, 0}) {
+        Touche(ToucheEspace);
+        EXPECT_EQ(TableGroupes[g].engagementLibre, attendu);
+        EXPECT_EQ(TableObjets[membre].vitesse, std::max(1, vitesse + (attendu ? -1 : 1)));
+    }
+
+    // g holds, h engages: the mixed selection engages freely, then both hold.
+    TableGroupes[h].engagementLibre = 1;
+    Groupe__Selection(h);
+    ASSERT_EQ(NombreGroupesSelectionnes, 2);
+    for (int attendu : {1, 0}) {
+        Touche(ToucheEspace);
+        EXPECT_EQ(TableGroupes[g].engagementLibre, attendu);
+        EXPECT_EQ(TableGroupes[h].engagementLibre, attendu);
+    }
+
+    // A routed group holding its ground among free ones: the others switch to holding.
+    TableGroupes[g].engagementLibre = 1;
+    TableGroupes[h].engagementLibre = 0;
+    TableGroupes[h].enDeroute = 1;
     Touche(ToucheEspace);
-    EXPECT_EQ(EngagementLibre, 1);
-    EXPECT_EQ(TableGroupes[g].engagementLibre, 1);
-    EXPECT_EQ(TableObjets[membre].vitesse, std::max(1, vitesse - 1));
-    Touche(ToucheEspace);
-    EXPECT_EQ(EngagementLibre, 0);
     EXPECT_EQ(TableGroupes[g].engagementLibre, 0);
-    EXPECT_EQ(TableObjets[membre].vitesse, vitesse + 1);
+    EXPECT_EQ(TableGroupes[h].engagementLibre, 0);
+    Touche(ToucheEspace);
+    EXPECT_EQ(TableGroupes[g].engagementLibre, 1);
+    EXPECT_EQ(TableGroupes[h].engagementLibre, 0);
 }
 
 TEST_F(Trame, LeSurvolChercheEnAnneauxMemeAuBordDeLaCarte) {
