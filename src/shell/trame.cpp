@@ -268,7 +268,9 @@ void EngagementBascule() {
 
 void Echap() {
     if (JeuEnPause) {
-        // Only the pause ends; the flag stays for the next pass.
+        // Only the pause ends: the key is taken, so that the next pass neither deselects nor
+        // opens the in-game menu with it.
+        ToucheEchap = 0;
         Pause__Fin();
         return;
     }

@@ -149,13 +149,12 @@ TEST_F(Trame, LaPauseSortDesChronometresDuScenario) {
         EXPECT_EQ(DebutBataille, t + static_cast<uint32_t>(d));
         EXPECT_EQ(DebutScene, Temps_Ticks());
         if (c.touche == &ToucheEchap) {
-            // The flag stays: the next pass takes it as a plain Escape, here with a group
-            // under command, which only deselects.
-            EXPECT_EQ(ToucheEchap, 1);
+            // Escape ends the pause and nothing else: the key is taken, so that the next pass
+            // neither deselects the group under command nor (with none) opens the in-game menu.
+            EXPECT_EQ(ToucheEchap, 0);
             Groupe__Selection(GroupesDe(20)[0]);
             Appel();
-            EXPECT_EQ(ToucheEchap, 0);
-            EXPECT_EQ(NombreGroupesSelectionnes, 0);
+            EXPECT_EQ(NombreGroupesSelectionnes, 1);
         }
     }
 }
