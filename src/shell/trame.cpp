@@ -17,6 +17,7 @@
 #include "frontend/bestiaire.h"
 #include "frontend/localisation.h"
 #include "frontend/menu_jeu.h"
+#include "platform/son.h"
 #include "platform/temps.h"
 #include "scene/affichage.h"
 #include "scene/carte_reduite.h"
@@ -303,8 +304,9 @@ bool Commandes() {
         Journal(NuagesActifs ? 95 : 94);
     }
     if (MessageDebutScene == 0) {
+        // The log's own opening line is for whoever follows the log, not drawn over the scene.
         MessageDebutScene = 1;
-        Journal(96);
+        Trace_Debogueur(TexteInterface(96));
     }
     if (Touche(ToucheM)) {
         if (JournalActif) {

@@ -15,6 +15,7 @@
 #include "foundation/fenetre.h"
 #include "foundation/polices.h"
 #include "platform/affichage.h"
+#include "platform/son.h"
 #include "scene/carte_reduite.h"
 #include "shell/chefs.h"
 #include "shell/cycles.h"
@@ -161,7 +162,9 @@ TEST_F(Trame, LaPauseSortDesChronometresDuScenario) {
 
 TEST_F(Trame, LesTouchesBasculentEtJournalisent) {
     Appel();
-    EXPECT_EQ(DerniereLigne(), TexteInterface(96));   // the opening line, once
+    // The log's opening line goes to the debugger's output, not over the scene.
+    EXPECT_EQ(DerniereLigne(), "");
+    EXPECT_STREQ(Trace_DerniereLigne(), TexteInterface(96));
     struct Cas {
         int32_t* touche;
         int32_t* bascule;
