@@ -267,7 +267,10 @@ int Boite(int genre, const char* texte, bool bataille) {
             std::copy(fond.begin(), fond.end(), EcranTampon);
         const int page = pages.back();
         Texte__Couleur(COULEUR_TEXTE);
-        const int suite = Texte__Paragraphe(decoupe.message + page, gauche, haut, gauche + largeur, haut + hauteur, 1);
+        // A page holds the lines that fit whole above the words under it: a line starts only when
+        // it ends by the area's bottom.
+        const int suite = Texte__Paragraphe(decoupe.message + page, gauche, haut, gauche + largeur,
+                                            haut + std::max(hauteur - h + 1, 1), 1);
         const bool dernierePage = suite < 0;
         const int yMots = haut + hauteur;
         bool pageSuivante = false, pagePrecedente = false;
