@@ -97,6 +97,29 @@ TEST(EcranBatailleProgramme, SignesDeLaVueEtUnSeulPointeurDansLeMenu) {
     EXPECT_GT(Compter(bataille, 450, 250, 464, 274, POINTEUR), 40);
     EXPECT_EQ(Compter(menu, 440, 240, 480, 290, POINTEUR), 0);
     EXPECT_GT(Compter(menu, 250, 320, 264, 344, POINTEUR), 40);
+
+    // The ground reaches the screen's right edge past the view's 26 cells, down to the lower panel.
+    EXPECT_EQ(BordDroitDessine(bataille, 410), "");
+}
+
+// The battle at 1024 x 768: the ground to the right edge (the view is 42 cells, 1008 pixels), and
+// after the bestiary, nothing of it left there.
+TEST(EcranBatailleProgramme, LeSolJusquAuBordA1024EtApresLeBestiaire) {
+    JeuTemporaire jeu;
+    jeu.Ecrire("ini/Configuration.ini", "0\n1024\n768\n100\n100\n0\n0\n");
+    const std::string script = Debut(322) +
+                               "12000 move 298 434\n12100 click left\n15000 move 500 300\n15500 capture 1-bataille\n"
+                               "16000 key B\n17000 capture 2-bestiaire\n17500 key ESCAPE\n18500 capture 3-apres\n"
+                               "19000 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "l"), 0) << jeu.Lire("l/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const ImagePng bataille = LirePng((jeu.Racine() / "l/1-bataille.png").string());
+    const ImagePng apres = LirePng((jeu.Racine() / "l/3-apres.png").string());
+    ASSERT_EQ(bataille.largeur, 1024);
+    ASSERT_EQ(apres.largeur, 1024);
+    EXPECT_NE(jeu.Lire("l/2-bestiaire.png"), jeu.Lire("l/3-apres.png"));
+    EXPECT_EQ(BordDroitDessine(bataille, 768 - 70), "");
+    EXPECT_EQ(BordDroitDessine(apres, 768 - 70), "");
 }
 
 // A question box opened over a battle (F1 with the help text missing) shows one pointer: the one
