@@ -229,6 +229,7 @@ int Boite(int genre, const char* texte, bool bataille) {
     const uint32_t debut = Temps_Ticks();
     ToucheEntree = ToucheEchap = 0;
     BoutonGauche = ClicGauche = 0;
+    const BoucleModale__EntreesGardees gardees;
     const int32_t survol[3] = {SourisSurvol, SourisSurvolAir, SourisSurvolUnite};
     SourisSurvol = SourisSurvolAir = SourisSurvolUnite = 0;
     PoliceSysteme* policeAvant = EcranDC ? ContexteTexte_ChoisirPolice(EcranDC, Police14) : nullptr;

@@ -138,6 +138,22 @@ TEST_F(BoiteJeu, UnClicRapideRepond) {
     EXPECT_EQ(Question_Formatee("Q()", "Non ?"), 0);
 }
 
+// A right click or a key given to the box stays there: once it is closed, the screen below finds
+// no right press (no move order in battle) and no key (no bestiary).
+TEST_F(BoiteJeu, LesClicsEtTouchesDeLaBoiteNeSortentPas) {
+    ClicDroitEtat = BoutonDroit = 0;
+    Plateforme_InjecterSouris(300, 100);
+    Plateforme_InjecterBouton(false, true);
+    Plateforme_InjecterBouton(false, false);
+    Plateforme_InjecterTouche('B', true);
+    Plateforme_InjecterTouche('B', false);
+    Retour();
+    EXPECT_EQ(Question_Formatee("Q()", "Continuer ?"), 1);
+    EXPECT_EQ(ClicDroitEtat, 0);
+    EXPECT_EQ(BoutonDroit, 0);
+    EXPECT_EQ(ToucheB, 0);
+}
+
 TEST_F(BoiteJeu, ClicOuiContinue) {
     Clic(96 + 200, 157 + 120);
     Erreur_Question("Question()", "Continuer ?");

@@ -6,7 +6,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "image_png.h"
 #include "jeu_temporaire.h"
@@ -120,6 +123,78 @@ TEST(EcranBatailleProgramme, LeSolJusquAuBordA1024EtApresLeBestiaire) {
     EXPECT_NE(jeu.Lire("l/2-bestiaire.png"), jeu.Lire("l/3-apres.png"));
     EXPECT_EQ(BordDroitDessine(bataille, 768 - 70), "");
     EXPECT_EQ(BordDroitDessine(apres, 768 - 70), "");
+}
+
+// The share of the rectangle's pixels where green leads: the battle's grass, the region map's
+// fields and forests; little of the bestiary's dark red pages.
+double Verdure(const ImagePng& i, int x0, int y0, int x1, int y1) {
+    const int n = i.Compter(x0, y0, x1, y1, [](int r, int g, int b) { return g > r && g > b; });
+    return static_cast<double>(n) / ((x1 - x0) * (y1 - y0));
+}
+
+// A key pressed while a box is open over the battle belongs to the box: F1 (the help, two pages
+// closed with Escape twice) with B or S typed over it leaves no bestiary and no pause once closed.
+// B and S typed over the battle itself still act (the checks see both).
+TEST(EcranBatailleProgramme, LesTouchesTapeesSurLAideRestentALAide) {
+    JeuTemporaire jeu;
+    const std::string script = Debut(322) +
+                               "12000 move 298 434\n12100 click left\n15000 move 300 300\n"
+                               "16000 key F1\n16200 capture 1-aide-page1\n16300 key B\n16600 key ESCAPE\n"
+                               "16700 capture 2-aide-page2\n16900 key ESCAPE\n17500 capture 3-apres-b\n"
+                               "18000 key F1\n18300 key S\n18600 key ESCAPE\n18900 key ESCAPE\n19500 capture 4-apres-s\n"
+                               "20000 key B\n21000 capture 5-bestiaire\n21500 key ESCAPE\n22000 key S\n"
+                               "22500 capture 6-pause\n23000 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "k"), 0) << jeu.Lire("k/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const auto image = [&](const char* nom) {
+        ImagePng i = LirePng((jeu.Racine() / "k" / (std::string(nom) + ".png")).string());
+        EXPECT_EQ(i.largeur, 640) << nom;
+        return i;
+    };
+    const ImagePng apresB = image("3-apres-b"), apresS = image("4-apres-s"), bestiaire = image("5-bestiaire"),
+                   pause = image("6-pause");
+    const auto attente = [](const ImagePng& i) { return Compter(i, 592, 62, 624, 94, BRONZE); };
+    EXPECT_GT(Verdure(apresB, 0, 100, 600, 380), 0.5);
+    EXPECT_LT(Verdure(bestiaire, 0, 100, 600, 380), 0.1);
+    EXPECT_EQ(attente(apresS), 0);
+    EXPECT_GT(attente(pause), 60);
+    // The help's two pages differ; after the bestiary nothing of it is left at the right edge.
+    EXPECT_NE(jeu.Lire("k/1-aide-page1.png"), jeu.Lire("k/2-aide-page2.png"));
+    EXPECT_EQ(BordDroitDessine(pause, 410), "");
+}
+
+// The same over the tutorial's boxes: B typed over the region map's opening text, B and S over
+// the battle's tip (the opening of scripts/campagne.txt up to its first battle) act on neither
+// screen once the box is closed.
+TEST(EcranBatailleProgramme, LesTouchesTapeesSurLAstuceEtLeTexteRestentALaBoite) {
+    JeuTemporaire jeu;
+    std::string script;
+    {
+        // The campaign script's lines before its first battle's tip is closed, and ours.
+        std::istringstream lignes(LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts" / "campagne.txt"));
+        std::map<int, std::vector<std::string>> parMoment;
+        for (std::string l; std::getline(lignes, l);) {
+            if (l.empty() || l[0] == '#' || l.find(" capture ") != std::string::npos) continue;
+            const int t = std::stoi(l);
+            if (t < 40000) parMoment[t].push_back(l);
+        }
+        for (const char* l : {"20300 key B", "21500 capture 1-carte", "40000 capture 2-astuce", "40100 key B",
+                              "40200 key S", "40500 key RETURN", "41500 capture 3-bataille", "42000 quit"})
+            parMoment[std::stoi(l)].push_back(l);
+        for (const auto& [t, ls] : parMoment)
+            for (const std::string& l : ls) script += l + "\n";
+    }
+    ASSERT_EQ(jeu.Lancer(script, "t"), 0) << jeu.Lire("t/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const ImagePng carte = LirePng((jeu.Racine() / "t/1-carte.png").string());
+    const ImagePng astuce = LirePng((jeu.Racine() / "t/2-astuce.png").string());
+    const ImagePng bataille = LirePng((jeu.Racine() / "t/3-bataille.png").string());
+    EXPECT_GT(Verdure(carte, 0, 100, 600, 380), 0.5);
+    EXPECT_GT(Verdure(bataille, 0, 100, 600, 380), 0.5);
+    EXPECT_NE(jeu.Lire("t/2-astuce.png"), jeu.Lire("t/3-bataille.png"));
+    EXPECT_EQ(Compter(bataille, 592, 62, 624, 94, BRONZE), 0);
+    EXPECT_EQ(BordDroitDessine(carte, 380), "");
+    EXPECT_EQ(astuce.largeur, 640);
 }
 
 // A question box opened over a battle (F1 with the help text missing) shows one pointer: the one
