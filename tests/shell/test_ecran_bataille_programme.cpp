@@ -1,7 +1,8 @@
 // The battle screen as the program draws it, played headless on the sample game and read back
-// from its captures: the engagement sign in its two frames, the pause sign, the sign of an order
+// from its captures: the engagement sign as Space switches it, the pause sign, the sign of an order
 // given while paused, the in-game menu and a question box with one pointer after the mouse moved,
-// and the special mission's first view on the player's army.
+// the ground to the screen's right edge (640 and 1024 pixels wide), keys typed over boxes, the
+// in-game menu's quit box at 1152 x 864, and the special mission's first view and countdown.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -130,6 +131,33 @@ TEST(EcranBatailleProgramme, LeSolJusquAuBordA1024EtApresLeBestiaire) {
 double Verdure(const ImagePng& i, int x0, int y0, int x1, int y1) {
     const int n = i.Compter(x0, y0, x1, y1, [](int r, int g, int b) { return g > r && g > b; });
     return static_cast<double>(n) / ((x1 - x0) * (y1 - y0));
+}
+
+// The in-game menu over a 1152 x 864 battle: a second after the click on its quit button the quit
+// box stands in the middle of the screen, and a click on its OK there is answered: back to the
+// main menu (640 x 480). The slides take as long as at 640 x 480.
+TEST(EcranBatailleProgramme, LaBoiteQuitterEnPlaceUneSecondeApresA1152) {
+    JeuTemporaire jeu;
+    jeu.Ecrire("ini/Configuration.ini", "0\n1152\n864\n100\n100\n0\n0\n");
+    const int boiteX = (1152 - 448) / 2, boiteY = (864 - 166) / 2;
+    const std::string ok = std::to_string(boiteX + 189 + 18) + " " + std::to_string(boiteY + 108 + 18);
+    const std::string script = Debut(322) +
+                               "12000 move 298 434\n12100 click left\n15000 move 600 400\n15500 capture 1-bataille\n"
+                               "16000 key ESCAPE\n17000 move 900 806\n17100 click left\n"
+                               "18100 move " + ok + "\n18100 capture 2-boite\n18100 click left\n20000 capture 3-menu\n"
+                               "21000 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "q"), 0) << jeu.Lire("q/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const ImagePng bataille = LirePng((jeu.Racine() / "q/1-bataille.png").string());
+    const ImagePng boite = LirePng((jeu.Racine() / "q/2-boite.png").string());
+    const ImagePng menu = LirePng((jeu.Racine() / "q/3-menu.png").string());
+    ASSERT_EQ(bataille.largeur, 1152);
+    ASSERT_EQ(boite.largeur, 1152);
+    const int x0 = boiteX + 20, y0 = boiteY + 20, x1 = boiteX + 428, y1 = boiteY + 100;
+    EXPECT_GT(Verdure(bataille, x0, y0, x1, y1), 0.5);
+    EXPECT_LT(Verdure(boite, x0, y0, x1, y1), 0.05);
+    EXPECT_EQ(menu.largeur, 640);
+    EXPECT_NE(jeu.Lire("q/stderr.txt").find("Region__Quitte(): scene 2"), std::string::npos) << jeu.Lire("q/stderr.txt");
 }
 
 // A key pressed while a box is open over the battle belongs to the box: F1 (the help, two pages
