@@ -161,8 +161,9 @@ TEST(EcranBatailleProgramme, LaBoiteQuitterEnPlaceUneSecondeApresA1152) {
 }
 
 // A key pressed while a box is open over the battle belongs to the box: F1 (the help, two pages
-// closed with Escape twice) with B or S typed over it leaves no bestiary and no pause once closed.
-// B and S typed over the battle itself still act (the checks see both).
+// closed with Escape twice) with B or S typed over it leaves no bestiary and no pause once closed;
+// S typed in the bestiary does not pause the battle once it is left. B and S typed over the
+// battle itself still act (the checks see both).
 TEST(EcranBatailleProgramme, LesTouchesTapeesSurLAideRestentALAide) {
     JeuTemporaire jeu;
     const std::string script = Debut(322) +
@@ -170,7 +171,7 @@ TEST(EcranBatailleProgramme, LesTouchesTapeesSurLAideRestentALAide) {
                                "16000 key F1\n16200 capture 1-aide-page1\n16300 key B\n16600 key ESCAPE\n"
                                "16700 capture 2-aide-page2\n16900 key ESCAPE\n17500 capture 3-apres-b\n"
                                "18000 key F1\n18300 key S\n18600 key ESCAPE\n18900 key ESCAPE\n19500 capture 4-apres-s\n"
-                               "20000 key B\n21000 capture 5-bestiaire\n21500 key ESCAPE\n22000 key S\n"
+                               "20000 key B\n21000 capture 5-bestiaire\n21200 key S\n21500 key ESCAPE\n22000 key S\n"
                                "22500 capture 6-pause\n23000 quit\n";
     ASSERT_EQ(jeu.Lancer(script, "k"), 0) << jeu.Lire("k/stderr.txt");
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
