@@ -44,19 +44,20 @@ std::string Debut(int bouton) {
 
 // A skirmish of the sample (its first map and armies): every group selected, which engage freely
 // from the start; each Space switches what the sign shows, from the first press (hold, engage);
-// a click on the mage keeps its group alone, and Space switches it. S pauses; a right click on the
+// a click on the mage keeps its group alone, and Space switches it: all of it in the battle's first
+// 1.4 seconds (it is on the screen 200 ms after the set-up's confirm). S pauses; a right click on the
 // grass while paused; S again, Escape deselects, the mouse leaves (450, 250) for (250, 320) as
 // Escape opens the in-game menu. The signs stand at the view's top right (its right edge at 624).
 TEST(EcranBatailleProgramme, SignesDeLaVueEtUnSeulPointeurDansLeMenu) {
     JeuTemporaire jeu;
     const std::string script = Debut(322) +
                                "12000 move 298 434\n12100 click left\n"
-                               "15000 move 450 250\n15500 capture 1-bataille\n"
-                               "16000 key A\n16500 capture 2-libre\n"
-                               "16800 key SPACE\n17000 capture 3-tenu\n"
-                               "17200 key SPACE\n17400 capture 4-libre\n"
-                               "17600 move 88 196\n17700 click left\n17800 move 450 250\n18000 capture 5-mage\n"
-                               "18300 key SPACE\n18600 capture 6-mage-tenu\n"
+                               "12200 move 450 250\n12300 capture 1-bataille\n"
+                               "12400 key A\n12500 capture 2-libre\n"
+                               "12600 key SPACE\n12700 capture 3-tenu\n"
+                               "12800 key SPACE\n12900 capture 4-libre\n"
+                               "13000 move 88 196\n13100 click left\n13200 move 450 250\n13300 capture 5-mage\n"
+                               "13400 key SPACE\n13500 capture 6-mage-tenu\n"
                                "19000 key S\n19400 capture 7-pause\n"
                                "19700 click right\n19800 capture 8-ordre\n"
                                "20400 key S\n20900 key ESCAPE\n21400 key ESCAPE\n21500 move 250 320\n22900 capture 9-menu\n"
