@@ -44,6 +44,30 @@ struct ImagePng {
     }
 };
 
+// Whether the last 16 columns of the capture, from its top down to row `bas` (above the lower
+// panel), are drawn as the view beside them: no black pixel, and each channel's mean within
+// `ecart` of the 16 columns left of them. "" when so, else what differs.
+inline std::string BordDroitDessine(const ImagePng& i, int bas, double ecart = 40) {
+    const int x = i.largeur - 16;
+    if (x < 16 || bas > i.hauteur) return "capture too small";
+    const int noirs = i.Compter(x, 0, i.largeur, bas, [](int r, int g, int b) { return r < 8 && g < 8 && b < 8; });
+    if (noirs > 0) return std::to_string(noirs) + " black pixels in the last 16 columns";
+    for (int c = 0; c < 3; ++c) {
+        double bord = 0, vue = 0;
+        for (int y = 0; y < bas; ++y)
+            for (int k = 0; k < 16; ++k) {
+                bord += i.Pixel(x + k, y)[c];
+                vue += i.Pixel(x - 16 + k, y)[c];
+            }
+        bord /= 16.0 * bas;
+        vue /= 16.0 * bas;
+        if (bord - vue > ecart || vue - bord > ecart)
+            return "channel " + std::to_string(c) + ": " + std::to_string(bord) + " in the last columns, " +
+                   std::to_string(vue) + " beside them";
+    }
+    return "";
+}
+
 // Empty (0 x 0) when the file cannot be read.
 inline ImagePng LirePng(const std::string& chemin) {
     ImagePng i;

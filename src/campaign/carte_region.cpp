@@ -21,6 +21,7 @@
 #include "foundation/texte.h"
 #include "foundation/tuiles.h"
 #include "platform/texte.h"
+#include "scene/affichage.h"
 #include "scene/meteo.h"
 #include "scene/palettes.h"
 #include "scene/plans.h"
@@ -325,10 +326,13 @@ void RegionTerrain__Affichage() {
     if (TerrainTuiles == nullptr || TerrainTableOmbrage == nullptr || TerrainNombreTuiles < TUILES_REGION) return;
     TuileLargeurEcran = LargeurEcran;
     TuileTableOmbrage = TerrainTableOmbrage;
+    // The squares of the view, and the one that the screen's right edge cuts while the map goes on.
+    const int colonnes = TUILES_X + (LargeurEcran > EcranDestination.clipGauche + TUILES_X * 48 ? 1 : 0);
     int y = EcranDestination.clipHaut;
     for (int r = 0; r < TUILES_Y; ++r, y += 48) {
         int x = EcranDestination.clipGauche;
-        for (int c = 0; c < TUILES_X; ++c, x += 48) {
+        for (int c = 0; c < colonnes; ++c, x += 48) {
+            if (c + RepereX / 2 >= REGION_LARGEUR / 2) continue;
             const int n = r * 26 + c + RepereX / 2 + RepereY * 13;
             if (n < 0 || n >= TUILES_REGION) continue;
             TuileTexels = TerrainTuiles + static_cast<size_t>(n) * OctetsTuileTerrain;
@@ -347,28 +351,38 @@ void CarteRegion__Affichage() {
     // The skirmish preview has no region.
     if (ModeSceneCourant != 1 || CarteRegionCourante == nullptr) return;
     Region__BornerRepere(&RepereX, &RepereY);
-    RegionTerrain__Affichage();
-    const int x = -RepereX * 24, y = -RepereY * 24;
-    Sprite__Affiche(GFX_FOND, x, y, 0);
-    Sprite__Affiche(GFX_FOND, 624 + x, y, 1);
-    Sprite__Affiche(GFX_FOND, x, 480 + y, 2);
-    Sprite__Affiche(GFX_FOND, 624 + x, 480 + y, 3);
-    // The path of the regiment under the mouse, else the selected one's; then the view zone.
     {
-        Objet* avant = ObjetCourant;
-        Objet* survole = ObjetCase(RepereX + CurseurCaseX, RepereY + CurseurCaseY, FAMILLE_REGIMENT);
-        Objet* choisi = JetonSelectionne();
-        Objet* montre = survole && survole != choisi ? survole : choisi;
-        const RegimentRegion* r = RegimentDe(montre);
-        if (r && r->nbPoints >= 2) {
-            ObjetCourant = montre;
-            RegionDessinerChemin();
+        // The map to the screen's right edge; past the map's own edge (the view at its right end),
+        // black rather than what an earlier screen left there.
+        const Scene__DecoupeEcran ecran;
+        const int finCarte = (REGION_LARGEUR - RepereX) * 24;
+        if (EcranTampon != nullptr && finCarte < LargeurEcran)
+            for (int ligne = 0; ligne < HauteurEcran; ++ligne)
+                std::fill(EcranTampon + static_cast<size_t>(ligne) * LargeurEcran + std::max(finCarte, 0),
+                          EcranTampon + static_cast<size_t>(ligne + 1) * LargeurEcran, uint16_t{0});
+        RegionTerrain__Affichage();
+        const int x = -RepereX * 24, y = -RepereY * 24;
+        Sprite__Affiche(GFX_FOND, x, y, 0);
+        Sprite__Affiche(GFX_FOND, 624 + x, y, 1);
+        Sprite__Affiche(GFX_FOND, x, 480 + y, 2);
+        Sprite__Affiche(GFX_FOND, 624 + x, 480 + y, 3);
+        // The path of the regiment under the mouse, else the selected one's; then the view zone.
+        {
+            Objet* avant = ObjetCourant;
+            Objet* survole = ObjetCase(RepereX + CurseurCaseX, RepereY + CurseurCaseY, FAMILLE_REGIMENT);
+            Objet* choisi = JetonSelectionne();
+            Objet* montre = survole && survole != choisi ? survole : choisi;
+            const RegimentRegion* r = RegimentDe(montre);
+            if (r && r->nbPoints >= 2) {
+                ObjetCourant = montre;
+                RegionDessinerChemin();
+            }
+            ObjetCourant = avant;
+            RegionZoneAccessible__miseAJour();
         }
-        ObjetCourant = avant;
-        RegionZoneAccessible__miseAJour();
+        PlanObjet__RazAffiche();
+        PlanObjet__AffichageRegion();
     }
-    PlanObjet__RazAffiche();
-    PlanObjet__AffichageRegion();
     // The formation screen covers the map: no regiment panel over its slots.
     if (PanneauRegionVisible && !FormationRegionOuverte) CarteRegion__Panneau();
     if (TexteRegionAffiche == 0) {

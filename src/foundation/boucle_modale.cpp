@@ -1,5 +1,7 @@
 #include "foundation/boucle_modale.h"
 
+#include <iterator>
+
 #include "foundation/entrees.h"
 #include "platform/plateforme.h"
 
@@ -39,4 +41,17 @@ bool BoucleModale(const std::function<bool()>& tour, int* codeQuitter) {
     }
     Message_BoucleTerminee();
     return fini;
+}
+
+BoucleModale__EntreesGardees::~BoucleModale__EntreesGardees() {
+    TouchesLevees nouvelles = Entrees_TouchesLevees();
+    bool touche = false;
+    for (size_t i = 0; i < std::size(nouvelles.masque); ++i) {
+        nouvelles.masque[i] &= ~avant_.masque[i];
+        touche = touche || nouvelles.masque[i] != 0;
+    }
+    Entrees_OublierTouches(nouvelles);
+    if (touche) ToucheCaractere = 0;
+    BoutonGauche = ClicGauche = 0;
+    BoutonDroit = ClicDroitEtat = 0;
 }

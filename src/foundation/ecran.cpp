@@ -104,15 +104,15 @@ int Ecran_ModeVideo(int largeur, int hauteur) {
 void Ecran_Affichage() {
     if (EcranTampon == nullptr) return;
     const int largeur = LargeurEcran, hauteur = HauteurEcran;
-    // The view, clamped to the buffer.
-    const int bas = std::clamp(EcranDestination.clipBas, 0, hauteur);
+    // The view's right edge, clamped to the buffer.
     const int droite = std::clamp(EcranDestination.clipDroite, 0, largeur);
     const int niveau = std::clamp(FonduNiveau, 0, 255);
     if (niveau > 0) {
+        // The whole screen: the scene is drawn on past the view's whole cells to its edges.
         const auto& table = TableTexteFondu[niveau];
-        for (int y = 0; y < bas; ++y) {
+        for (int y = 0; y < hauteur; ++y) {
             uint16_t* p = EcranTampon + static_cast<size_t>(y) * largeur;
-            for (int x = 0; x < droite; ++x) {
+            for (int x = 0; x < largeur; ++x) {
                 uint16_t v = p[x];
                 p[x] = static_cast<uint16_t>((table[(v >> 10) & 31] << 10) | (table[(v >> 5) & 31] << 5) | table[v & 31]);
             }

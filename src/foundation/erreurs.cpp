@@ -135,6 +135,7 @@ void DessinerBoite(int objet, int x0, int y0, int extra) {
 // or the quit message's wParam when the quit message arrives.
 int Boite(const char* texte, bool question) {
     const int code = codeSortieRapport;
+    const BoucleModale__EntreesGardees gardees;   // no click of the box acts on the screen below
     PoliceSysteme* policeAvant = ContexteTexte_ChoisirPolice(EcranDC, PoliceBase);
     // Each box keeps its own copies, so that a box opened over another leaves the first intact.
     const size_t longueur = std::strlen(texte);

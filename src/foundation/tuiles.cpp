@@ -20,14 +20,21 @@ namespace {
 constexpr int32_t N = TailleTuile;
 constexpr int32_t Demi = 0x8000;
 
-// Where the tile goes in the back buffer, or null when it does not lie wholly inside it.
-uint16_t* DestinationTuile() {
-    if (EcranTampon == nullptr || TuileTexels == nullptr || TuileTableOmbrage == nullptr) return nullptr;
+// Where the tile goes in the back buffer, with the part of it inside the buffer's right and bottom
+// edges (the last partial square of a view); null when it starts outside or its pitch cannot hold it.
+struct Destination {
+    uint16_t* ecran = nullptr;
+    int32_t largeur = 0, hauteur = 0;
+};
+Destination DestinationTuile() {
+    if (EcranTampon == nullptr || TuileTexels == nullptr || TuileTableOmbrage == nullptr) return {};
     const int64_t pas = TuileLargeurEcran;
-    if (TuileX < 0 || TuileY < 0 || pas < N || TuileX > pas - N) return nullptr;
-    const int64_t fin = (static_cast<int64_t>(TuileY) + N - 1) * pas + TuileX + N;
-    if (fin > static_cast<int64_t>(LargeurEcran) * HauteurEcran) return nullptr;
-    return EcranTampon + static_cast<int64_t>(TuileY) * pas + TuileX;
+    if (TuileX < 0 || TuileY < 0 || pas < N || TuileX >= pas || TuileY >= HauteurEcran) return {};
+    const int32_t largeur = static_cast<int32_t>(std::min<int64_t>(N, pas - TuileX));
+    const int32_t hauteur = std::min(N, HauteurEcran - TuileY);
+    const int64_t fin = (static_cast<int64_t>(TuileY) + hauteur - 1) * pas + TuileX + largeur;
+    if (fin > static_cast<int64_t>(LargeurEcran) * HauteurEcran) return {};
+    return {EcranTampon + static_cast<int64_t>(TuileY) * pas + TuileX, largeur, hauteur};
 }
 
 // The corner lights as drawn (kept in 0..127): top left, top right, bottom left, bottom right.
@@ -49,18 +56,18 @@ void Bords(const int32_t (&coins)[4], int32_t (&gauche)[N], int32_t (&droite)[N]
     }
 }
 
-// Both renderers, into `ecran` of pitch `pas`: with `transparent`, texel 0 is skipped and the
-// light does not advance there.
+// Both renderers, into `ecran` of pitch `pas`, the first `largeur` columns of the first `hauteur`
+// rows: with `transparent`, texel 0 is skipped and the light does not advance there.
 template <bool transparent>
-void Gouraud(uint16_t* ecran, int64_t pasEcran, const int32_t (&coins)[4]) {
+void Gouraud(uint16_t* ecran, int64_t pasEcran, const int32_t (&coins)[4], int32_t largeur = N, int32_t hauteur = N) {
     int32_t gauche[N], droite[N];
     Bords(coins, gauche, droite);
     const uint8_t* texel = TuileTexels;
     const uint16_t* const table = TuileTableOmbrage;
-    for (int32_t ligne = 0; ligne < N; ++ligne, ecran += pasEcran, texel += N) {
+    for (int32_t ligne = 0; ligne < hauteur; ++ligne, ecran += pasEcran, texel += N) {
         const int32_t pas = (droite[ligne] - gauche[ligne]) / N;
         int32_t lumiere = gauche[ligne] + Demi;
-        for (int32_t x = 0; x < N; ++x) {
+        for (int32_t x = 0; x < largeur; ++x) {
             if (transparent && texel[x] == 0) continue;
             lumiere += pas;
             ecran[x] = table[((lumiere >> 16) & 0x7F) * 256 + texel[x]];
@@ -70,11 +77,11 @@ void Gouraud(uint16_t* ecran, int64_t pasEcran, const int32_t (&coins)[4]) {
 
 template <bool transparent>
 void Gouraud() {
-    uint16_t* ecran = DestinationTuile();
-    if (ecran == nullptr) return;
+    const Destination d = DestinationTuile();
+    if (d.ecran == nullptr) return;
     int32_t coins[4];
     Coins(coins);
-    Gouraud<transparent>(ecran, TuileLargeurEcran, coins);
+    Gouraud<transparent>(d.ecran, TuileLargeurEcran, coins, d.largeur, d.hauteur);
 }
 
 }  // namespace
@@ -84,8 +91,9 @@ void Tuile_AffichageGouraud() { Gouraud<false>(); }
 void Tuile_AffichageGouraud2() { Gouraud<true>(); }
 
 void Tuile_AffichageGouraudMemo(TuileMemo& m, bool transparent) {
-    uint16_t* ecran = DestinationTuile();
-    if (ecran == nullptr) return;
+    const Destination d = DestinationTuile();
+    if (d.ecran == nullptr) return;
+    uint16_t* ecran = d.ecran;
     int32_t coins[4];
     Coins(coins);
     if (!m.valide || m.transparent != transparent || m.texels != TuileTexels || m.table != TuileTableOmbrage ||
@@ -107,12 +115,12 @@ void Tuile_AffichageGouraudMemo(TuileMemo& m, bool transparent) {
     }
     const uint16_t* pixels = m.pixels.data();
     const uint16_t* masque = m.masque.data();
-    for (int32_t ligne = 0; ligne < N; ++ligne, ecran += TuileLargeurEcran, pixels += N, masque += N) {
+    for (int32_t ligne = 0; ligne < d.hauteur; ++ligne, ecran += TuileLargeurEcran, pixels += N, masque += N) {
         if (m.plein) {
-            std::memcpy(ecran, pixels, N * sizeof *ecran);
+            std::memcpy(ecran, pixels, static_cast<size_t>(d.largeur) * sizeof *ecran);
             continue;
         }
-        for (int32_t x = 0; x < N; ++x) ecran[x] = static_cast<uint16_t>((ecran[x] & ~masque[x]) | pixels[x]);
+        for (int32_t x = 0; x < d.largeur; ++x) ecran[x] = static_cast<uint16_t>((ecran[x] & ~masque[x]) | pixels[x]);
     }
 }
 
@@ -139,9 +147,12 @@ void Pixels_Conversion24Vers555(const uint8_t* source, uint16_t* destination) {
 
 void Tuile_Copie48(const uint16_t* source, uint16_t* destination, int32_t x, int32_t y) {
     if (source == nullptr || destination == nullptr) return;
-    if (x < 0 || y < 0 || x > LargeurEcran - N || y > HauteurEcran - N) return;
-    for (int32_t ligne = 0; ligne < N; ++ligne)
-        std::memcpy(destination + static_cast<int64_t>(y + ligne) * LargeurEcran + x, source + ligne * N, N * 2);
+    if (x < 0 || y < 0 || x >= LargeurEcran || y >= HauteurEcran) return;
+    // A block past the right or bottom edge is cut there.
+    const int32_t largeur = std::min(N, LargeurEcran - x), hauteur = std::min(N, HauteurEcran - y);
+    for (int32_t ligne = 0; ligne < hauteur; ++ligne)
+        std::memcpy(destination + static_cast<int64_t>(y + ligne) * LargeurEcran + x, source + ligne * N,
+                    static_cast<size_t>(largeur) * 2);
 }
 
 void Pixel_AjoutRGB(uint16_t* image, int32_t x, int32_t y, int32_t r, int32_t g, int32_t b) {

@@ -19,7 +19,8 @@ extern const uint16_t* TuileTableOmbrage;   // 128 light steps x 256 palette ind
 inline constexpr int32_t TailleTuile = 48;
 
 // Draws the tile into the back buffer with the light interpolated across it; every texel is drawn.
-// A tile not wholly inside the back buffer is not drawn.
+// A tile reaching past the buffer's right or bottom edge is cut there (the light across it as for
+// the whole tile); one starting left of or above the buffer, or outside it, is not drawn.
 void Tuile_AffichageGouraud();
 // The same with palette index 0 transparent; the light advances only at drawn pixels.
 void Tuile_AffichageGouraud2();
@@ -51,7 +52,8 @@ void Tuile_AdditionSaturee(uint8_t* destination, const uint8_t* source, const ui
 // Packs the 2304 pixels of a 5-bit tile into 5-5-5 pixels (red << 10 | green << 5 | blue).
 void Pixels_Conversion24Vers555(const uint8_t* source, uint16_t* destination);
 // Copies a 48 x 48 block of 16-bit pixels (contiguous rows) into a screen-sized buffer (pitch
-// LargeurEcran) at (x, y). A block not wholly inside the screen is not copied.
+// LargeurEcran) at (x, y), cut at the screen's right and bottom edges. A block starting left of
+// or above the screen, or outside it, is not copied.
 void Tuile_Copie48(const uint16_t* source, uint16_t* destination, int32_t x, int32_t y);
 // Adds r, g and b to the fields of pixel (x, y) of a screen-sized 5-5-5 image, each field kept in
 // 0..31. A pixel outside the screen is left alone.

@@ -7,6 +7,7 @@
 #include "campaign/armee_fichiers.h"
 #include "campaign/gestion_armee.h"
 #include "campaign/victoire_region.h"
+#include "foundation/boucle_modale.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
@@ -580,6 +581,8 @@ void BestiaireFermeture() {
 }
 
 void BestiaireEcran() {
+    // Opened over a scene, it keeps the keys typed in it (S does not pause the battle afterwards).
+    const BoucleModale__EntreesGardees gardees;
     BestiaireOuverture();
     if (BestiaireAEntrees()) {
         // About 25 frames a second.

@@ -191,6 +191,27 @@ void Restaurer() {
     Terminer(1);
 }
 
+// The states that take clicks: the idle menu, the save lists, the options panel and the quit box.
+bool PrendClics(int32_t etat) {
+    switch (etat) {
+        case 0: case 103: case 104: case 203: case 303: case 603: return true;
+        default: return false;
+    }
+}
+
+// The waits whose slides bring in the next state that takes clicks: a click made during them is
+// kept for it. The first wait after a choice is not one of them.
+bool GardeClics(int32_t etat) {
+    switch (etat) {
+        case -2: case -1:
+        case 101: case 102: case 106: case 107:
+        case 201: case 202: case 206: case 207:
+        case 301: case 302: case 305: case 306:
+        case 601: case 602: case 606: return true;
+        default: return false;
+    }
+}
+
 void Etape() {
     switch (MenuJeuEtat) {
         case -2:
@@ -520,23 +541,52 @@ void MenuJeu__Preparation() {
     MenuJeuDecompte = 0;
 }
 
-bool MenuJeu__Tour(int* resultat) {
-    // A press since the last turn counts as the button held for this turn, however short it was.
-    const bool tenu = BoutonGauche != 0;
-    if (ClicGauche) BoutonGauche = 1;
-    ClicGauche = 0;
-    // A key this state does not take is dropped, not left for the next one.
-    const TouchesLevees levees = Entrees_TouchesLevees();
-    Etape();
-    Entrees_OublierTouches(levees);
-    if (!tenu) BoutonGauche = 0;
-    for (int i = 0; i < NbBoutonsMenu && i < NB_WIDGETS; ++i) Bouton__Affichage(&B(i));
-    Surimpression();
-    if (EmplacementVideChoisi) {
-        EmplacementVideChoisi = false;
-        Avertissement("MenuJeu()", "%s : aucune partie à charger", TexteInterface(20));
+int MenuJeu__PasDus(uint32_t* prochain, uint32_t maintenant) {
+    const uint32_t retard = maintenant - *prochain;
+    if (static_cast<int32_t>(retard) < 0) {   // early: the step of this frame
+        *prochain += PERIODE_MENU_JEU;
+        return 1;
     }
-    Menu__Pointeur();
+    if (retard / PERIODE_MENU_JEU >= PAS_GLISSEMENT) {
+        // A long stall (a box of its own, the window moved) is not made up beyond one slide.
+        *prochain = maintenant + PERIODE_MENU_JEU;
+        return PAS_GLISSEMENT;
+    }
+    const int pas = static_cast<int>(retard / PERIODE_MENU_JEU) + 1;
+    *prochain += static_cast<uint32_t>(pas) * PERIODE_MENU_JEU;
+    return pas;
+}
+
+bool MenuJeu__Tour(int* resultat, int pas) {
+    for (int k = 0; k < std::max(pas, 1) && !Fin; ++k) {
+        // A press since the last step counts as the button held for this step, however short it
+        // was. While a box or the buttons slide towards a state that takes clicks, a press waits
+        // for that state rather than being lost; the slide that follows a choice drops it (the
+        // choice's own second click).
+        const bool tenu = BoutonGauche != 0;
+        if (ClicGauche && (PrendClics(MenuJeuEtat) || !GardeClics(MenuJeuEtat))) {
+            if (PrendClics(MenuJeuEtat)) BoutonGauche = 1;
+            ClicGauche = 0;
+        }
+        // A key this state does not take is dropped, not left for the next one.
+        const TouchesLevees levees = Entrees_TouchesLevees();
+        Etape();
+        Entrees_OublierTouches(levees);
+        if (!tenu) BoutonGauche = 0;
+        const bool dessinee = k == std::max(pas, 1) - 1 || Fin;
+        for (int i = 0; i < NbBoutonsMenu && i < NB_WIDGETS; ++i) {
+            if (dessinee) Bouton__Affichage(&B(i));
+            else Bouton__Avance(&B(i));
+        }
+        if (dessinee) {
+            Surimpression();
+            if (EmplacementVideChoisi) {
+                EmplacementVideChoisi = false;
+                Avertissement("MenuJeu()", "%s : aucune partie à charger", TexteInterface(20));
+            }
+            Menu__Pointeur();
+        }
+    }
     if (resultat) *resultat = Choix;
     return Fin;
 }
@@ -555,13 +605,17 @@ int MenuJeu() {
     const int32_t boutonsAvant = NbBoutonsMenu;
     MenuJeu__Preparation();
     int resultat = -1;
+    uint32_t prochain = Temps_Ticks();   // when the next step is due
     // Every message waiting is taken before each frame: a click acts on the next one.
     const bool fini = BoucleModale([&] {
         const bool memeEcran = EcranTampon && LargeurEcran == largeurFond && HauteurEcran == hauteurFond;
         if (memeEcran && !fond.empty()) std::copy(fond.begin(), fond.end(), EcranTampon);
-        const bool fin = MenuJeu__Tour(&resultat);
+        const bool fin = MenuJeu__Tour(&resultat, MenuJeu__PasDus(&prochain, Temps_Ticks()));
         Ecran_Affichage();
-        if (!fin) Temps_Dormir(66);
+        if (!fin) {
+            const int32_t attente = static_cast<int32_t>(prochain - Temps_Ticks());
+            if (attente > 0) Temps_Dormir(static_cast<uint32_t>(attente));
+        }
         return fin;
     }, nullptr);
     if (SaisieEnCours && (MenuJeuEtat == 104 || MenuJeuEtat == 700)) FinSaisie();

@@ -228,12 +228,15 @@ void Bouton__Affichage(BoutonMenu* b) {
             Texte__AfficheOmbre(b->x + 32, b->y + 32, "%s", texte);
         }
     }
-    if (b->pas > 0) {
-        b->x += (b->cibleX - b->x) / b->pas;
-        b->y += (b->cibleY - b->y) / b->pas;
-        b->pas -= 1;
-    }
+    Bouton__Avance(b);
     Texte__Couleur(avant);
+}
+
+void Bouton__Avance(BoutonMenu* b) {
+    if (b == nullptr || b->pas <= 0) return;
+    b->x += (b->cibleX - b->x) / b->pas;
+    b->y += (b->cibleY - b->y) / b->pas;
+    b->pas -= 1;
 }
 
 void Menu__Logo(LogoMenu mode, int32_t decompte) {

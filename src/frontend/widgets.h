@@ -64,6 +64,8 @@ void Panneau3__Initialisation(BoutonMenu* b, int32_t x, int32_t y, int32_t large
 void Bouton__Deplacement(BoutonMenu* b, int32_t x, int32_t y, int32_t pas);
 // Draws the widget when any of it is on the screen, then moves it one step.
 void Bouton__Affichage(BoutonMenu* b);
+// One step of the widget's slide without drawing it (a step whose frame is not shown).
+void Bouton__Avance(BoutonMenu* b);
 
 // The logo (sprite 16): opaque, fading out or fading in over the 6 frames of a countdown.
 enum class LogoMenu { Opaque, Disparait, Apparait };

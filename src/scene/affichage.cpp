@@ -45,6 +45,10 @@ int32_t ImagePause = 0;
 namespace {
 
 constexpr int POLICE_BASE = 2;
+// The engagement sign stands at the view's top right from y 24 (its plaque 34 high, the pause
+// sign's place under it, where no countdown shows while paused): the countdowns start below it.
+constexpr int Y_SIGNE = 24, HAUTEUR_SIGNE = 34;
+constexpr int Y_CHRONOMETRES = Y_SIGNE + HAUTEUR_SIGNE + 4 + 11;   // a text's top is 11 above its y
 
 // The last frame as it was just before its pointer was drawn, and with it.
 std::vector<uint16_t> ImageSansPointeur, ImageAvecPointeur;
@@ -138,12 +142,12 @@ void SigneEngagement() {
     }
     const int x = DroiteVue() - 32;
     if (libres == 0) {
-        Sprite__Affiche(88, x, 24, 0);
+        Sprite__Affiche(88, x, Y_SIGNE, 0);
     } else if (autres == 0) {
-        Sprite__Affiche(88, x, 24, 1);
+        Sprite__Affiche(88, x, Y_SIGNE, 1);
     } else {
-        Sprite__Affiche(88, x, 24, 0);
-        Sprite__Affiche(88, DroiteVue() - 64, 24, 1);
+        Sprite__Affiche(88, x, Y_SIGNE, 0);
+        Sprite__Affiche(88, DroiteVue() - 64, Y_SIGNE, 1);
     }
 }
 
@@ -163,7 +167,7 @@ void Chronometres() {
         if (rouge) Texte__Couleur(0x0000FF);
         TailleTexte t;
         Texte__Taille(texte, &t);
-        Texte__AfficheOmbre(LargeurEcran - t.largeur - 20, 50 + i * t.hauteur, "%s", texte);
+        Texte__AfficheOmbre(LargeurEcran - t.largeur - 20, Y_CHRONOMETRES + i * t.hauteur, "%s", texte);
         Texte__Couleur(couleur);
         Texte__ChoixFonte(police);
     }
@@ -180,6 +184,16 @@ void Chronometre__Texte(int32_t reste, int32_t duree, char* texte, size_t taille
     else std::snprintf(texte, taille, "%d : 0%d", minutes, secondes % 60);
 }
 
+Scene__DecoupeEcran::Scene__DecoupeEcran() : droite_(EcranDestination.clipDroite), bas_(EcranDestination.clipBas) {
+    EcranDestination.clipDroite = std::max(droite_, LargeurEcran);
+    EcranDestination.clipBas = std::max(bas_, HauteurEcran);
+}
+
+Scene__DecoupeEcran::~Scene__DecoupeEcran() {
+    EcranDestination.clipDroite = droite_;
+    EcranDestination.clipBas = bas_;
+}
+
 void Scene__Affichage() {
     // 1. No scene loaded.
     if (GrilleUnites == nullptr) return;
@@ -191,19 +205,24 @@ void Scene__Affichage() {
     if (ModeSceneCourant != 0 && ModeSceneCourant != 2) {
         CarteRegion__Affichage();
     } else {
-        Terrain__Affichage();                                                    // 4
-        Particules_Affichage(PlanParticules0.data(), NombreParticules0);         // 5
-        PlanObjet__MarquageVisible();                                            // 6
-        MoteurAffichage__PlansObjets();
-        PlanObjet__FileAffichage();
-        if (NuagesActifs) Nuages__Affichage();                                   // 7
-        Particules_Affichage(PlanParticules1.data(), NombreParticules1);         // 8
-        MarqueurOrdre__Affichage();                                              // 9
-        Particules_Affichage(PlanParticules2.data(), NombreParticules2);         // 10
-        ProjectileAffichage();                                                   // 11
-        if (ModeSceneCourant == 2) Eclair__Affichage();                          // 12
-        PlanObjet__AffichageHaut();                                              // 13
-        if (CasesNeige >= 81 && !JeuEnPause) Neige__Emission();                  // 14
+        {
+            // The ground and what stands on it to the screen's edges; which objects are drawn
+            // (and the state their drawing keeps) is the view's whole cells' as before.
+            const Scene__DecoupeEcran ecran;
+            Terrain__Affichage();                                                // 4
+            Particules_Affichage(PlanParticules0.data(), NombreParticules0);     // 5
+            PlanObjet__MarquageVisible();                                        // 6
+            MoteurAffichage__PlansObjets();
+            PlanObjet__FileAffichage();
+            if (NuagesActifs) Nuages__Affichage();                               // 7
+            Particules_Affichage(PlanParticules1.data(), NombreParticules1);     // 8
+            MarqueurOrdre__Affichage();                                          // 9
+            Particules_Affichage(PlanParticules2.data(), NombreParticules2);     // 10
+            ProjectileAffichage();                                               // 11
+            if (ModeSceneCourant == 2) Eclair__Affichage();                      // 12
+            PlanObjet__AffichageHaut();                                          // 13
+            if (CasesNeige >= 81 && !JeuEnPause) Neige__Emission();              // 14
+        }
         if (ModeSceneCourant == 2) TextesBataille();                             // 16
         if (ModeSceneCourant == 0) BanniereChateau();                            // 17
         InfoBulle__Affichage();                                                  // 18

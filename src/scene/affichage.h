@@ -17,6 +17,21 @@ extern int32_t ImagePause;
 
 void Scene__Affichage();
 
+// The view is a whole number of cells (624 pixels of a 640-pixel screen); the ground, the objects
+// and the lower board are drawn on to the screen's right and bottom edges, while the signs, the
+// minimap and the panels keep to the view. For the life of the object the drawing clip reaches
+// those edges.
+class Scene__DecoupeEcran {
+  public:
+    Scene__DecoupeEcran();
+    ~Scene__DecoupeEcran();
+    Scene__DecoupeEcran(const Scene__DecoupeEcran&) = delete;
+    Scene__DecoupeEcran& operator=(const Scene__DecoupeEcran&) = delete;
+
+  private:
+    int32_t droite_, bas_;
+};
+
 // A box opening over the scene's last frame takes the scene's pointer out of the back buffer, so
 // that the box's own pointer is the only one: false (nothing changed) when the back buffer holds
 // anything else than that frame as it was drawn.

@@ -10,6 +10,7 @@
 #include "campaign/carte_region.h"
 #include "campaign/region.h"
 #include "campaign/zone_region.h"
+#include "foundation/ecran.h"
 #include "foundation/erreurs.h"
 #include "foundation/objetsgfx.h"
 #include "scene/elements.h"
@@ -304,10 +305,12 @@ void PlanObjet__AffichageHaut() {
 }
 
 void PlanObjet__AffichageRegion() {
+    // On the region map the column that the screen's right edge cuts is drawn too.
+    const int droite = std::min(ColonneDroite() + (LargeurEcran > CasesVisiblesX * 24 ? 1 : 0), N - 1);
     for (int y = std::max(RepereY, 0); y <= std::min(RepereY + CasesVisiblesY, N - 1); ++y) {
         if (ModeSceneCourant == 1)
-            for (int x = ColonneDroite(); x >= ColonneGauche(); --x) CarteRegion__Objets(x, y);
-        for (int x = ColonneGauche(); x <= ColonneDroite(); ++x) {
+            for (int x = droite; x >= ColonneGauche(); --x) CarteRegion__Objets(x, y);
+        for (int x = ColonneGauche(); x <= droite; ++x) {
             Objet* o = ObjetDe(GrilleUnites, x, y);
             if (o == nullptr || o->dejaAffiche) continue;
             o->dejaAffiche = 1;

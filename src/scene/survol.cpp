@@ -10,6 +10,7 @@
 #include "foundation/objetsgfx.h"
 #include "foundation/polices.h"
 #include "foundation/texte.h"
+#include "scene/affichage.h"
 #include "scene/panneau.h"
 #include "shell/conditions.h"    // TableAttaque
 #include "shell/curseur.h"
@@ -107,7 +108,18 @@ void InfoBulle__Affichage() {
     }
     const int bas = EcranDestination.clipBas;
     Sprite__AfficheTrs50(OBJET_PANNEAU, 0, bas, 0);
-    if (LargeurEcran > 640) Sprite__AfficheTrs50(OBJET_PANNEAU, 624, bas, 0);
+    {
+        // The board on to the screen's right edge (a second one from x 624, cut at the edge), and
+        // below a view that stops short of the bottom edge (800 x 600), its lower rows again there.
+        const Scene__DecoupeEcran ecran;
+        for (int x = 624; x < LargeurEcran; x += 624) Sprite__AfficheTrs50(OBJET_PANNEAU, x, bas, 0);
+        if (HauteurEcran > bas) {
+            const int32_t haut = EcranDestination.clipHaut;
+            EcranDestination.clipHaut = bas;
+            for (int x = 0; x < LargeurEcran; x += 624) Sprite__AfficheTrs50(OBJET_PANNEAU, x, HauteurEcran, 0);
+            EcranDestination.clipHaut = haut;
+        }
+    }
 
     const int survol = Survol__Objet();
     if (survol) {

@@ -108,9 +108,17 @@ void DessinerTuile(int32_t n, size_t& place) {
 }
 
 int32_t Coin(int32_t i, int32_t j) {
+    i = std::clamp(i, 0, CasesVisiblesX - 1);
+    j = std::clamp(j, 0, CasesVisiblesY);
     return std::clamp(GrilleLumiereSomme[static_cast<size_t>(j) * CasesVisiblesX + i] + IntensiteLumineuse, 0,
                       LumiereMax);
 }
+
+// The squares drawn across and down: the view's whole squares, and the last one that the screen's
+// right or bottom edge cuts (the view is 624 pixels wide at 640), so that the ground reaches the
+// screen's edges; the tile renderers cut that square at the edge.
+int32_t CarresX() { return TuilesVisiblesX + (LargeurEcran > EcranDestination.clipGauche + TuilesVisiblesX * 48 ? 1 : 0); }
+int32_t CarresY() { return TuilesVisiblesY + (HauteurEcran > EcranDestination.clipHaut + TuilesVisiblesY * 48 ? 1 : 0); }
 
 void Carres() {
     if (TableDebutLigne == nullptr || TerrainTableOmbrage == nullptr) return;
@@ -123,7 +131,7 @@ void Carres() {
     }
     size_t place = 0;
     int32_t y = EcranDestination.clipHaut;
-    for (int32_t j = 0; j < TuilesVisiblesY; ++j, y += 48) {
+    for (int32_t j = 0; j < CarresY(); ++j, y += 48) {
         const int32_t ligne = RepereY / 2 + j;
         if (ligne < 0 || ligne >= LIGNES_TUILES) continue;
         const int32_t debut = std::clamp(DebutLigne[ligne], 0, NombreEntreesTuiles);
@@ -137,7 +145,7 @@ void Carres() {
             while (p < fin && TableDebutLigne[p] < 1) ++p;
         }
         int32_t x = EcranDestination.clipGauche;
-        for (int32_t i = 0; i < TuilesVisiblesX && p < fin; ++i, x += 48) {
+        for (int32_t i = 0; i < CarresX() && p < fin; ++i, x += 48) {
             TuileX = x;
             TuileY = y;
             TuileIntensiteHautGauche = Coin(i, j);
@@ -154,8 +162,8 @@ void Carres() {
 // advances the animation on even cycles.
 void LiquideVisible(uint8_t lettre, void (*animation)(), void (*affichage)(int32_t, int32_t)) {
     bool premier = true;
-    for (int32_t j = 0; j < TuilesVisiblesY; ++j)
-        for (int32_t i = 0; i < TuilesVisiblesX; ++i) {
+    for (int32_t j = 0; j < CarresY(); ++j)
+        for (int32_t i = 0; i < CarresX(); ++i) {
             const int32_t x = RepereX + 2 * i, y = RepereY + 2 * j;
             if (Matiere(x, y) != lettre && Matiere(x + 1, y) != lettre && Matiere(x, y + 1) != lettre &&
                 Matiere(x + 1, y + 1) != lettre)

@@ -146,7 +146,6 @@ int Chef_Placement(int maitre, int armee, int pointEntree, int rayon) {
             if (!Cercle__PointAdmis(x, y) || !Renforts_CaseLibre(x, y, taille)) continue;
             const int g = Groupe___Creation(maitre, armee, x, y, 1, 1, ((pointEntree % 8) + 8) % 8);
             if (g <= 0 || TableGroupes[static_cast<size_t>(g)].nbMembres <= 0) return -1;
-            EngagementLibre = !EngagementLibre;
             TableGroupes[static_cast<size_t>(g)].engagementLibre = 0;
             Groupe__VitesseCommune(g, 1);
             if (maitre == MAITRE_HEROS) {

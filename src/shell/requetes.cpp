@@ -229,6 +229,7 @@ int Boite(int genre, const char* texte, bool bataille) {
     const uint32_t debut = Temps_Ticks();
     ToucheEntree = ToucheEchap = 0;
     BoutonGauche = ClicGauche = 0;
+    const BoucleModale__EntreesGardees gardees;
     const int32_t survol[3] = {SourisSurvol, SourisSurvolAir, SourisSurvolUnite};
     SourisSurvol = SourisSurvolAir = SourisSurvolUnite = 0;
     PoliceSysteme* policeAvant = EcranDC ? ContexteTexte_ChoisirPolice(EcranDC, Police14) : nullptr;
@@ -267,7 +268,10 @@ int Boite(int genre, const char* texte, bool bataille) {
             std::copy(fond.begin(), fond.end(), EcranTampon);
         const int page = pages.back();
         Texte__Couleur(COULEUR_TEXTE);
-        const int suite = Texte__Paragraphe(decoupe.message + page, gauche, haut, gauche + largeur, haut + hauteur, 1);
+        // A page holds the lines that fit whole above the words under it: a line starts only when
+        // it ends by the area's bottom.
+        const int suite = Texte__Paragraphe(decoupe.message + page, gauche, haut, gauche + largeur,
+                                            haut + std::max(hauteur - h + 1, 1), 1);
         const bool dernierePage = suite < 0;
         const int yMots = haut + hauteur;
         bool pageSuivante = false, pagePrecedente = false;

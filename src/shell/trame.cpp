@@ -17,6 +17,7 @@
 #include "frontend/bestiaire.h"
 #include "frontend/localisation.h"
 #include "frontend/menu_jeu.h"
+#include "platform/son.h"
 #include "platform/temps.h"
 #include "scene/affichage.h"
 #include "scene/carte_reduite.h"
@@ -244,22 +245,33 @@ void GroupesNumerotes(bool rappel) {
     ToucheCaractere = 0;
 }
 
+// Space switches what the sign shows for the selection: groups that all engage freely hold their
+// ground, any other selection engages freely. The groups a rout took out of command keep theirs.
 void EngagementBascule() {
-    EngagementLibre = !EngagementLibre;
     if (GroupeEnSelection == -1) return;
-    for (int i = 0; i < NombreGroupesSelectionnes; ++i) {
+    const auto commandable = [](int g) { return Groupe__Actif(g) && !TableGroupes[static_cast<size_t>(g)].enDeroute; };
+    bool tousLibres = true, aucun = true;
+    for (int i = 0; i < NombreGroupesSelectionnes && i < NOMBRE_GROUPES; ++i) {
         const int g = GroupesSelectionnes[static_cast<size_t>(i)];
-        if (!Groupe__Actif(g)) continue;
-        Groupe& gr = TableGroupes[static_cast<size_t>(g)];
-        if (gr.enDeroute) continue;
-        gr.engagementLibre = EngagementLibre;
+        if (!commandable(g)) continue;
+        aucun = false;
+        tousLibres = tousLibres && TableGroupes[static_cast<size_t>(g)].engagementLibre == 1;
+    }
+    if (aucun) return;
+    EngagementLibre = tousLibres ? 0 : 1;
+    for (int i = 0; i < NombreGroupesSelectionnes && i < NOMBRE_GROUPES; ++i) {
+        const int g = GroupesSelectionnes[static_cast<size_t>(i)];
+        if (!commandable(g)) continue;
+        TableGroupes[static_cast<size_t>(g)].engagementLibre = EngagementLibre;
         Groupe__VitesseCommune(g, EngagementLibre ? -1 : 1);
     }
 }
 
 void Echap() {
     if (JeuEnPause) {
-        // Only the pause ends; the flag stays for the next pass.
+        // Only the pause ends: the key is taken, so that the next pass neither deselects nor
+        // opens the in-game menu with it.
+        ToucheEchap = 0;
         Pause__Fin();
         return;
     }
@@ -292,8 +304,9 @@ bool Commandes() {
         Journal(NuagesActifs ? 95 : 94);
     }
     if (MessageDebutScene == 0) {
+        // The log's own opening line is for whoever follows the log, not drawn over the scene.
         MessageDebutScene = 1;
-        Journal(96);
+        Trace_Debogueur(TexteInterface(96));
     }
     if (Touche(ToucheM)) {
         if (JournalActif) {

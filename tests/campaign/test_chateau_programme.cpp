@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "image_png.h"
 #include "jeu_sans_tutoriel.h"
 
 TEST(ChateauProgramme, ArmeeEtAmeliorationDepuisLaCarteDeRegion) {
@@ -34,4 +35,9 @@ TEST(ChateauProgramme, ArmeeEtAmeliorationDepuisLaCarteDeRegion) {
         EXPECT_GT(jeu.Lire(std::string("c/") + nom + ".png").size(), 100u) << nom;
     EXPECT_NE(jeu.Lire("c/06-amelioration.png"), jeu.Lire("c/07-achete.png"));
     EXPECT_NE(jeu.Lire("c/01-region.png"), jeu.Lire("c/09-region.png"));
+
+    // The region map and the castle drawn to the screen's right edge, past their views' 26 cells
+    // (down to the region map's lower ornament, the castle's lower panel).
+    EXPECT_EQ(BordDroitDessine(LirePng((jeu.Racine() / "c/01-region.png").string()), 350), "");
+    EXPECT_EQ(BordDroitDessine(LirePng((jeu.Racine() / "c/02-chateau.png").string()), 410), "");
 }

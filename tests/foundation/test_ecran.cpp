@@ -37,7 +37,9 @@ TEST_F(FenetreJeu, TableDeFonduEtGeometrie) {
     EXPECT_EQ(std::memcmp(EcranDestination.format, format, 7), 0);
 }
 
-TEST_F(FenetreJeu, FonduSurLaVueSeulement) {
+// The fade to white covers the whole screen, the 16 columns right of the view included: the scene
+// is drawn there too.
+TEST_F(FenetreJeu, FonduJusquAuxBordsDeLEcran) {
     Remplir(0x1234 & 0x7FFF);
     FonduNiveau = 0;
     Ecran_Affichage();
@@ -46,7 +48,8 @@ TEST_F(FenetreJeu, FonduSurLaVueSeulement) {
     Ecran_Affichage();
     EXPECT_EQ(Pixel(0, 0), 0x7FFF);
     EXPECT_EQ(Pixel(623, 479), 0x7FFF);
-    EXPECT_EQ(Pixel(624, 0), 0x1234);   // the right margin is never faded
+    EXPECT_EQ(Pixel(624, 0), 0x7FFF);
+    EXPECT_EQ(Pixel(639, 479), 0x7FFF);
     EXPECT_EQ(Presente()[0], 0x7FFF);
     // Out-of-range levels are clamped, not used as indices.
     Remplir(0);

@@ -184,6 +184,22 @@ TEST_F(BoiteJeu, UnClicRapideRepond) {
     EXPECT_EQ(Question_Formatee("Q()", "Non ?"), 0);
 }
 
+// A right click or a key given to the box stays there: once it is closed, the screen below finds
+// no right press (no move order in battle) and no key (no bestiary).
+TEST_F(BoiteJeu, LesClicsEtTouchesDeLaBoiteNeSortentPas) {
+    ClicDroitEtat = BoutonDroit = 0;
+    Plateforme_InjecterSouris(300, 100);
+    Plateforme_InjecterBouton(false, true);
+    Plateforme_InjecterBouton(false, false);
+    Plateforme_InjecterTouche('B', true);
+    Plateforme_InjecterTouche('B', false);
+    Retour();
+    EXPECT_EQ(Question_Formatee("Q()", "Continuer ?"), 1);
+    EXPECT_EQ(ClicDroitEtat, 0);
+    EXPECT_EQ(BoutonDroit, 0);
+    EXPECT_EQ(ToucheB, 0);
+}
+
 // Escape answers a question "no", so Erreur_Question ends the program, before a Return of the same
 // moment; an Escape raised before the box opened is not its own.
 TEST_F(BoiteJeu, EchapRepondNon) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -131,9 +132,9 @@ TEST_F(RenduTuile, TuileHorsTamponNonDessineeQuelQueSoitLePas) {
     EXPECT_EQ(At(100, 59), table[30 * 256 + texels[47 * 48 + 47]]);
     EXPECT_EQ(At(52, 12), Fond);
     EXPECT_EQ(At(53, 11), Fond);
-    // Positions not wholly inside: nothing is written.
+    // Positions starting outside: nothing is written.
     const std::vector<uint16_t> avant = tampon;
-    for (auto [x, y] : {std::pair{54, 0}, {0, 13}, {-1, 0}, {0, -1}, {101, 0}, {0, 60}, {-48, -48}}) {
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {101, 0}, {0, 60}, {-48, -48}}) {
         TuileX = x;
         TuileY = y;
         Tuile_AffichageGouraud();
@@ -149,6 +150,30 @@ TEST_F(RenduTuile, TuileHorsTamponNonDessineeQuelQueSoitLePas) {
     TuileY = 0;
     Tuile_AffichageGouraud();
     EXPECT_EQ(tampon, avant);
+}
+
+// The last square of a view whose width or height is not a whole number of squares: the part
+// inside the buffer is drawn as the same part of the whole tile (its light across the whole
+// tile, a transparent hole included), and nothing past the edges.
+TEST_F(RenduTuile, TuilePartielleCoupeeAuxBordsDroitEtBas) {
+    texels[3] = 0;
+    for (const bool transparent : {false, true}) {
+        const auto dessiner = [&] { transparent ? Tuile_AffichageGouraud2() : Tuile_AffichageGouraud(); };
+        Coins(0, 96, 20, 127);
+        Ecran(48, 48);
+        dessiner();
+        const std::vector<uint16_t> entiere = tampon;
+        Ecran(70, 60);
+        TuileX = 40;   // 30 columns inside
+        TuileY = 30;   // 30 rows inside
+        dessiner();
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 70; ++x) {
+                const uint16_t attendu = x >= 40 && y >= 30 ? entiere[static_cast<size_t>(y - 30) * 48 + (x - 40)] : Fond;
+                ASSERT_EQ(At(x, y), attendu) << transparent << " " << x << "," << y;
+            }
+        TuileX = TuileY = 0;
+    }
 }
 
 namespace {
@@ -251,8 +276,14 @@ TEST_F(PixelsEcranTuile, CopieDUnBloc48) {
     EXPECT_EQ(ecran[22 * 100 + 51], 0);
     EXPECT_EQ(ecran[21 * 100 + 52], 0);
     const std::vector<uint16_t> avant = ecran;
-    for (auto [x, y] : {std::pair{53, 0}, {0, 23}, {-1, 0}, {0, -1}, {1000, 1000}}) Tuile_Copie48(bloc.data(), ecran.data(), x, y);
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {100, 0}, {0, 70}, {1000, 1000}}) Tuile_Copie48(bloc.data(), ecran.data(), x, y);
     EXPECT_EQ(ecran, avant);
+    // Past the right and bottom edges the block is cut there.
+    std::fill(ecran.begin(), ecran.end(), uint16_t{0});
+    Tuile_Copie48(bloc.data(), ecran.data(), 90, 60);
+    EXPECT_EQ(ecran[60 * 100 + 90], 1);
+    EXPECT_EQ(ecran[69 * 100 + 99], 9 * 48 + 10);
+    EXPECT_EQ(std::count(ecran.begin(), ecran.end(), uint16_t{0}), 100 * 70 - 10 * 10);
 }
 
 TEST_F(PixelsEcranTuile, AjoutRGBSature) {

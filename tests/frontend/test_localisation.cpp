@@ -211,8 +211,8 @@ TEST_F(TextesMenus, FichierLivreAccepteSansRapport) {
     EXPECT_STREQ(TexteInterface(1), "OUI");
 }
 
-// The sample texts: the battle's length in h:mm:ss; the log's opening line, shown on every scene,
-// speaks of no battle.
+// The sample texts: the battle's length in h:mm:ss; the log's opening line, written at every scene,
+// speaks of no battle; the requester's page words.
 TEST_F(TextesMenus, DureeDuBilanEtLigneDOuvertureDuJournal) {
     std::ifstream in(std::filesystem::path(MORVANE_SOURCE_DIR) / "data/localisation/menus.txt", std::ios::binary);
     std::ostringstream s;
@@ -225,4 +225,8 @@ TEST_F(TextesMenus, DureeDuBilanEtLigneDOuvertureDuJournal) {
     EXPECT_STREQ(duree, "Dur\xE9" "e 1:45:10");
     ASSERT_STRNE(TexteInterface(96), "");
     EXPECT_EQ(std::string(TexteInterface(96)).find("ataille"), std::string::npos) << TexteInterface(96);
+    // A requester's page words say what they do: back to the previous page, on to the next one
+    // (the yes and no of a question are the box's own buttons, not these lines).
+    EXPECT_STREQ(TexteInterface(82), "Pr\xE9" "c\xE9" "dent");
+    EXPECT_STREQ(TexteInterface(83), "Suivant");
 }

@@ -110,6 +110,71 @@ TEST_F(MenuJeuTest, QuitterAvecConfirmation) {
     EXPECT_EQ(resultat, 2);
 }
 
+// A click made while the quit box slides in waits for the box and answers it there; a click in
+// the slide that follows the choice (its own second click) is dropped. The same for the options
+// button while the buttons slide back after the options panel closed.
+TEST_F(MenuJeuTest, UnClicPendantLeGlissementAttendLaBoite) {
+    ModeSceneCourant = 2;
+    const int okX = (640 - 448) / 2 + ZONE_BOITE_OK.x + 2, okY = (480 - 166) / 2 + ZONE_BOITE_OK.y + 2;
+    Ouvrir();
+    ClicW(QUITTER);
+    ASSERT_EQ(MenuJeuEtat, 600);
+    ClicEn(okX, okY);   // the choice's own second click: dropped
+    ASSERT_TRUE(JusquaEtat(603));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Tour());
+    ClicPanneau(ZONE_BOITE_ANNULER);
+    ASSERT_TRUE(JusquaEtat(0));
+
+    ClicW(QUITTER);
+    ASSERT_TRUE(JusquaEtat(601));
+    EXPECT_FALSE(ClicEn(okX, okY));   // the box is still on its way
+    EXPECT_EQ(MenuJeuEtat, 601);
+    ASSERT_TRUE(JusquaFinMenu());     // kept, it answers the box as soon as it is in place
+    EXPECT_EQ(resultat, 2);
+
+    Ouvrir();
+    ClicW(OPTIONS);
+    ASSERT_TRUE(JusquaEtat(303));
+    ToucheJ(ToucheEchap);
+    ASSERT_TRUE(JusquaEtat(305));
+    const BoutonMenu& options = BoutonsMenu[OPTIONS];
+    ClicEn(options.cibleX + 40, options.cibleY + 10);
+    ASSERT_TRUE(JusquaEtat(300));   // the options open again without a second click
+}
+
+// Each 40 ms of the clock is a step of the menu: a frame that took longer runs the steps due
+// (drawing the last), so that a slide takes as long however slow the frames; a long stall makes
+// up one slide at most.
+TEST(MenuJeuPas, LesPasSuiventLHorloge) {
+    struct Cas {
+        uint32_t retard;
+        int pas;
+        uint32_t prochain;   // after the call, from the time the step was due
+    };
+    for (const Cas c : {Cas{0, 1, 40}, Cas{39, 1, 40}, Cas{40, 2, 80}, Cas{130, 4, 160}, Cas{239, 6, 240},
+                        Cas{240, PAS_GLISSEMENT, 240 + 40}, Cas{100000, PAS_GLISSEMENT, 100000 + 40},
+                        Cas{0xFFFFFFF0u, 1, 40}}) {
+        SCOPED_TRACE(c.retard);
+        uint32_t prochain = 5000;
+        EXPECT_EQ(MenuJeu__PasDus(&prochain, 5000 + c.retard), c.pas);
+        EXPECT_EQ(prochain, 5000 + c.prochain);
+    }
+}
+
+// A slow frame's steps land the widgets where as many frames would: the quit box in place 18
+// steps (720 ms) after the choice, whatever the number of frames drawn.
+TEST_F(MenuJeuTest, DesPasGroupesDonnentLesMemesPositions) {
+    ModeSceneCourant = 2;
+    Ouvrir();
+    ClicW(QUITTER);
+    ASSERT_EQ(MenuJeuEtat, 600);
+    EXPECT_FALSE(MenuJeu__Tour(&resultat, 18));
+    EXPECT_EQ(MenuJeuEtat, 603);
+    EXPECT_EQ(BoutonsMenu[7].x, (640 - 448) / 2);
+    EXPECT_EQ(BoutonsMenu[7].y, (480 - 166) / 2);
+    EXPECT_EQ(BoutonsMenu[QUITTER].y, 43);
+}
+
 // In a battle, the options confirmed with OK are written at once; the menu goes on.
 TEST_F(MenuJeuTest, LesOptionsConfirmeesSontEcritesAussitot) {
     ModeSceneCourant = 2;

@@ -2,6 +2,7 @@
 // box and quit box, driven through their input steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -72,6 +73,26 @@ TEST_F(Widgets, DessineQuandUnPixelEstALEcran) {
 }
 
 // The text colour is the caller's again after a widget is drawn; the small box's set-up sets it.
+// The logo is drawn whole: its first and last columns (the edges of its picture, at x 89) hold no
+// gold of its letters, only the dark outline round them or nothing.
+TEST_F(Widgets, LeLogoEstDessineEntier) {
+    constexpr uint16_t FOND = 0x7C1F;
+    std::fill(EcranTampon, EcranTampon + static_cast<size_t>(LargeurEcran) * HauteurEcran, FOND);
+    Menu__Logo(LogoMenu::Opaque, 0);
+    int gauche = LargeurEcran, droite = -1;
+    for (int y = 0; y < HauteurEcran; ++y)
+        for (int x = 0; x < LargeurEcran; ++x)
+            if (Pixel(x, y) != FOND) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+            }
+    ASSERT_EQ(gauche, 89);
+    ASSERT_GT(droite, gauche + 400);
+    const auto dore = [](uint16_t p) { return ((p >> 10) & 31) >= 12; };
+    for (int y = 0; y < HauteurEcran; ++y)
+        for (int x : {gauche, droite}) EXPECT_FALSE(Pixel(x, y) != FOND && dore(Pixel(x, y))) << x << "," << y;
+}
+
 TEST_F(Widgets, CouleurDuTexteRendue) {
     Texte__Couleur(0x123456);
     BoutonMenu b{};

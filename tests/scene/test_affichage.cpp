@@ -63,8 +63,9 @@ TEST_F(Affichage, NoSceneDrawsNothing) {
     EXPECT_EQ(ImagePause, 0);
 }
 
-// Castle and battle draw the terrain over the whole view and nothing right of it; the region
-// map and the skirmish preview draw their map in place of the terrain and the signs.
+// Castle and battle draw the terrain over the whole screen, the 16 columns right of the view's
+// whole cells included; the region map and the skirmish preview draw their map in place of the
+// terrain and the signs.
 TEST_F(Affichage, TheTerrainAndSignsBelongToTheCastleAndTheBattle) {
     struct Cas {
         int mode;
@@ -78,7 +79,8 @@ TEST_F(Affichage, TheTerrainAndSignsBelongToTheCastleAndTheBattle) {
         Image();
         EXPECT_EQ(Pixel(0, 0) == TERRAIN, c.terrain);
         EXPECT_EQ(Pixel(623, 479) == TERRAIN, c.terrain);
-        EXPECT_EQ(Pixel(624, 0), FOND);
+        EXPECT_EQ(Pixel(624, 0) == TERRAIN, c.terrain);
+        EXPECT_EQ(Pixel(639, 479) == TERRAIN, c.terrain);
         EXPECT_EQ(ImagePause, c.terrain ? 1 : 0);
     }
 }

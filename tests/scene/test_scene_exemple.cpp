@@ -79,24 +79,20 @@ class SceneExemple : public SceneEcran {
         *y = n ? (static_cast<int>(sy / n) - 10) & ~1 : 0;
     }
     // Every pixel of the view drawn; the liquids' squares show their own surfaces.
+    // Every pixel of the screen drawn, the 16 columns right of the view's 26 cells included.
     bool VueCouverte() const {
         for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 624; ++x) {
+            for (int x = 0; x < 640; ++x) {
                 const char m = GrilleMatieres[static_cast<size_t>((RepereY + y / 24) * 128 + RepereX + x / 24)];
                 if (m != 'E' && m != 'L' && ecran[static_cast<size_t>(y) * 640 + x] == FOND) return false;
             }
         return true;
     }
-    bool MargeIntacte() const {
-        for (int y = 0; y < 480; ++y)
-            for (int x = 624; x < 640; ++x)
-                if (ecran[static_cast<size_t>(y) * 640 + x] != FOND) return false;
-        return true;
-    }
 };
 
 // The terrain set loads with the scene; over the armies and over the barracks every pixel of the
-// view is drawn, the objects show over the ground, and nothing passes the view's right edge.
+// screen is drawn, to its right edge past the view's whole cells, and the objects show over the
+// ground.
 TEST_F(SceneExemple, TheSampleBattleIsDrawnWhole) {
     ASSERT_TRUE(Demarrer()) << Rapport();
     ASSERT_NE(TerrainTableOmbrage, nullptr);
@@ -118,7 +114,6 @@ TEST_F(SceneExemple, TheSampleBattleIsDrawnWhole) {
         const int changes = Image(x, y);
         Capturer(v.nom);
         EXPECT_TRUE(VueCouverte());
-        EXPECT_TRUE(MargeIntacte());
         EXPECT_GT(changes, v.objets);
     }
     // With nothing moving, the next frame of a view without flags or water is the same, pixel for
@@ -224,7 +219,6 @@ TEST_F(SceneExemple, TheSampleCastleIsDrawnWhole) {
     const int changes = Image(44, 30);
     Capturer("chateau");
     EXPECT_TRUE(VueCouverte());
-    EXPECT_TRUE(MargeIntacte());
     EXPECT_GT(changes, 4000);
 }
 

@@ -101,18 +101,20 @@ TEST_F(Survol, HoveredEnemyGetsPortraitAndRelationSign) {
     EXPECT_EQ(Changes(avec, 0, 0, 640, 60), 0);
 }
 
-// One panel board at 640 pixels wide, a second from x 624 at 800.
+// The panel board reaches the screen's right edge: a second one from x 624, cut at the edge (16
+// columns at 640 pixels wide), and at 800 x 600 its lower rows again under the view's whole cells.
 TEST_F(Survol, PanelBackgroundsFollowTheWidth) {
     Remplir(0);
     InfoBulle__Affichage();
     const int bas = EcranDestination.clipBas;
     EXPECT_EQ(bas, 480);
+    EXPECT_EQ(EcranDestination.clipDroite, 624);   // the view itself stays
     int marge = 0, panneau = 0;
     for (int y = bas - 60; y < bas; ++y) {
         for (int x = 624; x < 640; ++x) marge += Pixel(x, y) != 0;
         for (int x = 0; x < 600; ++x) panneau += Pixel(x, y) != 0;
     }
-    EXPECT_EQ(marge, 0);
+    EXPECT_GT(marge, 16 * 55);
     EXPECT_GT(panneau, 600 * 55);
 
     ASSERT_EQ(Ecran_ModeVideo(800, 600), 1);
@@ -122,6 +124,14 @@ TEST_F(Survol, PanelBackgroundsFollowTheWidth) {
     for (int y = EcranDestination.clipBas - 60; y < EcranDestination.clipBas; ++y)
         for (int x = 624; x < 760; ++x) second += EcranTampon[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)] != 0;
     EXPECT_GT(second, 136 * 55);
+    int dessous = 0, bord = 0;
+    for (int y = EcranDestination.clipBas; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) dessous += EcranTampon[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)] != 0;
+    for (int y = EcranDestination.clipBas - 60; y < EcranDestination.clipBas; ++y)
+        for (int x = 760; x < 800; ++x) bord += EcranTampon[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)] != 0;
+    EXPECT_EQ(EcranDestination.clipBas, 576);
+    EXPECT_GT(dessous, 800 * 22);
+    EXPECT_GT(bord, 40 * 55);
     ASSERT_EQ(Ecran_ModeVideo(640, 480), 1);
 }
 

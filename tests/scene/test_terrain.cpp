@@ -86,9 +86,10 @@ TEST_F(Terrain, LightingOffDrawsEverySquareAtTheBrightestStep) {
     IntensiteLumineuse = 0;
     Terrain__Affichage();
     for (int32_t v : GrilleLumiere) ASSERT_EQ(v, 96);
+    // The 16 columns right of the view's 26 cells are the ground of the square that the screen's
+    // edge cuts.
     for (int y : {0, 100, 479})
-        for (int x : {0, 300, 623}) EXPECT_EQ(Pixel(x, y), 127 << 8 | 31) << x << "," << y;
-    EXPECT_EQ(Pixel(630, 10), Fond);   // right of the view
+        for (int x : {0, 300, 623, 624, 639}) EXPECT_EQ(Pixel(x, y), 127 << 8 | 31) << x << "," << y;
 }
 
 TEST_F(Terrain, LightingOnAwayFromLightUsesTheHourLevel) {

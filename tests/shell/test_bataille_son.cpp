@@ -41,12 +41,12 @@ TEST(BatailleSon, LesArmeesSEntendentQuandEllesSeBattent) {
     // Sounds at full volume, music at 0.
     jeu.Ecrire("ini/Configuration.ini", "0\n640\n480\n100\n0\n0\n0\n");
     // Play, Special missions, the mission's requester confirmed: the battle begins at about 16 s.
-    // Every group selected, free engagement and the view centred on them: the armies meet on
-    // their own in sight. Escape opens the in-game menu and closes it again; the end of the script
-    // closes the window.
+    // Every group selected, free engagement at its own pace (Space twice: holding, then engaging
+    // freely again) and the view centred on them: the armies meet on their own in sight. Escape
+    // opens the in-game menu and closes it again; the end of the script closes the window.
     ASSERT_EQ(jeu.Lancer("4500 key RETURN\n7000 key ESCAPE\n8500 move 400 172\n8600 down left\n8700 up left\n"
                          "10500 move 400 372\n10600 down left\n10700 up left\n"
-                         "14000 key RETURN\n16000 key RETURN\n17000 key A\n17200 key SPACE\n17400 key C\n"
+                         "14000 key RETURN\n16000 key RETURN\n17000 key A\n17200 key SPACE\n17300 key SPACE\n17400 key C\n"
                          "50000 capture bataille\n61000 key ESCAPE\n62000 key RETURN\n65000 key ESCAPE\n"
                          "67000 key RETURN\n",
                          "s"),

@@ -1,12 +1,16 @@
 // The battle screen as the program draws it, played headless on the sample game and read back
-// from its captures: the engagement sign in its two frames, the pause sign, the sign of an order
+// from its captures: the engagement sign as Space switches it, the pause sign, the sign of an order
 // given while paused, the in-game menu and a question box with one pointer after the mouse moved,
-// and the special mission's first view on the player's army.
+// the ground to the screen's right edge (640 and 1024 pixels wide), keys typed over boxes, the
+// in-game menu's quit box at 1152 x 864, and the special mission's first view and countdown.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "image_png.h"
 #include "jeu_temporaire.h"
@@ -39,20 +43,25 @@ std::string Debut(int bouton) {
 }
 
 // A skirmish of the sample (its first map and armies): every group selected, which engage freely
-// from the start; Space twice makes them hold their ground; S pauses; a right click on the grass
-// while paused; S again, Escape deselects, the mouse leaves (450, 250) for (250, 320) as Escape
-// opens the in-game menu. The signs stand at the view's top right (its right edge at 624).
+// from the start; each Space switches what the sign shows, from the first press (hold, engage);
+// a click on the mage keeps its group alone, and Space switches it: all of it in the battle's first
+// 1.4 seconds (it is on the screen 200 ms after the set-up's confirm). S pauses; a right click on the
+// grass while paused; S again, Escape deselects, the mouse leaves (450, 250) for (250, 320) as
+// Escape opens the in-game menu. The signs stand at the view's top right (its right edge at 624).
 TEST(EcranBatailleProgramme, SignesDeLaVueEtUnSeulPointeurDansLeMenu) {
     JeuTemporaire jeu;
     const std::string script = Debut(322) +
                                "12000 move 298 434\n12100 click left\n"
-                               "15000 move 450 250\n15500 capture 1-bataille\n"
-                               "16000 key A\n16500 capture 2-libre\n"
-                               "16800 key SPACE\n17000 key SPACE\n17300 capture 3-tenu\n"
-                               "17600 key S\n18000 capture 4-pause\n"
-                               "18300 click right\n18400 capture 5-ordre\n"
-                               "19000 key S\n19500 key ESCAPE\n20000 key ESCAPE\n20100 move 250 320\n21500 capture 6-menu\n"
-                               "22000 quit\n";
+                               "12200 move 450 250\n12300 capture 1-bataille\n"
+                               "12400 key A\n12500 capture 2-libre\n"
+                               "12600 key SPACE\n12700 capture 3-tenu\n"
+                               "12800 key SPACE\n12900 capture 4-libre\n"
+                               "13000 move 88 196\n13100 click left\n13200 move 450 250\n13300 capture 5-mage\n"
+                               "13400 key SPACE\n13500 capture 6-mage-tenu\n"
+                               "19000 key S\n19400 capture 7-pause\n"
+                               "19700 click right\n19800 capture 8-ordre\n"
+                               "20400 key S\n20900 key ESCAPE\n21400 key ESCAPE\n21500 move 250 320\n22900 capture 9-menu\n"
+                               "23400 quit\n";
     ASSERT_EQ(jeu.Lancer(script, "b"), 0) << jeu.Lire("b/stderr.txt");
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
     const auto image = [&](const char* nom) {
@@ -60,22 +69,29 @@ TEST(EcranBatailleProgramme, SignesDeLaVueEtUnSeulPointeurDansLeMenu) {
         EXPECT_EQ(i.largeur, 640) << nom;
         return i;
     };
-    const ImagePng bataille = image("1-bataille"), libre = image("2-libre"), tenu = image("3-tenu"),
-                   pause = image("4-pause"), ordre = image("5-ordre"), menu = image("6-menu");
+    const ImagePng bataille = image("1-bataille"), pause = image("7-pause"), ordre = image("8-ordre"),
+                   menu = image("9-menu");
 
-    // The engagement sign: none without a selection; red (engaging freely) then blue (holding),
-    // whole inside the view, right of x 592 and above the pause sign's place.
+    // The engagement sign: none without a selection; then, after each step, red (engaging freely)
+    // or blue (holding), whole inside the view, right of x 592 and above the pause sign's place.
     const auto signe = [](const ImagePng& i, const Critere& c) { return Compter(i, 592, 24, 624, 60, c); };
     EXPECT_EQ(signe(bataille, ROUGE) + signe(bataille, BLEU), 0);
-    EXPECT_GT(signe(libre, ROUGE), 150);
-    EXPECT_EQ(signe(libre, BLEU), 0);
-    EXPECT_GT(signe(tenu, BLEU), 150);
-    EXPECT_EQ(signe(tenu, ROUGE), 0);
-    for (const ImagePng* i : {&libre, &tenu}) EXPECT_EQ(Compter(*i, 560, 24, 592, 60, ROUGE) + Compter(*i, 560, 24, 592, 60, BLEU), 0);
+    struct Etape {
+        const char* capture;
+        bool libre;
+    };
+    for (const Etape& e : {Etape{"2-libre", true}, Etape{"3-tenu", false}, Etape{"4-libre", true},
+                           Etape{"5-mage", true}, Etape{"6-mage-tenu", false}}) {
+        SCOPED_TRACE(e.capture);
+        const ImagePng i = image(e.capture);
+        EXPECT_GT(signe(i, e.libre ? ROUGE : BLEU), 150);
+        EXPECT_EQ(signe(i, e.libre ? BLEU : ROUGE), 0);
+        EXPECT_EQ(Compter(i, 560, 24, 592, 60, ROUGE) + Compter(i, 560, 24, 592, 60, BLEU), 0);
+    }
 
     // The pause sign under it, only while paused.
     const auto attente = [](const ImagePng& i) { return Compter(i, 592, 62, 624, 94, BRONZE); };
-    EXPECT_EQ(attente(tenu), 0);
+    EXPECT_EQ(attente(image("6-mage-tenu")), 0);
     EXPECT_GT(attente(pause), 60);
 
     // The move's sign round the point clicked while paused.
@@ -86,6 +102,129 @@ TEST(EcranBatailleProgramme, SignesDeLaVueEtUnSeulPointeurDansLeMenu) {
     EXPECT_GT(Compter(bataille, 450, 250, 464, 274, POINTEUR), 40);
     EXPECT_EQ(Compter(menu, 440, 240, 480, 290, POINTEUR), 0);
     EXPECT_GT(Compter(menu, 250, 320, 264, 344, POINTEUR), 40);
+
+    // The ground reaches the screen's right edge past the view's 26 cells, down to the lower panel.
+    EXPECT_EQ(BordDroitDessine(bataille, 410), "");
+}
+
+// The battle at 1024 x 768: the ground to the right edge (the view is 42 cells, 1008 pixels), and
+// after the bestiary, nothing of it left there.
+TEST(EcranBatailleProgramme, LeSolJusquAuBordA1024EtApresLeBestiaire) {
+    JeuTemporaire jeu;
+    jeu.Ecrire("ini/Configuration.ini", "0\n1024\n768\n100\n100\n0\n0\n");
+    const std::string script = Debut(322) +
+                               "12000 move 298 434\n12100 click left\n15000 move 500 300\n15500 capture 1-bataille\n"
+                               "16000 key B\n17000 capture 2-bestiaire\n17500 key ESCAPE\n18500 capture 3-apres\n"
+                               "19000 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "l"), 0) << jeu.Lire("l/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const ImagePng bataille = LirePng((jeu.Racine() / "l/1-bataille.png").string());
+    const ImagePng apres = LirePng((jeu.Racine() / "l/3-apres.png").string());
+    ASSERT_EQ(bataille.largeur, 1024);
+    ASSERT_EQ(apres.largeur, 1024);
+    EXPECT_NE(jeu.Lire("l/2-bestiaire.png"), jeu.Lire("l/3-apres.png"));
+    EXPECT_EQ(BordDroitDessine(bataille, 768 - 70), "");
+    EXPECT_EQ(BordDroitDessine(apres, 768 - 70), "");
+}
+
+// The share of the rectangle's pixels where green leads: the battle's grass, the region map's
+// fields and forests; little of the bestiary's dark red pages.
+double Verdure(const ImagePng& i, int x0, int y0, int x1, int y1) {
+    const int n = i.Compter(x0, y0, x1, y1, [](int r, int g, int b) { return g > r && g > b; });
+    return static_cast<double>(n) / ((x1 - x0) * (y1 - y0));
+}
+
+// The in-game menu over a 1152 x 864 battle: a second after the click on its quit button the quit
+// box stands in the middle of the screen, and a click on its OK there is answered: back to the
+// main menu (640 x 480). The slides take as long as at 640 x 480.
+TEST(EcranBatailleProgramme, LaBoiteQuitterEnPlaceUneSecondeApresA1152) {
+    JeuTemporaire jeu;
+    jeu.Ecrire("ini/Configuration.ini", "0\n1152\n864\n100\n100\n0\n0\n");
+    const int boiteX = (1152 - 448) / 2, boiteY = (864 - 166) / 2;
+    const std::string ok = std::to_string(boiteX + 189 + 18) + " " + std::to_string(boiteY + 108 + 18);
+    const std::string script = Debut(322) +
+                               "12000 move 298 434\n12100 click left\n15000 move 600 400\n15500 capture 1-bataille\n"
+                               "16000 key ESCAPE\n17000 move 900 806\n17100 click left\n"
+                               "18100 move " + ok + "\n18100 capture 2-boite\n18100 click left\n20000 capture 3-menu\n"
+                               "21000 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "q"), 0) << jeu.Lire("q/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const ImagePng bataille = LirePng((jeu.Racine() / "q/1-bataille.png").string());
+    const ImagePng boite = LirePng((jeu.Racine() / "q/2-boite.png").string());
+    const ImagePng menu = LirePng((jeu.Racine() / "q/3-menu.png").string());
+    ASSERT_EQ(bataille.largeur, 1152);
+    ASSERT_EQ(boite.largeur, 1152);
+    const int x0 = boiteX + 20, y0 = boiteY + 20, x1 = boiteX + 428, y1 = boiteY + 100;
+    EXPECT_GT(Verdure(bataille, x0, y0, x1, y1), 0.5);
+    EXPECT_LT(Verdure(boite, x0, y0, x1, y1), 0.05);
+    EXPECT_EQ(menu.largeur, 640);
+    EXPECT_NE(jeu.Lire("q/stderr.txt").find("Region__Quitte(): scene 2"), std::string::npos) << jeu.Lire("q/stderr.txt");
+}
+
+// A key pressed while a box is open over the battle belongs to the box: F1 (the help, two pages
+// closed with Escape twice) with B or S typed over it leaves no bestiary and no pause once closed;
+// S typed in the bestiary does not pause the battle once it is left. B and S typed over the
+// battle itself still act (the checks see both).
+TEST(EcranBatailleProgramme, LesTouchesTapeesSurLAideRestentALAide) {
+    JeuTemporaire jeu;
+    const std::string script = Debut(322) +
+                               "12000 move 298 434\n12100 click left\n15000 move 300 300\n"
+                               "16000 key F1\n16200 capture 1-aide-page1\n16300 key B\n16600 key ESCAPE\n"
+                               "16700 capture 2-aide-page2\n16900 key ESCAPE\n17500 capture 3-apres-b\n"
+                               "18000 key F1\n18300 key S\n18600 key ESCAPE\n18900 key ESCAPE\n19500 capture 4-apres-s\n"
+                               "20000 key B\n21000 capture 5-bestiaire\n21200 key S\n21500 key ESCAPE\n22000 key S\n"
+                               "22500 capture 6-pause\n23000 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "k"), 0) << jeu.Lire("k/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const auto image = [&](const char* nom) {
+        ImagePng i = LirePng((jeu.Racine() / "k" / (std::string(nom) + ".png")).string());
+        EXPECT_EQ(i.largeur, 640) << nom;
+        return i;
+    };
+    const ImagePng apresB = image("3-apres-b"), apresS = image("4-apres-s"), bestiaire = image("5-bestiaire"),
+                   pause = image("6-pause");
+    const auto attente = [](const ImagePng& i) { return Compter(i, 592, 62, 624, 94, BRONZE); };
+    EXPECT_GT(Verdure(apresB, 0, 100, 600, 380), 0.5);
+    EXPECT_LT(Verdure(bestiaire, 0, 100, 600, 380), 0.1);
+    EXPECT_EQ(attente(apresS), 0);
+    EXPECT_GT(attente(pause), 60);
+    // The help's two pages differ; after the bestiary nothing of it is left at the right edge.
+    EXPECT_NE(jeu.Lire("k/1-aide-page1.png"), jeu.Lire("k/2-aide-page2.png"));
+    EXPECT_EQ(BordDroitDessine(pause, 410), "");
+}
+
+// The same over the tutorial's boxes: B typed over the region map's opening text, B and S over
+// the battle's tip (the opening of scripts/campagne.txt up to its first battle) act on neither
+// screen once the box is closed.
+TEST(EcranBatailleProgramme, LesTouchesTapeesSurLAstuceEtLeTexteRestentALaBoite) {
+    JeuTemporaire jeu;
+    std::string script;
+    {
+        // The campaign script's lines before its first battle's tip is closed, and ours.
+        std::istringstream lignes(LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts" / "campagne.txt"));
+        std::map<int, std::vector<std::string>> parMoment;
+        for (std::string l; std::getline(lignes, l);) {
+            if (l.empty() || l[0] == '#' || l.find(" capture ") != std::string::npos) continue;
+            const int t = std::stoi(l);
+            if (t < 40000) parMoment[t].push_back(l);
+        }
+        for (const char* l : {"20300 key B", "21500 capture 1-carte", "40000 capture 2-astuce", "40100 key B",
+                              "40200 key S", "40500 key RETURN", "41500 capture 3-bataille", "42000 quit"})
+            parMoment[std::stoi(l)].push_back(l);
+        for (const auto& [t, ls] : parMoment)
+            for (const std::string& l : ls) script += l + "\n";
+    }
+    ASSERT_EQ(jeu.Lancer(script, "t"), 0) << jeu.Lire("t/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const ImagePng carte = LirePng((jeu.Racine() / "t/1-carte.png").string());
+    const ImagePng astuce = LirePng((jeu.Racine() / "t/2-astuce.png").string());
+    const ImagePng bataille = LirePng((jeu.Racine() / "t/3-bataille.png").string());
+    EXPECT_GT(Verdure(carte, 0, 100, 600, 380), 0.5);
+    EXPECT_GT(Verdure(bataille, 0, 100, 600, 380), 0.5);
+    EXPECT_NE(jeu.Lire("t/2-astuce.png"), jeu.Lire("t/3-bataille.png"));
+    EXPECT_EQ(Compter(bataille, 592, 62, 624, 94, BRONZE), 0);
+    EXPECT_EQ(BordDroitDessine(carte, 380), "");
+    EXPECT_EQ(astuce.largeur, 640);
 }
 
 // A question box opened over a battle (F1 with the help text missing) shows one pointer: the one
@@ -107,10 +246,11 @@ TEST(EcranBatailleProgramme, UneBoiteSurLaBatailleNAQuUnPointeur) {
     EXPECT_GT(Compter(boite, 250, 340, 264, 364, POINTEUR), 40);
 }
 
-// The special mission opens on the player's army, whose red stands apart from the enemy's blue.
+// The special mission opens on the player's army, whose red stands apart from the enemy's blue;
+// its countdown stands under the engagement sign, not over it.
 TEST(EcranBatailleProgramme, LaMissionSpecialeSOuvreSurLArmeeDuJoueur) {
     JeuTemporaire jeu;
-    const std::string script = Debut(372) + "16500 key RETURN\n20000 capture mission\n21000 quit\n";
+    const std::string script = Debut(372) + "16500 key RETURN\n20000 capture mission\n20500 key A\n21000 capture signe\n21500 quit\n";
     ASSERT_EQ(jeu.Lancer(script, "m"), 0) << jeu.Lire("m/stderr.txt");
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
     const ImagePng mission = LirePng((jeu.Racine() / "m/mission.png").string());
@@ -118,6 +258,12 @@ TEST(EcranBatailleProgramme, LaMissionSpecialeSOuvreSurLArmeeDuJoueur) {
     // The field above the lower panel, left of the water in the top right corner.
     EXPECT_GT(Compter(mission, 0, 0, 560, 400, ROUGE), 300);
     EXPECT_GT(Compter(mission, 0, 60, 624, 400, BLEU), 300);
+
+    const ImagePng signe = LirePng((jeu.Racine() / "m/signe.png").string());
+    const Critere BLANC = [](const uint8_t* p) { return p[0] > 220 && p[1] > 220 && p[2] > 220; };
+    EXPECT_GT(Compter(signe, 592, 24, 624, 58, ROUGE), 150);   // the sign, whole
+    EXPECT_EQ(Compter(signe, 560, 50, 592, 58, BLANC), 0);      // no figure beside it
+    EXPECT_GT(Compter(signe, 560, 60, 624, 80, BLANC), 20);     // the countdown under it
 }
 
 }  // namespace

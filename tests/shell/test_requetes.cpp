@@ -122,6 +122,26 @@ TEST_F(Requete, UnMessageSePagineEtSeFermeSurLaDernierePage) {
     EXPECT_LT(Temps_Ticks(), 1000u + 100u * (pages + 1));
 }
 
+// A page holds the lines that fit whole in the text area, so that its last line ends above the
+// words under it (continue, previous, next): a text of twice as many lines as the area's height
+// reaches into a third page when a line's height does not divide it.
+TEST_F(Requete, UnePageNeTientQueDesLignesEntieres) {
+    std::vector<std::string> script;
+    for (int i = 1; i <= 60; ++i) script.push_back("+" + std::to_string(100 * i) + " key RETURN");
+    Ouvrir(script);
+    const int h = HauteurLigne();
+    const int entieres = 200 / h, entamees = (200 + h - 1) / h;
+    ASSERT_LT(entieres, entamees);
+    const int lignes = 2 * entamees;
+    const uint32_t pages = static_cast<uint32_t>((lignes + entieres - 1) / entieres);
+    std::string texte = "0\n";
+    for (int i = 0; i < lignes; ++i) texte += "ligne\n";
+    texte += "//";
+    EXPECT_EQ(Requester__Affichage(857, texte.c_str()), 0);
+    EXPECT_GE(Temps_Ticks(), 1000u + 100u * pages);
+    EXPECT_LT(Temps_Ticks(), 1000u + 100u * (pages + 1));
+}
+
 // The sample's help and leaders' texts are plain messages in the game's 8-bit code page: each
 // reads, pages and closes on Return, and runs no event.
 TEST_F(Requete, LesTextesDAideEtDesChefsDeLExempleSeLisentEtSeFerment) {

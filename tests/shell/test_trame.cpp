@@ -15,12 +15,14 @@
 #include "foundation/fenetre.h"
 #include "foundation/polices.h"
 #include "platform/affichage.h"
+#include "platform/son.h"
 #include "scene/carte_reduite.h"
 #include "shell/chefs.h"
 #include "shell/cycles.h"
 #include "shell/saisie.h"
 #include "shell/scenario.h"
 #include "shell/victoire.h"
+#include "world/maitres.h"
 #include "world/mort.h"
 
 namespace {
@@ -148,20 +150,21 @@ TEST_F(Trame, LaPauseSortDesChronometresDuScenario) {
         EXPECT_EQ(DebutBataille, t + static_cast<uint32_t>(d));
         EXPECT_EQ(DebutScene, Temps_Ticks());
         if (c.touche == &ToucheEchap) {
-            // The flag stays: the next pass takes it as a plain Escape, here with a group
-            // under command, which only deselects.
-            EXPECT_EQ(ToucheEchap, 1);
+            // Escape ends the pause and nothing else: the key is taken, so that the next pass
+            // neither deselects the group under command nor (with none) opens the in-game menu.
+            EXPECT_EQ(ToucheEchap, 0);
             Groupe__Selection(GroupesDe(20)[0]);
             Appel();
-            EXPECT_EQ(ToucheEchap, 0);
-            EXPECT_EQ(NombreGroupesSelectionnes, 0);
+            EXPECT_EQ(NombreGroupesSelectionnes, 1);
         }
     }
 }
 
 TEST_F(Trame, LesTouchesBasculentEtJournalisent) {
     Appel();
-    EXPECT_EQ(DerniereLigne(), TexteInterface(96));   // the opening line, once
+    // The log's opening line goes to the debugger's output, not over the scene.
+    EXPECT_EQ(DerniereLigne(), "");
+    EXPECT_STREQ(Trace_DerniereLigne(), TexteInterface(96));
     struct Cas {
         int32_t* touche;
         int32_t* bascule;
@@ -214,23 +217,47 @@ TEST_F(Trame, ToutSelectionnerPrendLesChefsDAbord) {
     EXPECT_EQ(TableObjets[heros].selectionne, 1);
 }
 
+// Space switches what the engagement sign shows for the selection, from the first press: groups
+// that all engage freely (as a battle's groups start) hold their ground, then engage again; a
+// selection of both kinds engages freely; a routed group is left as it is and not counted. The
+// speed follows (one slower while engaging freely).
 TEST_F(Trame, EspaceBasculeLEngagementLibreDesGroupesSelectionnes) {
     const int g = GroupesDe(20)[0];
+    const int h = TableObjets[Unite(20, 0, 40, 40)].groupe;
     const int membre = TableGroupes[g].membres[0];
-    const int vitesse = TableObjets[membre].vitesse;
-    EngagementLibre = 0;
-    Touche(ToucheEspace);   // nothing selected: nothing turns over
-    EXPECT_EQ(EngagementLibre, 0);
+    const int vitesse = TableMaitres[20].vitesse;
+    ASSERT_EQ(TableGroupes[g].engagementLibre, 1);
+    EngagementLibre = 0;   // the last switch, whatever it was, has no say
+    Touche(ToucheEspace);  // nothing selected: nothing turns over
+    EXPECT_EQ(TableGroupes[g].engagementLibre, 1);
 
     Groupe__Selection(g);
+    for (int attendu : {0, 1, 0}) {
+        Touche(ToucheEspace);
+        EXPECT_EQ(TableGroupes[g].engagementLibre, attendu);
+        EXPECT_EQ(TableObjets[membre].vitesse, std::max(1, vitesse + (attendu ? -1 : 1)));
+    }
+
+    // g holds, h engages: the mixed selection engages freely, then both hold.
+    TableGroupes[h].engagementLibre = 1;
+    Groupe__Selection(h);
+    ASSERT_EQ(NombreGroupesSelectionnes, 2);
+    for (int attendu : {1, 0}) {
+        Touche(ToucheEspace);
+        EXPECT_EQ(TableGroupes[g].engagementLibre, attendu);
+        EXPECT_EQ(TableGroupes[h].engagementLibre, attendu);
+    }
+
+    // A routed group holding its ground among free ones: the others switch to holding.
+    TableGroupes[g].engagementLibre = 1;
+    TableGroupes[h].engagementLibre = 0;
+    TableGroupes[h].enDeroute = 1;
     Touche(ToucheEspace);
-    EXPECT_EQ(EngagementLibre, 1);
-    EXPECT_EQ(TableGroupes[g].engagementLibre, 1);
-    EXPECT_EQ(TableObjets[membre].vitesse, std::max(1, vitesse - 1));
-    Touche(ToucheEspace);
-    EXPECT_EQ(EngagementLibre, 0);
     EXPECT_EQ(TableGroupes[g].engagementLibre, 0);
-    EXPECT_EQ(TableObjets[membre].vitesse, vitesse + 1);
+    EXPECT_EQ(TableGroupes[h].engagementLibre, 0);
+    Touche(ToucheEspace);
+    EXPECT_EQ(TableGroupes[g].engagementLibre, 1);
+    EXPECT_EQ(TableGroupes[h].engagementLibre, 0);
 }
 
 TEST_F(Trame, LeSurvolChercheEnAnneauxMemeAuBordDeLaCarte) {

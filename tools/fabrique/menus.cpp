@@ -162,8 +162,9 @@ Toile Logo() {
     constexpr int CASE = 11, LARGEUR = 462, HAUTEUR = 104;
     Toile t(LARGEUR, HAUTEUR);
     const std::string titre = "MORVANE";
-    const int pas = 6 * CASE + 4;
-    const int x0 = (LARGEUR - (static_cast<int>(titre.size()) * pas - CASE - 4)) / 2;
+    // Seven letters of five cells, 12 pixels apart: 457 pixels, whole in the 462.
+    const int pas = 6 * CASE + 1;
+    const int x0 = (LARGEUR - (static_cast<int>(titre.size()) * pas - CASE - 1)) / 2;
     for (size_t k = 0; k < titre.size(); ++k)
         for (const Lettre& l : LETTRES) {
             if (l.c != titre[k]) continue;
