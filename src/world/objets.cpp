@@ -50,6 +50,12 @@ int32_t* CompteurCamp(int a) {
     return &NbUnitesNeutres;
 }
 
+bool Objet__CompteDansCamp(const Objet& o) {
+    if (o.mourant || o.ordreSecondaire == 4 || o.typeMaitre < 0 || o.typeMaitre >= NOMBRE_TYPES_MAITRES) return false;
+    return TableMaitres[static_cast<size_t>(o.typeMaitre)].actif == 1 && o.famille != FAMILLE_CADAVRE &&
+           o.famille != FAMILLE_GRILLE;
+}
+
 int ObjetNaissance(int t, int a, int x, int y, int g, int d) {
     // Every index is checked before it touches a table.
     if (t < 0) Erreur_Fatale("Objet__Création()", "création d'un objet de type inférieur à 0 : %d", t);
