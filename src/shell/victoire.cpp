@@ -263,7 +263,7 @@ void UnitesDebout(int* amis, int* ennemis) {
     for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) {
         const Objet& o = TableObjets[static_cast<size_t>(n->valeur)];
         const bool unite = o.famille == 0 || o.famille == 5 || o.famille == 6 || o.famille == 19 || o.famille == 21;
-        if (!unite || o.mourant || o.pointsDeVie <= 0 || o.ordreSecondaire == 3 || o.ordreSecondaire == 4) continue;
+        if (!unite || !Objet__EnVie(o)) continue;
         const int32_t* camp = CompteurCamp(o.armee);
         if (camp == &NbUnitesAmies) ++*amis;
         else if (camp == &NbUnitesEnnemies) ++*ennemis;

@@ -56,6 +56,10 @@ bool Objet__CompteDansCamp(const Objet& o) {
            o.famille != FAMILLE_GRILLE;
 }
 
+bool Objet__EnVie(const Objet& o) {
+    return o.noeudListe != nullptr && !o.mourant && o.pointsDeVie > 0 && o.ordreSecondaire != 3 && o.ordreSecondaire != 4;
+}
+
 int ObjetNaissance(int t, int a, int x, int y, int g, int d) {
     // Every index is checked before it touches a table.
     if (t < 0) Erreur_Fatale("Objet__Création()", "création d'un objet de type inférieur à 0 : %d", t);
