@@ -441,7 +441,8 @@ void ConsequencesDefaite_Application() {
     for (int i = 0; i < NbConsequencesDefaite; ++i) {
         const Consequence& c = TableConsequencesDefaite[static_cast<size_t>(i)];
         if (c.genre == 0) {
-            OrJoueur -= c.valeur;
+            // A loss takes what gold there is, never more.
+            OrJoueur = std::max<int32_t>(0, OrJoueur - c.valeur);
             Son__Joue(SON_OR);
         } else if (c.genre == 1 && ArmeeJoueurIA(c.valeur)) {
             DefectionsEnAttente[static_cast<size_t>(c.valeur)] = 1;
