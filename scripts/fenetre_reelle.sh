@@ -6,7 +6,9 @@
 #   - the processor time of a still screen (the main menu, a requester, the tutorial's region map,
 #     the castle), in per cent of a core;
 #   - the full-screen menu and a 1024 x 768 battle on a 1024 x 768 screen (captures);
-#   - the parental code typed with a French keyboard's number row (setxkbmap fr).
+#   - the parental code typed with a French keyboard's number row (setxkbmap fr);
+#   - a save's name typed with that French keyboard, accents and apostrophes, from the tutorial's
+#     region map, and the load list showing it.
 # Needs the Release game tree (./run.sh builds build/game), Xvfb, xdotool, setxkbmap, ImageMagick
 # and python3.
 # Usage: scripts/fenetre_reelle.sh [display number, 99 by default] [output folder]
@@ -185,4 +187,20 @@ touche Escape; sleep 2; touche Return
 wait "$jeu_pid" 2>/dev/null || true
 jeu_pid=""
 echo "French keyboard, parental code: $(sed -n 's/^DOZOZADO LE GRAND=//p' "$sortie/joueur-azerty/ini/DOZOZADO.DAT" | tr -d '\r')"
+# 6. The same French keyboard types a save's name: Caps Lock and é give É, then the rest as typed.
+lancer azerty_nom MORVANE_FENETRE=1
+sleep 2.5; touche Return; sleep 2.5; touche Escape; sleep 6
+clic 400 172; sleep 2; clic 400 272; sleep 2.5; clic 400 222; sleep 5
+touche Return; sleep 3
+touche Escape; sleep 2; clic 400 272; sleep 2.5
+clic 166 248; sleep 0.5; clic 166 248; sleep 0.5
+xdotool key --window "$fenetre" --delay 80 Caps_Lock eacute Caps_Lock
+xdotool type --window "$fenetre" --delay 80 "té d'Aubépine l'an 2"
+sleep 0.5
+import -window "$fenetre" "$sortie/azerty_nom.png"
+touche Return; sleep 2.5
+clic 400 322; sleep 2.5
+import -window "$fenetre" "$sortie/azerty_liste.png"
+arreter
+echo "French keyboard, save name: $(sed -n 3p "$sortie/joueur-azerty_nom/Sauvegarde/NOMS.TXT" | tr -d '\r' | iconv -f CP1252 -t UTF-8)"
 echo "captures in $sortie"

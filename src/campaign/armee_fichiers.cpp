@@ -460,6 +460,26 @@ void Armee__sauvegarder() { Armee__sauvegarderDans(DossierJoueur(NumeroJoueur));
 
 bool Armee__sauvegarderAvecReserves() { return Armee__sauvegarderDans(DossierJoueur(NumeroJoueur), true); }
 
+bool Armee__lireNombreRegiments(const std::string& texte, int32_t* nombre) {
+    const auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    size_t i = 0;
+    while (i < texte.size() && blanc(texte[i])) ++i;
+    static const std::string CLE = "nbRegiments";
+    if (texte.compare(i, CLE.size(), CLE) != 0) return false;
+    i += CLE.size();
+    const size_t avantBlancs = i;
+    while (i < texte.size() && (texte[i] == ' ' || texte[i] == '\t')) ++i;
+    if (i == avantBlancs) return false;
+    const size_t debut = i;
+    int64_t n = 0;
+    while (i < texte.size() && texte[i] >= '0' && texte[i] <= '9' && i - debut < 9) n = n * 10 + (texte[i++] - '0');
+    if (i == debut || (i < texte.size() && !blanc(texte[i]))) return false;
+    while (i < texte.size() && blanc(texte[i])) ++i;
+    if (i != texte.size()) return false;
+    *nombre = static_cast<int32_t>(n);
+    return true;
+}
+
 void Armee__charger() {
     if (ArmeeJoueur == nullptr) Armee__creer();
     const std::string entete =
@@ -470,10 +490,11 @@ void Armee__charger() {
         return;
     }
     int32_t n = 0;
-    std::string ligne, reste;
-    const bool lu = LireLigne(f, &ligne) && ApresCle(ligne, "nbRegiments", &reste) && Entiers(reste, &n, 1);
+    std::string texte;
+    int c;
+    while ((c = std::fgetc(f)) != EOF && texte.size() < 4096) texte.push_back(static_cast<char>(c));
     std::fclose(f);
-    if (!lu || n < 0 || n > MAX_REGIMENTS) NonDefini("nbRegiments");
+    if (!Armee__lireNombreRegiments(texte, &n) || n < 0 || n > MAX_REGIMENTS) NonDefini("nbRegiments");
     const std::string dossier = DossierJoueur(NumeroJoueur);
     for (int32_t id = 0; id < n; ++id) {
         const std::string chemin = CheminRegiment(dossier.c_str(), id);

@@ -31,6 +31,10 @@ void Armee__sauvegarder();
 // The army and the reserves written as one set (the army screen's leaving).
 bool Armee__sauvegarderAvecReserves();
 void Armee__charger();
+// The count of an army header, "nbRegiments <n>", read whole: the key, blanks, the count in digits
+// only (no sign, at most nine), then nothing but blanks and line ends. False for any other text;
+// the count's range is the caller's.
+bool Armee__lireNombreRegiments(const std::string& texte, int32_t* nombre);
 // Writes ArmeeJoueur into a folder (game path ending with '\'), the reserves too when asked, as
 // one set: either every file is replaced or none is (a warning then). False when none was.
 bool Armee__sauvegarderDans(const std::string& dossier, bool reserves = false);

@@ -100,7 +100,7 @@ PaireCout LireCout(Lecteur& l, const std::string& fichier, int rangPaire) {
     if (mot[0] == '-' || mot[0] == '+') ++i;
     while (i < mot.size() && mot[i] >= '0' && mot[i] <= '9') ++i;
     int32_t n = 0;
-    if (!Lecteur::EntierDe(mot.substr(0, i), &n)) Fautif(fichier, "coût");
+    if (!Lecteur::EntierDe(mot.substr(0, i), &n) || n < 1 || n > COUT_CATALOGUE_MAXIMUM) Fautif(fichier, "coût");
     const std::string unite = mot.substr(i);
     if (unite == "PA") return {0, n};
     if (unite == "T") return {n, 0};
@@ -189,7 +189,7 @@ void LireSections(Lecteur& l, const std::string& fichier, const ListeObjetsMaitr
         LireEntier(l, fichier, "numero de symbole", &symbole, 0, 255);
         t.frame = static_cast<uint8_t>(frame);
         t.symbole = static_cast<uint8_t>(symbole);
-        LireEntier(l, fichier, "gain en points d'action", &t.gainPointsAction);
+        LireEntier(l, fichier, "gain en points d'action", &t.gainPointsAction, 1, COUT_CATALOGUE_MAXIMUM);
         const std::string siege = l.Mot();
         if (siege.empty()) Fautif(fichier, "flag siege non trouvé");
         if (siege == "-")

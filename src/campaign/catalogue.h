@@ -17,6 +17,9 @@ constexpr int NOMBRE_MAITRES_LISTE = 600;
 enum RangCout { COUT_PLAINE, COUT_FORET, COUT_MONTAGNE, COUT_RIVIERE, COUT_ATTAQUER, COUT_ROMPRE, COUT_EMBUSCADE,
                 COUT_MARCHE_FORCEE, COUT_DEFENSE, NOMBRE_RANGS_COUT };
 
+// The most points or turns a section's costs and its gain of points may give (each at least 1).
+constexpr int32_t COUT_CATALOGUE_MAXIMUM = 99;
+
 // {-1, -1}: not possible.
 struct PaireCout {
     int32_t T = 0;

@@ -115,6 +115,16 @@ const Variable* VariableConnue(const std::string& nom) {
     return v;
 }
 
+// The level a possibility or a development gives its variable, within the variable's range (the
+// variables files hold it afterwards, and are read with the same bounds).
+int32_t LireNiveau(Lecteur& l, const char* cle, const Variable& v) {
+    int32_t valeur = 0;
+    if (!l.Cle(cle) || !l.Entier(&valeur)) Manque(cle);
+    const Borne b = Variables__borne(v);
+    if (!b.Contient(valeur)) Erreur_Fatale(OU_CHARGEMENT, "%s : %s", cle, Borne__Texte(b, valeur).texte);
+    return valeur;
+}
+
 int32_t TypeConnu(int32_t camp, const std::string& nom) {
     const int t = Batiment__typeDepuisNom(camp, nom.c_str());
     if (t < 0) Erreur_Fatale(OU_CHARGEMENT, "Le type de batiment %s est inconnu", nom.c_str());
@@ -154,7 +164,7 @@ std::unique_ptr<Batiment> LireBatiment(Lecteur& l, int32_t camp, const ListeObje
         Possibilite p;
         if (!l.Cle("Possibilite__nomVariable") || !l.Texte(&texte)) Manque("Possibilite__nomVariable");
         p.variable = VariableConnue(texte);
-        if (!l.Cle("Possibilite__valeur") || !l.Entier(&p.valeur)) Manque("Possibilite__valeur");
+        p.valeur = LireNiveau(l, "Possibilite__valeur", *p.variable);
         b->possibilites.push_back(p);
     }
 
@@ -165,7 +175,7 @@ std::unique_ptr<Batiment> LireBatiment(Lecteur& l, int32_t camp, const ListeObje
         d.prix = LirePrix(l, "Developpement__prix", d.nom);
         if (!l.Cle("Developpement__nomVariable") || !l.Texte(&texte)) Manque("Developpement__nomVariable");
         d.variable = VariableConnue(texte);
-        if (!l.Cle("Developpement__valeur") || !l.Entier(&d.valeur)) Manque("Developpement__valeur");
+        d.valeur = LireNiveau(l, "Developpement__valeur", *d.variable);
         LireDescription(l, &d.description, "Developpement__description", texte);
         b->developpements.push_back(std::move(d));
     }

@@ -13,6 +13,7 @@
 #include "foundation/majuscules.h"
 #include "foundation/erreurs.h"
 #include "foundation/objetsgfx.h"
+#include "foundation/polices.h"
 #include "foundation/texte.h"
 #include "frontend/localisation.h"
 #include "platform/temps.h"
@@ -640,11 +641,14 @@ int SaisieNom(int32_t x, int32_t y, int32_t, int32_t titreX, int32_t titreY, con
     };
     ToucheEntree = 0;
     int code = 0;
+    // The name proposed is selected: the first key typed replaces it, Return keeps it.
+    bool selection = texte[0] != 0;
     for (;;) {
         // Every key typed since the last turn, in order; a sign only after two characters.
         for (int32_t c; (c = Saisie_Caractere()) != 0;) {
             const bool signe = c == ' ' || c == '+' || c == '-' || c == '*' || c == '/';
-            if (!signe || std::strlen(texte) >= 2) Saisie_Appliquer(texte, static_cast<size_t>(maximum), c);
+            if (!signe || (!selection && std::strlen(texte) >= 2))
+                Saisie_Appliquer(texte, static_cast<size_t>(maximum), c, &selection);
         }
         const size_t n = std::strlen(texte);
         if (n > 0) texte[0] = Texte__Majuscule(texte[0]);
@@ -666,9 +670,16 @@ int SaisieNom(int32_t x, int32_t y, int32_t, int32_t titreX, int32_t titreY, con
         Sprite__Affiche(OBJET_BOITE_NOM, x, y, 0);
         if (surOk) Sprite__Affiche(OBJET_BOUTON_OK, x + 207, y + 108, 0);
         Texte__AfficheAligne16(titreX, titreY, 255, 255, 255, 0, 2, titre ? titre : "");
+        // A proposal stands on the selection's ground; a key past the room left turns the name
+        // red a moment.
+        if (selection) {
+            const int largeur = Texte__AfficheAligne16(texteX, texteY, 0, 0, 0, 0, 3, texte);
+            Texte__FondSelection(texteX - 1, texteY - 12, largeur + 3, Police_Hauteur(Police16Gras) + 2);
+        }
         std::string montre = texte;
         if ((Temps_Ticks() / 250) % 2 == 0) montre += "_";
-        Texte__AfficheAligne16(texteX, texteY, 255, 255, 255, 0, 2, montre.c_str());
+        const int vert = Saisie_Refus() ? 64 : 255;
+        Texte__AfficheAligne16(texteX, texteY, 255, vert, vert, 0, 2, montre.c_str());
         DessinerPointeur();
         Ecran_Affichage();
         if (EcranModal__Message(&code) < 0) {

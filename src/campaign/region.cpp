@@ -60,11 +60,11 @@ bool LireMort(const std::string& contenu, int* mort) {
 }  // namespace
 
 bool RegionArmee__lireEntete(const char* chemin, int* nombre) {
-    FILE* f = Fichier_Ouvrir(chemin, "rt");
-    if (f == nullptr) return false;
-    const bool lu = std::fscanf(f, " nbRegiments %d", nombre) == 1;
-    std::fclose(f);
-    return lu;
+    std::string texte;
+    int32_t n = 0;
+    if (!Fichier_LireTout(chemin, &texte) || !Armee__lireNombreRegiments(texte, &n)) return false;
+    *nombre = n;
+    return true;
 }
 
 bool RegionArmee__lireVivants(const char* dossier, int n, std::vector<std::pair<int, std::string>>* vivants,

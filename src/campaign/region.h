@@ -114,8 +114,11 @@ void RegimentRegion__init(int i);
 // The region map's reading of a regiment file, from its "Regiment__mort" line to its
 // "Regiment__leader" line (the rest is not read): a dead regiment's record is reset and keeps
 // mort 1; a name keeps its first 59 characters. False with "Format non respecté (<key> ...)" in
-// *erreur at the first line that does not match.
-bool Region__LireRegiment(FILE* f, RegimentRegion* r, std::string* erreur);
+// *erreur at the first line that does not match, or with "Valeur hors limites : ..." (and
+// *horsLimites set) at the first value out of its range: the points of a turn, the costs of each
+// terrain and order (points and turns, -1 when not possible; a terrain is never free), the siege
+// flag, the leader's master.
+bool Region__LireRegiment(FILE* f, RegimentRegion* r, std::string* erreur, bool* horsLimites = nullptr);
 // The orders given to the selected regiment's record: camp, forced march, cancel.
 void RegionOrdreCamper(RegimentRegion* r);
 void RegionOrdreMarcheForcee(RegimentRegion* r);
@@ -266,11 +269,15 @@ void RegionInitialisation();
 // step's (the terrain editor's choice); false, the record left as it was, when the campaign has no
 // region file of that number. *fichier: the region file looked for.
 bool RegionInitialisationNumero(int32_t numero, std::string* fichier);
+// The region file of region `numero` of the current campaign; "" outside the campaigns or for a
+// number below 1.
+std::string Region__FichierNumero(int32_t numero);
 void Region__liberer();
 // Region__liberer and the battle level name cleared.
 void Region__Liberation();
-// The region file: 40 lines of 52 terrain codes, an empty line, 40 lines of start cells. False
-// with the reason in *erreur when the file is short or holds something else than numbers.
+// The region file: 40 lines of 52 terrain codes (0..4), an empty line, 40 lines of start flags
+// (0 or 1). False with the reason in *erreur when the file is short, holds something else than
+// numbers, or a number outside its range.
 bool Region__LireFichier(FILE* f, CarteRegion* carte, std::string* erreur);
 // "nomcarte.txt": the region file's name on the first line, then campaign, step and region
 // number. False when the values are missing or the campaign or step is outside the table.

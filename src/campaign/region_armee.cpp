@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "campaign/armee_fichiers.h"
+#include "campaign/catalogue.h"
 #include "campaign/chargement_armees.h"
 #include "campaign/ennemis.h"
 #include "campaign/lieux_uniques.h"
 #include "campaign/region.h"
 #include "campaign/region_chemin.h"
+#include "foundation/bornes.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "foundation/listes.h"
@@ -52,12 +55,10 @@ void LireNom(FILE* f, char* nom) {
 }
 
 int LireEntete(const char* chemin) {
-    FILE* f = Fichier_Ouvrir(chemin, "rt");
-    if (f == nullptr) Erreur_Fatale(OU_INIT, "Fichier armée non trouvé");
-    int n = 0;
-    const bool lu = std::fscanf(f, "nbRegiments %d", &n) == 1;
-    std::fclose(f);
-    if (!lu) Erreur_Fatale(OU_INIT, "Format non respecté (nbRegiments %%d\\n)");
+    std::string texte;
+    if (!Fichier_LireTout(chemin, &texte)) Erreur_Fatale(OU_INIT, "Fichier armée non trouvé");
+    int32_t n = 0;
+    if (!Armee__lireNombreRegiments(texte, &n)) Erreur_Fatale(OU_INIT, "Format non respecté (nbRegiments %%d\\n)");
     // The table holds 12 regiments.
     if (n < 0 || n > REGIMENTS_REGION) Erreur_Fatale(OU_INIT, "Nombre de régiments incorrect : %d", n);
     return n;
@@ -67,9 +68,13 @@ void LireFichier(const char* chemin, int i) {
     FILE* f = Fichier_Ouvrir(chemin, "rt");
     if (f == nullptr) Erreur_Fatale(OU_INIT, "Fichier regiment non trouvé");
     std::string erreur;
-    const bool lu = Region__LireRegiment(f, &RegimentsRegion[static_cast<size_t>(i)], &erreur);
+    bool horsLimites = false;
+    const bool lu = Region__LireRegiment(f, &RegimentsRegion[static_cast<size_t>(i)], &erreur, &horsLimites);
     std::fclose(f);
-    if (!lu) Erreur_Fatale(OU_INIT, "%s", erreur.c_str());
+    if (lu) return;
+    // A value out of its range names the file, as the other readers report theirs.
+    if (horsLimites) Erreur_Fatale(OU_INIT, "%s (%s)", erreur.c_str(), chemin);
+    Erreur_Fatale(OU_INIT, "%s", erreur.c_str());
 }
 
 void Jeton(int i, int x, int y) {
@@ -123,9 +128,50 @@ void RegimentRegion__init(int i) {
     r.nbPoints = -1;
 }
 
-bool Region__LireRegiment(FILE* f, RegimentRegion* r, std::string* erreur) {
+namespace {
+
+// Bounds of a regiment file's values on the region map. Its points and costs come from the
+// catalogue's (1..COUT_CATALOGUE_MAXIMUM, a leader adding one to the forced march), so no sum of
+// a turn or of a 1000-point path comes near the integers' end.
+constexpr int32_t COUT_REGIMENT_MAXIMUM = COUT_CATALOGUE_MAXIMUM + 1;
+constexpr Borne B_POINTS_ACTION{"Regiment__pointsAction", 1, COUT_CATALOGUE_MAXIMUM};
+constexpr Borne B_SIEGE{"Regiment__siegeSeul", 0, 1};
+constexpr Borne B_LEADER{"Regiment__leader", -1, NOMBRE_TYPES_MAITRES - 1};
+
+// A pair of costs, points then turns, each -1 (not possible) or 0..COUT_REGIMENT_MAXIMUM; a terrain
+// is never crossed for nothing: its points are -1, at least 1, or 0 with turns of at least 1. The
+// words of the fault in *erreur.
+bool PaireDansBornes(const std::string& cle, int32_t points, int32_t tours, bool terrain, std::string* erreur) {
+    const Borne b{cle.c_str(), -1, COUT_REGIMENT_MAXIMUM};
+    for (int32_t v : {points, tours})
+        if (!b.Contient(v)) {
+            *erreur = Borne__Texte(b, v).texte;
+            return false;
+        }
+    if (terrain && points == 0 && tours < 1) {
+        *erreur = "Valeur hors limites : " + cle + " " + std::to_string(points) + " " + std::to_string(tours) +
+                  " (un terrain ne se traverse pas sans points ni tours)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Region__LireRegiment(FILE* f, RegimentRegion* r, std::string* erreur, bool* horsLimites) {
+    std::string texte;
     const auto faute = [&](const char* cle) {
         if (erreur) *erreur = std::string("Format non respecté (") + cle + ")";
+        return false;
+    };
+    const auto hors = [&]() {
+        if (erreur) *erreur = texte;
+        if (horsLimites) *horsLimites = true;
+        return false;
+    };
+    const auto dans = [&](const Borne& b, int32_t v) {
+        if (b.Contient(v)) return true;
+        texte = Borne__Texte(b, v).texte;
         return false;
     };
     int32_t v[6] = {};
@@ -143,11 +189,14 @@ bool Region__LireRegiment(FILE* f, RegimentRegion* r, std::string* erreur) {
     if (std::fscanf(f, "Regiment__nom =%n", &lus) != 0 || lus < 0) return faute("Regiment__nom =");
     LireNom(f, r->nom);
     if (!LireLigne(f, "Regiment__pointsAction", &r->pointsAction, 1)) return faute("Regiment__pointsAction ...");
+    if (!dans(B_POINTS_ACTION, r->pointsAction)) return hors();
     if (!LireLigne(f, "Regiment__siegeSeul", &r->siegeSeul, 1)) return faute("Regiment__siegeSeul ...");
+    if (!dans(B_SIEGE, r->siegeSeul)) return hors();
     static const char* const TERRAINS[4] = {"plaine", "foret", "montagne", "riviere"};
     for (int t = 0; t < 4; ++t) {
         const std::string cle = std::string("Regiment__") + TERRAINS[t];
         if (!LireLigne(f, cle.c_str(), v, 2)) return faute((cle + " ...").c_str());
+        if (!PaireDansBornes(cle, v[0], v[1], true, &texte)) return hors();
         r->cout[t] = v[0];
         r->coutBis[t] = v[1];
     }
@@ -156,10 +205,13 @@ bool Region__LireRegiment(FILE* f, RegimentRegion* r, std::string* erreur) {
     for (int m = 0; m < 5; ++m) {
         const std::string cle = std::string("Regiment__") + MODES[m];
         if (!LireLigne(f, cle.c_str(), v, 6)) return faute((cle + " ...").c_str());
+        for (int k = 0; k < 6; k += 2)
+            if (!PaireDansBornes(cle, v[k], v[k + 1], false, &texte)) return hors();
         for (int k = 0; k < 6; ++k) r->modes[k][m] = v[k];
     }
     r->marcheForcee = r->modes[0][MODE_MARCHE_FORCEE];
     if (!LireLigne(f, "Regiment__leader", &r->leader, 1)) return faute("Regiment__leader ...");
+    if (!dans(B_LEADER, r->leader)) return hors();
     return true;
 }
 

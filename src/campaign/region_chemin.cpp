@@ -8,6 +8,7 @@
 #include "battle/astar.h"
 #include "battle/chemin.h"
 #include "campaign/region.h"
+#include "foundation/bornes.h"
 #include "foundation/listes.h"
 #include "foundation/objetsgfx.h"
 #include "shell/trame.h"
@@ -160,7 +161,7 @@ int Region__calculerChemin(int x0, int y0, int x1, int y1, int r) {
         if (TrajetLisse == nullptr && !Trajet__AlloueTampons()) return 0;
         RegionRechercheChemin(x0, y0, x1, y1, &n, TrajetLisse, r);
     }
-    int32_t total = 0;
+    int64_t total = 0;   // the costs are bounded when read; summed wide all the same
     for (int i = 0; i < n; ++i) {
         const int32_t c = Cout(TrajetLisse[i].x, TrajetLisse[i].y, r);
         if (c == -1) {
@@ -171,7 +172,7 @@ int Region__calculerChemin(int x0, int y0, int x1, int y1, int r) {
     }
     if (r >= 0 && r < REGIMENTS_REGION) {
         RegimentsRegion[static_cast<size_t>(r)].compteurTour = -1;
-        RegimentsRegion[static_cast<size_t>(r)].coutChemin = total;
+        RegimentsRegion[static_cast<size_t>(r)].coutChemin = Sature32(total);
     }
     if (courant && Groupe__Actif(courant->groupe)) {
         Groupe& g = TableGroupes[static_cast<size_t>(courant->groupe)];

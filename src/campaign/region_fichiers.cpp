@@ -5,6 +5,7 @@
 
 #include "campaign/lieux_uniques.h"
 #include "campaign/region.h"
+#include "foundation/bornes.h"
 #include "foundation/erreurs.h"
 #include "platform/fichiers.h"
 #include "shell/scenario.h"
@@ -38,6 +39,11 @@ const char* Construire(const char* racine, const char* suffixe) {
 }
 
 const char* const CAMPAGNES = "..\\Campagnes\\";
+
+// The numbers of a region file and their ranges: a terrain code indexes a regiment's five costs (4
+// a closed cell), a start flag is 0 or 1.
+constexpr Borne B_TERRAIN{"terrain", 0, 4};
+constexpr Borne B_DEPART{"departs", 0, 1};
 
 // A number of the region file: blanks, then digits with an optional sign.
 bool Nombre(FILE* f, int32_t* v) {
@@ -80,16 +86,23 @@ int32_t Region__Terrain(int32_t x, int32_t y) {
 }
 
 bool Region__LireFichier(FILE* f, CarteRegion* carte, std::string* erreur) {
-    for (GrilleRegion* g : {&carte->terrain, &carte->departs})
+    for (GrilleRegion* g : {&carte->terrain, &carte->departs}) {
+        const Borne& borne = g == &carte->terrain ? B_TERRAIN : B_DEPART;
         for (int y = 0; y < REGION_HAUTEUR; ++y)
-            for (int x = 0; x < REGION_LARGEUR; ++x)
-                if (!Nombre(f, &(*g)[static_cast<size_t>(x * REGION_HAUTEUR + y)])) {
-                    char t[96];
-                    std::snprintf(t, sizeof t, "Fichier region incomplet : %s, ligne %d, colonne %d",
-                                  g == &carte->terrain ? "terrain" : "departs", y + 1, x + 1);
-                    *erreur = t;
-                    return false;
+            for (int x = 0; x < REGION_LARGEUR; ++x) {
+                int32_t& v = (*g)[static_cast<size_t>(x * REGION_HAUTEUR + y)];
+                char t[256];
+                if (!Nombre(f, &v)) {
+                    std::snprintf(t, sizeof t, "Fichier region incomplet : %s, ligne %d, colonne %d", borne.champ, y + 1, x + 1);
+                } else if (!borne.Contient(v)) {
+                    std::snprintf(t, sizeof t, "%s, ligne %d, colonne %d", Borne__Texte(borne, v).texte, y + 1, x + 1);
+                } else {
+                    continue;
                 }
+                *erreur = t;
+                return false;
+            }
+    }
     return true;
 }
 
@@ -143,15 +156,21 @@ void RegionInitialisation() {
     CarteRegionCourante->tourEnCours = 0;
 }
 
-bool RegionInitialisationNumero(int32_t numero, std::string* fichier) {
-    fichier->clear();
-    if (CampagneCourante < 0 || CampagneCourante >= NB_CAMPAGNES || numero <= 0) return false;
+std::string Region__FichierNumero(int32_t numero) {
+    if (CampagneCourante < 0 || CampagneCourante >= NB_CAMPAGNES || numero <= 0) return {};
     RegionChoisie = numero;
-    *fichier = std::string(Chemin__Region()) + ".txt";
-    const bool existe = Fichier_Existe(fichier->c_str());
-    if (existe) RegionInitialisation();
+    std::string fichier = std::string(Chemin__Region()) + ".txt";
     RegionChoisie = 0;
-    return existe;
+    return fichier;
+}
+
+bool RegionInitialisationNumero(int32_t numero, std::string* fichier) {
+    *fichier = Region__FichierNumero(numero);
+    if (fichier->empty() || !Fichier_Existe(fichier->c_str())) return false;
+    RegionChoisie = numero;
+    RegionInitialisation();
+    RegionChoisie = 0;
+    return true;
 }
 
 void Region__liberer() {

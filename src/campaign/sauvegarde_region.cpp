@@ -28,6 +28,7 @@
 #include "campaign/region.h"
 #include "campaign/variables.h"
 #include "campaign/zone_region.h"
+#include "foundation/bornes.h"
 #include "foundation/erreurs.h"
 #include "foundation/listes.h"
 #include "platform/fichiers.h"
@@ -158,10 +159,10 @@ std::string PosregTexte() {
     return t;
 }
 
-// "nbRegiments %d" of an army header; -1 when the text does not hold it or it is outside 0..12.
+// "nbRegiments %d" of an army header; -1 when the text is not that alone or it is outside 0..12.
 int LireEntete(const std::string& texte) {
-    int n = -1;
-    if (std::sscanf(texte.c_str(), " nbRegiments %d", &n) != 1 || n < 0 || n > REGIMENTS_REGION) return -1;
+    int32_t n = -1;
+    if (!Armee__lireNombreRegiments(texte, &n) || n < 0 || n > REGIMENTS_REGION) return -1;
     return n;
 }
 
@@ -196,10 +197,6 @@ constexpr int32_t OR_MAXIMUM = 100000000;
 // The hero's experience: the level table stops at 20000, but spells and shots add to it past that.
 constexpr int32_t EXPERIENCE_MAXIMUM = std::numeric_limits<int32_t>::max();
 
-struct Borne {
-    const char* champ;
-    int32_t min, max;
-};
 // In the order of the line's fields.
 constexpr Borne BORNES_POSREG[CHAMPS_POSREG] = {
     {"x", 0, REGION_LARGEUR - 1},
@@ -361,8 +358,9 @@ bool RegimentLisible(const std::string& texte, CataloguesCampagne& catalogues, i
     return Region__LireRegiment(f(), r.get(), raison);
 }
 
-// Reads file `nom` of a game (false when it is missing).
-using LecteurPartie = std::function<bool(const std::string& nom, std::string* contenu)>;
+// Reads file `nom` of a game: read, missing, or refused (a link or anything but a regular file).
+enum class Lecture { Lue, Manquante, Refusee };
+using LecteurPartie = std::function<Lecture(const std::string& nom, std::string* contenu)>;
 
 // The files of a game, checked by the game's own readers before anything is changed: its files by
 // the name they are written under (the army's header and regiments, the enemies' files, the other
@@ -428,8 +426,9 @@ bool ZekinfoDansBornes(const std::array<int32_t, VALEURS_ZEKINFO>& v, const Cata
 bool Verifier(const LecteurPartie& lire, Contenu* c, std::string* erreur) {
     std::string t, raison;
     const auto prendre = [&](const std::string& nom) {
-        if (!lire(nom, &t)) {
-            *erreur = nom + " manquant";
+        const Lecture l = lire(nom, &t);
+        if (l != Lecture::Lue) {
+            *erreur = nom + (l == Lecture::Manquante ? " manquant" : " incorrect (lien ou fichier sp\xE9" "cial)");
             return false;
         }
         if (t.size() > TAILLE_MAXIMUM || t.find('\0') != std::string::npos) {
@@ -507,35 +506,57 @@ bool Verifier(const LecteurPartie& lire, Contenu* c, std::string* erreur) {
 
 // ---- Slot folders on disk.
 
-// The files of a folder on this system, by lower-case name.
-std::map<std::string, std::string> Fichiers(const std::string& dossier) {
-    std::map<std::string, std::string> noms;
+// An entry of a slot folder: its name as written, and whether it is a regular file (not a link).
+struct EntreeDossier {
+    std::string nom;
+    bool ordinaire;
+};
+
+// The entries of a folder on this system, by lower-case name; a regular file is preferred to any
+// other entry of the same name. Links are listed, never followed.
+std::map<std::string, EntreeDossier> Fichiers(const std::string& dossier) {
+    std::map<std::string, EntreeDossier> noms;
     if (DIR* d = ::opendir(dossier.c_str())) {
         while (dirent* e = ::readdir(d)) {
             if (e->d_name[0] == '.') continue;
             const std::string chemin = dossier + "/" + e->d_name;
             struct stat st{};
-            if (::stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode)) noms.emplace(Minuscules(e->d_name), e->d_name);
+            const bool ordinaire = ::lstat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+            auto [it, nouveau] = noms.emplace(Minuscules(e->d_name), EntreeDossier{e->d_name, ordinaire});
+            if (!nouveau && ordinaire && !it->second.ordinaire) it->second = EntreeDossier{e->d_name, true};
         }
         ::closedir(d);
     }
     return noms;
 }
 
-// A file of a slot folder, found by its name in any case; false when missing, unreadable or too big.
-bool LireDansDossier(const std::string& dossier, const std::map<std::string, std::string>& noms,
-                     const std::string& nom, std::string* contenu) {
+// A file of a slot folder, found by its name in any case, read only when it is a regular file of
+// the folder itself (a link is refused, never followed); missing when unreadable or too big.
+Lecture LireDansDossier(const std::string& dossier, const std::map<std::string, EntreeDossier>& noms,
+                        const std::string& nom, std::string* contenu) {
     const auto it = noms.find(Minuscules(nom));
-    if (it == noms.end()) return false;
-    FILE* f = std::fopen((dossier + "/" + it->second).c_str(), "rb");
-    if (f == nullptr) return false;
+    if (it == noms.end()) return Lecture::Manquante;
+    if (!it->second.ordinaire) return Lecture::Refusee;
+    const int d = ::open((dossier + "/" + it->second.nom).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (d < 0) return errno == ELOOP ? Lecture::Refusee : Lecture::Manquante;
+    struct stat st{};
+    if (::fstat(d, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(d);
+        return Lecture::Refusee;
+    }
     contenu->clear();
     char bloc[65536];
-    size_t n;
-    while ((n = std::fread(bloc, 1, sizeof bloc, f)) > 0 && contenu->size() <= TAILLE_MAXIMUM) contenu->append(bloc, n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(d, bloc, sizeof bloc);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        contenu->append(bloc, static_cast<size_t>(n));
+        if (contenu->size() > TAILLE_MAXIMUM) break;
+    }
+    ::close(d);
+    return ok ? Lecture::Lue : Lecture::Manquante;
 }
 
 // Written and flushed to the disk before it is closed.
@@ -562,27 +583,48 @@ bool SynchroniserDossier(const std::string& dossier) {
     return ok;
 }
 
+// A folder itself, not a link to one.
 bool EstDossier(const std::string& chemin) {
     std::error_code e;
-    return fs::is_directory(chemin, e);
+    return fs::is_directory(fs::symlink_status(chemin, e));
+}
+
+// Anything stands there, a link included.
+bool Present(const std::string& chemin) {
+    std::error_code e;
+    return fs::exists(fs::symlink_status(chemin, e));
+}
+
+// The slot folder's files checked as a load checks them.
+bool DossierComplet(const std::string& dossier, Contenu* c, std::string* raison) {
+    if (!EstDossier(dossier) || !EstDossier(fs::path(dossier).parent_path().string())) return false;
+    const auto noms = Fichiers(dossier);
+    return Verifier([&](const std::string& nom, std::string* t) { return LireDansDossier(dossier, noms, nom, t); }, c,
+                    raison);
 }
 
 // A save is built in "<slot>.tmp" and only then takes the slot's place: the old slot is moved to
 // "<slot>.old", the new one renamed in, the old one removed. After a stop at any instant, the
-// slot is put back whole: a ".old" left without the slot means the ".tmp" beside it is complete;
-// any other ".tmp" is a save that never took the slot's place, and goes.
+// slot is put back whole: a ".old" left without the slot is replaced by the ".tmp" beside it only
+// when that one passes the slot's check (a real save wrote it whole before moving the old one
+// aside); otherwise the ".old" is the slot again. Any other ".tmp" is a save that never took the
+// slot's place, and goes. Nothing here follows a link.
 void Reparer(const std::string& dossier) {
     const std::string neuf = dossier + ".tmp", ancien = dossier + ".old";
     std::error_code e;
-    if (!EstDossier(dossier) && EstDossier(ancien)) {
-        if (EstDossier(neuf) && std::rename(neuf.c_str(), dossier.c_str()) == 0) {
+    if (!Present(dossier) && Present(ancien)) {
+        Contenu c;
+        std::string raison;
+        if (EstDossier(neuf) && DossierComplet(neuf, &c, &raison) && std::rename(neuf.c_str(), dossier.c_str()) == 0) {
             SynchroniserDossier(fs::path(dossier).parent_path().string());
         } else {
+            if (Present(neuf))
+                Trace_Debogueur(("Reparer(): " + fs::path(neuf).filename().string() + " refusé : " + raison).c_str());
             std::rename(ancien.c_str(), dossier.c_str());
         }
     }
-    if (EstDossier(dossier) && EstDossier(ancien)) fs::remove_all(ancien, e);
-    if (EstDossier(neuf) && !EstDossier(ancien)) fs::remove_all(neuf, e);
+    if (Present(dossier) && Present(ancien)) fs::remove_all(ancien, e);
+    if (Present(neuf) && !Present(ancien)) fs::remove_all(neuf, e);
 }
 
 // The slot's folder on this system, to write (in the user folder).
@@ -592,11 +634,12 @@ std::string DossierEcriture(int32_t slot) { return Chemin_Ecriture(Emplacement__
 std::string DossierLecture(int32_t slot) {
     const std::string ecrit = DossierEcriture(slot);
     Reparer(ecrit);
-    if (EstDossier(ecrit)) return ecrit;
+    if (Present(ecrit)) return ecrit;
     return Chemin_Resoudre(Emplacement__Dossier(slot).c_str());
 }
 
-// The slot read and checked whole; its reason, naming the file at fault, in *erreur.
+// The slot read and checked whole; its reason, naming the file at fault, in *erreur. The slot and
+// the saves' folder must be folders themselves, not links.
 bool Lire(int32_t slot, Contenu* c, std::string* erreur) {
     if (slot < 0 || slot >= NB_EMPLACEMENTS) {
         *erreur = "emplacement " + std::to_string(slot + 1) + " inconnu";
@@ -604,15 +647,15 @@ bool Lire(int32_t slot, Contenu* c, std::string* erreur) {
     }
     const std::string dossier = DossierLecture(slot);
     const std::string nomDossier = fs::path(dossier).filename().string();
-    bool ok = EstDossier(dossier);
-    if (!ok) {
+    bool ok = false;
+    if (!Present(dossier)) {
         *erreur = nomDossier + " : sauvegarde absente";
+    } else if (!EstDossier(dossier) || !EstDossier(fs::path(dossier).parent_path().string())) {
+        *erreur = nomDossier + " : lien ou fichier sp\xE9" "cial";
     } else {
         // The listing only finds the files asked for by name; nothing else of the folder is read.
-        const auto noms = Fichiers(dossier);
         std::string raison;
-        ok = Verifier([&](const std::string& nom, std::string* t) { return LireDansDossier(dossier, noms, nom, t); }, c,
-                      &raison);
+        ok = DossierComplet(dossier, c, &raison);
         if (!ok) *erreur = nomDossier + " : " + raison;
     }
     if (!ok) Trace_Debogueur(("Emplacement__Verifier(): " + *erreur).c_str());
@@ -644,8 +687,9 @@ void Ecritures__Reparer() {
         const fs::path dossier = fs::path(Chemin_Ecriture((std::string(d) + "\\x").c_str())).parent_path();
         std::error_code e;
         std::vector<fs::path> restes;
+        // Regular files only: a link is neither followed nor moved.
         for (const auto& entree : fs::directory_iterator(dossier, e))
-            if (entree.is_regular_file(e)) restes.push_back(entree.path());
+            if (fs::is_regular_file(entree.symlink_status(e))) restes.push_back(entree.path());
         for (const fs::path& p : restes) {
             const std::string nom = p.filename().string();
             const auto finit = [&nom](const char* fin) { return nom.size() > 4 && nom.compare(nom.size() - 4, 4, fin) == 0; };
@@ -787,7 +831,7 @@ bool SauvegardeRegion(int32_t slot, const char* nom) {
             const std::string source = fichier == "reserve.txt"     ? std::string("..\\Armees\\reserve.txt")
                                        : fichier == "variables.txt" ? std::string("..\\ini\\variables.txt")
                                                                     : std::string(TMP) + fichier;
-            return Fichier_LireTout(source.c_str(), t);
+            return Fichier_LireTout(source.c_str(), t) ? Lecture::Lue : Lecture::Manquante;
         },
         &c, &erreur);
     if (!complet) {
@@ -816,7 +860,7 @@ bool SauvegardeRegion(int32_t slot, const char* nom) {
         Ecriture__Etape("emplacement", neuf + "/" + fichier);
     }
     ok = ok && SynchroniserDossier(neuf) && SynchroniserDossier(parent);
-    if (ok && EstDossier(dossier)) {
+    if (ok && Present(dossier)) {
         Ecriture__Etape("mise de cote", dossier);
         fs::remove_all(ancien, e);
         ok = std::rename(dossier.c_str(), ancien.c_str()) == 0;
@@ -850,7 +894,9 @@ bool Emplacement__Nom(int32_t slot, std::string* nom) {
     if (slot < 0 || slot >= NB_EMPLACEMENTS) return false;
     const std::string dossier = DossierLecture(slot);
     std::string texte;
-    if (!LireDansDossier(dossier, Fichiers(dossier), NOM_EMPLACEMENT, &texte) || texte.size() > TAILLE_MAXIMUM) return false;
+    if (!EstDossier(dossier) || LireDansDossier(dossier, Fichiers(dossier), NOM_EMPLACEMENT, &texte) != Lecture::Lue ||
+        texte.size() > TAILLE_MAXIMUM)
+        return false;
     *nom = NomAffichable(texte);
     return true;
 }

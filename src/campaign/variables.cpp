@@ -1,7 +1,10 @@
 #include "campaign/variables.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "campaign/campagne.h"
@@ -47,10 +50,27 @@ const Variable variableToujours{15, "", &valeurToujours, nullptr};
 
 constexpr const char* FICHIER_VARIABLES = "..\\ini\\variables.txt";
 
+// Bounds of the levels, as Variables__borne gives them.
+constexpr int32_t NIVEAU_CHATEAU_MAXIMUM = 3;
+constexpr int32_t NIVEAU_BATIMENT_MAXIMUM = 3;
+constexpr int32_t NIVEAU_MAXIMUM = 9;
+constexpr size_t PREMIER_BATIMENT = 1, DERNIER_BATIMENT = 10;   // NiveauDonjon .. NiveauRepaireTenebres
+
+// A whole decimal integer (a sign allowed); false for any other word.
+bool Entier(const char* mot, int64_t* valeur) {
+    errno = 0;
+    char* fin = nullptr;
+    const long long v = std::strtoll(mot, &fin, 10);
+    if (fin == mot || *fin != 0 || errno != 0) return false;
+    *valeur = v;
+    return true;
+}
+
 // Name, value and next value, one triple after another to the end of the file; false with the
-// fault's words at the first that is not one or names no variable of the faction `camp`. The values
-// are taken when `appliquer` is set.
-bool LireVariables(FILE* f, int32_t camp, bool appliquer, std::string* erreur) {
+// fault's words at the first that is not one, names no variable of the faction `camp` or gives a
+// value out of the variable's range (*horsLimites then set). The values are taken when
+// `appliquer` is set.
+bool LireVariables(FILE* f, int32_t camp, bool appliquer, std::string* erreur, bool* horsLimites = nullptr) {
     // An empty file is an error like any text that is not a name and two numbers.
     bool premiere = true;
     for (;;) {
@@ -58,9 +78,10 @@ bool LireVariables(FILE* f, int32_t camp, bool appliquer, std::string* erreur) {
         if (c == EOF && !premiere) return true;
         if (c != EOF) std::ungetc(c, f);
         premiere = false;
-        char nom[256];
-        int valeur = 0, suivante = 0;
-        if (std::fscanf(f, "%255s %d %d ", nom, &valeur, &suivante) != 3) {
+        char nom[256], mots[2][32];
+        int64_t valeurs[2] = {};
+        if (std::fscanf(f, "%255s %31s %31s ", nom, mots[0], mots[1]) != 3 || !Entier(mots[0], &valeurs[0]) ||
+            !Entier(mots[1], &valeurs[1])) {
             *erreur = "chargement de variable impossible";
             return false;
         }
@@ -69,23 +90,44 @@ bool LireVariables(FILE* f, int32_t camp, bool appliquer, std::string* erreur) {
             *erreur = std::string("La variable ") + nom + " est inconnue";
             return false;
         }
+        const Borne b = Variables__borne(*v);
+        for (int64_t valeur : valeurs)
+            if (!b.Contient(valeur)) {
+                *erreur = Borne__Texte(b, valeur).texte;
+                if (horsLimites) *horsLimites = true;
+                return false;
+            }
         if (appliquer) {
-            *v->valeur = valeur;
-            *v->valeurSuivante = suivante;
+            *v->valeur = static_cast<int32_t>(valeurs[0]);
+            *v->valeurSuivante = static_cast<int32_t>(valeurs[1]);
         }
     }
 }
 
+// A value out of its range is reported naming the file, as the other readers report theirs.
 void Charger(const char* chemin, const char* messageAbsent) {
     FILE* f = Fichier_Ouvrir(chemin, "rt");
     if (f == nullptr) Erreur_Fatale("Erreur", "%s", messageAbsent);
     std::string erreur;
-    const bool lu = LireVariables(f, CampFichiers, true, &erreur);
+    bool horsLimites = false;
+    const bool lu = LireVariables(f, CampFichiers, true, &erreur, &horsLimites);
     std::fclose(f);
-    if (!lu) Erreur_Fatale("Chargement", "%s", erreur.c_str());
+    if (lu) return;
+    if (horsLimites) Erreur_Fatale("Chargement", "%s (%s)", erreur.c_str(), chemin);
+    Erreur_Fatale("Chargement", "%s", erreur.c_str());
 }
 
 }  // namespace
+
+Borne Variables__borne(const Variable& v) {
+    const std::less<const Variable*> avant;
+    const bool dansTable = !avant(&v, TableVariables.data()) && avant(&v, TableVariables.data() + NOMBRE_VARIABLES);
+    if (!dansTable) return {v.nom, 1, 1};   // the always-available variable
+    const size_t i = static_cast<size_t>(&v - TableVariables.data());
+    if (i == 0) return {v.nom, 1, NIVEAU_CHATEAU_MAXIMUM};
+    if (i >= PREMIER_BATIMENT && i <= DERNIER_BATIMENT) return {v.nom, 0, NIVEAU_BATIMENT_MAXIMUM};
+    return {v.nom, 0, NIVEAU_MAXIMUM};
+}
 
 const Variable* Variables__chercher(const char* nom, int32_t camp) {
     if (nom == nullptr || nom[0] == 0) return &variableToujours;

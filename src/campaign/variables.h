@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/bornes.h"
+
 // The variables held as single integers, in the order of the variables file (the spell research
 // levels 1..8 are the arrays below and sit at their place in the table).
 #define MORVANE_VARIABLES_DEBUT(X)                                                                                     \
@@ -47,11 +49,17 @@ struct Variable {
 constexpr int NOMBRE_VARIABLES = 89;
 extern const std::array<Variable, NOMBRE_VARIABLES> TableVariables;
 
+// The range of a variable's values, current and next alike, in every variables file (the player's,
+// a slot's, the skirmish's and the campaigns' start files) and in the castle catalogue: the castle
+// level 1..3, the castle's buildings 0 (not built) to 3, every other level (unit kinds, upgrades,
+// spell research) 0..9.
+Borne Variables__borne(const Variable& v);
+
 // An empty name gives the always-available variable (value 1); an unknown name gives none.
 const Variable* Variables__chercher(const char* nom, int32_t camp);
 void Variables__charger();
 // Reads a variables file as Variables__charger does for faction `camp`, keeping nothing: false with
-// the fault's words in *erreur.
+// the fault's words in *erreur (a value out of its range included).
 bool Variables__verifier(FILE* f, int32_t camp, std::string* erreur);
 void Variables__chargerEscarmouche();
 void Variables__sauvegarder();

@@ -134,8 +134,7 @@ int16_t Pas(int16_t taille, int sens, int maximum) {
 }
 
 void Dimensions(DescriptionBatiment& d, const Fleches& f, int largeurMax, int hauteurMax) {
-    d.largeur = Pas(d.largeur, f.dx, largeurMax);
-    d.hauteur = Pas(d.hauteur, f.dy, hauteurMax);
+    EditeurBatiment__Redimensionner(d, Pas(d.largeur, f.dx, largeurMax), Pas(d.hauteur, f.dy, hauteurMax));
 }
 
 // The frame of a layer (0 image 1 .. 8 door) for the orientation, -1 when not drawn.
@@ -157,6 +156,34 @@ std::vector<bool>& GfxSignales() {
 }
 
 }  // namespace
+
+void EditeurBatiment__Redimensionner(DescriptionBatiment& d, int largeur, int hauteur) {
+    largeur = std::clamp(largeur, 1, EDITEUR_TAILLE_GRILLE);
+    hauteur = std::clamp(hauteur, 1, EDITEUR_TAILLE_GRILLE);
+    if (largeur == d.largeur && hauteur == d.hauteur && d.occupationSol != nullptr) return;
+    static int32_t* DescriptionBatiment::* const GRILLES[7] = {
+        &DescriptionBatiment::occupationSol, &DescriptionBatiment::occupationAir, &DescriptionBatiment::priorite,
+        &DescriptionBatiment::air,           &DescriptionBatiment::zone,          &DescriptionBatiment::selection,
+        &DescriptionBatiment::optimisation};
+    // Every grid is one list of rows of `largeur` cells: the old cells are taken out before the
+    // rows are laid out again at their new length.
+    const int largeurAvant = std::max<int>(d.largeur, 0), hauteurAvant = std::max<int>(d.hauteur, 0);
+    std::vector<int32_t> avant[7];
+    for (int g = 0; g < 7; ++g)
+        if (const int32_t* grille = d.*GRILLES[g])
+            avant[g].assign(grille, grille + static_cast<size_t>(largeurAvant) * hauteurAvant);
+    d.largeur = static_cast<int16_t>(largeur);
+    d.hauteur = static_cast<int16_t>(hauteur);
+    Batiment__AlloueGrilles(&d);   // grows them when they are too small
+    for (int g = 0; g < 7; ++g) {
+        int32_t* grille = d.*GRILLES[g];
+        std::fill(grille, grille + d.capaciteGrilles, GRILLES[g] == &DescriptionBatiment::zone ? 1 : 0);
+        if (avant[g].empty()) continue;
+        for (int ligne = 0; ligne < std::min(hauteur, hauteurAvant); ++ligne)
+            for (int colonne = 0; colonne < std::min(largeur, largeurAvant); ++colonne)
+                grille[colonne + ligne * largeur] = avant[g][static_cast<size_t>(colonne + ligne * largeurAvant)];
+    }
+}
 
 int EditeurBatiment__GfxOrientation(int maitre, int orientation) {
     if (maitre < 0 || maitre >= NOMBRE_TYPES_MAITRES) return -1;

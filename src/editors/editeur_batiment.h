@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+struct DescriptionBatiment;
+
 // Runs the editor until the player leaves its menu; returns 1.
 int EditeurBatiment(int32_t orientation);
 
@@ -35,6 +37,11 @@ bool EditeurBatiment__EcrireEdbat(int32_t maitre);
 // cleared (the zone grid to 1), then the description read. A footprint above 100 in either
 // direction is refused with a warning: the record is cleared.
 void EditeurBatiment__Ouvrir(int orientation);
+// A new footprint for a description of the editor (each size within 1..100): every grid laid out
+// again for the new width, each cell kept at its column and row, the cells past the new size
+// dropped; the new cells, and every cell past the footprint, hold what a cell outside a building
+// holds when it opens (the zone grid 1, every other grid 0).
+void EditeurBatiment__Redimensionner(DescriptionBatiment& d, int largeur, int hauteur);
 // F9: the confirmation, then the description and its calage file written; false when refused
 // or failed (said in a box).
 bool EditeurBatiment__Sauvegarde();

@@ -193,7 +193,8 @@ void EditeurBatiment__Calibration() {
     if (!c.charge) {
         c.chemin = EditeurBatiment__CheminCalibration(OrientationEditee, BatimentEdite);
         // The file is named first: "no" leaves the calibration for the menu.
-        if (!Question_Formatee("Calage PtChaud Sprite", "%s", c.chemin.empty() ? "(pas de sprite)" : c.chemin.c_str())) {
+        if (!Question_Formatee("Calage PtChaud Sprite", "Caler le point chaud de ce sprite ? %s",
+                               c.chemin.empty() ? "(pas de sprite)" : c.chemin.c_str())) {
             MenuEditeurActif = 1;
             return;
         }

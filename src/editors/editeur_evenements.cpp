@@ -194,13 +194,23 @@ void DemanderSons(EvenementConcret* e) {
     for (int k = 0; k < 4 && !QuitterJeu; ++k) Saisie__Entier("Entre le Numero du son ???", &e->sons[k], 0, 32767);
 }
 
-// The effect list's head and count.
+// The effect list's head.
 NoeudEffet* TeteEffets() {
     NoeudEffet* n = ListeEffets;
     if (n)
         while (n->precedent) n = n->precedent;
     return n;
 }
+
+// The row of an effect in the list (0 for none).
+int RangEffet(const NoeudEffet* effet) {
+    int rang = 0;
+    for (const NoeudEffet* n = effet; n && n->precedent; n = n->precedent) ++rang;
+    return rang;
+}
+
+// The effect list's rows shown at once, from y 72 down to the screen's foot.
+constexpr int LIGNES_EFFETS = (480 - 72 + 15) / 16;
 
 }  // namespace
 
@@ -453,7 +463,7 @@ int EdEvenementPreparer(int maitre) {
                 NbPositionsEditees = static_cast<int16_t>(m.animations[a].directions);
                 AnimationEditee = static_cast<int16_t>(a);
                 if (m.animationParDefaut == 1) {
-                    Question_Formatee("", "Vous devez renseizgner le script sur le nb de frame et position");
+                    Avertissement("", "Vous devez renseizgner le script sur le nb de frame et position");
                     return -1;
                 }
                 const int gfx = GfxAnimation(maitre, a);
@@ -502,19 +512,22 @@ void EdEvenementPlacerEmetteur(EvenementVisuel* liste, int indice) {
 
 void EdEvenementCopierEffet(int position, int image, int maitre, int animation, EvenementConcret* liste, int positions) {
     if (liste == nullptr) {
-        Question_Formatee("Copier tte Position", "vous devez placer au moins un effet");
+        Avertissement("Copier tte Position", "vous devez placer au moins un effet");
         return;
     }
     for (int k = 1; k < positions; ++k) {
         const int p = (position + k) % positions;
         const EvenementsImage* autre = EdEvenementImage(maitre, animation, p, image);
         if (autre && autre->concrets) {
-            Question_Formatee("Copier Effet", "Attention Position %d Phase %d il ya un effet", p, image);
+            Avertissement("Copier Effet", "Attention Position %d Phase %d il ya un effet", p, image);
             return;
         }
     }
     // "No" copies nothing.
-    if (!Question_Formatee("Copier Effet", "Verification OK")) return;
+    if (!Question_Formatee("Copier Effet",
+                           "Verification OK : copier les effets concrets de la phase %d sur les %d autres positions ?", image,
+                           positions - 1))
+        return;
     for (int k = 1; k < positions; ++k) {
         EvenementsImage* autre = EdEvenementImage(maitre, animation, (position + k) % positions, image);
         if (autre == nullptr) continue;
@@ -577,9 +590,11 @@ int EdEvenementEdition(int gfx) {
     EdEvenementChargerIcones();
     IconeChoisie = -1;
     std::snprintf(EffetChoisi, sizeof EffetChoisi, "%s", ListeEffets ? ListeEffets->nomEffet : "");
-    MarqueurCourant = 0;
     DirectionXCourante = DirectionYCourante = 0;
     int position = 0, image = 0, premierEffet = 0, premierVisuel = 0;
+    // The effect in hand is the effect list's current one: its row is marked, in view.
+    MarqueurCourant = RangEffet(ListeEffets);
+    if (MarqueurCourant >= LIGNES_EFFETS) premierEffet = MarqueurCourant - LIGNES_EFFETS + 1;
     const int images = std::max<int>(NbImagesEditees, 1), positions = std::max<int>(NbPositionsEditees, 1);
     ClicGauche = 0;
     ClicDroitEtat = 0;
@@ -594,7 +609,10 @@ int EdEvenementEdition(int gfx) {
         CentreObjet(maitre, &cx, &cy);
 
         // Input.
-        const bool clic = Clic(), clicDroit = ClicDroit();
+        // A button or a grid click that opens a box or an entry takes the click: the box's own
+        // click is not given to what lies under it when the turn goes on.
+        bool clic = Clic();
+        const bool clicDroit = ClicDroit();
         const bool surReglages = Dans(101, 409, 199, 455);
         if (surReglages) {
             const int ligne = (SourisY - 408) / 16;
@@ -607,9 +625,14 @@ int EdEvenementEdition(int gfx) {
                 if (ligne == 2) PlanCourant = std::clamp(PlanCourant + sens, 0, 2);
             }
         }
-        if (clic && Dans(183, 25, 239, 39)) AnimationSauverEvenements(maitre);
-        if (clic && Dans(183, 43, 257, 57) && evenements)
-            EdEvenementCopierEffet(position, image, maitre, AnimationEditee, evenements->concrets, positions);
+        if (clic && Dans(183, 25, 239, 39)) {
+            clic = false;
+            AnimationSauverEvenements(maitre);
+        }
+        if (clic && Dans(183, 43, 257, 57)) {
+            clic = false;
+            if (evenements) EdEvenementCopierEffet(position, image, maitre, AnimationEditee, evenements->concrets, positions);
+        }
         int rangEffet = -1;
         if (SourisX > 450) {
             if (SourisY > 478) ++premierEffet;
@@ -631,7 +654,10 @@ int EdEvenementEdition(int gfx) {
         const bool dansGrille = Dans(GRILLE_EDITEUR_X, GRILLE_EDITEUR_Y, GRILLE_EDITEUR_X + CASE * GRILLE_EDITEUR_COLONNES - 1,
                                      GRILLE_EDITEUR_Y + CASE * GRILLE_EDITEUR_LIGNES - 1);
         if (dansGrille && clicDroit) EdEvenementRetirerConcret(evenements, SourisX, SourisY);
-        if (dansGrille && clic) EdEvenementClicGrille(evenements, SourisX, SourisY);
+        if (dansGrille && clic) {
+            clic = false;
+            EdEvenementClicGrille(evenements, SourisX, SourisY);
+        }
         int rangVisuel = -1;
         if (Dans(293, 367, 429, 479) && evenements) {
             const int nombre = Longueur(evenements->visuels);
@@ -693,7 +719,7 @@ int EdEvenementEdition(int gfx) {
             EdEvenementAfficheIcone(IconeChoisie, GRILLE_EDITEUR_X + CASE * ((SourisX - GRILLE_EDITEUR_X) / CASE),
                                     GRILLE_EDITEUR_Y + CASE * ((SourisY - GRILLE_EDITEUR_Y) / CASE));
         int k = 0;
-        for (NoeudEffet* n = Rang(TeteEffets(), premierEffet); n && 72 + 16 * k < 480; n = n->suivant, ++k)
+        for (NoeudEffet* n = Rang(TeteEffets(), premierEffet); n && k < LIGNES_EFFETS; n = n->suivant, ++k)
             Texte__Affiche(450, 72 + 16 * k, "%s", n->nomEffet);
         if (MarqueurCourant >= premierEffet) TeinteRectangle(430, 64 + 16 * (MarqueurCourant - premierEffet), 16, 200, 1);
         if (rangEffet >= 0 && SourisX > 450) TeinteRectangle(430, 64 + 16 * rangEffet, 16, 200, 1);

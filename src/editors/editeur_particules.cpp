@@ -151,13 +151,12 @@ void Effacer() {
     Particules_SaisieTexte(170, 170, "Etes-vous sûr ???", 170, 190, reponse, LONGUEUR_REPONSE);
     if (QuitterJeu || std::strcmp(reponse, "n") == 0 || std::strcmp(reponse, "N") == 0) return;
     if (NombreEffets < 2 || (courant->precedent == nullptr && courant->suivant == nullptr)) {
-        // Either answer keeps the effect.
-        Question_Formatee(OU_EDITEUR, "impossible de supprimer l'effet car c'est le dernier");
+        Avertissement(OU_EDITEUR, "impossible de supprimer l'effet car c'est le dernier");
         return;
     }
     char chemin[160];
     std::snprintf(chemin, sizeof chemin, "%s%s.txt", courant->repertoire, courant->nomFichier);
-    if (!Question_Formatee("", "editeur de particules %s", chemin)) return;
+    if (!Question_Formatee("", "Supprimer l'effet %s ? (%s)", courant->nomEffet, chemin)) return;
     // A file that other effects read too stays for them.
     if (EffetDuFichier(Tete(courant), courant->nomFichier, courant->repertoire, courant) == nullptr)
         Fichier_Supprimer(chemin);

@@ -1,5 +1,6 @@
 // The region terrain editor page of the debug pages: terrain classes and start cells painted with
-// the mouse on the region map, the region stepped with the numeric pad's + and -, F9 saves.
+// the mouse on the region map, the campaign's regions stepped with the numeric pad's + and -, F9
+// saves.
 #include <cstdio>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "foundation/objetsgfx.h"
 #include "foundation/texte.h"
 #include "platform/fichiers.h"
+#include "scene/palettes.h"
 #include "shell/routeur.h"
 #include "shell/trame.h"
 #include "world/univers.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int MODE_REGION = 1;
 constexpr int MODE_DEPARTS = 5;
+constexpr int TUILES_CARTE_REGION = 520;   // the region picture's tiles, 26 x 20
 const char* const OU = "InformationEditeurSurfaceCarteRegion()";
 
 bool Lire(int32_t& drapeau) {
@@ -42,11 +45,29 @@ void Peindre(CarteRegion& carte) {
     }
 }
 
-// Region `numero` of the current campaign in place of the one shown; refused with a message when
-// the campaign has no such region.
+// The campaign's region after (sens 1) or before (-1) region `numero`, among the numbers 1 to 9
+// whose region file the campaign has; 0 when there is none.
+int32_t RegionVoisine(int32_t numero, int sens) {
+    for (int32_t n = numero + sens; n >= 1 && n <= 9; n += sens) {
+        const std::string fichier = Region__FichierNumero(n);
+        if (!fichier.empty() && Fichier_Existe(fichier.c_str())) return n;
+    }
+    return 0;
+}
+
+// Region `numero` of the current campaign in place of the one shown, with its picture, so that
+// the labels stand on their own region; refused with a message when its file cannot be found.
 void Charger(int32_t numero) {
+    if (numero == 0) return;
     std::string fichier;
-    if (!RegionInitialisationNumero(numero, &fichier)) Avertissement(OU, "%s non trouvé", fichier.c_str());
+    if (!RegionInitialisationNumero(numero, &fichier)) {
+        Avertissement(OU, "%s non trouvé", fichier.c_str());
+        return;
+    }
+    char carte[64];
+    std::snprintf(carte, sizeof carte, "..\\sprite\\region\\Carte%d", numero);
+    if (Fichier_Existe((std::string(carte) + ".pal").c_str()) && Fichier_Existe((std::string(carte) + ".spr").c_str()))
+        Terrain__Chargement(carte, TUILES_CARTE_REGION);
 }
 
 const char* Etiquette(int32_t terrain, bool depart) {
@@ -112,8 +133,8 @@ void InformationEditeurSurfaceCarteRegion() {
         Texte__AfficheSprite(16, 16, "Non applicable, on est pas en vue Région");
         return;
     }
-    if (Lire(TouchePlus) && InformationRegion__Numero() < 9) Charger(InformationRegion__Numero() + 1);
-    if (Lire(ToucheMoins) && InformationRegion__Numero() > 1) Charger(InformationRegion__Numero() - 1);
+    if (Lire(TouchePlus)) Charger(RegionVoisine(InformationRegion__Numero(), 1));
+    if (Lire(ToucheMoins)) Charger(RegionVoisine(InformationRegion__Numero(), -1));
     int32_t* const chiffres[6] = {&Touche1, &Touche2, &Touche3, &Touche4, &Touche5, &Touche6};
     for (int i = 0; i < 6; ++i)
         if (Lire(*chiffres[i])) ModeEditionRegion = i;

@@ -14,10 +14,13 @@
 #include "foundation/texte.h"
 #include "world/descriptions.h"
 
-int Saisie__Modale(int inviteX, int inviteY, const char* invite, int texteX, int texteY, char* texte, int maximum) {
+namespace {
+
+// The entry of a text, or of a number (`chiffres`: the number row types digits whatever the layout).
+int Saisie(int inviteX, int inviteY, const char* invite, int texteX, int texteY, char* texte, int maximum, bool chiffres) {
     if (texte == nullptr) return 1;
     if (maximum > TAILLE_SAISIE || maximum < 1) maximum = TAILLE_SAISIE;
-    const SaisieTexteOuverte saisie;   // the keys typed go to the text only
+    const SaisieTexteOuverte saisie(chiffres);   // the keys typed go to the text only
     SaisieValidee = 0;
     texte[0] = 0;
     // The screen under the entry, drawn again each turn so that a character rubbed out goes.
@@ -38,7 +41,11 @@ int Saisie__Modale(int inviteX, int inviteY, const char* invite, int texteX, int
         restaurer();
         if (EcranTampon) {
             Texte__AfficheOmbre(inviteX, inviteY, "%s", invite ? invite : "");
+            // A key past the room left shows the text in red a moment.
+            const uint32_t couleur = Texte__LitCouleur();
+            if (Saisie_Refus()) Texte__Couleur(0x0000FF);
             Texte__AfficheOmbre(texteX, texteY, "%s", texte);
+            Texte__Couleur(couleur);
         }
         for (int32_t c; (c = Saisie_Caractere()) != 0;) Saisie_Appliquer(texte, static_cast<size_t>(maximum) - 1, c);
         int code = 0;
@@ -48,6 +55,12 @@ int Saisie__Modale(int inviteX, int inviteY, const char* invite, int texteX, int
         }
         Ecran_Affichage();
     }
+}
+
+}  // namespace
+
+int Saisie__Modale(int inviteX, int inviteY, const char* invite, int texteX, int texteY, char* texte, int maximum) {
+    return Saisie(inviteX, inviteY, invite, texteX, texteY, texte, maximum, false);
 }
 
 int Saisie__Texte(int inviteX, int inviteY, const char* invite, int texteX, int texteY, char* texte) {
@@ -70,7 +83,7 @@ void Saisie__Entier(const char* invite, int32_t* valeur, int32_t minimum, int32_
         char question[TAILLE_SAISIE];
         std::snprintf(question, sizeof question, "%s", invite ? invite : "");
         char texte[TAILLE_SAISIE];
-        Saisie__Texte(130, 200, question, 350, 200, texte);
+        Saisie(130, 200, question, 350, 200, texte, TAILLE_SAISIE, true);
         const int32_t v = Saisie__Conversion(texte);
         if (QuitterJeu) {
             *valeur = v < minimum ? minimum : v > maximum ? maximum : v;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editors/impression.h"
+#include "platform/temps.h"
 #include "shell/saisie.h"
 
 int32_t SourisX = 320;
@@ -29,6 +30,12 @@ uint32_t ToucheCaractereModificateurs = 0;
 int32_t SaisieEnCours = 0;
 int32_t SaisieValidee = 0;
 int32_t ToucheEntreeTexte = 0;
+
+namespace {
+bool SaisieCode = false;        // the open entry takes the key map's characters (digits)
+uint32_t RefusTicks = 0;        // when a character last found no room
+bool RefusVu = false;
+}  // namespace
 
 int32_t ToucheF11, ToucheF12, ToucheReserve1, ToucheReserve2, ToucheCtrlEtat;
 int32_t ToucheAMarque = 0;
@@ -101,9 +108,10 @@ void Clavier_Touche(uint32_t toucheVirtuelle, uint32_t modificateurs) {
         ToucheCaractereModificateurs = modificateurs;
     }
     if (SaisieEnCours) {
-        // The text takes the key, in the order typed: its character, or Backspace as 8. Of the
-        // other keys only Return and Escape keep their flags.
-        if (c.caractere != 0) Caracteres_Ajouter(static_cast<uint32_t>(ToucheCaractere));
+        // The text takes the key, in the order typed: its character (a code's; a text's come from
+        // the text input), or Backspace as 8. Of the other keys only Return and Escape keep their
+        // flags.
+        if (c.caractere != 0 && SaisieCode) Caracteres_Ajouter(static_cast<uint32_t>(ToucheCaractere));
         if (toucheVirtuelle == 8) Caracteres_Ajouter(8);
         if (toucheVirtuelle == 27) ToucheEchap = 1;
         if (toucheVirtuelle == 13) {
@@ -129,11 +137,26 @@ bool Clavier_Modificateur(uint32_t modificateur) {
     }
 }
 
+void Clavier_Caractere(uint32_t caractere) {
+    if (!SaisieEnCours || SaisieCode) return;
+    // The characters Windows-1252 defines, control characters and DEL left out.
+    const bool trou = caractere >= 0x80 && caractere < 0xA0 &&
+                      Texte_Cp1252Point(static_cast<unsigned char>(caractere)) == '?';
+    const bool defini = caractere >= 0x20 && caractere <= 0xFF && caractere != 0x7F && !trou;
+    if (defini) Caracteres_Ajouter(caractere);
+}
+
 void Saisie_Ouverture() {
     SaisieEnCours = 1;
+    SaisieCode = false;
     ToucheCaractere = 0;
     ToucheCaractereModificateurs = 0;
     Caracteres_Vider();
+}
+
+void Saisie_OuvertureCode() {
+    Saisie_Ouverture();
+    SaisieCode = true;
 }
 
 int32_t Saisie_Caractere() {
@@ -142,16 +165,29 @@ int32_t Saisie_Caractere() {
     return static_cast<int32_t>(c);
 }
 
-void Saisie_Appliquer(char* texte, size_t longueur, int32_t caractere) {
-    if (texte == nullptr || caractere == 0) return;
+bool Saisie_Appliquer(char* texte, size_t longueur, int32_t caractere, bool* selection) {
+    if (texte == nullptr || caractere == 0) return true;
+    if (selection && *selection) {
+        *selection = false;
+        texte[0] = 0;
+        if (caractere == 8) return true;
+    }
     const size_t n = std::strlen(texte);
     if (caractere == 8) {
         if (n > 0) texte[n - 1] = 0;
-    } else if (n < longueur) {
-        texte[n] = static_cast<char>(caractere);
-        texte[n + 1] = 0;
+        return true;
     }
+    if (n >= longueur) {
+        RefusTicks = Temps_Ticks();
+        RefusVu = true;
+        return false;
+    }
+    texte[n] = static_cast<char>(caractere);
+    texte[n + 1] = 0;
+    return true;
 }
+
+bool Saisie_Refus() { return RefusVu && Temps_Ticks() - RefusTicks < 300; }
 
 TouchesLevees Entrees_TouchesLevees() {
     TouchesLevees levees;
@@ -217,6 +253,9 @@ bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamL
             return true;
         case MSG_TOUCHE_ENFONCEE:
             Clavier_Touche(static_cast<uint32_t>(w), Plateforme_Modificateurs(l));
+            return true;
+        case MSG_CARACTERE:
+            Clavier_Caractere(static_cast<uint32_t>(w));
             return true;
         case MSG_TOUCHE_SYSTEME:
             Clavier_Touche(static_cast<uint32_t>(w), Plateforme_Modificateurs(l));

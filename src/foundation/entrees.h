@@ -37,20 +37,33 @@ extern int32_t SaisieValidee;
 extern int32_t ToucheEntreeTexte;
 
 // A text entry opens: the keys typed go to it only, and a character typed before is not its own.
+// A text (a name) takes its characters from the platform's text input, as the keyboard's layout
+// gives them: every character of Windows-1252 the fonts draw, accented letters and punctuation
+// included. A code (the parental code, a number) takes them from the key map instead: the number
+// row types digits whatever the layout.
 void Saisie_Ouverture();
+void Saisie_OuvertureCode();
 // The next key typed into the open text entry, in the order typed: a character, or 8 for
 // Backspace; 0 when none waits. Every key typed since the entry opened waits its turn, however
 // many came between two of the entry's frames.
 int32_t Saisie_Caractere();
 // A key taken from Saisie_Caractere applied to a text of at most `longueur` characters (its buffer
-// holds one more): 8 rubs out the last character, any other is added while there is room.
-void Saisie_Appliquer(char* texte, size_t longueur, int32_t caractere);
+// holds one more): 8 rubs out the last character, any other is added while there is room. With
+// *selection set the whole text is selected, as a proposal is: the first key replaces it (Backspace
+// empties it) and clears *selection. False for a character that found no room: the entry then
+// shows its refusal sign while Saisie_Refus holds.
+bool Saisie_Appliquer(char* texte, size_t longueur, int32_t caractere, bool* selection = nullptr);
+// True for 300 ms after a character was refused.
+bool Saisie_Refus();
 
-// A text entry open for the life of the object; it leaves SaisieEnCours and SaisieValidee as
-// it found them.
+// A text entry open for the life of the object (a code when `code` is set); it leaves
+// SaisieEnCours and SaisieValidee as it found them.
 class SaisieTexteOuverte {
   public:
-    SaisieTexteOuverte() : encours_(SaisieEnCours), validee_(SaisieValidee) { Saisie_Ouverture(); }
+    explicit SaisieTexteOuverte(bool code = false) : encours_(SaisieEnCours), validee_(SaisieValidee) {
+        if (code) Saisie_OuvertureCode();
+        else Saisie_Ouverture();
+    }
     ~SaisieTexteOuverte() {
         SaisieEnCours = encours_;
         SaisieValidee = validee_;
@@ -84,6 +97,9 @@ void Entrees_OublierTouches(const TouchesLevees& levees);
 
 // A key-down with the modifiers held at that moment (Shift makes a letter's character a capital).
 void Clavier_Touche(uint32_t toucheVirtuelle, uint32_t modificateurs = 0);
+// A character of the platform's text input (Windows-1252): taken by an open text entry, ignored
+// everywhere else.
+void Clavier_Caractere(uint32_t caractere);
 // The modifier is held for the command input. A pending digit (whose command the modifiers choose)
 // is read with the modifiers of its own key-down; otherwise as the key messages taken so far
 // leave them.

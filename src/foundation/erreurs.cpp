@@ -1,6 +1,7 @@
 #include "foundation/erreurs.h"
 #include "foundation/rapports_muets.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -89,6 +90,47 @@ bool BoitePossible() {
 
 bool DansZone(int x, int y) { return SourisX >= x && SourisX < x + 36 && SourisY >= y && SourisY < y + 36; }
 
+// The box's picture is 448 x 166 with a text rectangle of 280 x 45 (three lines). A longer text
+// makes the box taller: the picture's band of rows BANDE_HAUT..BANDE_BAS, between the text's top
+// and the rule above the buttons, is repeated below itself, and the rest (the buttons with it)
+// moves down by as much.
+constexpr int LARGEUR_BOITE = 448, HAUTEUR_BOITE = 166;
+constexpr int TEXTE_GAUCHE = 110, TEXTE_HAUT = 30, TEXTE_DROITE = 390, TEXTE_BAS = 75;
+constexpr int BANDE_HAUT = 50, BANDE_BAS = 90;
+
+// The rows the box grows by for the text to show whole: 0 when it fits in the three lines.
+int Agrandissement(const char* texte, int hauteurEcran) {
+    int ligne = 0;
+    Texte_Mesurer(EcranDC, "A", 1, nullptr, &ligne);
+    if (ligne <= 0) return 0;
+    const int largeur = TEXTE_DROITE - TEXTE_GAUCHE, hauteur = TEXTE_BAS - TEXTE_HAUT;
+    const int possible = std::max(0, hauteurEcran - HAUTEUR_BOITE);
+    int extra = 0;
+    while (Texte__Paragraphe(texte, 0, 0, largeur, hauteur + extra, 0) >= 0 && extra + ligne <= possible) extra += ligne;
+    return extra;
+}
+
+// The box's picture drawn `extra` rows taller.
+void DessinerBoite(int objet, int x0, int y0, int extra) {
+    if (extra <= 0) {
+        Sprite__Affiche(objet, x0, y0, 0);
+        return;
+    }
+    const EcranSprite garde = EcranDestination;
+    const auto bandes = [&](int haut, int bas, int y) {
+        EcranDestination.clipHaut = std::max(garde.clipHaut, haut);
+        EcranDestination.clipBas = std::min(garde.clipBas, bas);
+        if (EcranDestination.clipHaut < EcranDestination.clipBas) Sprite__Affiche(objet, x0, y, 0);
+    };
+    bandes(y0, y0 + BANDE_BAS, y0);
+    for (int fait = 0; fait < extra; fait += BANDE_BAS - BANDE_HAUT) {
+        const int haut = y0 + BANDE_BAS + fait;
+        bandes(haut, std::min(haut + BANDE_BAS - BANDE_HAUT, y0 + BANDE_BAS + extra), haut - BANDE_HAUT);
+    }
+    bandes(y0 + BANDE_BAS + extra, y0 + HAUTEUR_BOITE + extra, y0 + extra);
+    EcranDestination = garde;
+}
+
 // Both boxes: one-button (question = false) or yes and no. Returns the answer (1 yes, 0 no),
 // or the quit message's wParam when the quit message arrives.
 int Boite(const char* texte, bool question) {
@@ -101,7 +143,10 @@ int Boite(const char* texte, bool question) {
     std::memcpy(TexteBoite.data() + longueur, "//", 2);
     BoiteMessageFermee = 0;
     const int largeur = LargeurEcran, hauteur = HauteurEcran;
-    const int x0 = (largeur - 448) / 2, y0 = (hauteur - 166) / 2;
+    // A message too long for the box's three lines makes it taller, so none is cut short.
+    const int extra = Agrandissement(TexteBoite.data(), hauteur);
+    const int x0 = (largeur - LARGEUR_BOITE) / 2, y0 = (hauteur - HAUTEUR_BOITE - extra) / 2;
+    const int yBoutons = y0 + 108 + extra;
     // Over a scene, the scene's pointer is taken out of the picture kept: the box draws its own.
     Scene__RetirerPointeur();
     std::vector<uint16_t> EcranSauvegarde(EcranTampon, EcranTampon + static_cast<size_t>(largeur) * hauteur);
@@ -110,7 +155,8 @@ int Boite(const char* texte, bool question) {
             std::memcpy(EcranTampon, EcranSauvegarde.data(), EcranSauvegarde.size() * 2);
     };
     SaisieValidee = 0;
-    ToucheEntree = ClicGauche = 0;   // a Return or a press made before the box is not one of its own
+    // A Return, an Escape or a press made before the box is not one of its own.
+    ToucheEntree = ToucheEchap = ClicGauche = 0;
     int reponse = 1;
     int codeQuitter = 0;
     const bool repondue = BoucleModale([&] {
@@ -121,36 +167,41 @@ int Boite(const char* texte, bool question) {
         ClicGauche = 0;
         DessinBoite dessin(code);
         restaurer();
-        Sprite__Affiche(question ? OBJET_BOITE_QUESTION : OBJET_BOITE, x0, y0, 0);
+        DessinerBoite(question ? OBJET_BOITE_QUESTION : OBJET_BOITE, x0, y0, extra);
         if (question) {
-            if (DansZone(x0 + 189, y0 + 108)) {
-                Sprite__Affiche(OBJET_BOUTONS_OUI_NON, x0 + 189, y0 + 108, 1);
+            if (DansZone(x0 + 189, yBoutons)) {
+                Sprite__Affiche(OBJET_BOUTONS_OUI_NON, x0 + 189, yBoutons, 1);
                 if (clic) {
                     BoutonGauche = 0;
                     SaisieValidee = 1;
                     reponse = 1;
                 }
             }
-            if (DansZone(x0 + 226, y0 + 108)) {
-                Sprite__Affiche(OBJET_BOUTONS_OUI_NON, x0 + 226, y0 + 108, 0);
+            if (DansZone(x0 + 226, yBoutons)) {
+                Sprite__Affiche(OBJET_BOUTONS_OUI_NON, x0 + 226, yBoutons, 0);
                 if (clic) {
                     BoutonGauche = 0;
                     SaisieValidee = 1;
                     reponse = 0;
                 }
             }
-        } else if (DansZone(x0 + 207, y0 + 108)) {
-            Sprite__Affiche(OBJET_BOUTON_OK, x0 + 207, y0 + 108, 0);
+        } else if (DansZone(x0 + 207, yBoutons)) {
+            Sprite__Affiche(OBJET_BOUTON_OK, x0 + 207, yBoutons, 0);
             if (clic) {
                 BoutonGauche = 0;
                 SaisieValidee = 1;
                 return true;
             }
         }
-        Texte__Paragraphe(TexteBoite.data(), x0 + 110, y0 + 30, x0 + 390, y0 + 75, 1);
+        Texte__Paragraphe(TexteBoite.data(), x0 + TEXTE_GAUCHE, y0 + TEXTE_HAUT, x0 + TEXTE_DROITE, y0 + TEXTE_BAS + extra, 1);
         Sprite__Affiche(OBJET_CURSEUR, SourisX, SourisY, 0);
         Ecran_Affichage();
-        // Return answers what a click did not: yes, or the one button.
+        // Escape answers a question no, and Return yes, or the one button, where a click did not.
+        if (question && ToucheEchap && !SaisieValidee) {
+            ToucheEchap = 0;
+            SaisieValidee = 1;
+            reponse = 0;
+        }
         if (ToucheEntree) {
             ToucheEntree = 0;
             SaisieValidee = 1;

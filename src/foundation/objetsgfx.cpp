@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "foundation/ecran.h"
 #include "foundation/erreurs.h"
@@ -108,7 +109,9 @@ ObjetGfx* ObjetGfx_Pret(int n) {
 }
 
 // A line's number is only compared with its rank, which is the object's slot (at most
-// NOMBRE_OBJETS_GFX): a number out of step is reported, and never indexes anything.
+// NOMBRE_OBJETS_GFX): a number out of step is reported, and never indexes anything. One line
+// missing puts every later one out of step: the list is read to its end and the first entry out of
+// step reported once, with the count, in one question (no ends the program, yes goes on).
 int CreationDeLalIsteDesObjetsGfx() {
     const char* ou = "CreationDeLalIsteDesObjetsGfx()";
     FILE* flux = nullptr;
@@ -117,6 +120,10 @@ int CreationDeLalIsteDesObjetsGfx() {
     FILE* f = flux;
     NbObjetsGfx = 0;
     char mot[512], nom[512], fichier[512];
+    struct {
+        int rang = -1, numero = 0, nombre = 0;
+        std::string nom;
+    } decalage;   // the first entry out of step, and how many are
     for (;;) {
         std::memset(nom, 0, sizeof nom);
         std::memset(fichier, 0, sizeof fichier);
@@ -134,8 +141,11 @@ int CreationDeLalIsteDesObjetsGfx() {
             Erreur_Question(ou, "MV.INI: plus de %d objets graphiques, la suite est ignorée", NOMBRE_OBJETS_GFX);
             break;
         }
-        if (numero != NbObjetsGfx)
-            Erreur_Question(ou, "MV.INI: Suite %d - %d, Erreur de numérotation!", NbObjetsGfx - 1, NbObjetsGfx);
+        if (numero != NbObjetsGfx && decalage.nombre++ == 0) {
+            decalage.rang = NbObjetsGfx;
+            decalage.numero = numero;
+            decalage.nom = nom;
+        }
         ObjetGfx& objet = TableObjetsGfx[static_cast<size_t>(NbObjetsGfx)];
         delete[] objet.nom;
         delete[] objet.fichierSprite;
@@ -145,6 +155,9 @@ int CreationDeLalIsteDesObjetsGfx() {
         objet.fichierSprite = Copie(fichier);
         ++NbObjetsGfx;
     }
+    if (decalage.nombre > 0)
+        Erreur_Question(ou, "MV.INI: Suite %d - %d, Erreur de numérotation! (%.100s n° %d, %d objet(s) décalé(s))",
+                        decalage.rang - 1, decalage.rang, decalage.nom.c_str(), decalage.numero, decalage.nombre);
     return NbObjetsGfx;
 }
 

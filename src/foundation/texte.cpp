@@ -1,5 +1,6 @@
 #include "foundation/texte.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -102,6 +103,15 @@ void Texte__AfficheOmbreBase(int x, int y, const char* format, ...) {
 }
 
 void Texte__AfficheOmbreSimple(int x, int y, const char* texte) { Ombre(x, y, texte ? texte : ""); }
+
+void Texte__FondSelection(int x, int y, int largeur, int hauteur) {
+    if (EcranTampon == nullptr) return;
+    constexpr uint16_t FOND = 3 << 10 | 6 << 5 | 18;   // 5-5-5
+    const int x0 = std::max(x, 0), x1 = std::min(x + largeur, static_cast<int>(LargeurEcran));
+    const int y0 = std::max(y, 0), y1 = std::min(y + hauteur, static_cast<int>(HauteurEcran));
+    for (int j = y0; j < y1; ++j)
+        for (int i = x0; i < x1; ++i) EcranTampon[static_cast<size_t>(j) * LargeurEcran + i] = FOND;
+}
 
 int Texte__LargeurOmbre(const char* texte) {
     if (EcranDC == nullptr || texte == nullptr) return 0;

@@ -38,4 +38,7 @@ int Texte__AfficheAjuste(int x, int y, int r, int g, int b, int mode, const char
 int InfoBulle(int x, int y, const char* texte);
 
 // The sprite font: upper case, 8 pixels per character.
+// The ground of a selected text (a proposal the first key replaces): a dark blue rectangle of the
+// back buffer, cut to the screen.
+void Texte__FondSelection(int x, int y, int largeur, int hauteur);
 void Texte__AfficheSprite(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));

@@ -120,11 +120,15 @@ void LocalisationInitialisation() {
     FILE* f = Fichier_Ouvrir(CHEMIN_MENUS, "rt");
     if (f == nullptr) Erreur_Fatale(LIEU, "Impossible d'ouvrir le fichier %s", CHEMIN_MENUS);
     std::string tropLongues, refusees;
+    int premiereAbsente = 0;   // the file ends before this line
     for (int ligne = 1; ligne <= NB_TEXTES_INTERFACE; ++ligne) {
         char* texte = TextesInterface[ligne];
         texte[0] = 0;
         bool coupee = false;
-        if (Localisation__LireLigne(texte, TaillesTextesInterface[ligne] - 1u, f, &coupee) != 0) continue;
+        if (Localisation__LireLigne(texte, TaillesTextesInterface[ligne] - 1u, f, &coupee) != 0) {
+            if (premiereAbsente == 0) premiereAbsente = ligne;
+            continue;
+        }
         if (coupee) AjouterNumero(&tropLongues, ligne);
         if (!FormatAccepte(ligne, texte)) {
             AjouterNumero(&refusees, ligne);
@@ -137,6 +141,12 @@ void LocalisationInitialisation() {
     std::snprintf(TextePanique, sizeof TextePanique, "%s", TextesInterface[113]);
     for (int i = 0; i < 3; ++i) std::snprintf(TextesNiveau[i], sizeof TextesNiveau[i], "%s", TextesInterface[121 + i]);
 
+    // Every text past the file's end would be blank: the buttons and messages that use them too.
+    if (premiereAbsente == NB_TEXTES_INTERFACE)
+        Avertissement(LIEU, "%s : fichier incomplet, ligne %d absente", CHEMIN_MENUS, NB_TEXTES_INTERFACE);
+    else if (premiereAbsente > 0)
+        Avertissement(LIEU, "%s : fichier incomplet, lignes %d à %d absentes", CHEMIN_MENUS, premiereAbsente,
+                      NB_TEXTES_INTERFACE);
     if (!tropLongues.empty())
         Avertissement(LIEU, "%s : texte trop long, coupé (lignes %s)", CHEMIN_MENUS, tropLongues.c_str());
     if (!refusees.empty())

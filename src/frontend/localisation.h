@@ -23,8 +23,9 @@ const char* TexteInterface(int ligne);
 const char* ConversionsTexteInterface(int ligne);
 
 // Reads the file into TextesInterface (fatal when it cannot be opened). A line longer than its
-// buffer is cut; a format line whose conversions differ from its own is refused (left empty).
-// Both are reported once for the whole file. Missing lines are left empty.
+// buffer is cut; a format line whose conversions differ from its own is refused (left empty);
+// a file that ends before line 147 leaves the lines past its end empty. Each is reported once for
+// the whole file, naming its lines.
 void LocalisationInitialisation();
 
 // Reads one line into `tampon` (at most taille - 1 characters and a 0), without its line feed.

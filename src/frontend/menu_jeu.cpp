@@ -12,6 +12,7 @@
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
+#include "foundation/polices.h"
 #include "foundation/texte.h"
 #include "frontend/localisation.h"
 #include "frontend/sauvegardes.h"
@@ -34,15 +35,19 @@ enum : int {
     NB_WIDGETS = 8,
 };
 constexpr int DEPUIS_BAS[4] = {225, 175, 125, 75};
-constexpr int LIGNES_TEXTES[NB_WIDGETS] = {41, 42, 43, 44, 45, 45, 3, 46};
+// The load list takes the title of the main menu's (line 14): line 45 is the save list's.
+constexpr int LIGNES_TEXTES[NB_WIDGETS] = {41, 42, 43, 44, 45, 14, 3, 46};
 constexpr int HAUT = 43;
 constexpr int LONGUEUR_NOM = 29;         // the most characters a typed name takes
 constexpr uint32_t ROUGE = 255;
+constexpr uint32_t JAUNE = 0x00FFFF;
 
 int32_t Choix = -1;
 bool Fin = false;
 char NomSaisi[TAILLE_NOM_SAUVEGARDE];
 int32_t SaisieValideeAvant = 0;   // kept while a name is typed: Return sets the flag
+bool NomSelectionne = false;      // the slot's name is proposed: the first key replaces it
+bool EmplacementVideChoisi = false;   // said over the frame once it is drawn
 
 BoutonMenu& B(int i) { return BoutonsMenu[static_cast<size_t>(i)]; }
 int32_t W() { return LargeurEcran; }
@@ -86,8 +91,12 @@ bool ClicZone(const ZoneMenu& z) {
     return true;
 }
 
+// An empty slot's name starts empty (its row shows the empty-slot text, which is no name); a used
+// slot's name is proposed, selected, so that the first key typed replaces it.
 void DebutSaisie() {
-    std::snprintf(NomSaisi, sizeof NomSaisi, "%.*s", LONGUEUR_NOM, NomsSauvegardes[SauvegardeSelection]);
+    const bool vide = SauvegardeVide[SauvegardeSelection] != 0;
+    std::snprintf(NomSaisi, sizeof NomSaisi, "%.*s", LONGUEUR_NOM, vide ? "" : NomsSauvegardes[SauvegardeSelection]);
+    NomSelectionne = NomSaisi[0] != 0;
     SaisieValideeAvant = SaisieValidee;
     Saisie_Ouverture();   // the keys typed from now on go to the name only
     MenuJeuEtat = 104;
@@ -155,7 +164,7 @@ void ChoixEmplacement() {
 
 void SaisieNom() {
     for (int32_t c; (c = Saisie_Caractere()) != 0;)
-        if (c == 8 || (c >= 32 && c != 127)) Saisie_Appliquer(NomSaisi, LONGUEUR_NOM, c);
+        if (c == 8 || (c >= 32 && c != 127)) Saisie_Appliquer(NomSaisi, LONGUEUR_NOM, c, &NomSelectionne);
     const bool valide = Pris(ToucheEntree) || ClicZone(ZONE_OK);
     const bool annule = !valide && (Pris(ToucheEchap) || ClicZone(ZONE_ANNULER));
     if (!valide && !annule) return;
@@ -290,7 +299,8 @@ void Etape() {
                         Attendre(204);
                         break;
                     }
-                    [[fallthrough]];   // an empty slot: nothing to load
+                    EmplacementVideChoisi = true;   // an empty slot: nothing to load, and said so
+                    [[fallthrough]];
                 case ActionPanneau::Annuler:
                     Vers(LISTE_CHARGER, -468, (H() - 314) / 2);
                     Attendre(205);
@@ -346,7 +356,7 @@ void Etape() {
                 case ActionPanneau::CodeParental:
                     MenuJeuEtat = 700;
                     SaisieValideeAvant = SaisieValidee;
-                    Saisie_Ouverture();   // the keys typed from now on go to the code only
+                    Saisie_OuvertureCode();   // the keys typed from now on go to the code only
                     break;
                 default: break;
             }
@@ -448,10 +458,13 @@ void ListeAvecSaisie() {
     std::memcpy(NomsSauvegardes[SauvegardeSelection], garde, sizeof garde);
     const ZoneMenu& r = LignesListe[static_cast<size_t>(SauvegardeLigne)];
     const int x = PanneauOrigine.x + r.x + 32, y = PanneauOrigine.y + r.y + 20;
+    // A proposed name stands on the selection's ground; a key refused turns the name yellow a moment.
+    if (NomSelectionne)
+        Texte__FondSelection(x - 1, y - 12, Texte__LargeurOmbre(NomSaisi) + 3, Police_Hauteur(PoliceBase) + 3);
     const uint32_t avant = Texte__LitCouleur();
     Texte__Couleur(0);
     Texte__AfficheOmbre(x + 1, y + 2, "%s", NomSaisi);
-    Texte__Couleur(ROUGE);
+    Texte__Couleur(Saisie_Refus() ? JAUNE : ROUGE);
     Texte__AfficheOmbre(x, y, "%s", NomSaisi);
     Texte__Couleur(avant);
 }
@@ -493,6 +506,7 @@ void MenuJeu__Preparation() {
     ClicGauche = 0;
     Choix = -1;
     Fin = false;
+    EmplacementVideChoisi = false;
     EcranEntier();
     for (int i = 0; i < NB_WIDGETS; ++i) {
         const char* texte = TexteInterface(LIGNES_TEXTES[i]);
@@ -518,6 +532,10 @@ bool MenuJeu__Tour(int* resultat) {
     if (!tenu) BoutonGauche = 0;
     for (int i = 0; i < NbBoutonsMenu && i < NB_WIDGETS; ++i) Bouton__Affichage(&B(i));
     Surimpression();
+    if (EmplacementVideChoisi) {
+        EmplacementVideChoisi = false;
+        Avertissement("MenuJeu()", "%s : aucune partie à charger", TexteInterface(20));
+    }
     Menu__Pointeur();
     if (resultat) *resultat = Choix;
     return Fin;

@@ -317,7 +317,9 @@ bool Etape() {
                         Attendre(204);
                         break;
                     }
-                    [[fallthrough]];   // an empty slot: nothing to load
+                    // An empty slot: nothing to load, and said so.
+                    Avertissement("MenuPrincipal()", "%s : aucune partie à charger", TexteInterface(20));
+                    [[fallthrough]];
                 case ActionPanneau::Annuler:
                     Vers(LISTE, -468, (H() - 314) / 2);
                     Attendre(205);
@@ -378,7 +380,7 @@ bool Etape() {
                     break;
                 case ActionPanneau::CodeParental:
                     MenuEtat = 700;
-                    Saisie_Ouverture();   // the keys typed from now on go to the code only
+                    Saisie_OuvertureCode();   // the keys typed from now on go to the code only
                     break;
                 default: break;
             }

@@ -115,16 +115,44 @@ uint32_t ModifDe(uint32_t vk) {
     }
 }
 
-// A key of the script or of a test: a modifier pressed or released changes what is held.
+// The character a key of the script or of a test types, as the text input of a plain keyboard
+// gives it after the key's press: a letter (a capital with Shift), a digit of the number row or of
+// the numeric pad, a blank, the pad's signs; 0 for any other key, or with Control or Alt held.
+uint32_t CaractereTouche(uint32_t vk, uint32_t modifs) {
+    if (modifs & (MODIF_CTRL | MODIF_ALT)) return 0;
+    if (vk >= 'A' && vk <= 'Z') return (modifs & MODIF_MAJ) ? vk : vk - 'A' + 'a';
+    if ((vk >= '0' && vk <= '9') || vk == ' ') return vk;
+    if (vk >= 96 && vk <= 105) return '0' + (vk - 96);
+    switch (vk) {
+        case 106: return '*';
+        case 107: return '+';
+        case 109: return '-';
+        case 111: return '/';
+        default: return 0;
+    }
+}
+
+// A key of the script or of a test: a modifier pressed or released changes what is held; a press
+// is followed by its character, as a real keyboard's is.
 void PosterToucheTenue(uint32_t vk, bool enfonce) {
     if (enfonce) modifsTenus |= ModifDe(vk);
     else modifsTenus &= ~ModifDe(vk);
     PosterTouche(vk, enfonce, modifsTenus);
+    if (const uint32_t c = enfonce ? CaractereTouche(vk, modifsTenus) : 0) Poster(MSG_CARACTERE, c, 0);
+}
+
+// Text as the platform's text input gives it (UTF-8): one character message a character, in
+// Windows-1252; a character the code page lacks is dropped.
+void PosterTexte(const std::string& utf8) {
+    for (uint32_t point : Texte_Utf8Points(utf8)) {
+        const int c = Texte_PointCp1252(point);
+        if (c >= 0x20) Poster(MSG_CARACTERE, static_cast<ParamMot>(c), 0);
+    }
 }
 
 // ---- the headless script --------------------------------------------------------------------
 
-enum class Action { Deplacer, Bouton, Touche, Capture, Quitter };
+enum class Action { Deplacer, Bouton, Touche, Texte, Capture, Quitter };
 struct Evenement {
     uint32_t temps = 0;
     Action action = Action::Deplacer;
@@ -216,6 +244,15 @@ bool LireScript(const std::string& chemin, std::string* erreur) {
             ok = ok && e.touche != 0;
             e.enfonce = verbe != "keyup";
             e.relache = verbe == "key";
+        } else if (ok && verbe == "text") {
+            // The rest of the line after one blank, as typed (UTF-8).
+            e.action = Action::Texte;
+            const std::streamoff apres = mots.tellg();
+            const size_t p = apres < 0 ? ligne.size() : static_cast<size_t>(apres);
+            ok = p + 1 < ligne.size() && (ligne[p] == ' ' || ligne[p] == '\t');
+            if (ok) e.nom = ligne.substr(p + 1);
+            mots.str("");
+            mots.clear();
         } else if (ok && verbe == "capture") {
             e.action = Action::Capture;
             ok = static_cast<bool>(mots >> e.nom) && e.nom.find('/') == std::string::npos;
@@ -282,6 +319,9 @@ void NourrirScript() {
                 if (e.relache) PosterToucheTenue(e.touche, false);
                 if (!e.enfonce || e.relache)
                     for (auto m = e.modificateurs.rbegin(); m != e.modificateurs.rend(); ++m) PosterToucheTenue(*m, false);
+                break;
+            case Action::Texte:
+                PosterTexte(e.nom);
                 break;
             case Action::Quitter:
                 Poster(MSG_FERMER, 0, 0);
@@ -440,6 +480,9 @@ void PomperSdl() {
                 PosterTouche(vk, ev.type == SDL_KEYDOWN, modifs);
                 break;
             }
+            case SDL_TEXTINPUT:
+                PosterTexte(ev.text.text);
+                break;
             default:
                 break;
         }
@@ -782,6 +825,39 @@ uint32_t Texte_Cp1252Point(unsigned char c) {
                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
     if (c < 0x80 || c >= 0xA0) return c;
     return haut[c - 0x80] ? haut[c - 0x80] : '?';
+}
+
+int Texte_PointCp1252(uint32_t point) {
+    if (point < 0x80 || (point >= 0xA0 && point <= 0xFF)) return static_cast<int>(point);
+    for (int c = 0x80; c < 0xA0; ++c)
+        if (Texte_Cp1252Point(static_cast<unsigned char>(c)) == point && point != '?') return c;
+    return -1;
+}
+
+std::vector<uint32_t> Texte_Utf8Points(const std::string& utf8) {
+    std::vector<uint32_t> points;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto o = static_cast<unsigned char>(utf8[i]);
+        const int suite = o < 0x80 ? 0 : (o & 0xE0) == 0xC0 ? 1 : (o & 0xF0) == 0xE0 ? 2 : (o & 0xF8) == 0xF0 ? 3 : -1;
+        if (suite < 0 || i + static_cast<size_t>(suite) >= utf8.size() + (suite == 0)) {
+            ++i;   // a byte that begins nothing, or a sequence cut short
+            continue;
+        }
+        uint32_t point = suite == 0 ? o : o & (0x3F >> suite);
+        bool ok = true;
+        for (int k = 1; k <= suite; ++k) {
+            const auto c = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
+            ok = ok && (c & 0xC0) == 0x80;
+            point = point << 6 | (c & 0x3F);
+        }
+        if (!ok) {
+            ++i;
+            continue;
+        }
+        points.push_back(point);
+        i += static_cast<size_t>(suite) + 1;
+    }
+    return points;
 }
 
 std::string Texte_Cp1252VersUtf8(const char* texte) {

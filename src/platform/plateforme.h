@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 using ParamMot = uintptr_t;   // the first message parameter
 using ParamLong = intptr_t;   // the second message parameter (may carry a pointer)
@@ -146,6 +147,10 @@ void Plateforme_CrochetTerminer(std::function<void(int)> crochet);
 std::string Texte_Cp1252VersUtf8(const char* texte);
 // The character of one Windows-1252 byte ('?' for the bytes the code page leaves undefined).
 uint32_t Texte_Cp1252Point(unsigned char c);
+// The Windows-1252 byte of a character, -1 when the code page lacks it.
+int Texte_PointCp1252(uint32_t point);
+// The characters of a UTF-8 text; a byte that begins no whole character is skipped.
+std::vector<uint32_t> Texte_Utf8Points(const std::string& utf8);
 
 // Tests: inject events as the script would, and step the manual clock.
 void Plateforme_InjecterSouris(int x, int y);

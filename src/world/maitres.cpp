@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "editors/evenements.h"
 #include "foundation/bornes.h"
@@ -389,6 +390,10 @@ int Maitres__Liste__Creation() {
     Fermeture fermetureListe{liste};
     Configuration_Position("..\\ini\\mv.ini", "//liste_des_objets_maîtres.", &liste);
     Lecteur lecteur(liste, "..\\ini\\mv.ini");
+    struct {
+        int numero = 0, nombre = 0;
+        std::string nom;
+    } decalage;
     for (;;) {
         const char* mot = lecteur.Mot("//.");
         if (std::strcmp(mot, "//.") == 0) break;
@@ -403,9 +408,10 @@ int Maitres__Liste__Creation() {
         char fichier[1024];
         std::strcpy(fichier, lecteur.Mot(nom));
 
-        if (numero != NombreMaitres) {
-            Erreur_Question("ObjetMaitreCreationListe()", "MV.INI: Ligne %d, Erreur de numérotation!", numero);
-            Erreur_Question("ObjetMaitreCreationListe()", "%s", nom);
+        // Out of step: the first entry is reported once the list is read, with the count.
+        if (numero != NombreMaitres && decalage.nombre++ == 0) {
+            decalage.numero = numero;
+            decalage.nom = nom;
         }
         // Checked before the slot is used, empty slots included.
         if (NombreMaitres >= NOMBRE_TYPES_MAITRES) Erreur_Fatale(OU_TROP, "%s", MESSAGE_TROP);
@@ -433,5 +439,9 @@ int Maitres__Liste__Creation() {
     }
     std::fclose(liste);
     liste = nullptr;
+    if (decalage.nombre > 0)
+        Erreur_Question("ObjetMaitreCreationListe()",
+                        "MV.INI: Ligne %d, Erreur de numérotation! (%.100s, %d objet(s) décalé(s))", decalage.numero,
+                        decalage.nom.c_str(), decalage.nombre);
     return NombreMaitres;
 }

@@ -109,6 +109,11 @@ TEST_F(Catalogues, FichiersFautifs) {
         {"12 13 4 1", "256 13 4 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (numero de frame)"},
         {"3 4 1 1 1", "3 -4 1 1 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (numero de symbole)"},
         {"3 4 1 1 1", "3 4 90 1 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (type de section)"},
+        // Gains and costs within 1..99: the regiments' files take them, and the region map sums them.
+        {"12 13 4 1", "12 13 0 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (gain en points d'action)"},
+        {"12 13 4 1", "12 13 2147483647 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (gain en points d'action)"},
+        {"1PA 3T 2PA", "0PA 3T 2PA", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (coût)"},
+        {"1PA 3T 2PA", "1PA 2147483647T 2PA", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (coût)"},
         // Within the table but past the two section types of the file.
         {"3 4 1 1 1", "3 4 2 1 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (type de section)"},
     };

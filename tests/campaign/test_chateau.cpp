@@ -201,6 +201,12 @@ TEST_F(Chateau, FautesDuCatalogueRefusees) {
         {"nbBatiments 1\n" + Bat("Donjon", 1, "DONJON1", "Donjon", "NiveauDonjon", 1, "", 0, "", 0,
                                  Cons("Tour", 1000000, "Donjon", 1), 1),
          "Construction__prix 1000000 incorrect pour Tour"},
+        // Levels the variables files could not hold afterwards.
+        {"nbBatiments 1\n" + Bat("Donjon", 1, "DONJON1", "Donjon", "NiveauDonjon", 1, "", 0,
+                                 Dev("Don", 1, "NiveauArmes", 50), 1),
+         "Developpement__valeur : Valeur hors limites : NiveauArmes 50 (de 0 à 9)"},
+        {"nbBatiments 1\n" + Bat("Donjon", 1, "DONJON1", "Donjon", "NiveauDonjon", 1, Poss("NiveauChateau", 4), 1, "", 0),
+         "Possibilite__valeur : Valeur hors limites : NiveauChateau 4 (de 1 à 3)"},
         {"nbBatiments 1\nBatiment__type Donjon\n", "Batiment__type non défini"},   // no quotes
         {"", "nbBatiments non défini"},
     };

@@ -2,6 +2,8 @@
 // its callbacks called directly where a whole session would say no more.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -324,17 +326,24 @@ TEST_F(GestionArmee, ASectionTypeWithoutLayoutIsRefused) {
 }
 
 // The name box: a sign only after two characters, at most `maximum` characters, Backspace, the
-// first letter in upper case.
+// first letter in upper case. A proposal is selected: the first key replaces it (Backspace empties
+// it, a sign leaves it), Return alone keeps it. Mended: the keys were appended to the proposal
+// ("Garde Noire" over "Orvandel" gave "OrvandelGar").
 TEST_F(GestionArmee, TheNameBoxKeepsItsRules) {
     struct Cas {
         const char* touches;   // '<' Backspace
         int maximum;
         const char* attendu;
+        const char* propose = "";
     } cas[] = {
         {"a-b", 11, "Ab"},
         {"ab-c", 11, "Ab-c"},
         {"abcdef", 4, "Abcd"},
         {"abc<<d", 11, "Ad"},
+        {"garde noire 12", 11, "Garde noire", "Orvandel"},
+        {"", 11, "Orvandel", "Orvandel"},
+        {"<x", 11, "X", "Orvandel"},
+        {"-x", 11, "X", "Orvandel"},
     };
     for (const Cas& c : cas) {
         for (const char* t = c.touches; *t; ++t) {
@@ -344,6 +353,7 @@ TEST_F(GestionArmee, TheNameBoxKeepsItsRules) {
         }
         Touche(TOUCHE_ENTREE);
         char texte[16] = "";
+        std::snprintf(texte, sizeof texte, "%s", c.propose);
         EXPECT_EQ(SaisieNom(170, 150, 0, 194, 174, "Nom", 194, 214, texte, c.maximum), 1);
         EXPECT_STREQ(texte, c.attendu) << c.touches;
     }

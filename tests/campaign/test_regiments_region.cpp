@@ -109,6 +109,58 @@ TEST(LecteurRegimentRegion, UneLigneFausseNommeSaCle) {
     }
 }
 
+// Each value the region map computes with is bounded as it is read: the points of a turn, each
+// terrain's cost (never free), the orders' pairs, the siege flag and the leader. A file with the
+// integers' end in them made the path's sum and the forced march overflow; 0 or a negative count
+// froze the company or let it cross its whole path in one turn.
+TEST(LecteurRegimentRegion, UneValeurHorsLimitesEstRefusee) {
+    const std::string bon = Fichier("R");
+    struct Cas {
+        const char* avant;
+        const char* apres;
+        const char* message;
+    };
+    for (const Cas& c :
+         {Cas{"Regiment__plaine 1 7", "Regiment__plaine 2147483647 2147483647",
+              "Valeur hors limites : Regiment__plaine 2147483647 (de -1 à 100)"},
+          Cas{"Regiment__plaine 1 7", "Regiment__plaine 0 0",
+              "Valeur hors limites : Regiment__plaine 0 0 (un terrain ne se traverse pas sans points ni tours)"},
+          Cas{"Regiment__foret 2 8", "Regiment__foret -2 8", "Valeur hors limites : Regiment__foret -2 (de -1 à 100)"},
+          Cas{"Regiment__riviere -1 6", "Regiment__riviere 3 -7", "Valeur hors limites : Regiment__riviere -7 (de -1 à 100)"},
+          Cas{"Regiment__pointsAction 4", "Regiment__pointsAction 2147483647",
+              "Valeur hors limites : Regiment__pointsAction 2147483647 (de 1 à 99)"},
+          Cas{"Regiment__pointsAction 4", "Regiment__pointsAction 0", "Valeur hors limites : Regiment__pointsAction 0 (de 1 à 99)"},
+          Cas{"Regiment__pointsAction 4", "Regiment__pointsAction -3", "Valeur hors limites : Regiment__pointsAction -3 (de 1 à 99)"},
+          Cas{"Regiment__marcheForcee 2 1", "Regiment__marcheForcee 2147483647 1",
+              "Valeur hors limites : Regiment__marcheForcee 2147483647 (de -1 à 100)"},
+          Cas{"Regiment__defense 1 0 1 0 1 0", "Regiment__defense 1 0 1 0 1 -9",
+              "Valeur hors limites : Regiment__defense -9 (de -1 à 100)"},
+          Cas{"Regiment__siegeSeul 0", "Regiment__siegeSeul 5", "Valeur hors limites : Regiment__siegeSeul 5 (de 0 à 1)"},
+          Cas{"Regiment__leader 5", "Regiment__leader 600", "Valeur hors limites : Regiment__leader 600 (de -1 à 599)"},
+          Cas{"Regiment__leader 5", "Regiment__leader -2", "Valeur hors limites : Regiment__leader -2 (de -1 à 599)"}}) {
+        SCOPED_TRACE(c.apres);
+        std::string texte = bon;
+        texte.replace(texte.find(c.avant), std::strlen(c.avant), c.apres);
+        RegimentRegion r{};
+        bool lu = true;
+        EXPECT_EQ(Lire(texte, &r, &lu), c.message);
+        EXPECT_FALSE(lu);
+    }
+    // The ends of each range, and a terrain costing turns only, are read.
+    std::string texte = bon;
+    for (const auto& [avant, apres] :
+         {std::pair{"Regiment__pointsAction 4", "Regiment__pointsAction 99"}, std::pair{"Regiment__plaine 1 7", "Regiment__plaine 0 2"},
+          std::pair{"Regiment__foret 2 8", "Regiment__foret 100 100"}, std::pair{"Regiment__leader 5", "Regiment__leader -1"}})
+        texte.replace(texte.find(avant), std::strlen(avant), apres);
+    RegimentRegion r{};
+    bool lu = false;
+    EXPECT_EQ(Lire(texte, &r, &lu), "");
+    EXPECT_TRUE(lu);
+    EXPECT_EQ(r.pointsAction, 99);
+    EXPECT_EQ(r.cout[0], 0);
+    EXPECT_EQ(r.coutBis[0], 2);
+}
+
 // A region world: the sample masters and a battle world's grids, a region record of our own.
 class RegimentsRegionEssai : public Scene {
   protected:
@@ -203,20 +255,32 @@ TEST_F(RegimentsRegionEssai, LesRegimentsPrennentLesCasesDeDepart) {
         << Rapport();
 }
 
+// The header's count is read whole: digits only, nothing after them, 0 to 12; a regiment file of
+// the working copy with a value out of its range stops the region, naming the file.
 TEST_F(RegimentsRegionEssai, UnEnteteHorsDeLaTableEstRefuse) {
     Depart(0, 0);
-    for (const char* entete : {"nbRegiments 13\n", "nbRegiments -1\n", "nb 1\n"}) {
+    for (const char* entete : {"nbRegiments 13\n", "nbRegiments -1\n", "nb 1\n", "nbRegiments 4294967297\n",
+                               "nbRegiments 1x\n", "nbRegiments 1 junk\n", "nbRegiments +1\n", "nbRegiments\n1\n"}) {
         SCOPED_TRACE(entete);
+        Armee("armees/Joueur0", {Fichier("A")});
         arbre.Ecrire("armees/Joueur0/entete_armee.txt", entete);
         EXPECT_FALSE(Appel(RegionInitialisationArmee));
+        EXPECT_EQ(NbRegimentsRegion, 0);
     }
     std::filesystem::remove(arbre.Racine() / "armees/Joueur0/entete_armee.txt");
     EXPECT_FALSE(Appel(RegionInitialisationArmee));
     EXPECT_NE(Rapport().find("Fichier armée non trouvé"), std::string::npos);
     // An army of no regiment is lost.
-    arbre.Ecrire("armees/Joueur0/entete_armee.txt", "nbRegiments 0\n");
+    arbre.Ecrire("armees/Joueur0/entete_armee.txt", "nbRegiments 0\r\n\r\n");
     ASSERT_TRUE(Appel(RegionInitialisationArmee));
     EXPECT_TRUE(RegionArmeePerdue());
+
+    Armee("armees/Joueur0", {Fichier("A", 2147483647)});
+    EXPECT_FALSE(Appel(RegionInitialisationArmee));
+    EXPECT_NE(Rapport().find("RegionInitialisation(): Valeur hors limites : Regiment__pointsAction 2147483647 (de 1 à 99) "
+                             "(..\\armees\\Joueur0\\regiment0.txt)"),
+              std::string::npos)
+        << Rapport();
 }
 
 // On the return, the dead middle regiment is squeezed out of both folders and the records follow;

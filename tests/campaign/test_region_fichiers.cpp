@@ -26,10 +26,13 @@ FILE* Flux(const std::string& texte) {
     return f;
 }
 
+// Terrain codes whose order tells the rows from the columns.
+int CodeTerrain(int x, int y) { return (x * 7 + y * 3) % 5; }
+
 std::string FichierRegion(int lignesTerrain, int lignesDeparts) {
     std::string s;
     for (int y = 0; y < lignesTerrain; ++y) {
-        for (int x = 0; x < 52; ++x) s += std::to_string(x * 100 + y) + " ";
+        for (int x = 0; x < 52; ++x) s += std::to_string(CodeTerrain(x, y)) + " ";
         s += "\n";
     }
     s += "\n";
@@ -90,8 +93,8 @@ TEST_F(RegionFichiers, LeFichierDeRegionEstLuParLignesEtRangeParColonnes) {
     FILE* f = Flux(FichierRegion(40, 40));
     ASSERT_TRUE(Region__LireFichier(f, &carte, &erreur)) << erreur;
     std::fclose(f);
-    for (int x : {0, 7, 51})
-        for (int y : {0, 13, 39}) EXPECT_EQ(carte.terrain[x * 40 + y], x * 100 + y);
+    for (int x = 0; x < 52; ++x)
+        for (int y = 0; y < 40; ++y) ASSERT_EQ(carte.terrain[x * 40 + y], CodeTerrain(x, y)) << x << " " << y;
     EXPECT_EQ(carte.departs[3 * 40 + 7], 1);
     EXPECT_EQ(carte.departs[7 * 40 + 3], 0);
     // A file that stops short is refused, whichever grid it cuts.
@@ -103,6 +106,46 @@ TEST_F(RegionFichiers, LeFichierDeRegionEstLuParLignesEtRangeParColonnes) {
     FILE* g = Flux("1 2 x");
     EXPECT_FALSE(Region__LireFichier(g, &carte, &erreur));
     std::fclose(g);
+}
+
+// Every number of the region file within its range: a terrain code 0..4 (4 a closed cell), a start
+// flag 0 or 1. Out of it the region is refused, naming the grid, the value, the line and the column;
+// the campaign's reader reports it under its title with the file.
+TEST_F(RegionFichiers, LesValeursDuFichierDeRegionSontBornees) {
+    struct Cas {
+        int ligne;   // of the file, from 1 (the start flags from 42)
+        int colonne;
+        const char* valeur;
+        const char* rapport;
+    };
+    for (const Cas& c : {Cas{6, 27, "7", "terrain 7 (de 0 à 4), ligne 6, colonne 27"},
+                         Cas{1, 1, "-1", "terrain -1 (de 0 à 4), ligne 1, colonne 1"},
+                         Cas{40, 52, "2147483647", "terrain 2147483647 (de 0 à 4), ligne 40, colonne 52"},
+                         Cas{42 + 6, 28, "-1", "departs -1 (de 0 à 1), ligne 7, colonne 28"},
+                         Cas{42 + 39, 1, "2", "departs 2 (de 0 à 1), ligne 40, colonne 1"}}) {
+        std::string texte = FichierRegion(40, 40);
+        size_t debut = 0;
+        for (int l = 1; l < c.ligne; ++l) debut = texte.find('\n', debut) + 1;
+        for (int k = 1; k < c.colonne; ++k) debut = texte.find(' ', debut) + 1;
+        texte.replace(debut, texte.find(' ', debut) - debut, c.valeur);
+        std::string erreur;
+        FILE* f = Flux(texte);
+        EXPECT_FALSE(Region__LireFichier(f, &carte, &erreur)) << c.rapport;
+        std::fclose(f);
+        EXPECT_EQ(erreur, std::string("Valeur hors limites : ") + c.rapport);
+    }
+    // The tutorial's region with a start flag of -1: refused when the region is read.
+    std::string texte = FichierRegion(40, 40);
+    texte.replace(texte.size() - 5, 1, "-1");   // the last start flag, (51, 39)
+    arbre.Ecrire("Campagnes/Tutorial/Region9/Region.txt", texte);
+    CampagneCourante = EtapeCampagne = 0;
+    ChargementSauvegarde = 0;
+    CarteRegionCourante = nullptr;
+    EXPECT_THROW(RegionInitialisation(), FinProgramme);
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "RegionInitialisation(): Valeur hors limites : departs -1 (de 0 à 1), ligne 40, "
+                                        "colonne 52 (..\\Campagnes\\Tutorial\\Region9\\Region.txt)");
+    Region__liberer();
+    CarteRegionCourante = &carte;
 }
 
 TEST_F(RegionFichiers, TableDesRegionsEtDerniereEtape) {

@@ -257,6 +257,9 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
          "..\\Campagnes\\Tutorial\\Region9\\Region.txt)"},
         {"entete vide", "entete_armee.txt", "", "entete_armee.txt incorrect"},
         {"trop de regiments", "entete_armee.txt", "nbRegiments 13\n", "entete_armee.txt incorrect"},
+        {"entete au-dela des entiers", "entete_armee.txt", "nbRegiments 4294967297\n", "entete_armee.txt incorrect"},
+        {"entete suivi d'une lettre", "entete_armee.txt", "nbRegiments 1x\n", "entete_armee.txt incorrect"},
+        {"entete suivi d'un mot", "entete_armee.txt", "nbRegiments 1 junk\n", "entete_armee.txt incorrect"},
         {"regiment absent", "regiment1.txt", "-", "regiment1.txt manquant"},
         {"regiment coupe", "regiment0.txt", coupe(regiment), "regiment0.txt incorrect (Regiment__defense non d\xE9" "fini)"},
         {"regiment vide", "regiment0.txt", "", "regiment0.txt incorrect (Regiment__mort non d\xE9" "fini)"},
@@ -264,6 +267,23 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
          "regiment0.txt incorrect (unit\xE9 d'objet ma\xEEtre n\xB0" "339 hors du camp)"},
         {"terrain illisible", "regiment0.txt", Remplacer(regiment, "Regiment__foret 1 0", "Regiment__foret x"),
          "regiment0.txt incorrect (Regiment__foret non d\xE9" "fini)"},
+        {"plaine sans fin", "regiment0.txt",
+         Remplacer(regiment, "Regiment__plaine 1 0", "Regiment__plaine 2147483647 2147483647"),
+         "regiment0.txt incorrect (Valeur hors limites : Regiment__plaine 2147483647 (de -1 \xE0 100))"},
+        {"plaine gratuite", "regiment0.txt", Remplacer(regiment, "Regiment__plaine 1 0", "Regiment__plaine 0 0"),
+         "regiment0.txt incorrect (Valeur hors limites : Regiment__plaine 0 0 (un terrain ne se traverse pas sans "
+         "points ni tours))"},
+        {"marche forcee sans fin", "regiment0.txt",
+         Remplacer(regiment, "Regiment__marcheForcee 0 1", "Regiment__marcheForcee 2147483647 1"),
+         "regiment0.txt incorrect (Valeur hors limites : Regiment__marcheForcee 2147483647 (de -1 \xE0 100))"},
+        {"points sans fin", "regiment0.txt",
+         Remplacer(regiment, "Regiment__pointsAction 4", "Regiment__pointsAction 2147483647"),
+         "regiment0.txt incorrect (Valeur hors limites : Regiment__pointsAction 2147483647 (de 1 \xE0 99))"},
+        {"points negatifs", "regiment1.txt",
+         Remplacer(sauve.at("regiment1.txt"), "Regiment__pointsAction 4", "Regiment__pointsAction -1"),
+         "regiment1.txt incorrect (Valeur hors limites : Regiment__pointsAction -1 (de 1 \xE0 99))"},
+        {"chef hors des maitres", "regiment0.txt", Remplacer(regiment, "Regiment__leader 5", "Regiment__leader 2147483647"),
+         "regiment0.txt incorrect (Valeur hors limites : Regiment__leader 2147483647 (de -1 \xE0 599))"},
         {"posreg coupe", "posreg.txt", coupe(posreg), "posreg.txt incorrect"},
         {"posreg vide", "posreg.txt", "", "posreg.txt incorrect"},
         {"posreg au plus grand entier", "posreg.txt", pos(0, "2147483647"),
@@ -298,6 +318,14 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
         {"variables coupees", "variables.txt", "NiveauChateau 1", "variables.txt incorrect (chargement de variable impossible)"},
         {"variable inconnue", "variables.txt", "NiveauInconnu 1 1\n", "variables.txt incorrect (La variable NiveauInconnu est inconnue)"},
         {"sans variables", "variables.txt", "-", "variables.txt manquant"},
+        {"chateau negatif", "variables.txt", "NiveauChateau -5 -5\n",
+         "variables.txt incorrect (Valeur hors limites : NiveauChateau -5 (de 1 \xE0 3))"},
+        {"chateau sans niveau", "variables.txt", "NiveauChateau 0 0\n",
+         "variables.txt incorrect (Valeur hors limites : NiveauChateau 0 (de 1 \xE0 3))"},
+        {"chateau au-dela", "variables.txt", "NiveauChateau 99 99\n",
+         "variables.txt incorrect (Valeur hors limites : NiveauChateau 99 (de 1 \xE0 3))"},
+        {"amelioration au-dela", "variables.txt", "NiveauChateau 1 1\nNiveauArmes 2147483647 0\n",
+         "variables.txt incorrect (Valeur hors limites : NiveauArmes 2147483647 (de 0 \xE0 9))"},
         {"sans reserve", "reserve.txt", "-", "reserve.txt manquant"},
     };
     arbre.Ecrire("tmp/Joueur0/encours.txt", "la partie en cours");
@@ -387,7 +415,7 @@ TEST_F(Sauvegarde_, UnArretEntreLesRenommagesEstRepare) {
 // aside put back when its place is empty, removed when the new one took it; each slot whole.
 TEST_F(Sauvegarde_, LesRestesDUneEcritureCoupeeSontRepares) {
     // A save cut short while its new slot was written; another between the old slot set aside and
-    // the new one renamed in, its new slot whole.
+    // the new one renamed in, whose new slot holds only its name: not a game, so the old slot stays.
     ASSERT_TRUE(SauvegardeRegion(2, "Trois"));
     fs::create_directories(Emplacement(2).string() + ".tmp");
     ASSERT_TRUE(SauvegardeRegion(4, "Cinq"));
@@ -408,11 +436,72 @@ TEST_F(Sauvegarde_, LesRestesDUneEcritureCoupeeSontRepares) {
     EXPECT_TRUE(Emplacement__Nom(2, &nom));
     EXPECT_EQ(nom, "Trois");
     EXPECT_TRUE(Emplacement__Nom(4, &nom));
-    EXPECT_EQ(nom, "Cinq bis");
+    EXPECT_EQ(nom, "Cinq");
     for (const auto& e : fs::recursive_directory_iterator(arbre.Racine())) {
         EXPECT_NE(e.path().extension(), ".tmp") << e.path();
         EXPECT_NE(e.path().extension(), ".old") << e.path();
     }
+}
+
+// A whole slot set aside as ".old" beside a ".tmp" of junk: opening a list (which puts the slot
+// right) keeps the old game and removes the junk; the slot then loads.
+TEST_F(Sauvegarde_, UnTmpQuiNEstPasUnePartieNeRemplacePasLeOld) {
+    OrJoueur = 321;
+    ASSERT_TRUE(SauvegardeRegion(0, "Entier"));
+    const auto entier = Contenu(Emplacement(0));
+    fs::rename(Emplacement(0), Emplacement(0).string() + ".old");
+    arbre.Ecrire("sauvegarde/sauvegarde01.tmp/zekinfo.txt", "rebut");
+    std::string nom;
+    ASSERT_TRUE(Emplacement__Nom(0, &nom));
+    EXPECT_EQ(nom, "Entier");
+    EXPECT_EQ(Contenu(Emplacement(0)), entier);
+    EXPECT_FALSE(fs::exists(Emplacement(0).string() + ".tmp"));
+    EXPECT_FALSE(fs::exists(Emplacement(0).string() + ".old"));
+    OrJoueur = 0;
+    ASSERT_TRUE(ChargementPartie(0));
+    EXPECT_EQ(OrJoueur, 321);
+}
+
+// Links are never followed when a slot is read: a slot file that is a link to a whole regiment
+// file outside the player's folder, a slot folder that is a link to a whole slot, and the same
+// set aside as ".old" or ".tmp", are refused and nothing is changed.
+TEST_F(Sauvegarde_, UnLienDansUnEmplacementEstRefuse) {
+    ASSERT_TRUE(SauvegardeRegion(0, "Un"));
+    ASSERT_TRUE(SauvegardeRegion(1, "Deux"));
+    const fs::path dehors = arbre.Racine().parent_path() / (arbre.Racine().filename().string() + "-dehors");
+    fs::create_directories(dehors);
+    struct Nettoyage {
+        fs::path p;
+        ~Nettoyage() { fs::remove_all(p); }
+    } nettoyage{dehors};
+    fs::copy_file(Emplacement(0) / "regiment0.txt", dehors / "regiment0.txt");
+    fs::copy(Emplacement(1), dehors / "emplacement", fs::copy_options::recursive);
+    fs::remove(Emplacement(0) / "regiment0.txt");
+    fs::create_symlink(dehors / "regiment0.txt", Emplacement(0) / "regiment0.txt");
+    fs::remove_all(Emplacement(1));
+    fs::create_directory_symlink(dehors / "emplacement", Emplacement(1));
+    OrJoueur = 42;
+    const auto avant = ContenuDossier(arbre.Racine());
+    std::string erreur;
+    EXPECT_FALSE(Emplacement__Verifier(0, &erreur));
+    EXPECT_EQ(erreur, "sauvegarde01 : regiment0.txt incorrect (lien ou fichier sp\xE9" "cial)");
+    EXPECT_FALSE(ChargementPartie(0));
+    EXPECT_FALSE(Emplacement__Verifier(1, &erreur));
+    EXPECT_EQ(erreur, "sauvegarde02 : lien ou fichier sp\xE9" "cial");
+    EXPECT_FALSE(ChargementPartie(1));
+    std::string nom;
+    EXPECT_FALSE(Emplacement__Nom(1, &nom));
+    EXPECT_EQ(ContenuDossier(arbre.Racine()), avant);
+    EXPECT_EQ(OrJoueur, 42);
+
+    // The linked folder set aside, a ".tmp" that links to a whole slot beside it: the repair
+    // takes neither for the slot's game, and the link outside is left whole.
+    fs::rename(Emplacement(1), Emplacement(1).string() + ".old");
+    fs::create_directory_symlink(dehors / "emplacement", Emplacement(1).string() + ".tmp");
+    EXPECT_FALSE(Emplacement__Verifier(1, &erreur));
+    EXPECT_EQ(erreur, "sauvegarde02 : lien ou fichier sp\xE9" "cial");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Emplacement(1).string() + ".tmp")));
+    EXPECT_TRUE(fs::exists(dehors / "emplacement" / "zekinfo.txt"));
 }
 
 TEST(FichiersDeTravail, ZekinfoSoixanteDixNeufLignes) {

@@ -2,6 +2,7 @@
 // the modes, the object-code slots, saving, the TGA export and the hot-spot calibration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,6 +42,30 @@ std::string Ocp(int largeur, int hauteur) {
     for (const char* g : {"OCCUPATIONSOL", "OCCUPATIONAIR", "PRIORITE", "AIR", "ZONE", "SELECTION", "OPTIMISATION"}) {
         s += std::string(g) + "\n";
         for (int i = 0; i < largeur * hauteur; ++i) s += "0 ";
+        s += "\n";
+    }
+    s += "ELEMENTS 0\n";
+    for (int e = 0; e < 11; ++e) s += "0 0 0 0 0 0\n";
+    s += "CODESOBJETS 0\n";
+    return s;
+}
+
+// The grids in file order; grid g's cell (c, r) in the pattern fixture: the ground occupation a
+// checkerboard (its file keeps only 0 and 1), every other grid a number naming grid, row and column.
+int32_t* DescriptionBatiment::* const GRILLES[7] = {
+    &DescriptionBatiment::occupationSol, &DescriptionBatiment::occupationAir, &DescriptionBatiment::priorite,
+    &DescriptionBatiment::air,           &DescriptionBatiment::zone,          &DescriptionBatiment::selection,
+    &DescriptionBatiment::optimisation};
+int Motif(int g, int c, int r) { return g == 0 ? (c + r) % 2 : 100 * g + 10 * r + c + 1; }
+std::string OcpMotif(int largeur, int hauteur) {
+    std::string s = "LARGEURHAUTEUR\n" + std::to_string(largeur) + " " + std::to_string(hauteur) + "\n";
+    const char* const noms[7] = {"OCCUPATIONSOL", "OCCUPATIONAIR", "PRIORITE", "AIR", "ZONE", "SELECTION", "OPTIMISATION"};
+    for (int g = 0; g < 7; ++g) {
+        s += std::string(noms[g]) + "\n";
+        for (int r = 0; r < hauteur; ++r) {
+            for (int c = 0; c < largeur; ++c) s += std::to_string(Motif(g, c, r)) + " ";
+            s += "\n";
+        }
         s += "\n";
     }
     s += "ELEMENTS 0\n";
@@ -215,6 +240,61 @@ TEST_F(EditeurBatimentEssai, UnGrandBatimentGardeSaTailleEnMode9) {
     Tour(ToucheHaut);
     EXPECT_EQ(d.largeur, 23);
     EXPECT_EQ(d.hauteur, 17);
+}
+
+// The footprint grown and shrunk a column and a row at a time, in the three modes that resize
+// it: every cell of every grid stays at its column and row; a new cell is empty (the zone grid 1,
+// as outside a building), a cell dropped by a shrink comes back empty. Saved, the description
+// reads back as it was edited.
+TEST_F(EditeurBatimentEssai, RedimensionnementGardeChaqueCaseEnPlace) {
+    DescriptionBatiment& d = Ouvrir(OcpMotif(3, 4));
+    int gardeesL = 3, gardeesH = 4;   // the cells never dropped since opening
+    auto verifier = [&](int largeur, int hauteur, const std::string& etape) {
+        ASSERT_EQ(d.largeur, largeur) << etape;
+        ASSERT_EQ(d.hauteur, hauteur) << etape;
+        for (int g = 0; g < 7; ++g)
+            for (int r = 0; r < hauteur; ++r)
+                for (int c = 0; c < largeur; ++c) {
+                    const int attendu = c < gardeesL && r < gardeesH ? Motif(g, c, r) : g == 4 ? 1 : 0;
+                    ASSERT_EQ((d.*GRILLES[g])[c + r * largeur], attendu) << etape << ": grid " << g << " (" << c << ", " << r << ")";
+                }
+    };
+    verifier(3, 4, "opened");
+    struct Cas {
+        int mode;
+        int32_t* horizontale;
+        int32_t* verticale;
+        int largeur, hauteur;
+    };
+    for (const Cas& cas : {Cas{6, &ToucheDroite, &ToucheBas, 4, 5}, Cas{7, &ToucheGauche, &ToucheHaut, 3, 4},
+                           Cas{9, &ToucheGauche, &ToucheHaut, 2, 3}, Cas{6, &ToucheDroite, &ToucheBas, 3, 4},
+                           Cas{7, &ToucheDroite, &ToucheBas, 4, 5}}) {
+        ModeEditeur = cas.mode;
+        Tour(*cas.horizontale);
+        Tour(*cas.verticale);
+        gardeesL = std::min(gardeesL, cas.largeur);
+        gardeesH = std::min(gardeesH, cas.hauteur);
+        verifier(cas.largeur, cas.hauteur, "mode " + std::to_string(cas.mode) + " to " + std::to_string(cas.largeur));
+    }
+    Tour(ToucheF9);
+    EditeurBatiment__Ouvrir(1);
+    verifier(4, 5, "read back");
+}
+
+// The sample barracks (5 x 3, every ground cell full) one column wider: three rows of five full
+// cells and an empty one in the file.
+TEST_F(EditeurBatimentEssai, UneColonneDePlusAuBatimentExemple) {
+    const std::filesystem::path source = std::filesystem::path(MORVANE_SOURCE_DIR) / "data" / "Batiment";
+    arbre.Ecrire("Batiment/0052t.ocp", LireFichier(source / "0052t.ocp"));
+    arbre.Ecrire("Batiment/0052t.txt", LireFichier(source / "0052t.txt"));
+    BatimentEdite = 52;
+    EditeurBatiment__Ouvrir(1);
+    ModeEditeur = 6;
+    Tour(ToucheDroite);
+    Tour(ToucheF9);
+    const std::string ocp = arbre.Lire("Batiment/0052t.ocp");
+    EXPECT_EQ(ocp.substr(0, ocp.find("OCCUPATIONAIR")),
+              "LARGEURHAUTEUR\n6 3\nOCCUPATIONSOL\n1 1 1 1 1 0 \n1 1 1 1 1 0 \n1 1 1 1 1 0 \n\n");
 }
 
 TEST_F(EditeurBatimentEssai, PeintureTenueOuParClicEtHorsEmprise) {

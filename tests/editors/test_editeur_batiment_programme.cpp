@@ -84,4 +84,27 @@ TEST(EditeurBatimentProgramme, CalageDeplaceSauveEtVuAuChateauPuisExport) {
     EXPECT_NE(avant, apres);
 }
 
+// The footprint resized on the editing screen, as a player does it: the first building (the
+// sample barracks, 5 x 3, every ground cell full), "Occupation au sol", one column more, F9 and
+// Return. The player's description holds three rows of five full cells and an empty one, in its
+// ground and air grids alike.
+TEST(EditeurBatimentProgramme, UneColonneDePlusGardeLesRangees) {
+    JeuTemporaire jeu;
+    const std::string script =
+        "4500 key RETURN\n7000 key ESCAPE\n"
+        "8000 move 100 264\n8100 click left\n"   // "Occupation au sol" (row 13)
+        "8500 key RIGHT\n8700 capture 01-large\n"
+        "9000 key F9\n9300 key RETURN\n9600 capture 02-sauve\n"
+        "9700 key ESCAPE\n10000 key ESCAPE\n";
+    setenv("MORVANE_EDITEUR", "batiment", 1);
+    const int code = jeu.Lancer(script, "emprise");
+    unsetenv("MORVANE_EDITEUR");
+    ASSERT_EQ(code, 0) << jeu.Lire("emprise/stderr.txt");
+    const std::string ocp = jeu.Joueur().Lire("Batiment/0052t.ocp");
+    const std::string rangees = "1 1 1 1 1 0 \n1 1 1 1 1 0 \n1 1 1 1 1 0 \n\n";
+    EXPECT_EQ(ocp.rfind("LARGEURHAUTEUR\n6 3\nOCCUPATIONSOL\n" + rangees, 0), 0u) << ocp;
+    EXPECT_NE(ocp.find("OCCUPATIONAIR\n1 1 1 1 1 0 \n1 1 1 1 1 0 \n0 0 0 0 0 0 \n\n"), std::string::npos) << ocp;
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/ecran.h"
 #include "foundation/ecran_fixture.h"
 #include "foundation/entrees.h"
+#include "platform/affichage.h"
 #include "scene/particules_effets.h"
 #include "sprite_essai.h"
 #include "world/maitres.h"
@@ -100,11 +101,36 @@ TEST_F(EditeurEvenements, EditingPagePlacesBothKindsAndSavesThem) {
     EXPECT_EQ(i.concrets->caseX, 1);
     EXPECT_EQ(i.concrets->caseY, 2);
     const std::string cfg = Cfg();
-    EXPECT_NE(cfg.find(" Anime 2\n Position 0\n Frame 0\n sang 0 -8 -28 0 0 0 //\n 6 1 2 //\n"), std::string::npos) << cfg;
+    // "sang", the list's second row, marked.
+    EXPECT_NE(cfg.find(" Anime 2\n Position 0\n Frame 0\n sang 1 -8 -28 0 0 0 //\n 6 1 2 //\n"), std::string::npos) << cfg;
     // Read back and written again, the same file.
     AnimationChargerEvenements(N, "..\\maitres\\essai.txt");
     ASSERT_EQ(AnimationSauverEvenements(N), 0);
     EXPECT_EQ(Cfg(), cfg);
+}
+
+// The page opens with the effect in hand, the list's current one, marked on its row and in view,
+// whatever its place in the list; a click in the grid adds that effect, with that row.
+TEST_F(EditeurEvenements, TheMarkedEffectIsTheOneAClickAdds) {
+    for (int e = 0; e < 30; ++e) {
+        ListeEffets = Effet_NouveauNoeud(ListeEffets);
+        std::snprintf(ListeEffets->nomEffet, sizeof ListeEffets->nomEffet, "e%d", e);
+        ListeEffets->effet = new EffetParticule{};
+    }
+    Clic(300, 200);
+    Touche(TOUCHE_ECHAP);
+    EXPECT_EQ(EdEvenementEdition(7), -1);
+    const EvenementVisuel* v = Image(0, 0).visuels;
+    ASSERT_NE(v, nullptr);
+    EXPECT_STREQ(v->nom, "e29");
+    EXPECT_EQ(v->marqueur, 31);   // after "feu" and "sang"
+    // The list scrolled so that its row is the last one shown (26 rows from y 64): the band of
+    // that row is tinted, no other.
+    int largeur = 0, hauteur = 0;
+    const std::vector<uint16_t> image = Affichage_DerniereImage(&largeur, &hauteur);
+    ASSERT_EQ(largeur, 640);
+    for (int rang = 0; rang < 26; ++rang)
+        EXPECT_EQ(image[static_cast<size_t>(66 + 16 * rang) * 640 + 435], rang == 25 ? 0x4B4B : 0x4A4A) << rang;
 }
 
 // An icon on the object's own cell adds nothing; on a free cell twice, the second click only

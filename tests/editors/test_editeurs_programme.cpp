@@ -4,6 +4,7 @@
 // twice, the second run starting from the first one's save).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -87,6 +88,34 @@ TEST_F(EditeursProgramme, EventEditorSavesTheMasterInThePlayersFolder) {
     std::string reconstruit = une;
     for (size_t p; (p = reconstruit.find(fury)) != std::string::npos;) reconstruit.replace(p, fury.size(), "-\n");
     EXPECT_EQ(reconstruit, avant);
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+}
+
+// A click that answers a box is the box's alone. The soldier's successful attack, frame 0 (no
+// concrete event in any direction): "Copier" says in a notice that there is nothing to copy, its
+// button clicked over the grid; the sword icon put on a cell; "Copier" asks, "no" clicked over the
+// grid, the icon still in hand; "sauver". The file differs from the tree's by the sword alone.
+TEST_F(EditeursProgramme, AClickAnsweringABoxAddsNoEvent) {
+    const std::string script =
+        "4500 key RETURN\n7000 key ESCAPE\n8000 move 20 88\n8500 click left\n"   // the soldier
+        "9000 move 100 300\n9500 click left\n"                                  // "Attaque reussie"
+        "10000 move 200 50\n10100 click left\n10400 capture 01-avis\n"         // "Copier": a notice
+        "10500 move 321 283\n10600 click left\n"                                // its button
+        "11000 move 60 221\n11100 click left\n11300 move 250 120\n11400 click left\n"   // a sword
+        "11700 move 200 50\n11800 click left\n12100 capture 02-question\n"     // "Copier": a question
+        "12200 move 339 283\n12300 click left\n12600 capture 03-non\n"         // "no"
+        "12700 move 200 32\n12800 click left\n"                                 // "sauver"
+        "13000 key ESCAPE\n13200 key ESCAPE\n13400 key ESCAPE\n";
+    setenv("MORVANE_EDITEUR", "evenements", 1);
+    ASSERT_EQ(jeu.Lancer(script, "copie"), 0) << jeu.Lire("copie/stderr.txt");
+    ArbreInchange({"copie"});
+    std::string attendu = jeu.LireArbre("maitres/soldat.cfg");
+    const size_t frame0 = attendu.find(" Anime 2\n Position 0\n Frame 0\n-\n-\n");
+    ASSERT_NE(frame0, std::string::npos);
+    attendu.replace(frame0, std::string(" Anime 2\n Position 0\n Frame 0\n-\n-\n").size(),
+                    " Anime 2\n Position 0\n Frame 0\n-\n 6 -2 -4 //\n");
+    const std::string lu = jeu.Joueur().Lire("maitres/soldat.cfg");
+    EXPECT_TRUE(lu == attendu) << lu.substr(std::min(frame0, lu.size()), 80);
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
 }
 

@@ -19,8 +19,10 @@
 #include "foundation/entrees.h"
 #include "foundation/texte.h"
 #include "scene/meteo.h"
+#include "scene/palettes.h"
 #include "scene/survol.h"
 #include "shell/routeur.h"
+#include "shell/scenario.h"
 #include "shell/trame.h"
 #include "world/univers.h"
 
@@ -275,16 +277,49 @@ TEST_F(EditeurRegion, ModesPaintTerrainAndFlipStartCells) {
     EXPECT_EQ(Depart(21, 20), 1);
 }
 
-// The keys step the region only within 1..9 (here at the ends, where nothing is reloaded).
-TEST_F(EditeurRegion, RegionNumberStaysWithinOneToNine) {
-    NumeroRegion = 9;
-    TouchePlus = 1;
-    InformationAffichage();
-    EXPECT_EQ(NumeroRegion, 9);
-    NumeroRegion = 1;
-    ToucheMoins = 1;
-    InformationAffichage();
-    EXPECT_EQ(NumeroRegion, 1);
+// The keys step by number through the regions whose file the campaign has, the others skipped:
+// the Lumiere's 7, 6, 3 and 2; past the first and the last nothing happens and nothing is said.
+// Each region comes with its grids and its own picture, which the labels stand on.
+TEST_F(EditeurRegion, PlusAndMinusStepThroughTheCampaignsOwnRegions) {
+    const std::string vbat = LireFichier(std::string(MORVANE_SOURCE_DIR) + "/data/niveau/essai.VBat");
+    const auto code = [](int region) { return region == 2 ? 0 : region == 3 ? 1 : region == 6 ? 2 : 3; };
+    for (int n : {2, 3, 6, 7}) {
+        const std::string numero = std::to_string(n), d = "Campagnes/Lumiere/Region" + numero + "/";
+        std::string grilles;
+        for (int g = 0; g < 2; ++g) {
+            for (int y = 0; y < REGION_HAUTEUR; ++y) {
+                for (int x = 0; x < REGION_LARGEUR; ++x) grilles += g == 0 ? std::to_string(code(n)) + " " : "0 ";
+                grilles += "\n";
+            }
+            grilles += "\n";
+        }
+        arbre.Ecrire(d + "Region.txt", grilles);
+        arbre.Ecrire(d + "Region.VBat", vbat);
+        arbre.Ecrire("Texte/Lumiere/Region" + numero + "/Uniques.txt", "Nombre de lieux uniques : 0\n");
+        arbre.Ecrire("sprite/region/Carte" + numero + ".pal", std::string(768, static_cast<char>(n)));
+        arbre.Ecrire("sprite/region/Carte" + numero + ".spr", std::string(48 * 48, static_cast<char>(n)));
+    }
+    CampagneCourante = 4;
+    EtapeCampagne = 0;
+    CarteRegionCourante->numero = 7;
+    struct Cas {
+        int32_t* touche;
+        int region;
+    };
+    testing::internal::CaptureStderr();
+    for (const Cas& c : {Cas{&ToucheMoins, 6}, Cas{&ToucheMoins, 3}, Cas{&ToucheMoins, 2}, Cas{&ToucheMoins, 2},
+                         Cas{&TouchePlus, 3}, Cas{&TouchePlus, 6}, Cas{&TouchePlus, 7}, Cas{&TouchePlus, 7}}) {
+        *c.touche = 1;
+        InformationAffichage();
+        ASSERT_NE(CarteRegionCourante, nullptr);
+        EXPECT_EQ(CarteRegionCourante->numero, c.region);
+        EXPECT_EQ(Terrain(30, 20), code(c.region)) << c.region;
+        ASSERT_NE(TerrainTuiles, nullptr) << c.region;
+        EXPECT_EQ(TerrainTuiles[0], c.region);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    Terrain__Liberation();
+    Conditions_Liberation();
 }
 
 // Off the region map the page shows its message only: nothing painted, F9 left unread.

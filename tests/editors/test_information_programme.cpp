@@ -102,8 +102,8 @@ TEST_F(InformationProgramme, EachPageInBattleShowsWhatItDraws) {
 }
 
 // Region 9 of the tutorial: its name on page 15; on page 16 a row painted impassable, F9 refused
-// once, - refused (the tutorial has no region 8) and + doing nothing (9 is the last), then saved
-// as region 9, with the row painted and the start cells of the campaign's file.
+// once, - and + doing nothing (the tutorial has no other region), then saved as region 9, with the
+// row painted and the start cells of the campaign's file.
 TEST_F(InformationProgramme, RegionTerrainEditorPaintsSavesAndReadsBack) {
     ASSERT_EQ(Jouer(Script("debug_region.txt"), true), 0) << jeu.Lire("sortie/stderr.txt");
     for (const char* c : {"03-peint", "05-refuse", "06-sans-region8", "07-sauve", "08-ferme"})

@@ -1,7 +1,7 @@
-// The editors' questions are yes/no boxes. Where "no" would end the program, it cancels what
-// was asked about instead and the editor goes on: the copy of an event frame, the hot-spot
-// calibration of a building sprite. Where both answers lead to the same (the last effect, which
-// is never deleted), the box still asks.
+// The editors' questions are yes/no boxes that say what they ask, and their notices one-button
+// boxes. Where "no" would end the program, it cancels what was asked about instead and the editor
+// goes on: the copy of an event frame, the hot-spot calibration of a building sprite. Where both
+// answers would lead to the same (the last effect, which is never deleted), a notice says so.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,6 +38,19 @@ class QuestionsEditeurs : public BoiteJeu {
         Plateforme_InjecterBouton(true, false);
     }
     static bool QuestionVue() { return !boite::Derniere.empty() && Vu(X0, Y0) == boite::QUESTION; }
+    static bool AvisVu() { return !boite::Derniere.empty() && Vu(X0, Y0) == boite::BOITE; }
+    // A notice looked at, then closed with Return.
+    static void Fermer() {
+        Regarder(X0 + 20, Y0 + 20);
+        Retour();
+    }
+    // Escape, then Return at the same moment (Escape answers first).
+    static void Echap() {
+        Regarder(X0 + 20, Y0 + 20);
+        Plateforme_InjecterTouche(TOUCHE_ECHAP, true);
+        Plateforme_InjecterTouche(TOUCHE_ECHAP, false);
+        Retour();
+    }
     static void Taper(const std::string& texte) {
         for (char c : texte) {
             Plateforme_InjecterTouche(static_cast<uint32_t>(c), true);
@@ -47,8 +60,9 @@ class QuestionsEditeurs : public BoiteJeu {
     }
 };
 
-// Copying a frame's concrete events asks once every other position is found free: "no" copies
-// nothing, "yes" copies.
+// Copying a frame's concrete events: with none on the frame, a notice and nothing more; else a
+// question once every other position is found free: "no" (clicked, or Escape) copies nothing,
+// "yes" copies; then a position that has events stops the copy with a notice.
 TEST_F(QuestionsEditeurs, CopyingEventsAsksAndNoCopiesNothing) {
     constexpr int N = 3, ANIM = 2;
     auto* anims = new AnimationInfo[NOMBRE_ANIMATIONS]();
@@ -57,14 +71,26 @@ TEST_F(QuestionsEditeurs, CopyingEventsAsksAndNoCopiesNothing) {
     TableMaitres[N].animations = anims;
     AnimationChargerEvenements(N, "..\\maitres\\essai.txt");   // no file: the empty table
     EvenementsImage& source = *EdEvenementImage(N, ANIM, 0, 1);
+    Fermer();
+    EdEvenementCopierEffet(0, 1, N, ANIM, source.concrets, 2);
+    EXPECT_TRUE(AvisVu());
     source.concrets = EvenementConcret_Ajouter(source.concrets, 8);
-    for (bool oui : {false, true}) {
+    struct Cas {
+        void (*reponse)();
+        bool copie;
+    };
+    for (const Cas& cas : {Cas{[] { Repondre(false); }, false}, Cas{Echap, false}, Cas{[] { Repondre(true); }, true}}) {
         boite::Derniere.clear();
-        Repondre(oui);
+        cas.reponse();
         EdEvenementCopierEffet(0, 1, N, ANIM, source.concrets, 2);
-        EXPECT_TRUE(QuestionVue()) << oui;
-        EXPECT_EQ(EdEvenementImage(N, ANIM, 1, 1)->concrets != nullptr, oui);
+        EXPECT_TRUE(QuestionVue()) << cas.copie;
+        ASSERT_EQ(EdEvenementImage(N, ANIM, 1, 1)->concrets != nullptr, cas.copie);
     }
+    boite::Derniere.clear();
+    Fermer();
+    EdEvenementCopierEffet(0, 1, N, ANIM, source.concrets, 2);
+    EXPECT_TRUE(AvisVu());
+    EXPECT_EQ(EdEvenementImage(N, ANIM, 1, 1)->concrets->suivant, nullptr);
     AnimationLibererEvenements(N);
     delete[] anims;
     TableMaitres[N] = Objet{};
@@ -91,23 +117,20 @@ TEST_F(QuestionsEditeurs, CalibrationAsksForItsFileAndNoGoesBackToTheMenu) {
     EditeurBatiment__FinCalibration();
 }
 
-// The last effect cannot be deleted: the box asks, and either answer keeps it.
-TEST_F(QuestionsEditeurs, TheLastEffectIsKeptWhateverTheAnswer) {
+// The last effect cannot be deleted: a notice says so, and it is kept.
+TEST_F(QuestionsEditeurs, TheLastEffectIsKeptAndANoticeSaysSo) {
     arbre.Ecrire("Particules/EnteteInit.txt", " 1\n 0 a fa ..\\Particules\\ \n");
     arbre.Ecrire("Particules/fa.txt", " 0 0 0 -1 1 20 10 5 1 12 0 0 3 1 4 0 601 1 0 4 1.500000 0 0 0 0 10");
     Effets_Chargement();
     ASSERT_EQ(NombreEffets, 1);
-    for (bool oui : {false, true}) {
-        boite::Derniere.clear();
-        Taper("O");
-        Repondre(oui);
-        EditeurAction = 1;
-        ToucheF7 = 1;
-        EditeurParticules(ListeEffets->effet);
-        EXPECT_TRUE(QuestionVue()) << oui;
-        EXPECT_EQ(NombreEffets, 1);
-        EXPECT_TRUE(arbre.Existe("Particules/fa.txt"));
-    }
+    Taper("O");
+    Fermer();
+    EditeurAction = 1;
+    ToucheF7 = 1;
+    EditeurParticules(ListeEffets->effet);
+    EXPECT_TRUE(AvisVu());
+    EXPECT_EQ(NombreEffets, 1);
+    EXPECT_TRUE(arbre.Existe("Particules/fa.txt"));
 }
 
 }  // namespace

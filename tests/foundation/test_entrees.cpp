@@ -10,6 +10,7 @@ namespace {
 class Entrees : public FenetreJeu {
   protected:
     static void Touche(uint32_t vk) { Message_Envoyer(FenetrePrincipale, MSG_TOUCHE_ENFONCEE, vk, 1); }
+    static void Caractere(uint32_t c) { Message_Envoyer(FenetrePrincipale, MSG_CARACTERE, c, 0); }
 };
 
 TEST_F(Entrees, RetourAvecEtSansSaisie) {
@@ -190,17 +191,20 @@ TEST_F(Entrees, ToucheIPrendUneCapture) {
 
 // While a text entry is open the keys go to the text, every one in the order typed (Backspace
 // as 8), and none typed before it opened: no command flag, no screenshot; Return still
-// validates. The entry leaves the flags as it found them.
+// validates. A text's characters are the text input's (each key's own follows it), so a key
+// gives its character once. The entry leaves the flags as it found them.
 TEST_F(Entrees, SaisieOuverteLesTouchesVontAuTexte) {
     ArbreTemporaire arbre;
     std::filesystem::create_directories(arbre.Racine() / "ScreenShots");
     Touche('Q');   // pressed before the entry: not its own
+    Caractere('q');
     {
         const SaisieTexteOuverte saisie;
         EXPECT_EQ(SaisieEnCours, 1);
         for (uint32_t vk : {uint32_t{'I'}, uint32_t{'M'}, uint32_t{'N'}, uint32_t{'1'}, uint32_t{TOUCHE_ESPACE}}) {
             Touche(vk);
             EXPECT_NE(ToucheCaractere, 0) << vk;
+            Caractere(vk >= 'A' && vk <= 'Z' ? vk - 'A' + 'a' : vk);
         }
         EXPECT_EQ(ToucheCaractere, ' ');
         Touche(TOUCHE_GAUCHE);
@@ -209,6 +213,7 @@ TEST_F(Entrees, SaisieOuverteLesTouchesVontAuTexte) {
         EXPECT_FALSE(arbre.Existe("ScreenShots/Morvane_Screen001.tga"));
         Touche(TOUCHE_RETOUR_ARRIERE);
         Touche('2');
+        Caractere('2');
         Touche(TOUCHE_ECHAP);
         Touche(TOUCHE_ENTREE);
         std::string tapes;
@@ -223,6 +228,63 @@ TEST_F(Entrees, SaisieOuverteLesTouchesVontAuTexte) {
     EXPECT_EQ(SaisieValidee, 0);
     Touche('M');
     EXPECT_EQ(ToucheM, 1);
+}
+
+// Mended: a text took its characters from the key map (letters, digits, blank, the pad's signs),
+// so a French keyboard's é, è, à, ç gave digits and its apostrophe nothing. A text now takes every
+// character the text input gives that Windows-1252 defines (controls and the code page's holes
+// left out); a code keeps the key map's digits whatever the layout, and ignores the text input
+// (a French number row gives "&é\"'(" there).
+TEST_F(Entrees, UnTexteLaSaisieDeLaPlateformeUnCodeLesChiffres) {
+    {
+        const SaisieTexteOuverte saisie;
+        for (uint32_t c : std::initializer_list<uint32_t>{0xC9u, 't', 0xE9u, ' ', 'd', '\'', 'A', 'u', 'b', 0xE9u, 'p', 0xEEu, 'n', 'e', ',', '!', 0x80u, 0x9Cu,
+                           0x07u, 0x7Fu, 0x81u, 0x1Fu, 0x100u})
+            Caractere(c);
+        Touche('7');   // its key, whose character the text input gave or did not
+        std::string tapes;
+        for (int32_t c; (c = Saisie_Caractere()) != 0;) tapes += static_cast<char>(c);
+        EXPECT_EQ(tapes, "\xC9t\xE9 d'Aub\xE9p\xEEne,!\x80\x9C");
+    }
+    {
+        const SaisieTexteOuverte saisie(true);
+        for (uint32_t vk : {uint32_t{'1'}, uint32_t{'2'}, uint32_t{105}}) {
+            Touche(vk);
+            Caractere(vk == '1' ? '&' : 0xE9);
+        }
+        Touche(TOUCHE_RETOUR_ARRIERE);
+        std::string tapes;
+        for (int32_t c; (c = Saisie_Caractere()) != 0;) tapes += static_cast<char>(c);
+        EXPECT_EQ(tapes, "129\b");
+    }
+    // Outside an entry a character does nothing.
+    Caractere('x');
+    EXPECT_EQ(Saisie_Caractere(), 0);
+}
+
+// A text takes a key while it has room; past it the key is refused and the refusal shows for
+// 300 ms. A proposal, selected, is replaced by the first key, or emptied by Backspace.
+TEST_F(Entrees, LaPlaceLeRefusEtLaSelection) {
+    char texte[4] = "ab";
+    EXPECT_TRUE(Saisie_Appliquer(texte, 3, 'c'));
+    EXPECT_FALSE(Saisie_Refus());
+    EXPECT_FALSE(Saisie_Appliquer(texte, 3, 'd'));
+    EXPECT_STREQ(texte, "abc");
+    EXPECT_TRUE(Saisie_Refus());
+    Temps_Avancer(299);
+    EXPECT_TRUE(Saisie_Refus());
+    Temps_Avancer(1);
+    EXPECT_FALSE(Saisie_Refus());
+    bool selection = true;
+    EXPECT_TRUE(Saisie_Appliquer(texte, 3, 'x', &selection));
+    EXPECT_STREQ(texte, "x");
+    EXPECT_FALSE(selection);
+    EXPECT_TRUE(Saisie_Appliquer(texte, 3, 'y', &selection));
+    EXPECT_STREQ(texte, "xy");
+    selection = true;
+    EXPECT_TRUE(Saisie_Appliquer(texte, 3, 8, &selection));
+    EXPECT_STREQ(texte, "");
+    EXPECT_FALSE(selection);
 }
 
 // A key is read with the modifiers held when it went down, however quickly they were let go:

@@ -111,6 +111,52 @@ TEST_F(BoiteRegardee, LaBoiteMontreSonTexteEtLeBoutonSousLaSouris) {
     }
 }
 
+// Mended: a message longer than the box's three lines was cut short (a refused save ended on "la
+// sauvegarde n'est" without "pas faite"). The box grows by whole lines, centred, until the text
+// shows whole, and its buttons move down with its lower part; a short message keeps the box as it was.
+TEST_F(BoiteRegardee, UnLongMessageAgranditLaBoiteEtSesBoutons) {
+    Remplir(0);
+    Texte__Couleur(0xFFFFFF);
+    const char* long_ =
+        "Sauvegarde impossible à reprendre : sauvegarde02 : regiment0.txt incorrect (Valeur hors limites : "
+        "Regiment__plaine 2147483647 (de -1 à 100)), la sauvegarde n'est pas faite et la partie en cours continue "
+        "comme avant, rien n'est changé";
+    EXPECT_EQ(Question_Formatee("Q()", "%s", long_), 1);
+    ASSERT_FALSE(Derniere.empty());
+    const int x0 = 96;
+    int haut = -1, bas = -1;
+    for (int y = 0; y < 480; ++y)
+        if (Vu(x0 + 5, y) == QUESTION) {
+            if (haut < 0) haut = y;
+            bas = y;
+        }
+    const int h = Police_Hauteur(PoliceBase), extra = bas + 1 - haut - 166;
+    ASSERT_GT(extra, 0);
+    EXPECT_EQ(extra % h, 0);
+    EXPECT_EQ(haut, (480 - 166 - extra) / 2);
+    EXPECT_EQ(Vu(x0 - 1, haut + 100), 0);
+    EXPECT_EQ(Vu(x0 + 448, haut + 100), 0);
+    // Text on every line of the taller rectangle, down to its last.
+    int lignes = 0;
+    for (int l = 0; l * h < 45 + extra; ++l) {
+        int blancs = 0;
+        for (int y = haut + 30 + l * h; y < haut + 30 + (l + 1) * h; ++y)
+            for (int x = x0 + 110; x < x0 + 392; ++x) blancs += Vu(x, y) == 0x7FFF;
+        if (blancs > 20) ++lignes;
+    }
+    EXPECT_EQ(lignes * h, 45 + extra + (h - (45 + extra) % h) % h) << lignes;
+    // Its buttons stand 58 rows above its bottom: a click on "no" there answers no, a click
+    // where "no" stands in a short box answers nothing (Return then answers yes).
+    const int boutons = bas + 1 - 58;
+    Clic(x0 + 230, boutons + 10);
+    EXPECT_EQ(Question_Formatee("Q()", "%s", long_), 0);
+    Clic(x0 + 230, 157 + 108 + 10);
+    if (157 + 108 + 10 < boutons) {
+        Retour();
+        EXPECT_EQ(Question_Formatee("Q()", "%s", long_), 1);
+    }
+}
+
 TEST_F(BoiteJeu, ClicSurNonFinitPar0EtFataleSurOkPar1) {
     const int x0 = 96, y0 = 157;
     Clic(x0 + 240, y0 + 120);
@@ -136,6 +182,25 @@ TEST_F(BoiteJeu, UnClicRapideRepond) {
     ToucheEntree = 1;   // raised before the box opened: not its own
     Clic(x0 + 240, y0 + 120);
     EXPECT_EQ(Question_Formatee("Q()", "Non ?"), 0);
+}
+
+// Escape answers a question "no", so Erreur_Question ends the program, before a Return of the same
+// moment; an Escape raised before the box opened is not its own.
+TEST_F(BoiteJeu, EchapRepondNon) {
+    const auto echap = [] {
+        Plateforme_InjecterTouche(TOUCHE_ECHAP, true);
+        Plateforme_InjecterTouche(TOUCHE_ECHAP, false);
+        Retour();
+    };
+    echap();
+    EXPECT_EQ(Question_Formatee("Q()", "Non ?"), 0);
+    EXPECT_TRUE(FileVide());
+    EXPECT_EQ(ToucheEchap, 0);   // not left to the screen under the box
+    echap();
+    EXPECT_EQ(RepondreFin([] { Erreur_Question("Question()", "Quitter ?"); }), 0);
+    ToucheEchap = 1;
+    Retour();
+    EXPECT_EQ(Question_Formatee("Q()", "Oui ?"), 1);
 }
 
 TEST_F(BoiteJeu, ClicOuiContinue) {

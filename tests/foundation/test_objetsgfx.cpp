@@ -84,16 +84,37 @@ TEST_F(ObjetsGfx, ListIsReadInOrder) {
     EXPECT_EQ(DonneNomObjetGraphique("ABSENT"), 0);
 }
 
-TEST_F(ObjetsGfx, NumberingGapAsksAndGoesOn) {
-    // 5 at index 5 is silent; 7 at index 5 asks with 4 and 5.
+// An entry out of step asks once, when the list is read: the first one (with the rank before
+// it and its own) and how many are out of step; loading goes on, each entry in the next slot.
+// One line missing puts every later one out of step: still one question.
+TEST_F(ObjetsGfx, NumberingGapAsksOnceAndGoesOn) {
+    // 5 at index 5 is silent.
     EXPECT_EQ(Creer(Liste({{0, "test"}, {1, "test"}, {2, "test"}, {3, "test"}, {4, "test"}, {5, "bleu"}})), 6);
     EXPECT_EQ(Rapport(), "");
-    EXPECT_EQ(Creer(Liste({{0, "test"}, {1, "test"}, {2, "test"}, {3, "test"}, {4, "test"}, {7, "bleu"}, {8, "test"}})), 7);
-    EXPECT_EQ(Rapport(), "CreationDeLalIsteDesObjetsGfx(): MV.INI: Suite 5 - 6, Erreur de numérotation!");
-    OublierRapport();
-    EXPECT_EQ(Creer(Liste({{0, "test"}, {1, "test"}, {2, "test"}, {3, "test"}, {4, "test"}, {7, "bleu"}})), 6);
-    EXPECT_EQ(Rapport(), "CreationDeLalIsteDesObjetsGfx(): MV.INI: Suite 4 - 5, Erreur de numérotation!");
-    EXPECT_STREQ(TableObjetsGfx[5].fichierSprite, "bleu");   // the entry took the next slot
+    struct Cas {
+        std::vector<std::pair<int, std::string>> liste;
+        const char* rapport;
+    };
+    std::vector<std::pair<int, std::string>> sansLigne3;
+    for (int n = 0; n < 400; ++n)
+        if (n != 3) sansLigne3.emplace_back(n, "test");
+    const Cas cas[] = {
+        {{{0, "test"}, {1, "test"}, {2, "test"}, {3, "test"}, {4, "test"}, {7, "bleu"}},
+         "MV.INI: Suite 4 - 5, Erreur de numérotation! (OBJ_7 n° 7, 1 objet(s) décalé(s))"},
+        {{{0, "test"}, {1, "test"}, {2, "test"}, {3, "test"}, {4, "test"}, {7, "bleu"}, {8, "test"}},
+         "MV.INI: Suite 4 - 5, Erreur de numérotation! (OBJ_7 n° 7, 2 objet(s) décalé(s))"},
+        {sansLigne3, "MV.INI: Suite 2 - 3, Erreur de numérotation! (OBJ_4 n° 4, 396 objet(s) décalé(s))"},
+    };
+    for (const Cas& c : cas) {
+        OublierRapport();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Creer(Liste(c.liste)), static_cast<int>(c.liste.size()));
+        const std::string sortie = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Rapport(), std::string("CreationDeLalIsteDesObjetsGfx(): ") + c.rapport);
+        EXPECT_EQ(std::count(sortie.begin(), sortie.end(), '\n'), 1) << sortie;   // one report
+    }
+    EXPECT_STREQ(TableObjetsGfx[3].fichierSprite, "test");
+    EXPECT_STREQ(TableObjetsGfx[3].nom, "OBJ_4");   // the entry took the next slot
 }
 
 TEST_F(ObjetsGfx, MissingTerminatorStopsAtTheEndOfTheFile) {

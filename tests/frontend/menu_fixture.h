@@ -78,11 +78,12 @@ class MenuEcran : public FenetreJeu {
         return r;
     }
     // A key typed as the window procedure gets it: a letter (Shift for a capital), a digit, a
-    // blank, or 8 for Backspace.
+    // blank, or 8 for Backspace; then its character, as the text input gives it.
     static void TaperTouche(char c) {
         const bool capitale = c >= 'A' && c <= 'Z';
         const uint32_t vk = c >= 'a' && c <= 'z' ? static_cast<uint32_t>(c - 'a' + 'A') : static_cast<uint32_t>(c);
         Clavier_Touche(vk, capitale ? MODIF_MAJ : 0);
+        if (c != 8) Clavier_Caractere(static_cast<unsigned char>(c));
     }
     // A key pressed and released through the window's queue, handed to the window at once.
     static void ToucheFenetre(uint32_t vk) {

@@ -75,22 +75,37 @@ TEST_F(TextesMenus, CentQuaranteSeptLignesDansLeurOrdre) {
     }
 }
 
-TEST_F(TextesMenus, FichierCourtLaisseLesTextesManquantsVides) {
-    // the last line has no line feed: it keeps all its characters
-    EXPECT_EQ(Lire(Fichier(20, {{20, "Emplacement libre"}}, "")), "");
+// A file that ends before line 147 is reported once, with its first missing line, the last one
+// expected and the file; the missing texts are left empty. The last line without a line feed is a
+// line, and keeps all its characters.
+TEST_F(TextesMenus, FichierCourtSignaleEtLaisseLesTextesManquantsVides) {
+    struct Cas {
+        std::string contenu;
+        const char* rapport;   // "" none
+    };
+    const Cas cas[] = {
+        {Fichier(20, {{20, "Emplacement libre"}}, ""), "lignes 21 \xC3\xA0 147 absentes"},
+        {Fichier(146), "ligne 147 absente"},
+        {Fichier(147, {}, ""), ""},
+        {"", "lignes 1 \xC3\xA0 147 absentes"},
+        {"ON\nOFF\n\nTitre\n", "lignes 5 \xC3\xA0 147 absentes"},
+    };
+    for (const Cas& c : cas) {
+        const std::string rapport = Lire(c.contenu);
+        if (*c.rapport == 0) EXPECT_EQ(rapport, "");
+        else EXPECT_EQ(rapport, std::string("LocalisationInitialisation(): ..\\localisation\\menus.txt : fichier incomplet, ") +
+                                    c.rapport + "\n");
+    }
+    Lire(Fichier(20, {{20, "Emplacement libre"}}, ""));
     EXPECT_STREQ(TexteInterface(19), "T19");
     EXPECT_STREQ(TexteInterface(20), "Emplacement libre");
     for (int n : {21, 100, 147}) EXPECT_STREQ(TexteInterface(n), "") << n;
     EXPECT_STREQ(TextesCriMort[1], "");
-}
-
-TEST_F(TextesMenus, FichierVideEtLignesLF) {
-    EXPECT_EQ(Lire(""), "");
-    EXPECT_STREQ(TexteInterface(1), "");
-    EXPECT_EQ(Lire("ON\nOFF\n\nTitre\n"), "");
+    Lire("ON\nOFF\n\nTitre\n");
     EXPECT_STREQ(TexteInterface(2), "OFF");
     EXPECT_STREQ(TexteInterface(3), "");
     EXPECT_STREQ(TexteInterface(4), "Titre");
+    EXPECT_STREQ(TexteInterface(5), "");
 }
 
 TEST_F(TextesMenus, TexteTropLongCoupeSansDecalerLesSuivants) {

@@ -226,6 +226,48 @@ TEST_F(MenuJeuSauvegarde, LeNomGardeChaqueTouche) {
     EXPECT_STREQ(NomsSauvegardes[0], "1234");
 }
 
+// Mended: an empty slot's name started as the empty-slot text, and the keys were appended to it
+// ("Emplacement videPartie"). It starts empty; a used slot's name is proposed, selected: the first
+// key replaces it, Return alone keeps it. A key past the 29 characters shows the refusal sign.
+TEST_F(MenuJeuSauvegarde, UnNomCommenceVideOuProposeSelectionne) {
+    const auto nommer = [&](int rangee, const std::string& touches) {
+        ClicW(SAUVER);
+        ASSERT_TRUE(JusquaEtat(103));
+        ClicPanneau(LignesListe[static_cast<size_t>(rangee)]);
+        ClicPanneau(LignesListe[static_cast<size_t>(rangee)]);
+        ASSERT_EQ(MenuJeuEtat, 104);
+        for (char c : touches) {
+            TaperTouche(c);
+            Tour();
+        }
+        ToucheJ(ToucheEntree);
+        ASSERT_TRUE(JusquaEtat(0));
+    };
+    Ouvrir();
+    nommer(0, "Partie");
+    EXPECT_STREQ(NomsSauvegardes[0], "Partie");
+    nommer(0, "");
+    EXPECT_STREQ(NomsSauvegardes[0], "Partie");
+    nommer(0, "Bis");
+    EXPECT_STREQ(NomsSauvegardes[0], "Bis");
+    // Thirty keys into an empty slot: the thirtieth finds no room and shows the refusal sign.
+    ClicW(SAUVER);
+    ASSERT_TRUE(JusquaEtat(103));
+    ClicPanneau(LignesListe[1]);
+    ClicPanneau(LignesListe[1]);
+    for (int i = 0; i < 29; ++i) {
+        TaperTouche('x');
+        Tour();
+    }
+    EXPECT_FALSE(Saisie_Refus());
+    TaperTouche('y');
+    Tour();
+    EXPECT_TRUE(Saisie_Refus());
+    ToucheJ(ToucheEntree);
+    EXPECT_STREQ(NomsSauvegardes[1], std::string(29, 'x').c_str());
+    EXPECT_EQ(Noms().substr(0, 14), "Bis\r\nxxxxxxxxx");
+}
+
 // The list's arrows move the slots shown; the selection stays on its row, so Return never saves
 // into a slot the player cannot see.
 TEST_F(MenuJeuSauvegarde, LesFlechesGardentLaSelectionVisible) {
@@ -244,13 +286,24 @@ TEST_F(MenuJeuSauvegarde, LesFlechesGardentLaSelectionVisible) {
     EXPECT_TRUE(arbre.Existe("Sauvegarde/sauvegarde08"));
 }
 
-// Loading: a whole slot ends the menu with 1 and routes to the region map; a damaged one is
-// reported and the menu goes on.
+// Loading: the list is titled as a load; an empty slot is said so in a box (which takes the Return
+// queued for it) and the list closes; a whole slot ends the menu with 1 and routes to the region
+// map; a damaged one is reported and the menu goes on.
 TEST_F(MenuJeuSauvegarde, ChargerUnEmplacement) {
     arbre.Ecrire("Sauvegarde/NOMS.TXT", "_101_\n_101_\nTrois\n_101_\n_101_\n_101_\n_101_\n_101_\n_101_\n_101_\n");
     EcrireEmplacementEssai(arbre, 2, LireFichier(arbre.Racine() / "ini" / "variables.txt"));
     arbre.Ecrire("Sauvegarde/sauvegarde03/zekinfo.txt", "1\n2\n");
     Ouvrir();
+    EXPECT_STREQ(BoutonsMenu[5].texte, TexteInterface(14));
+    EXPECT_STREQ(BoutonsMenu[4].texte, TexteInterface(45));
+    ClicW(CHARGER);
+    ASSERT_TRUE(JusquaEtat(203));
+    Plateforme_InjecterTouche(TOUCHE_ENTREE, true);
+    ToucheJ(ToucheEntree);
+    Message m;
+    EXPECT_FALSE(Message_Attente(&m));
+    EXPECT_EQ(MenuJeuEtat, 205);
+    ASSERT_TRUE(JusquaEtat(0));
     ClicW(CHARGER);
     ASSERT_TRUE(JusquaEtat(203));
     ToucheJ(ToucheBas);

@@ -180,14 +180,18 @@ TEST_F(MenuPrincipalTest, ListeDesSauvegardes) {
     ChargementSauvegarde = 0;
     RoutageOn = 0;
     MorvaneCode = 6;
-    // Return on an empty slot: the list closes, nothing is loaded.
+    // Return on an empty slot: a box says so (it takes the Return queued for it), the list
+    // closes, nothing is loaded.
     MenuAuRepos();
     ClicBouton(CHARGER);
     ASSERT_TRUE(Jusqua(203));
     EXPECT_EQ(PanneauOrigine.x, 91);
     EXPECT_EQ(PanneauOrigine.y, 83);
     Touche(ToucheBas);
+    Plateforme_InjecterTouche(TOUCHE_ENTREE, true);
     Touche(ToucheEntree);
+    Message m;
+    EXPECT_FALSE(Message_Attente(&m));
     ASSERT_TRUE(Jusqua(0));
     EXPECT_EQ(ChargementSauvegarde, 0);
     EXPECT_EQ(RoutageOn, 0);

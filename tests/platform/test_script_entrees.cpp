@@ -44,6 +44,7 @@ TEST(ScriptEntrees, MouvementsFusionnesEtTouchesAvecModificateur) {
         {MSG_TOUCHE_RELACHEE, TOUCHE_CTRL, 0},
         {MSG_TOUCHE_ENFONCEE, TOUCHE_MAJ, MODIF_MAJ},
         {MSG_TOUCHE_ENFONCEE, 'M', MODIF_MAJ},
+        {MSG_CARACTERE, 'M', 0},   // the character a keyboard's text input gives after the press
         {MSG_TOUCHE_RELACHEE, 'M', MODIF_MAJ},
         {MSG_TOUCHE_RELACHEE, TOUCHE_MAJ, 0},
         {MSG_TOUCHE_SYSTEME, TOUCHE_ALT, MODIF_ALT},
@@ -70,8 +71,25 @@ TEST(ScriptEntrees, MouvementsFusionnesEtTouchesAvecModificateur) {
     EXPECT_EQ(Plateforme_PositionX(recus[3].lParam), 3);
 }
 
+// "text" gives what the platform's text input gives for a French keyboard: one character message
+// each, in Windows-1252, whatever keys made them; a plain key's character follows its press, none
+// with Control or Alt held.
+TEST(ScriptEntrees, UnTexteDonneSesCaracteres) {
+    const std::vector<Message> recus = Messages("10 text \xC3\x89t\xC3\xA9 d'Aub\xC3\xA9pine \xE2\x82\xAC\xE2\x9C\x93!\n"
+                                                "20 key 5\n30 key NUMPAD7\n40 key ctrl+a\n");
+    std::string texte;
+    std::vector<uint32_t> touches;
+    for (const Message& m : recus) {
+        if (m.message == MSG_CARACTERE) texte += static_cast<char>(m.wParam);
+        if (m.message == MSG_TOUCHE_ENFONCEE) touches.push_back(static_cast<uint32_t>(m.wParam));
+    }
+    EXPECT_EQ(texte, "\xC9t\xE9 d'Aub\xE9pine \x80!57");   // the check mark has no place in the code page
+    EXPECT_EQ(touches, (std::vector<uint32_t>{'5', 103, TOUCHE_CTRL, 'A'}));
+}
+
 TEST(ScriptEntrees, ModificateurMalEcrit) {
-    for (const char* ligne : {"10 key q+1\n", "10 key ctrl+\n", "10 key +1\n", "10 keyup ctrl+nosuchkey\n"}) {
+    for (const char* ligne : {"10 key q+1\n", "10 key ctrl+\n", "10 key +1\n", "10 keyup ctrl+nosuchkey\n", "10 text\n",
+                              "10 text \n", "10 textx y\n"}) {
         DossierTemporaire arbre;
         arbre.Ecrire("s.txt", ligne);
         OptionsPlateforme o;

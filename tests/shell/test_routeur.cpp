@@ -8,6 +8,7 @@
 #include "battle/ia.h"
 #include "campaign/armee.h"
 #include "campaign/campagne.h"
+#include "campaign/variables.h"
 #include "frontend/escarmouche.h"
 #include "scene/carte_reduite.h"
 #include "shell/chefs.h"
@@ -23,6 +24,8 @@ class Aiguillage : public Partie {
         Partie::SetUp();
         RoutageOn = 1;
         TricheIAJoueur = 1;
+        // The castle level the start-up reads (code 5 writes the variables back, code 1 reads them).
+        NiveauChateau = NiveauChateauSuivant = 1;
     }
     static bool SceneConstruite() { return ListeObjetsVivants != nullptr; }
 };

@@ -89,7 +89,8 @@ TEST_F(Maitres, CaseVideEtTrouDeNumerotation) {
     // Tokens other than "#define" between the lines are skipped.
     EcrireListe({"#define A 0 x a", "#define VIDE 1 x -", "; note", "#define B 5 x a"});
     EXPECT_EQ(Charger(), 3);
-    EXPECT_EQ(Rapport(), "ObjetMaitreCreationListe(): B");   // the second of the two questions
+    // One question once the list is read: the first entry out of step and how many are.
+    EXPECT_EQ(Rapport(), "ObjetMaitreCreationListe(): MV.INI: Ligne 5, Erreur de numérotation! (B, 1 objet(s) décalé(s))");
     EXPECT_EQ(NomsMaitres[1], nullptr);
     EXPECT_EQ(TableMaitres[1].animations, nullptr);
     EXPECT_STREQ(NomsMaitres[2], "B");             // the running slot, not the number written
