@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "campaign/campagne.h"
 #include "campaign/chargement_armees.h"
@@ -186,9 +187,8 @@ void RegionChoisirNiveauBataille(int32_t x, int32_t y) {
         }
     BatailleFort = 0;
     // For whoever watches the debugger output: the battle's level and title.
-    char trace[320];
-    std::snprintf(trace, sizeof trace, "RegionChoisirNiveauBataille(): %s %s", NomNiveauBataille, TitreBataille);
-    Trace_Debogueur(trace);
+    const std::string trace = std::string("RegionChoisirNiveauBataille(): ") + NomNiveauBataille + " " + TitreBataille;
+    Trace_Debogueur(trace.c_str());
 }
 
 int RegimentNmi_AttaqueArmee(int x, int y) {
