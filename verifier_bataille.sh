@@ -27,7 +27,7 @@ CAS+=("--scenario dispersion --passes 1000"
       "--niveau ..\\niveau\\grande.mv --passes 6000"
       "--niveau ..\\niveau\\plaine\\plaine001.mv --scenario dispersion --passes 1000"
       "--niveau ..\\niveau\\fort\\plaine\\plaine001.mv --scenario dispersion --passes 1000"
-      "--scenario siege --passes 2000")
+      "--scenario siege --passes 3000")
 
 sortie=$(mktemp -d)
 trap 'rm -rf "$sortie"' EXIT

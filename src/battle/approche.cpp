@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "battle/engagement.h"
+#include "battle/humains.h"
+#include "battle/machines.h"
 #include "battle/occupation.h"
 #include "platform/hasard.h"
 #include "world/groupes.h"
@@ -67,6 +69,12 @@ int Unite__Engager(int objet, int cible) {
     u.prochaineCaseX = u.x;
     u.prochaineCaseY = u.y;
 
+    // An engine does not fire inside its minimum reach: it holds its place and gives the target up.
+    if (Objet__TropPres(u, t)) {
+        Occupation__Avance(objet, u.numeroObjet);
+        return 0;
+    }
+
     if ((u.ordreSecondaire == 1 && u.auContact == 1) || (g.toursArrivee > 0 && g.ordreAttaque == 0)) {
         Occupation__Pose(taille, taille, u.x, u.y, Carte(u), 0);
         Occupation__Pose(taille, taille, u.x, u.y, Carte(u), u.numeroObjet);
@@ -82,6 +90,8 @@ int Unite__Engager(int objet, int cible) {
         const int r = Occupation__Avance(objet, u.numeroObjet);
         return u.couche == 2 ? r : 0;
     }
+    // An archer at its post on a crenel shoots what is within its reach and never steps off.
+    const bool poste = Unite__EnPoste(u);
     const int lignes = u.couche == 2 ? 1 : t.taille;
     for (int a = 0; a < lignes; ++a)
         for (int b = 0; b < t.taille; ++b) {
@@ -94,11 +104,12 @@ int Unite__Engager(int objet, int cible) {
                 sx = tx < u.x ? -1 : 1;
                 sy = ty < u.y ? -1 : 1;
             }
-            const int portee = u.porteeAttaque - Hasard_Regles() % 3;
+            const int portee = poste ? u.porteeAttaque : u.porteeAttaque - Hasard_Regles() % 3;
             if (std::abs(tx - u.x) <= portee && std::abs(ty - u.y) <= portee) {
                 Occupation__Avance(objet, u.numeroObjet);
                 return 1;
             }
+            if (poste) continue;
             const int ax = (tx - u.x) * sx, ay = (ty - u.y) * sy;
             if (!ChoisitPas(u, sx, sy, ax, ay)) Occupation__Avance(objet, u.numeroObjet);
             if (u.prochaineCaseX == u.x && u.prochaineCaseY == u.y) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "battle/anneaux.h"
+#include "battle/machines.h"
 #include "battle/occupation.h"
 #include "shell/conditions.h"
 #include "shell/scenario.h"
@@ -144,7 +145,8 @@ int Objet__ChercheCibles(int objet, int filtre) {
     if (o.sorts[0] != -1 && (!groupe || TableGroupes[o.groupe].ordreAttaque == 0)) filtre = -1;
     o.dernierEnnemi = o.dernierAllie = -1;
     if (o.typeMaitre == 9 && !AnneauxCadavres(objet, filtre, 1, 3)) return 1;
-    const int s = o.famille == FAMILLE_DRAGON ? 4 : 1;
+    // An engine lists nothing inside its minimum reach.
+    const int s = o.famille == FAMILLE_DRAGON ? 4 : Objet__PorteeMinimum(o);
     const int t = o.taille > 0 ? o.taille : 1;
     // Where the square the rings fill holds no object, they add nothing and are not walked.
     const int p = o.porteeAttaque;

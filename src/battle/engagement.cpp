@@ -7,6 +7,7 @@
 #include "battle/anneaux.h"
 #include "battle/approche.h"
 #include "battle/cibles.h"
+#include "battle/machines.h"
 #include "battle/occupation.h"
 #include "platform/hasard.h"
 #include "shell/conditions.h"
@@ -337,7 +338,8 @@ int Unite__ChercherCibleAutour(int objet, int portee, int filtre) {
     if (u.sorts[0] != -1 && (!GroupeValide(u.groupe) || TableGroupes[u.groupe].ordreAttaque == 0)) filtre = -1;
     if (u.typeMaitre == 9)
         if (const int n = AnneauxCibles(objet, filtre, u.x, u.y, 1, 3, 1, 0)) return n;
-    const int r0 = u.famille == FAMILLE_DRAGON ? 4 : 1;
+    // An engine finds nothing inside its minimum reach.
+    const int r0 = u.famille == FAMILLE_DRAGON ? 4 : Objet__PorteeMinimum(u);
     const int s = u.taille > 0 ? u.taille : 1;
     // The rings take only enemies: where the square they fill holds none, they are not walked. On
     // the unit layer most searches find a target, and the look over the square would read the

@@ -237,6 +237,34 @@ void HumainGestion() {
     }
 }
 
+bool Unite__EnPoste(const Objet& o) {
+    if (o.famille != FAMILLE_HUMAIN || o.classe != CLASSE_ARCHER || !SurFortification(o)) return false;
+    for (int j = o.y - 1; j <= o.y + 1; ++j)
+        for (int i = o.x - 1; i <= o.x + 1; ++i) {
+            if (!SurCarte(i, j)) continue;
+            const int k = Univers__CaseUnites(i, j);
+            if (k >= 1 && k < NOMBRE_OBJETS && TableObjets[static_cast<size_t>(k)].famille == FAMILLE_CRENAU &&
+                TableObjets[static_cast<size_t>(k)].ordreSecondaire != 4)
+                return true;
+        }
+    return false;
+}
+
+bool Groupe__EnPoste(int gi) {
+    if (!Groupe__Actif(gi) || TableGroupes[static_cast<size_t>(gi)].membres == nullptr) return false;
+    const Groupe& g = TableGroupes[static_cast<size_t>(gi)];
+    bool poste = false;
+    for (int i = 0; i < g.nbMembres; ++i) {
+        const int m = g.membres[i];
+        if (m < 1 || m >= NOMBRE_OBJETS) continue;
+        const Objet& o = TableObjets[static_cast<size_t>(m)];
+        if (!Objet__EnVie(o)) continue;
+        if (!Unite__EnPoste(o)) return false;
+        poste = true;
+    }
+    return poste;
+}
+
 void Objet__OrientationCible() {
     Objet* o = ObjetCourant;
     if (o == nullptr) return;

@@ -21,6 +21,12 @@ void Unites___affichage(int g, int x, int y, int image);
 // Graphic object g drawn over ObjetCourant's sprite (a rider on its mount): the same size offset,
 // team colour and tints, but no marks, numbers or icon, and nothing of the object changed.
 void Unite__AfficheSurcouche(int g, int x, int y, int image);
+// Whether the unit holds a post on a crenel: a man of class ARCHER standing on a fortification
+// piece beside one of its merlons (family CRENAU). It shoots from there at what comes within its
+// reach and is not drawn off to chase, nor ordered away by the computer player.
+bool Unite__EnPoste(const Objet& o);
+// Whether every living member of the group holds such a post.
+bool Groupe__EnPoste(int groupe);
 // Turns ObjetCourant towards its next cell, or its target when it fights one.
 void Objet__OrientationCible();
 // Recolours graphic object g with ObjetCourant's team colour (not the masters with an aura).

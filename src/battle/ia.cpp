@@ -8,6 +8,7 @@
 
 #include "battle/ordres.h"
 #include "battle/cibles.h"
+#include "battle/humains.h"
 #include "shell/conditions.h"
 #include "world/grilles.h"
 #include "world/groupes.h"
@@ -251,7 +252,8 @@ int IA__EvaluationCibles() {
             g.groupeCibleIAPrecedent = g.groupeCibleIA;
             g.groupeCibleIA = -1;
         }
-        if (!g.geree) continue;
+        // A group at its posts on the crenels keeps them: it is no part of the plan.
+        if (!g.geree || Groupe__EnPoste(gi)) continue;
         int meilleur = 9999999;
         int meilleurRang = -1;   // the candidate's place in list order: the later one wins a tie
         choix = -1;
@@ -424,7 +426,7 @@ void IA__Ordres(int quart) {
         if (gi < 1 || gi >= NOMBRE_GROUPES || gi % 4 != quart) continue;
         Groupe& g = TableGroupes[static_cast<size_t>(gi)];
         const Objet* cg = Chef(g);
-        if (!cg || g.placee != 1 || cg->famille == FAMILLE_CADAVRE || !g.geree) continue;
+        if (!cg || g.placee != 1 || cg->famille == FAMILLE_CADAVRE || !g.geree || Groupe__EnPoste(gi)) continue;
         const int c = g.groupeCibleIAPropose;
         if (c < 0 || c >= NOMBRE_GROUPES) continue;
         Groupe& gc = TableGroupes[static_cast<size_t>(c)];

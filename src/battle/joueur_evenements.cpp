@@ -135,6 +135,9 @@ bool Tir(Objet& o, const EvenementConcret& e, const EvenementConcret* suivant, i
     Objet* pc = ObjetVivant(o.cible);
     if (pc == nullptr) return false;
     Objet& c = *pc;
+    // An engine's shot does not land at its own feet: a target come inside its minimum reach is
+    // not fired on.
+    if (Objet__TropPres(o, c)) return false;
     const int ht = 12 * c.taille;
     switch (o.classe) {
         case CLASSE_ARCHER: {

@@ -23,7 +23,7 @@ namespace {
 constexpr int MAITRE_DEBRIS_CATAPULTE = 158;
 constexpr int MAITRE_DEBRIS_BALISTE = 160;
 constexpr int GFX_ARC_BALISTE = 137;
-constexpr int CLASSE_FORTIFICATION = 25, FAMILLE_BATIMENT = 1, FAMILLE_GRILLE = 26;
+constexpr int CLASSE_FORTIFICATION = 25, FAMILLE_BATIMENT = 1, FAMILLE_GRILLE = 26, FAMILLE_MACHINES = 5, CLASSE_CATAPULTE = 9;
 
 const char* const ODRE_INCONNU = "L'odre secondaire de l'objet courant est inconnu : %d";
 
@@ -254,4 +254,19 @@ void Objet__DirectionMachine() {
     int direction = static_cast<int>(a / 22.5);
     if (static_cast<int>(a * 100.0) % 2250 > 1125) ++direction;
     o->direction = direction == 16 ? 0 : direction;
+}
+
+int Objet__PorteeMinimum(const Objet& o) {
+    if (o.famille != FAMILLE_MACHINES) return 1;
+    return o.classe == CLASSE_CATAPULTE ? 3 : 2;
+}
+
+bool Objet__TropPres(const Objet& o, const Objet& cible) {
+    const int minimum = Objet__PorteeMinimum(o);
+    if (minimum <= 1) return false;
+    const int so = std::max(o.taille, 1), sc = std::max(cible.taille, 1);
+    // The ring of the target's nearest cell: how far it lies outside the footprint on each axis.
+    const int gx = std::max({0, cible.x - (o.x + so - 1), o.x - (cible.x + sc - 1)});
+    const int gy = std::max({0, cible.y - (o.y + so - 1), o.y - (cible.y + sc - 1)});
+    return std::max(gx, gy) < minimum;
 }

@@ -27,3 +27,10 @@ struct Objet;
 // there strikes it, otherwise the middle of the first cell of its footprint where one does (the
 // footprint's centre first, then row by row), so that a piece of any size is struck.
 void Catapulte__PointVise(const Objet& cible, int* x, int* y);
+
+// The first ring round its footprint that an engine fires on: a catapult's boulder never lands
+// within two cells of it, a ballista never shoots at an enemy beside it. 1 for any other object.
+int Objet__PorteeMinimum(const Objet& o);
+// Whether the target stands inside the object's minimum reach: its footprint reaches a ring round
+// the object's footprint below Objet__PorteeMinimum.
+bool Objet__TropPres(const Objet& o, const Objet& cible);

@@ -1,5 +1,6 @@
 #include "campaign/armee.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "campaign/variables.h"
@@ -131,10 +132,13 @@ Unite* creerUniteNeuve(int32_t typeUnite) { return creerUnite(typeUnite, 0, 500,
 Unite* Unite__depuisObjet(int32_t objet, int32_t camp) {
     if (objet < 0 || objet >= NOMBRE_OBJETS) return nullptr;
     const Objet& o = TableObjets[objet];
-    if (o.armee != camp) return nullptr;
+    // A unit at 0 hit points or less, dying or dead, fell in the battle: it is not carried back.
+    if (o.armee != camp || !Objet__EnVie(o)) return nullptr;
     const int32_t u = Catalogue__typeDepuisMaitre(o.typeMaitre);
     if (u < 0 || o.typeMaitre < 0) return nullptr;
-    return creerUnite(u, o.experience, o.pointsDeVie, o.pointsDeVie, o.manaMaximum, o.manaMaximum, o.moral, 0, 0);
+    // Health and its ceiling the hit points left, never above the object's own ceiling.
+    const int32_t sante = std::max(1, std::min(o.pointsDeVie, std::max(1, o.pointsDeVieMaximum)));
+    return creerUnite(u, o.experience, sante, sante, o.manaMaximum, o.manaMaximum, o.moral, 0, 0);
 }
 
 Section* creerSection(const std::string& nom, int32_t typeSection, int32_t niveauChateau,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "campaign/campagne.h"
 #include "campaign/chargement_armees.h"
@@ -11,6 +12,7 @@
 #include "frontend/localisation.h"
 #include "platform/fichiers.h"
 #include "platform/hasard.h"
+#include "platform/son.h"
 #include "shell/chefs.h"
 #include "shell/routeur.h"
 #include "shell/trame.h"
@@ -26,6 +28,9 @@ const int32_t DecalageEntreeX[9] = {0, -1, -1, -1, 0, 1, 1, 1, 0};
 const int32_t DecalageEntreeY[9] = {1, 1, 0, -1, -1, -1, 0, 1, 0};
 
 namespace {
+
+constexpr int LIGNE_TITRE_FORT = 87;
+
 
 const char* const OU_NIVEAU = "RegionChoisirNiveauBataille()";
 const char* const FICHIER_UNIQUES = "..\\tmp\\Joueur0\\uniques.txt";
@@ -158,7 +163,10 @@ void RegionChoisirNiveauBataille(int32_t x, int32_t y) {
         } else {
             std::snprintf(NomNiveauBataille, sizeof NomNiveauBataille, "..\\niveau\\%s\\%s00%d.mv", t, t, tirage % 9 + 1);
         }
-        std::snprintf(TitreBataille, sizeof TitreBataille, "- %s -", TexteInterface(90 + terrain));
+        // A fort battle is named so (line 87 of the interface texts), where the texts have the line.
+        const char* titre = BatailleFort && *TexteInterface(LIGNE_TITRE_FORT) ? TexteInterface(LIGNE_TITRE_FORT)
+                                                                               : TexteInterface(90 + terrain);
+        std::snprintf(TitreBataille, sizeof TitreBataille, "- %s -", titre);
     } else {
         std::snprintf(NomNiveauBataille, sizeof NomNiveauBataille, "..\\niveau\\niveau1.mv");
         std::snprintf(TitreBataille, sizeof TitreBataille, "- %s -", "T'es en niveau 1 mon grand");
@@ -178,6 +186,9 @@ void RegionChoisirNiveauBataille(int32_t x, int32_t y) {
             ConditionsDepuisFichierVbat = 0;
         }
     BatailleFort = 0;
+    // For whoever watches the debugger output: the battle's level and title.
+    const std::string trace = std::string("RegionChoisirNiveauBataille(): ") + NomNiveauBataille + " " + TitreBataille;
+    Trace_Debogueur(trace.c_str());
 }
 
 int RegimentNmi_AttaqueArmee(int x, int y) {

@@ -177,7 +177,7 @@ int32_t Armee__poserSurCarte(int32_t direction) {
 Section* Section__depuisGroupe(int32_t groupe, int32_t camp) {
     const Groupe& g = TableGroupes[groupe];
     const int32_t type = Catalogue__sectionDepuisMaitre(g.codeSection);
-    if (type < 0) return nullptr;
+    if (type < 0 || !Groupe__MembreEnVie(groupe)) return nullptr;   // a group whose last men are dying fell
     Section* s = creerSection(g.nom ? g.nom : "", type, g.niveauSection, nullptr);
     for (int32_t i = 0; i < g.nbMembres; ++i)
         if (Unite* u = Unite__depuisObjet(g.membres[i], camp)) Section__ajouterUnite(s, u);

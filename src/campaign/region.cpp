@@ -140,6 +140,8 @@ void RegionMajListeRegiments() {
     int32_t drapeaux[REGIMENTS_NMI] = {};
     for (const NoeudEntier* n = ListeGroupesActifs; n && n->suivant; n = n->suivant) {
         const Groupe& g = TableGroupes[static_cast<size_t>(n->valeur)];
+        // A group whose last men are dying fell: its regiment is not a survivor for it.
+        if (!Groupe__MembreEnVie(n->valeur)) continue;
         if (g.nbMembres > 0 && g.groupeCible >= 0 && g.groupeCible < REGIMENTS_REGION &&
             Armee__regimentDejaCharge(g.groupeCible))
             drapeaux[g.groupeCible] = 1;
@@ -148,7 +150,7 @@ void RegionMajListeRegiments() {
     std::fill(std::begin(drapeaux), std::end(drapeaux), 0);
     for (const NoeudEntier* n = ListeGroupesActifs; n && n->suivant; n = n->suivant) {
         const Groupe& g = TableGroupes[static_cast<size_t>(n->valeur)];
-        if (g.nbMembres > 0 && g.groupeCible >= 100 && g.groupeCible < 100 + REGIMENTS_NMI)
+        if (Groupe__MembreEnVie(n->valeur) && g.nbMembres > 0 && g.groupeCible >= 100 && g.groupeCible < 100 + REGIMENTS_NMI)
             drapeaux[g.groupeCible - 100] = 1;
     }
     RegimentNmi_EtatFichiers(drapeaux);

@@ -28,6 +28,8 @@
 #include "scene/rectangle.h"
 #include "shell/curseur.h"
 #include "shell/routeur.h"
+#include "world/maitres.h"
+#include "world/objets.h"
 #include "world/univers.h"
 
 const char* const ESCARMOUCHE_CAMPS[NOMBRE_CAMPS_ESCARMOUCHE] = {"Lumiere", "Morvane", "Justice", "Empire", "All"};
@@ -591,4 +593,34 @@ void Escarmouche__ArmeesVersSections() {
             Armee__chargerFichier(numeroJoueur, fichier.c_str(), entree, cote);
         }
     }
+}
+
+int32_t Escarmouche__SectionAdversaire(int32_t code) {
+    if (code < 0 || code >= NombreMaitres || code >= NOMBRE_TYPES_MAITRES || NomsMaitres[static_cast<size_t>(code)] == nullptr)
+        return code;
+    // The opponent's catalogue, loaded for the look and put back as it was.
+    const int32_t jeu = Escarmouche__CampJeu(CampEscarmoucheAdversaire);
+    const int32_t numeroJoueur = jeu >= 0 && jeu < 4 ? jeu : 4;
+    const int32_t campAvant = CampParJoueur[numeroJoueur], numeroAvant = NumeroJoueur, catalogueAvant = CampCatalogue;
+    std::unique_ptr<CatalogueDonnees> avant = std::move(Catalogue);
+    if (numeroJoueur < 4) CampParJoueur[numeroJoueur] = jeu;
+    Catalogue__charger(numeroJoueur);
+    int32_t section = code;
+    if (Catalogue && Catalogue__sectionDepuisMaitre(code) < 0) {
+        const Objet& m = TableMaitres[static_cast<size_t>(code)];
+        for (int32_t i = 0; i < Catalogue->nombreTypesSections; ++i) {
+            const int32_t s = Catalogue->typesSections[static_cast<size_t>(i)].numeroMaitre;
+            if (s < 0 || s >= NOMBRE_TYPES_MAITRES || NomsMaitres[static_cast<size_t>(s)] == nullptr) continue;
+            const Objet& t = TableMaitres[static_cast<size_t>(s)];
+            if (t.famille == m.famille && t.classe == m.classe) {
+                section = s;
+                break;
+            }
+        }
+    }
+    Catalogue = std::move(avant);
+    CampParJoueur[numeroJoueur] = campAvant;
+    NumeroJoueur = numeroAvant;
+    CampCatalogue = catalogueAvant;
+    return section;
 }

@@ -40,6 +40,10 @@ constexpr int LIGNES_ESCARMOUCHE = 7;
 void Escarmouche();
 // Called by the router for code 10 once the battle world exists: the two chosen armies enter it.
 void Escarmouche__ArmeesVersSections();
+// The section a skirmish map's own section of the opponent's army (a garrison) is brought in as:
+// the section itself when the opponent's faction has it, else that faction's section whose men
+// are of the same family and class (its archers for archers), else the section itself.
+int32_t Escarmouche__SectionAdversaire(int32_t code);
 // Frees the three name lists.
 void Escarmouche__Liberation();
 

@@ -1,6 +1,8 @@
 #include "scene/panneau.h"
 
+#include <algorithm>
 #include <bitset>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -103,12 +105,27 @@ int SigneClasse(const Objet& o) {
 
 // The portrait's caption from interface line 129 (with mana) or 130 (without).
 void Legende(const char* nom, int vie, int vieMaximum, int mana, int manaMaximum, int experience) {
+    // A dying unit's last hit may have left it below 0: it shows 0.
+    vie = std::max(vie, 0);
+    mana = std::max(mana, 0);
     char texte[256];
     if (manaMaximum == 0)
         std::snprintf(texte, sizeof texte, TexteInterface(130), nom, vie, vieMaximum, experience);
     else
         std::snprintf(texte, sizeof texte, TexteInterface(129), nom, vie, vieMaximum, mana, manaMaximum, experience);
     Texte__SortieGrise(242, EcranDestination.clipBas - 14, texte);
+}
+
+// The group's hit points as the caption shows them: a dying member counts 0, not below.
+int PointsDeVieAffiches(int g) {
+    if (!Groupe__Actif(g) || TableGroupes[static_cast<size_t>(g)].membres == nullptr) return 0;
+    const Groupe& groupe = TableGroupes[static_cast<size_t>(g)];
+    long long somme = 0;
+    for (int i = 0; i < groupe.nbMembres; ++i) {
+        const int m = groupe.membres[i];
+        if (m >= 1 && m < NOMBRE_OBJETS) somme += std::max(TableObjets[static_cast<size_t>(m)].pointsDeVie, 0);
+    }
+    return static_cast<int>(std::min<long long>(somme, INT32_MAX));
 }
 
 }  // namespace
@@ -216,7 +233,7 @@ void Portrait__Affichage(int x, int y, int enSelection, int survolAffiche) {
     } else if (NombreGroupesSelectionnes == 1) {
         Legende(nom, o->pointsDeVie, o->pointsDeVieMaximum, o->mana, o->manaMaximum, o->experience);
     } else {
-        Legende(nom, GroupePointsDeVie(g), GroupePointsDeVieMaximum(g), GroupeMana(g), GroupeManaMaximum(g), o->experience);
+        Legende(nom, PointsDeVieAffiches(g), GroupePointsDeVieMaximum(g), GroupeMana(g), GroupeManaMaximum(g), o->experience);
     }
 }
 

@@ -58,10 +58,6 @@ bool CaseLibre(int x, int y) {
     return x >= 6 && x <= 122 && y >= 6 && y <= 122 && Univers__CaseUnites(x, y) == 0;
 }
 
-// Whether a living object of the master is on the map.
-bool Vivant(int maitre) {
-    return maitre >= 0 && maitre < NOMBRE_TYPES_MAITRES && PopulationParType[static_cast<size_t>(maitre)] > 0;
-}
 
 // The section's file name from the master list of mv.ini.
 bool NomSection(int code, std::string* nom) {
@@ -306,9 +302,18 @@ void ImportationSectionRenfort(int code, int niveau, int) {
     Trace_Debogueur(ligne);
 }
 
+bool Chef__Vivant(int maitre) {
+    if (maitre < 0 || maitre >= NOMBRE_TYPES_MAITRES || PopulationParType[static_cast<size_t>(maitre)] < 1) return false;
+    for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) {
+        const Objet& o = TableObjets[static_cast<size_t>(n->valeur)];
+        if (o.typeMaitre == maitre && Objet__EnVie(o)) return true;
+    }
+    return false;
+}
+
 void MortChef() {
     const Chef& heros = TableChefs[0];
-    if (heros.present == 1 && heros.maitre != 0 && !Vivant(heros.maitre)) {
+    if (heros.present == 1 && heros.maitre != 0 && !Chef__Vivant(heros.maitre)) {
         EtatFinPartie = 2;
         Cinematique_Jouer("rvf\\Orv0001.rvs", 1, Ecran_AffichageRappel);
         if (EcranTampon) std::fill(EcranTampon, EcranTampon + static_cast<size_t>(LargeurEcran) * static_cast<size_t>(HauteurEcran), uint16_t{0});
@@ -317,7 +322,7 @@ void MortChef() {
     }
     for (const Chef& chef : TableChefs) {
         if (EtatFinPartie == 3) break;
-        if (chef.present != 1 || chef.maitre == 0 || Vivant(chef.maitre)) continue;
+        if (chef.present != 1 || chef.maitre == 0 || Chef__Vivant(chef.maitre)) continue;
         const Mort* mort = nullptr;
         for (const Mort& m : Morts)
             if (m.maitre == chef.maitre) mort = &m;

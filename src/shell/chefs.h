@@ -53,4 +53,7 @@ void ImportationSectionRenfort(int section, int niveau, int maitre);
 
 // The leaders' deaths at a battle's end: the hero's ends the campaign; a companion's costs a
 // ransom of 1000 gold, or the campaign when the gold is short.
+// Whether a living object of the master is on the map: one at 0 hit points or less, dying or
+// dead, is not (the master's count falls only once its death has played).
+bool Chef__Vivant(int maitre);
 void MortChef();

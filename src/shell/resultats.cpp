@@ -63,7 +63,7 @@ void ChefsPerdus() {
     int x = LargeurEcran - 30;
     auto perdu = [&x](const Chef& chef) {
         if (chef.maitre <= 0 || chef.maitre >= NOMBRE_TYPES_MAITRES || chef.present != 1) return;
-        if (PopulationParType[static_cast<size_t>(chef.maitre)] > 0) return;
+        if (Chef__Vivant(chef.maitre)) return;
         Icone__Affichage(chef.maitre, x, 98);
         Sprite__Affiche(OBJET_MARQUE, x + 10, 105, 0);
         x -= 35;

@@ -175,6 +175,7 @@ void Porte__Manoeuvre() {
         FortificationDetruite = 0;
         Son__Joue(2017);
         Journal(99, 0);
+        Trace_Debogueur("Porte__Manoeuvre(): porte fermee");
         // The gate closes for the army the scenario gives the buildings, or, when it gives none, for
         // the army whose gate it was: a gate of no army would be nobody's to break.
         const int armee = ArmeeBatiments != -1 ? ArmeeBatiments : ArmeePorte;
@@ -188,6 +189,7 @@ void Porte__Manoeuvre() {
         PortePassable = 1;
         Son__Joue(2018);
         Journal(100, 0);
+        Trace_Debogueur("Porte__Manoeuvre(): porte ouverte");
         PorteEtat = -1;
         if (ObjetPorte > 0 && ObjetPorte < NOMBRE_OBJETS) {
             PointsDeViePorte = TableObjets[static_cast<size_t>(ObjetPorte)].pointsDeVie;

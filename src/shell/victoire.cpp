@@ -256,6 +256,20 @@ bool RencontreRegiments() {
     return ModeSceneCourant == MODE_BATAILLE && (OrigineBataille == 0 || OrigineBataille == 1);
 }
 
+// The units of each side still on their feet (hit points left, not dying), walked in the object
+// table rather than taken from the counters: what the trace shows beside the counts at a decision.
+void UnitesDebout(int* amis, int* ennemis) {
+    *amis = *ennemis = 0;
+    for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) {
+        const Objet& o = TableObjets[static_cast<size_t>(n->valeur)];
+        const bool unite = o.famille == 0 || o.famille == 5 || o.famille == 6 || o.famille == 19 || o.famille == 21;
+        if (!unite || !Objet__EnVie(o)) continue;
+        const int32_t* camp = CompteurCamp(o.armee);
+        if (camp == &NbUnitesAmies) ++*amis;
+        else if (camp == &NbUnitesEnnemies) ++*ennemis;
+    }
+}
+
 int FactionEscarmouche() { return CampEscarmoucheJoueur >= 0 && CampEscarmoucheJoueur <= 3 ? CampEscarmoucheJoueur : -1; }
 
 }  // namespace
@@ -265,7 +279,7 @@ void Unites_Comptage() {
     NbUnitesAmies = NbUnitesEnnemies = NbUnitesNeutres = NbUnitesAlliees = 0;
     for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) {
         const Objet& o = TableObjets[static_cast<size_t>(n->valeur)];
-        if (o.actif != 1 || o.mourant || o.famille == 13 || o.famille == 26) continue;
+        if (!Objet__CompteDansCamp(o)) continue;
         if (int32_t* compteur = CompteurCamp(o.armee)) ++*compteur;
     }
     NbUnitesEnnemiesPrecedent = NbUnitesEnnemies;
@@ -427,7 +441,8 @@ void ConsequencesDefaite_Application() {
     for (int i = 0; i < NbConsequencesDefaite; ++i) {
         const Consequence& c = TableConsequencesDefaite[static_cast<size_t>(i)];
         if (c.genre == 0) {
-            OrJoueur -= c.valeur;
+            // A loss takes what gold there is, never more.
+            OrJoueur = std::max<int32_t>(0, OrJoueur - c.valeur);
             Son__Joue(SON_OR);
         } else if (c.genre == 1 && ArmeeJoueurIA(c.valeur)) {
             DefectionsEnAttente[static_cast<size_t>(c.valeur)] = 1;
@@ -450,6 +465,10 @@ int Conditions_Verification() {
         char ligne[96];
         std::snprintf(ligne, sizeof ligne, "Conditions_Verification(): %s, %d amis, %d ennemis",
                       victoire ? "victoire" : "defaite", NbUnitesAmies, NbUnitesEnnemies);
+        Trace_Debogueur(ligne);
+        int amis = 0, ennemis = 0;
+        UnitesDebout(&amis, &ennemis);
+        std::snprintf(ligne, sizeof ligne, "Conditions_Verification(): debout, %d amis, %d ennemis", amis, ennemis);
         Trace_Debogueur(ligne);
     }
 

@@ -1,10 +1,12 @@
 #include "world/effondrement.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
 #include <vector>
 
+#include "battle/humains.h"
 #include "battle/impacts.h"
 #include "foundation/erreurs.h"
 #include "foundation/journal.h"
@@ -49,13 +51,23 @@ void BatimentDestruction() {
     const int gfxMort = ObjetGfx_ANIM__MOR[static_cast<size_t>(t)];
     if (gfxMort == -1) return;
 
-    Objet__Mort(b, 2);
+    // The archers at their posts on its crenels fall with it: looked at while it stands.
     const DescriptionBatiment* d = Batiment__Description(t, 1);
     const int w = d ? d->largeur : 0, h = d ? d->hauteur : 0;
+    std::vector<int32_t> postes;
+    for (int j = 0; j < std::min(h, COTE_MAX); ++j)
+        for (int i = 0; i < std::min(w, COTE_MAX); ++i) {
+            const int k = Univers__CaseUnites(x + i, y + j);
+            if (k > 1 && k < NOMBRE_OBJETS && k != b && Unite__EnPoste(TableObjets[static_cast<size_t>(k)]))
+                postes.push_back(k);
+        }
+
+    Objet__Mort(b, 2);
     if (w >= COTE_MAX) Erreur_Fatale("BatimentDestruction()", "Largeur>40!");
     if (h >= COTE_MAX) Erreur_Fatale("BatimentDestruction()", "hauteur>40!");
 
     // The units standing on the footprint; cells off the map and the placeholder's are left out.
+    for (const int32_t k : postes) Objet__Mort(k, 2);
     std::vector<int32_t> restants(static_cast<size_t>(COTE_MAX * COTE_MAX), 0);
     auto occupant = [&](int i, int j) {
         const int k = Univers__CaseUnites(x + i, y + j);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "battle/cadavres.h"
@@ -15,6 +16,7 @@
 #include "foundation/journal.h"
 #include "foundation/listes.h"
 #include "frontend/localisation.h"
+#include "platform/son.h"
 #include "platform/temps.h"
 #include "shell/conditions.h"
 #include "shell/cycles.h"
@@ -38,11 +40,19 @@ namespace {
 uint32_t DernierComptage = 0;
 
 void Recomptage() {
+    const int32_t amis = NbUnitesAmies, ennemis = NbUnitesEnnemies;
     NbUnitesAmies = NbUnitesEnnemies = NbUnitesNeutres = NbUnitesAlliees = 0;
     for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) {
         const Objet& o = TableObjets[static_cast<size_t>(n->valeur)];
-        if (o.actif != 1 || o.famille == FAMILLE_CADAVRE || o.famille == FAMILLE_GRILLE) continue;
+        if (!Objet__CompteDansCamp(o)) continue;
         if (int32_t* compteur = CompteurCamp(o.armee)) ++*compteur;
+    }
+    // The counts found beside those kept by births and deaths since the last recount.
+    if (amis != 0 || ennemis != 0 || NbUnitesAmies != 0 || NbUnitesEnnemies != 0) {
+        char ligne[128];
+        std::snprintf(ligne, sizeof ligne, "Objets__GestionTour(): comptage, %d amis, %d ennemis (tenus %d, %d)",
+                      NbUnitesAmies, NbUnitesEnnemies, amis, ennemis);
+        Trace_Debogueur(ligne);
     }
 }
 

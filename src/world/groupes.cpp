@@ -276,3 +276,14 @@ int GroupeManaMaximum(int g) {
 int GroupeMoral(int g) { return Moyenne(g, [](const Objet& o) { return o.moral; }); }
 
 int GroupeNiveau(int g) { return Moyenne(g, [](const Objet& o) { return o.niveau; }); }
+
+bool Groupe__MembreEnVie(int gi) {
+    if (!Groupe__Actif(gi)) return false;
+    const Groupe& g = TableGroupes[static_cast<size_t>(gi)];
+    if (g.membres == nullptr) return false;
+    for (int i = 0; i < g.nbMembres; ++i) {
+        const int m = g.membres[i];
+        if (m >= 1 && m < NOMBRE_OBJETS && Objet__EnVie(TableObjets[static_cast<size_t>(m)])) return true;
+    }
+    return false;
+}

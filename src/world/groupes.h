@@ -80,6 +80,10 @@ extern int32_t GroupeEnSelection;   // the group under command, -1 none
 // True for an index of a group in use.
 inline bool Groupe__Actif(int g) { return g >= 1 && g < NOMBRE_GROUPES && TableGroupes[g].noeudListe != nullptr; }
 
+// True when a member of the group still lives (Objet__EnVie): a group whose last men are dying
+// fell with them.
+bool Groupe__MembreEnVie(int groupe);
+
 int Groupe___Creation(int typeMaitre, int armee, int x, int y, int colonnes, int lignes, int direction);
 void Groupe__Destruction(int groupe);
 // Gives the slot of an active group back: its name, members and path freed, out of the active

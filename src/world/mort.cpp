@@ -133,6 +133,8 @@ void Objet__Mort(int indice, int liberation) {
     o.actif = 0;
     o.enIncantation = 0;
     if (o.mourant || o.ordreSecondaire == 4) return;
+    // Taken before the panic test marks it dead: the recount counted it up to now.
+    const bool compte = Objet__CompteDansCamp(o);
 
     bool tire = false;
     if (Panique(o, &tire)) {
@@ -148,11 +150,9 @@ void Objet__Mort(int indice, int liberation) {
         }
     }
 
-    if (o.typeMaitre >= 0 && o.typeMaitre < NOMBRE_TYPES_MAITRES) {
-        if (TableMaitres[o.typeMaitre].actif == 1 && o.famille != FAMILLE_CADAVRE && o.famille != FAMILLE_GRILLE)
-            if (int32_t* compteur = CompteurCamp(o.armee)) --*compteur;
-        --PopulationParType[o.typeMaitre];
-    }
+    if (compte)
+        if (int32_t* compteur = CompteurCamp(o.armee); compteur && *compteur > 0) --*compteur;
+    if (o.typeMaitre >= 0 && o.typeMaitre < NOMBRE_TYPES_MAITRES) --PopulationParType[o.typeMaitre];
 
     o.ordreSecondaire = 4;
     o.typeLiberation = liberation;

@@ -16,6 +16,7 @@
 #include "foundation/fichier.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/texte.h"
+#include "frontend/escarmouche.h"
 #include "platform/fichiers.h"
 #include "platform/temps.h"
 #include "shell/routeur.h"
@@ -315,7 +316,9 @@ void LireUnites(const char* fichier) {
             return true;
         };
         if (refusee(B_DIRECTION, d) || refusee(B_NIVEAU_SECTION, niveau)) continue;
-        ImportationSectionEditeur(code, niveau, x, y, d, static_cast<int>(armee));
+        // On a skirmish map the opponent's own men (a garrison) are of the faction it plays.
+        const int section = ModeJeuCourant == 3 && armee == 1 ? Escarmouche__SectionAdversaire(code) : code;
+        ImportationSectionEditeur(section, niveau, x, y, d, static_cast<int>(armee));
     }
 }
 

@@ -50,6 +50,16 @@ int32_t* CompteurCamp(int a) {
     return &NbUnitesNeutres;
 }
 
+bool Objet__CompteDansCamp(const Objet& o) {
+    if (o.mourant || o.ordreSecondaire == 4 || o.typeMaitre < 0 || o.typeMaitre >= NOMBRE_TYPES_MAITRES) return false;
+    return TableMaitres[static_cast<size_t>(o.typeMaitre)].actif == 1 && o.famille != FAMILLE_CADAVRE &&
+           o.famille != FAMILLE_GRILLE;
+}
+
+bool Objet__EnVie(const Objet& o) {
+    return o.noeudListe != nullptr && !o.mourant && o.pointsDeVie > 0 && o.ordreSecondaire != 3 && o.ordreSecondaire != 4;
+}
+
 int ObjetNaissance(int t, int a, int x, int y, int g, int d) {
     // Every index is checked before it touches a table.
     if (t < 0) Erreur_Fatale("Objet__Création()", "création d'un objet de type inférieur à 0 : %d", t);

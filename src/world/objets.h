@@ -140,6 +140,12 @@ extern Objet* ObjetCourant;
 
 // The side counter (NbUnitesAmies, ...) an army is counted in at birth; null for one counted nowhere.
 int32_t* CompteurCamp(int armee);
+// Whether the object is one of its side's units: its master a unit (`actif`), neither a corpse nor
+// a grid, and not yet dead. A unit playing its death still counts: Objet__Mort takes it off, once.
+bool Objet__CompteDansCamp(const Objet& o);
+// Whether the object still lives: in the live list with hit points left, neither dying nor dead.
+// What the leaders' test and the hand-over of a battle's survivors take for alive.
+bool Objet__EnVie(const Objet& o);
 extern std::array<int32_t, NOMBRE_TYPES_MAITRES> PopulationParType;
 extern int32_t NbUnitesAmies, NbUnitesEnnemies, NbUnitesNeutres, NbUnitesAlliees;
 extern int32_t TotalUnitesAmies, TotalUnitesEnnemies;

@@ -7,6 +7,8 @@
 #include "battle/approche.h"
 #include "battle/cibles.h"
 #include "battle/engagement.h"
+#include "battle/machines.h"
+#include "world/codes.h"
 #include "combat_fixture.h"
 #include "platform/hasard.h"
 
@@ -145,6 +147,48 @@ TEST_F(Engagement, RechercheAutourEtFiltre) {
     // Off the map, and no unit on the edge crashes the walk.
     Soldat(4, 0, 0, 0, 5, 3);
     EXPECT_EQ(Unite__ChercherCibleAutour(4, 3, -1), 0);
+}
+
+// An engine fires at nothing inside its minimum reach: a catapult (2 x 2) at nothing within two
+// rings of its footprint, a ballista at nothing beside it. Neither search finds such a target, nor
+// lists it, and the approach gives it up without a step; the next ring out is found.
+TEST_F(Engagement, UnEnginNeTirePasDansSaPorteeMinimum) {
+    struct Cas {
+        const char* nom;
+        int classe, taille, anneau;   // the ring of the target round the engine's footprint
+        bool trouve;
+    };
+    for (const Cas& c : {Cas{"catapulte, contre elle", CLASSE_CATAPULTE, 2, 1, false},
+                         Cas{"catapulte, a deux cases", CLASSE_CATAPULTE, 2, 2, false},
+                         Cas{"catapulte, a trois cases", CLASSE_CATAPULTE, 2, 3, true},
+                         Cas{"baliste, a cote", CLASSE_ARCHER, 2, 1, false},
+                         Cas{"baliste, a deux cases", CLASSE_ARCHER, 2, 2, true}}) {
+        SCOPED_TRACE(c.nom);
+        GroupeAvec(5, {1}, 1);
+        Objet& e = Unite(1, 50, 50, c.taille, 1, 5);
+        e.armee = 0;
+        e.famille = FAMILLE_MACHINES;
+        e.classe = c.classe;
+        e.sorts[0] = -1;
+        e.typeMaitre = 141;
+        Objet__AlloueTrajet(1);
+        e.porteeAttaque = 10;
+        e.degats = e.capaciteEngagement = 40;
+        // South of the footprint, on the given ring.
+        Soldat(2, 50, 50 + c.taille - 1 + c.anneau, 1);
+        Occupation__Reconstruit();
+        EXPECT_EQ(Unite__ChercherCibleAutour(1, 10, -1), c.trouve ? 2 : 0);
+        EXPECT_EQ(Objet__ChercheCibles(1, -1), c.trouve ? 1 : 0);
+        EXPECT_EQ(Objet__TropPres(e, TableObjets[2]), !c.trouve);
+        if (!c.trouve) {
+            EXPECT_EQ(Unite__Engager(1, 2), 0);
+            EXPECT_EQ(e.prochaineCaseX, 50);
+            EXPECT_EQ(e.prochaineCaseY, 50);
+        }
+        Univers__EffaceCaseUnites(50, 50 + c.taille - 1 + c.anneau);
+        for (int i = 50; i < 50 + c.taille; ++i)
+            for (int j = 50; j < 50 + c.taille; ++j) Univers__EffaceCaseUnites(i, j);
+    }
 }
 
 TEST_F(Engagement, ApprocheFrappeAPorteeSansBouger) {

@@ -131,6 +131,28 @@ TEST_F(Joueur, ShotsConsumeTheFollowingEvent) {
     EXPECT_EQ(AttaquesAvantageJoueur, 1);
 }
 
+// An engine's shot at a target come inside its minimum reach is not fired: a catapult's boulder
+// never lands at its own feet. Two cells further out, the shot leaves.
+TEST_F(Joueur, AnEngineHoldsItsShotInsideItsMinimumReach) {
+    Objet& o = Nouveau(M_ARCHER, 0, 10, 10, 2);
+    o.famille = 5;   // made a catapult of two cells
+    o.classe = 9;
+    o.taille = 2;
+    Objet& t = Nouveau(M_SOLDAT, 1, 13, 10);   // beside it: ring 2 of its footprint
+    o.cible = t.indice;
+    Ajouter(M_ARCHER, ATTAQUE, 2, 0, 3);
+    SurImage(o, ATTAQUE, 0);
+    PlayerEvenement(&o);
+    EXPECT_EQ(NombreProjectiles(), 0);
+    EXPECT_EQ(t.pointsDeVie, 100);
+    Univers__LiberationUnites(t.indice);
+    t.x = 14;   // ring 3
+    Ajouter(M_ARCHER, ATTAQUE, 2, 1, 3);
+    SurImage(o, ATTAQUE, 1);
+    PlayerEvenement(&o);
+    EXPECT_EQ(NombreProjectiles(), 1);
+}
+
 TEST_F(Joueur, DirectHitTakesItsModeFromTheFollowingEvent) {
     struct Cas {
         int suivant, poison;

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/approche.h"
+#include "battle/humains.h"
+#include "battle/ia.h"
 #include "battle/machines.h"
+#include "battle/occupation.h"
 #include "battle/projectiles.h"
 #include "scene/particules.h"
 #include "shell/scenario.h"
@@ -15,7 +19,7 @@
 
 namespace {
 
-constexpr int SOLDAT = 1, MUR = 2, HAUT = 3, RUINE = 4, GRILLE = 5, CRENEAU = 6;
+constexpr int SOLDAT = 1, MUR = 2, HAUT = 3, RUINE = 4, GRILLE = 5, CRENEAU = 6, ARCHER = 7, CRENELE = 8;
 
 // A description of l x h cells whose rows from `premiere` down block the unit grid and whose
 // selection grid covers it all; optional object codes (rows of five).
@@ -48,7 +52,7 @@ class Siege : public Monde {
             Remplacer(Remplacer(FicheMaitre("BATIMENT", "4"), "CLASSE GUERRIER", "CLASSE FORTIFICATION"), "ANIM__MOR -",
                       "ANIM__MOR FIG_ATT"),
             "VITESSE 2", "VITESSE 0");
-        std::vector<std::pair<std::string, std::string>> maitres(7, {"-", ""});
+        std::vector<std::pair<std::string, std::string>> maitres(9, {"-", ""});
         maitres[SOLDAT] = {"soldat", FicheMaitre()};
         maitres[MUR] = {"mur", Remplacer(fortification, "NIVEAU 1", "NIVEAU 3")};
         maitres[HAUT] = {"haut", fortification};
@@ -56,15 +60,20 @@ class Siege : public Monde {
         maitres[GRILLE] = {"grille", Remplacer(Remplacer(FicheMaitre("GRILLE", "3"), "CLASSE GUERRIER",
                                                          "CLASSE FORTIFICATION"), "ANIM__MOR -", "ANIM__MOR FIG_ATT")};
         maitres[CRENEAU] = {"creneau", Remplacer(FicheMaitre("CRENAU"), "CLASSE GUERRIER", "CLASSE CRENAU")};
+        maitres[ARCHER] = {"archer", Remplacer(FicheMaitre(), "CLASSE GUERRIER", "CLASSE ARCHER")};
+        maitres[CRENELE] = {"crenele", fortification};
         // The wall: 5 x 4 cells, all blocking, a merlon on its centre cell; the tall piece: 4 x 8,
         // its bottom three rows blocking (its cell six rows down and two right is wall).
         arbre.Ecrire("Batiment/0002t.ocp", Description(5, 4, 0, {"4 2 2 6 1"}));
         arbre.Ecrire("Batiment/0003t.ocp", Description(4, 8, 5));
         arbre.Ecrire("Batiment/0006t.ocp", Description(1, 1, 1));
-        for (const char* c : {"Batiment/0002t.txt", "Batiment/0003t.txt", "Batiment/0006t.txt"}) arbre.Ecrire(c, "1 0 0\n2 0 0\n");
+        // The crenellated wall: 4 x 3 cells, its walkway the open top row, a merlon on the row below.
+        arbre.Ecrire("Batiment/0008t.ocp", Description(4, 3, 1, {"4 1 1 6 1"}));
+        for (const char* c : {"Batiment/0002t.txt", "Batiment/0003t.txt", "Batiment/0006t.txt", "Batiment/0008t.txt"})
+            arbre.Ecrire(c, "1 0 0\n2 0 0\n");
         MondeAvec(maitres);
         Univers__AlloueGrillesBatiments();
-        for (int t : {MUR, HAUT, CRENEAU}) Batiment__LibereGrilles(&DescriptionsBatimentT[t]);
+        for (int t : {MUR, HAUT, CRENEAU, CRENELE}) Batiment__LibereGrilles(&DescriptionsBatimentT[t]);
         Particules_Initialisation();
         FacteurTemps = 1;
         BrecheOuverte = 0;
@@ -149,6 +158,62 @@ TEST_F(Siege, DeuxBouletsEnsembleAbattentLaPieceAuTourSuivant) {
     ObjetCourant = &haut;
     Objet__Examine();
     EXPECT_NE(haut.ordreSecondaire, 4);
+}
+
+// An archer on the walkway of a crenellated wall holds a post there: it shoots what comes within
+// its reach without stepping off, the computer player orders it nowhere, and it falls with the
+// wall. Off the walkway, or a soldier on it, holds no post; the soldier keeps its cell when the
+// wall falls.
+TEST_F(Siege, LArcherDuCreneauGardeSonPosteEtTombeAvecLeMur) {
+    ASSERT_EQ(Univers__AlloueCartes(), 1);
+    Objet& mur = Naitre(CRENELE, 40, 40);
+    ASSERT_EQ(TableObjets[Univers__CaseUnites(41, 41)].typeMaitre, CRENEAU);
+    Objet& poste = Naitre(ARCHER, 40, 40);
+    Objet& cour = Naitre(ARCHER, 44, 38);
+    const int soldat = Naitre(SOLDAT, 42, 40).indice;
+    EXPECT_TRUE(Unite__EnPoste(poste));
+    EXPECT_FALSE(Unite__EnPoste(cour));
+    EXPECT_FALSE(Unite__EnPoste(TableObjets[soldat]));
+    EXPECT_TRUE(Groupe__EnPoste(poste.groupe));
+    EXPECT_FALSE(Groupe__EnPoste(cour.groupe));
+
+    // Within its reach it shoots from where it stands; beyond it, it gives the target up rather
+    // than walk off its post, where the archer of the yard walks on.
+    Objet& proche = Naitre(SOLDAT, 40, 32, 0);
+    Objet& loin = Naitre(SOLDAT, 40, 26, 0);
+    Occupation__Reconstruit();
+    for (Objet* a : {&poste, &cour}) a->porteeAttaque = 10;
+    EXPECT_EQ(Unite__Engager(poste.indice, proche.indice), 1);
+    EXPECT_EQ(std::make_pair(poste.prochaineCaseX, poste.prochaineCaseY), std::make_pair(40, 40));
+    EXPECT_EQ(Unite__Engager(poste.indice, loin.indice), 0);
+    EXPECT_EQ(std::make_pair(poste.prochaineCaseX, poste.prochaineCaseY), std::make_pair(40, 40));
+    cour.porteeAttaque = 3;
+    EXPECT_EQ(Unite__Engager(cour.indice, loin.indice), 1);
+    EXPECT_NE(std::make_pair(cour.prochaineCaseX, cour.prochaineCaseY), std::make_pair(44, 38));
+
+    // The computer player's order to go after an enemy reaches the yard's archers, not the post.
+    for (Objet* a : {&poste, &cour}) {
+        Groupe& g = TableGroupes[a->groupe];
+        g.geree = g.placee = 1;
+        g.groupeCibleIAPropose = loin.groupe;
+        g.nbPointsTrajet = g.pointCourant = 0;
+    }
+    TableGroupes[loin.groupe].force = 0;
+    TableGroupes[loin.groupe].geree = 1;
+    for (int quart = 0; quart < 4; ++quart) IA__Ordres(quart);
+    EXPECT_EQ(TableGroupes[poste.groupe].nbPointsTrajet, 0);
+    EXPECT_EQ(TableGroupes[poste.groupe].groupeCibleIA, -1);
+    EXPECT_EQ(TableGroupes[cour.groupe].groupeCibleIA, loin.groupe);
+
+    // The wall falls: the archer at its post with it, the soldier on the walkway keeps its cell.
+    mur.pointsDeVie = 0;
+    ObjetCourant = &mur;
+    Objet__Examine();
+    EXPECT_EQ(mur.ordreSecondaire, 4);
+    EXPECT_EQ(poste.ordreSecondaire, 4);
+    EXPECT_EQ(Univers__CaseUnites(42, 40), soldat);
+    EXPECT_NE(TableObjets[soldat].ordreSecondaire, 4);
+    Univers__LibereCartes();
 }
 
 }  // namespace

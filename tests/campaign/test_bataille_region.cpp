@@ -316,6 +316,7 @@ TEST_F(BatailleRegion, UnLieuSansSonNiveauNOuvrePasDeBataille) {
 TEST_F(BatailleRegion, NiveauxParTerrainEtFort) {
     std::snprintf(TextesInterface[90], sizeof TextesInterface[90], "Bataille en plaine");
     std::snprintf(TextesInterface[93], sizeof TextesInterface[93], "Bataille sur la rivière");
+    std::snprintf(TextesInterface[87], sizeof TextesInterface[87], "Bataille au fort");
     struct Cas {
         int terrain, fort;
         const char* niveau;
@@ -324,13 +325,13 @@ TEST_F(BatailleRegion, NiveauxParTerrainEtFort) {
     // Seed 7, one choice after the other: a draw for every terrain 0..3, fort or not, none beyond.
     const Cas cas[] = {
         {0, 0, "..\\niveau\\plaine\\plaine00", "- Bataille en plaine -"},
-        {0, 1, "..\\niveau\\fort\\plaine\\plaine00", "- Bataille en plaine -"},
+        {0, 1, "..\\niveau\\fort\\plaine\\plaine00", "- Bataille au fort -"},
         {1, 0, "..\\niveau\\foret\\foret00", "-  -"},
-        {1, 1, "..\\niveau\\fort\\foret\\foret001.mv", "-  -"},
+        {1, 1, "..\\niveau\\fort\\foret\\foret001.mv", "- Bataille au fort -"},
         {2, 0, "..\\niveau\\montagne\\montagne00", "-  -"},
-        {2, 1, "..\\niveau\\fort\\montagne\\montagne001.mv", "-  -"},
+        {2, 1, "..\\niveau\\fort\\montagne\\montagne001.mv", "- Bataille au fort -"},
         {3, 0, "..\\niveau\\riviere\\riviere00", "- Bataille sur la rivière -"},
-        {3, 1, "..\\niveau\\fort\\riviere\\riviere001.mv", "- Bataille sur la rivière -"},
+        {3, 1, "..\\niveau\\fort\\riviere\\riviere001.mv", "- Bataille au fort -"},
         {4, 0, "..\\niveau\\niveau1.mv", "- T'es en niveau 1 mon grand -"},
         {7, 1, "..\\niveau\\niveau1.mv", "- T'es en niveau 1 mon grand -"},
         {-3, 0, "..\\niveau\\niveau1.mv", "- T'es en niveau 1 mon grand -"},
@@ -359,6 +360,12 @@ TEST_F(BatailleRegion, NiveauxParTerrainEtFort) {
     // A draw for each of the eight terrain cases, none for the others.
     EXPECT_EQ(tirage, 8u);
     EXPECT_EQ(Hasard_Regles(), tirages[8]);
+    // Texts without the fort's line: the terrain's title.
+    TextesInterface[87][0] = 0;
+    carte.terrain[static_cast<size_t>(4 * REGION_HAUTEUR + 6)] = 3;
+    BatailleFort = 1;
+    RegionChoisirNiveauBataille(4, 6);
+    EXPECT_EQ(std::string(TitreBataille), "- Bataille sur la rivière -");
     // Off the region: the default level.
     RegionChoisirNiveauBataille(REGION_LARGEUR, 3);
     EXPECT_EQ(std::string(NomNiveauBataille), "..\\niveau\\niveau1.mv");

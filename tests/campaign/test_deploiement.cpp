@@ -9,6 +9,7 @@
 
 #include "campaign/campagne.h"
 #include "campaign/deploiement.h"
+#include "campaign/region.h"
 #include "catalogue_fixture.h"
 #include "world/groupes.h"
 #include "world/monde_fixture.h"
@@ -200,6 +201,43 @@ TEST_F(Deploiement, RetourDepuisLaCarte) {
     delete retour;
 }
 
+// The fallen are not carried back: a unit at 0 hit points or below, dying or dead, gives no unit,
+// and a group whose members are all dying gives no section; a unit carried back has a health of at
+// least 1 and never above its ceiling.
+TEST_F(Deploiement, LesTombesNeRentrentPasDeLaBataille) {
+    Regiment* r = Soldats(2, 5);
+    ASSERT_EQ(Regiment__poserSurCarte(r, 0, 0), 0);
+    delete r;
+    const std::vector<int> g = GroupesDe(5);
+    ASSERT_EQ(g.size(), 2u);
+    int soldats = 0;
+    for (int i = 0; i < TableGroupes[g[0]].nbMembres; ++i) {
+        Objet& o = TableObjets[TableGroupes[g[0]].membres[i]];
+        if (o.typeMaitre == 1) {   // the hero, killed: his death plays, his last hit left him at -84
+            o.pointsDeVie = -84;
+            o.ordreSecondaire = 3;
+        } else if (soldats++ == 0) {   // drained to 0, dying
+            o.pointsDeVie = 0;
+            o.ordreSecondaire = 3;
+        } else {   // healed past his ceiling
+            o.pointsDeVie = o.pointsDeVieMaximum + 50;
+        }
+    }
+    for (int i = 0; i < TableGroupes[g[1]].nbMembres; ++i) {
+        Objet& o = TableObjets[TableGroupes[g[1]].membres[i]];
+        o.pointsDeVie = 0;
+        o.ordreSecondaire = 3;
+    }
+    std::unique_ptr<Regiment> retour(Regiment__depuisCarte("Retour", 0, 5));
+    ASSERT_EQ(retour->sections.nombre, 1);
+    EXPECT_EQ(retour->nbUnites, 1);
+    const Unite& u = *retour->sections[0]->unites[0];
+    EXPECT_EQ(u.typeUnite, 1);
+    EXPECT_EQ(u.sante, TableObjets[TableGroupes[g[0]].membres[0]].pointsDeVieMaximum);
+    EXPECT_GE(u.sante, 1);
+    EXPECT_LE(u.sante, u.santeMaximum);
+}
+
 namespace {
 
 class Chargements : public Deploiement {
@@ -344,4 +382,56 @@ TEST_F(Chargements, UnitesHorsDispositionGardees) {
     ASSERT_EQ(r->sections.nombre, 2);
     ASSERT_EQ(r->sections[1]->unites.nombre, 1);
     EXPECT_EQ(r->sections[1]->unites[0]->experience, 700);
+}
+
+// A lost battle: the hero and his section fall (their deaths still playing when the battle is
+// decided), the other regiment's men all die. The army file holds neither the hero nor his
+// section, the other regiment is dead, and the next battle brings no hero.
+TEST_F(Chargements, UnHerosTombeNeRevientPasALaBatailleSuivante) {
+    EcrireRegiment("tmp/Joueur0/regiment2.txt", 2, "Deuxième");
+    EcrireRegiment("tmp/Joueur0/regiment3.txt", 1, "Troisième");
+    ASSERT_EQ(Armee__chargerRegimentJoueur(0, 2, 0), 0);
+    ASSERT_EQ(Armee__chargerRegimentJoueur(0, 3, 4), 0);
+    const auto mourir = [](int groupe, bool tous) {
+        for (int i = 0; i < TableGroupes[groupe].nbMembres; ++i) {
+            Objet& o = TableObjets[TableGroupes[groupe].membres[i]];
+            if (!tous && o.typeMaitre != 1) continue;
+            o.pointsDeVie = -84;
+            o.ordreSecondaire = 3;
+        }
+    };
+    const std::vector<int> deux = GroupesDe(2);
+    ASSERT_EQ(deux.size(), 2u);
+    mourir(deux[0], true);
+    mourir(deux[1], false);   // only the hero of the other section
+    for (int g : GroupesDe(3)) mourir(g, true);
+    RegionMajListeRegiments();
+    EXPECT_EQ(arbre.Lire("tmp/Joueur0/regiment3.txt"), "Regiment__mort 1\n");
+    const std::string fichier = arbre.Lire("tmp/Joueur0/regiment2.txt");
+    Catalogue__charger(0);
+    FILE* f = std::fopen((arbre.Racine() / "tmp/Joueur0/regiment2.txt").c_str(), "r");
+    std::unique_ptr<Regiment> r(chargerRegiment(f));
+    std::fclose(f);
+    ASSERT_TRUE(r) << fichier;
+    ASSERT_EQ(r->sections.nombre, 1) << fichier;
+    EXPECT_EQ(r->nbUnites, 2) << fichier;
+    for (const Unite* u : r->sections[0]->unites) {
+        EXPECT_EQ(u->typeUnite, 1) << fichier;
+        EXPECT_GE(u->sante, 1);
+        EXPECT_LE(u->sante, u->santeMaximum);
+    }
+    EXPECT_EQ(Regiment__leader(r.get()), nullptr);
+
+    // The next battle: the regiment read again, its two soldiers and no hero.
+    Univers__AlloueGrilles();
+    ObjetsGroupes__Initialisation();
+    Armee__viderRegimentsCharges();
+    ASSERT_EQ(Armee__chargerRegimentJoueur(0, 2, 0), 0);
+    int soldats = 0, heros = 0;
+    for (const NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) {
+        soldats += TableObjets[n->valeur].typeMaitre == 2;
+        heros += TableObjets[n->valeur].typeMaitre == 1;
+    }
+    EXPECT_EQ(soldats, 2);
+    EXPECT_EQ(heros, 0);
 }

@@ -474,6 +474,48 @@ TEST_F(EscarmoucheJeu, MissingRegimentFilesAreSkipped) {
     EXPECT_GT(Unites(1), avantAdversaire);
 }
 
+// A skirmish map's own men of the opponent's army (the Siege map's garrison) come in as the men of
+// the faction the opponent plays: the archers of the Empire's section as that faction's archers,
+// its soldiers as its soldiers; a faction that has the section itself (the Empire, the "All"
+// catalogue) keeps it. The catalogue in use is left as it was.
+TEST_F(EscarmoucheJeu, TheSiegeGarrisonIsOfTheOpponentsFaction) {
+    struct Cas {
+        int camp, archers, soldats;
+    };
+    for (const Cas& c : {Cas{0, 28, 34}, Cas{1, 43, 10}, Cas{2, 21, 23}, Cas{3, 13, 20}, Cas{4, 13, 20}}) {
+        SCOPED_TRACE(c.camp);
+        CampEscarmoucheAdversaire = c.camp;
+        EXPECT_EQ(Escarmouche__SectionAdversaire(13), c.archers);
+        EXPECT_EQ(Escarmouche__SectionAdversaire(20), c.soldats);
+        EXPECT_FALSE(Catalogue);
+    }
+    // The map itself, loaded as a skirmish loads it against the Justice: its garrison on the
+    // walkway is of Justice archers, in the Justice's colours.
+    std::filesystem::create_directories(arbre.Racine() / "Skirmish");
+    std::filesystem::copy_file(std::filesystem::path(MORVANE_JEU_DIR) / "Skirmish" / "Siege.mv",
+                               arbre.Racine() / "Skirmish" / "Siege.mv");
+    delete[] CarteEscarmouche;
+    CarteEscarmouche = new char[256];
+    std::snprintf(CarteEscarmouche, 256, "%s", "..\\Skirmish\\Siege.mv");
+    CampEscarmoucheAdversaire = 2;
+    ModeJeuCourant = EscarmoucheEnCours = 3;   // the skirmish's own conditions
+    const bool cree = Creer();
+    EscarmoucheEnCours = 0;
+    delete[] CarteEscarmouche;
+    CarteEscarmouche = nullptr;
+    ASSERT_TRUE(cree) << Rapport();
+    int garnison = 0;
+    for (NoeudEntier* e = ListeObjetsVivants; e && e->suivant; e = e->suivant) {
+        const Objet& o = TableObjets[static_cast<size_t>(e->valeur)];
+        if (o.famille != 0 || o.armee != 1) continue;
+        ++garnison;
+        EXPECT_EQ(o.typeMaitre, 21) << o.x << " " << o.y;
+        EXPECT_EQ(std::memcmp(o.couleur, TableMaitres[21].couleur, 3), 0);
+    }
+    EXPECT_EQ(garnison, 6);
+    ModeJeuCourant = -1;
+}
+
 // The screens played from a script on the manual clock, as a headless run of the program plays
 // them, each captured as a PNG image (into MORVANE_CAPTURES, or the test's own tree).
 class EscarmoucheVitrine : public EscarmoucheJeu {

@@ -233,6 +233,40 @@ TEST_F(Panneau, CaptionOfASingleGroup) {
     }
 }
 
+// A dying unit whose last hit took it below 0 is shown at 0 hit points, alone or in its group.
+TEST_F(Panneau, CaptionOfADyingUnitShowsNoNegativeHitPoints) {
+    const auto Legende = [] {
+        std::vector<uint16_t> p;
+        for (int y = 466; y < 480; ++y)
+            for (int x = 242; x < 500; ++x) p.push_back(Pixel(x, y));
+        return p;
+    };
+    const Groupe& g = TableGroupes[static_cast<size_t>(soldats)];
+    ASSERT_GE(g.nbMembres, 2);
+    Objet& mourant = TableObjets[static_cast<size_t>(g.membres[0])];
+    const auto vue = [&](int vie, int survol) {
+        mourant.pointsDeVie = vie;
+        Remplir(0);
+        if (survol) {
+            ObjetCourant = &mourant;
+            Portrait__Affichage(8, 64, 0, 1);
+        } else {
+            PanneauSelection__Affichage(0);
+        }
+        return Legende();
+    };
+    const int mages = Mages(60, 60);
+    // Its group selected; hovered with its group selected; hovered with two groups selected (the
+    // caption then sums its group).
+    for (const auto& [groupes, survol] : {std::pair{std::vector<int>{soldats}, 0}, std::pair{std::vector<int>{soldats}, 1},
+                                          std::pair{std::vector<int>{soldats, mages}, 1}}) {
+        SCOPED_TRACE(groupes.size() * 10 + survol);
+        Selectionner(groupes);
+        EXPECT_EQ(vue(-70, survol), vue(0, survol));
+        EXPECT_NE(vue(0, survol), vue(7, survol));   // the caption does show the number
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -13,6 +13,7 @@
 #include "shell/resultats.h"
 #include "shell/routeur.h"
 #include "world/groupes.h"
+#include "world/mort.h"
 
 #include "battle/joueur_evenements.h"
 
@@ -112,21 +113,32 @@ TEST_F(Chefs, LesDemandesDeRenfortAuDelaDeDixSontRefuseesEtCellesAuDelaDeQuatreA
 }
 
 TEST_F(Chefs, LaMortDUnChefCouteUneRanconOuLaCampagne) {
+    // The hero on the map: none, alive, or playing his death (at 0 hit points, or below it) when
+    // the battle is decided, which is dead.
+    enum Heros { Absent, EnVie, Mourant, SousZero };
     struct Cas {
         const char* nom;
-        bool herosPresent, herosVivant;
+        bool herosPresent;
+        Heros heros;
         int or_, orApres, etat;
         const char* texte;   // the requester file asked for (reported missing here)
     };
-    for (const Cas& c : {Cas{"rançon", false, false, 1500, 500, -1, "MortLeaders\\MortDral.txt"},
-                         Cas{"pas assez d'or", false, false, 900, 900, 3, "MortTotale\\Dralmog.txt"},
-                         Cas{"le héros d'abord", true, false, 1500, 1500, 2, "Mort_O_Region.txt"},
-                         Cas{"héros vivant", true, true, 1500, 500, -1, "MortLeaders\\MortDral.txt"}}) {
+    for (const Cas& c : {Cas{"rançon", false, Absent, 1500, 500, -1, "MortLeaders\\MortDral.txt"},
+                         Cas{"pas assez d'or", false, Absent, 900, 900, 3, "MortTotale\\Dralmog.txt"},
+                         Cas{"le héros d'abord", true, Absent, 1500, 1500, 2, "Mort_O_Region.txt"},
+                         Cas{"héros vivant", true, EnVie, 1500, 500, -1, "MortLeaders\\MortDral.txt"},
+                         Cas{"héros mourant", true, Mourant, 1500, 1500, 2, "Mort_O_Region.txt"},
+                         Cas{"héros sous zéro", true, SousZero, 1500, 1500, 2, "Mort_O_Region.txt"}}) {
         SCOPED_TRACE(c.nom);
         EtatFinPartie = -1;
         OrJoueur = c.or_;
-        PopulationParType.fill(0);
-        if (c.herosVivant) PopulationParType[5] = 1;
+        const int heros = c.heros == Absent ? 0 : ObjetNaissance(5, 0, 30, 30, -1, 0);
+        if (c.heros == Mourant) {
+            TableObjets[static_cast<size_t>(heros)].pointsDeVie = 0;
+            TableObjets[static_cast<size_t>(heros)].ordreSecondaire = 3;
+        } else if (c.heros == SousZero) {
+            TableObjets[static_cast<size_t>(heros)].pointsDeVie = -84;
+        }
         for (Chef& chef : TableChefs) chef.present = 0;
         TableChefs[0] = Chef{5, 0, c.herosPresent ? 1 : 0, 0};
         TableChefs[1] = Chef{120, 0, 1, 0};
@@ -135,6 +147,7 @@ TEST_F(Chefs, LaMortDUnChefCouteUneRanconOuLaCampagne) {
         EXPECT_EQ(OrJoueur, c.orApres);
         EXPECT_EQ(EtatFinPartie, c.etat);
         EXPECT_NE(Rapport().find(c.texte), std::string::npos) << Rapport();
+        if (heros) Objet__Mort(heros, 0);
     }
 }
 

@@ -143,6 +143,60 @@ TEST_F(FinBataille, BattreChaqueEnnemiGagneAuTestSuivant) {
     EXPECT_EQ(b.pertesAmies, 0);
 }
 
+// The enemy units not yet dead, walked in the object table.
+int EnnemisPasMorts() {
+    int n = 0;
+    for (NoeudEntier* m = ListeObjetsVivants; m && m->suivant; m = m->suivant) {
+        const Objet& o = TableObjets[static_cast<size_t>(m->valeur)];
+        n += o.famille == 0 && o.armee > 0 && o.armee < 4 && TableAttaque[static_cast<size_t>(o.armee)][0] && !o.mourant;
+    }
+    return n;
+}
+
+// An enemy whose death plays across the five-second recount (held by a freeze) comes off the
+// count once, when its death ends: at every pass the count is the enemies not yet dead, and the
+// battle is won only once the last one has fallen too.
+TEST_F(FinBataille, UnEnnemiMourantAuTraversDuRecomptageNEstRetireQuUneFois) {
+    Ouvrir();
+    Demarrer("combat");
+    Clic(600, 440);   // closes the results screen when it opens
+    Appel();
+    std::vector<int> ennemis;
+    for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) {
+        const Objet& o = TableObjets[static_cast<size_t>(n->valeur)];
+        if (o.famille == 0 && o.armee == 1) ennemis.push_back(n->valeur);
+    }
+    ASSERT_GE(ennemis.size(), 2u);
+    for (size_t i = 2; i < ennemis.size(); ++i) Objet__Mort(ennemis[i], 2);
+    Objet& mourant = TableObjets[static_cast<size_t>(ennemis[0])];
+    Objet& dernier = TableObjets[static_cast<size_t>(ennemis[1])];
+    dernier.gel = 100000;   // stands where it is, out of the fight
+    mourant.pointsDeVie = 0;
+    mourant.actif = 0;   // as its death's first pass leaves it
+    mourant.ordreSecondaire = 3;
+    mourant.animation = 18;
+    mourant.image = 0;
+    mourant.compteurEvenement = -1;
+    mourant.gel = 120;   // its death held for eight seconds
+    Appel();
+    ASSERT_EQ(EnnemisPasMorts(), 2);
+    Unites_Comptage();   // an event's recount meanwhile counts it too
+    EXPECT_EQ(NbUnitesEnnemies, 2);
+    // Twelve seconds of passes: two five-second recounts while it dies, one after.
+    for (int i = 0; i < 180 && !HasFailure(); ++i) {
+        Appel();
+        EXPECT_EQ(NbUnitesEnnemies, EnnemisPasMorts()) << "pass " << i;
+        EXPECT_EQ(ResultatBatailleCourant, -1) << "pass " << i;
+    }
+    EXPECT_EQ(mourant.mourant, 1);
+    EXPECT_EQ(NbUnitesEnnemies, 1);
+    ASSERT_EQ(dernier.mourant, 0);
+    Objet__Mort(dernier.indice, 2);
+    EXPECT_LE(JusquALaFin(5000), 2200u);
+    EXPECT_EQ(ResultatBatailleCourant, 1);
+    EXPECT_EQ(NbUnitesEnnemies, 0);
+}
+
 // An enemy in a defeat zone: with an event, only the event; without one, the defeat.
 TEST_F(FinBataille, UnEnnemiDansUneZoneDeDefaite) {
     Ouvrir();

@@ -3,7 +3,9 @@
 // menu again and quit.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "jeu_temporaire.h"
@@ -20,6 +22,7 @@ TEST(PartieProgramme, LExempleDuReadmeGagneUneEscarmoucheEtQuitte) {
     const std::string trace = jeu.Lire("p/stderr.txt");
     EXPECT_NE(trace.find("Conditions_Verification(): victoire, "), std::string::npos) << trace;
     EXPECT_NE(trace.find(", 0 ennemis"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Conditions_Verification(): debout, "), std::string::npos) << trace;
     EXPECT_EQ(trace.find("defaite"), std::string::npos) << trace;
     // Every step's frame was written, and the screens differ where they should.
     for (const char* nom : {"01-menu", "02-jouer", "03-preparation", "04-bataille", "05-ordre", "06-melee",
@@ -70,5 +73,54 @@ TEST(PartieProgramme, UneMissionSpecialeDepuisLeMenu) {
     EXPECT_NE(jeu.Lire("m/image.png"), jeu.Lire("m/requete.png"));
     EXPECT_NE(jeu.Lire("m/mission.png"), jeu.Lire("m/menu.png"));
 }
+
+}  // namespace
+
+namespace {
+
+// The same game with the battle's inputs shifted (every line from 15 s on): the fights go
+// otherwise, units die across the five-second recounts, and still the victory comes only once no
+// enemy stands (the units on their feet, walked in the object table at the decision), and the
+// counts kept by births and deaths equal each recount, never below 0.
+class PartieDecalee : public ::testing::TestWithParam<int> {};
+
+TEST_P(PartieDecalee, VictoireQuandPlusAucunEnnemiNeTient) {
+    std::istringstream source(LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts/partie.txt"));
+    std::string script, ligne;
+    while (std::getline(source, ligne)) {
+        long t = 0;
+        int lus = 0;
+        if (std::sscanf(ligne.c_str(), "%ld%n", &t, &lus) == 1 && t >= 15000)
+            ligne = std::to_string(t + GetParam()) + ligne.substr(static_cast<size_t>(lus));
+        script += ligne + "\n";
+    }
+    JeuTemporaire jeu;
+    ASSERT_EQ(jeu.Lancer(script, "d"), 0) << jeu.Lire("d/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const std::string trace = jeu.Lire("d/stderr.txt");
+    EXPECT_EQ(trace.find("defaite"), std::string::npos) << trace;
+    const size_t victoire = trace.find("Conditions_Verification(): victoire, ");
+    ASSERT_NE(victoire, std::string::npos) << trace;
+    int amis = -1, ennemis = -1;
+    const size_t debout = trace.find("Conditions_Verification(): debout, ", victoire);
+    ASSERT_NE(debout, std::string::npos) << trace;
+    ASSERT_EQ(std::sscanf(trace.c_str() + debout, "Conditions_Verification(): debout, %d amis, %d ennemis", &amis, &ennemis), 2);
+    EXPECT_GT(amis, 0) << trace;
+    EXPECT_EQ(ennemis, 0) << trace;
+    int recomptes = 0;
+    for (size_t p = trace.find("comptage, "); p != std::string::npos; p = trace.find("comptage, ", p + 1)) {
+        int a = 0, e = 0, ta = 0, te = 0;
+        ASSERT_EQ(std::sscanf(trace.c_str() + p, "comptage, %d amis, %d ennemis (tenus %d, %d)", &a, &e, &ta, &te), 4);
+        EXPECT_GE(ta, 0);
+        EXPECT_GE(te, 0);
+        EXPECT_EQ(ta, a) << trace.substr(p, 80);
+        EXPECT_EQ(te, e) << trace.substr(p, 80);
+        ++recomptes;
+    }
+    EXPECT_GT(recomptes, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Decalages, PartieDecalee,
+                         ::testing::Values(100, 900, 1300, 1600, 2700, 2900, 3200, 3600, 4100, 4600));
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The README's siege (scripts/siege.txt), run headless on the sample game: the skirmish map Siege,
 // its west wall battered by the siege train until a piece falls into its ruin, the army through the
-// breach, the battle won, the menu again and quit.
+// breach, the walkway's archers shooting from their posts, the battle won, the menu again and quit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,11 +33,12 @@ TEST(SiegeProgramme, LesCatapultesOuvrentLaBrecheEtLaBatailleEstGagnee) {
     EXPECT_EQ(trace.find("defaite"), std::string::npos);
     // Every step's frame was written, and the wall's differ.
     for (const char* nom : {"01-menu", "02-preparation", "03-mur-entier", "04-mur-battu", "05-breche", "06-ruine",
-                            "07-breche-franchie", "08-cour", "09-bilan", "10-menu", "11-quitter"})
+                            "07-breche-franchie", "08-cour", "09-creneaux", "10-bilan", "11-menu", "12-quitter"})
         EXPECT_GT(jeu.Lire(std::string("s/") + nom + ".png").size(), 100u) << nom;
     EXPECT_NE(jeu.Lire("s/03-mur-entier.png"), jeu.Lire("s/05-breche.png"));
     EXPECT_NE(jeu.Lire("s/05-breche.png"), jeu.Lire("s/06-ruine.png"));
-    EXPECT_NE(jeu.Lire("s/08-cour.png"), jeu.Lire("s/09-bilan.png"));
+    EXPECT_NE(jeu.Lire("s/08-cour.png"), jeu.Lire("s/09-creneaux.png"));
+    EXPECT_NE(jeu.Lire("s/09-creneaux.png"), jeu.Lire("s/10-bilan.png"));
 }
 
 }  // namespace

@@ -265,6 +265,17 @@ TEST_F(Victoire, LesConsequencesSuiventLIssue) {
     EXPECT_EQ(OrJoueur, 900);
     EXPECT_EQ(DefectionsEnAttente[1], 1);
     EXPECT_EQ(AlliancesEnAttente[1], -1);
+
+    // A loss of 100 with 35 gold left takes the 35, not more.
+    SetUp();
+    OrJoueur = 35;
+    Victoires({Condition(0)});
+    Defaites({Condition(0)});
+    TableConsequencesDefaite[0] = Consequence{0, -1, 100, {}};
+    NbConsequencesDefaite = 1;
+    NbUnitesAmies = 0;
+    EXPECT_EQ(Test(), 0);
+    EXPECT_EQ(OrJoueur, 0);
 }
 
 // Rows of TableAttaque, armies 0..4, after each change of side of army a from `depart`.

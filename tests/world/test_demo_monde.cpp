@@ -118,9 +118,9 @@ void VerifierDistribution() {
                   Cas{150, "DECOR ROCHER", 2, 24}, Cas{200, "EMPIRE   CASERNE", 1, 5},
                   Cas{201, "EMPIRE   CASERNE RUINE", 2, 5}, Cas{305, "PORTE   CASERNE", 10, 5},
                   Cas{18, "CONVERTI", 0, 3}, Cas{307, "GENERATEUR", 11, 16}, Cas{308, "CADAVRE", 13, 17},
-                  Cas{411, "EMPIRE   PORTE FORT", 1, 25}, Cas{412, "EMPIRE   MUR CRENELE", 1, 25},
-                  Cas{416, "EMPIRE   CRENEAU", 20, 20}, Cas{417, "RUINE   MUR CRENELE", 2, 5},
-                  Cas{433, "EMPIRE   GRILLE", 26, 25}}) {
+                  Cas{411, "FORT   PORTE", 1, 25}, Cas{412, "FORT   MUR CRENELE", 1, 25},
+                  Cas{416, "FORT   CRENEAU", 20, 20}, Cas{417, "RUINE   MUR CRENELE", 2, 5},
+                  Cas{433, "FORT   GRILLE", 26, 25}}) {
         ASSERT_NE(NomsMaitres[c.numero], nullptr) << c.numero;
         EXPECT_STREQ(NomsMaitres[c.numero], c.nom);
         EXPECT_EQ(TableMaitres[c.numero].famille, c.famille) << c.numero;

@@ -224,6 +224,12 @@ TEST_F(Mort, CompteursGroupesEtCadavres) {
     Objet__Mort(parti, 2);
     EXPECT_EQ(Cadavres(), cadavres + 1);
 
+    // A count out of step (an army's side changed since) never goes below 0.
+    const int seul = ObjetNaissance(SOLDAT, 2, 68, 60, -1, 0);
+    NbUnitesEnnemies = 0;
+    Objet__Mort(seul, 2);
+    EXPECT_EQ(NbUnitesEnnemies, 0);
+
     // Unknown release type is fatal.
     const int bizarre = ObjetNaissance(SOLDAT, 2, 66, 60, -1, 0);
     EXPECT_THROW(Objet__Mort(bizarre, 7), FinProgramme);

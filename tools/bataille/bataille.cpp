@@ -5,7 +5,9 @@
 // scripts:
 //   passes N / armee A vivants N / armee A engages N / armee A pertes N / armee A tirs N / etat HASH /
 //   ms_par_passe p50 .. p99 .. max .. moyenne ..
-// and for the siege, before `etat`: fortifications detruites N / grille detruite 0|1 / breche 0|1.
+// and for the siege, before `etat`: fortifications detruites N / grille detruite 0|1 / breche 0|1 /
+// issue armee A passe N (the army left alone on the field and the pass it happened on) or
+// issue aucune.
 #include <algorithm>
 #include <array>
 #include <ctime>
@@ -42,6 +44,7 @@
 #include "scene/particules.h"
 #include "scene/particules_effets.h"
 #include "scene/plans.h"
+#include "shell/conditions.h"
 #include "shell/cycles.h"
 #include "shell/routeur.h"
 #include "shell/scenario.h"
@@ -180,6 +183,7 @@ void Breche() {
 // them wait, until a piece of the fort has fallen: then they are all sent at the yard. Army 1 is a
 // computer player.
 std::vector<int> Assaillants;
+std::vector<int> Engins;   // the siege train's groups
 
 int Compagnie(int maitre, int armee, int x, int y, int colonnes, int lignes, int direction) {
     const int gi = Groupe___Creation(maitre, armee, x, y, colonnes, lignes, direction);
@@ -194,15 +198,60 @@ void Siege() {
     Compagnie(MAITRE_SOLDAT, 1, 70, 58, 4, 3, 4);
     Assaillants = {Compagnie(MAITRE_SOLDAT, 0, 14, 50, 5, 4, 2), Compagnie(MAITRE_SOLDAT, 0, 14, 70, 5, 4, 2),
                    Compagnie(MAITRE_ARCHER, 0, 18, 61, 4, 2, 2)};
+    Engins.clear();
+    for (const NoeudEntier* n = ListeGroupesActifs; n && n->suivant; n = n->suivant)
+        if (TableGroupes[static_cast<size_t>(n->valeur)].nbMembres > 0) {
+            const Objet& m = TableObjets[static_cast<size_t>(TableGroupes[static_cast<size_t>(n->valeur)].membres[0])];
+            if (m.armee == 0 && m.famille == 5) Engins.push_back(n->valeur);
+        }
 }
 
-// The assault, once the breach is open.
-void SiegeOrdres() {
+// A company of the assault, or an engine, still on the field: its slot in use by men or engines
+// of army 0.
+bool AssautDebout(int gi) {
+    if (!Groupe__Actif(gi) || TableGroupes[static_cast<size_t>(gi)].nbMembres < 1) return false;
+    const Objet& m = TableObjets[static_cast<size_t>(TableGroupes[static_cast<size_t>(gi)].membres[0])];
+    return m.armee == 0 && (m.famille == 0 || (m.famille == 5 && m.vitesse > 0));
+}
+
+// The assault, once the breach is open; then, every 50 passes, as a player would, each company
+// and each engine left idle (its path walked, none of its men fighting) is sent at the nearest
+// enemy on its feet, by the order of a right click on him.
+void SiegeOrdres(int passe) {
     static bool assaut = false;
-    if (assaut || !BrecheOuverte) return;
-    assaut = true;
-    for (const int g : Assaillants)
-        if (TableGroupes[static_cast<size_t>(g)].nbMembres > 0) Groupe__OrdreAttaque(g, 60, 60, 0, 1);
+    if (!assaut) {
+        if (!BrecheOuverte) return;
+        assaut = true;
+        for (const int g : Assaillants)
+            if (TableGroupes[static_cast<size_t>(g)].nbMembres > 0) Groupe__OrdreAttaque(g, 60, 60, 0, 1);
+        return;
+    }
+    if (passe % 50 != 0) return;
+    std::vector<int> groupes = Assaillants;
+    groupes.insert(groupes.end(), Engins.begin(), Engins.end());
+    for (const int gi : groupes) {
+        if (!AssautDebout(gi)) continue;
+        const ::Groupe& g = TableGroupes[static_cast<size_t>(gi)];
+        if (g.pointCourant < g.nbPointsTrajet) continue;
+        bool combat = false;
+        for (int i = 0; i < g.nbMembres; ++i) {
+            const Objet& m = TableObjets[static_cast<size_t>(g.membres[i])];
+            combat = combat || m.cible != -1 || m.ordreSecondaire == 1;
+        }
+        if (combat) continue;
+        const Objet& chef = TableObjets[static_cast<size_t>(g.membres[0])];
+        int proche = 0;
+        long long meilleure = -1;
+        for (int o = 1; o < NOMBRE_OBJETS; ++o) {
+            const Objet& u = TableObjets[static_cast<size_t>(o)];
+            if (u.armee < 1 || u.armee > 5 || !TableAttaque[0][static_cast<size_t>(u.armee)] || u.actif != 1 ||
+                u.groupe < 1 || u.famille != 0 || !Objet__EnVie(u))
+                continue;
+            const long long d = 1LL * (u.x - chef.x) * (u.x - chef.x) + 1LL * (u.y - chef.y) * (u.y - chef.y);
+            if (meilleure < 0 || d < meilleure) meilleure = d, proche = o;
+        }
+        if (proche) Groupe__OrdreAttaque(gi, TableObjets[static_cast<size_t>(proche)].x, TableObjets[static_cast<size_t>(proche)].y, 0, 0);
+    }
 }
 
 // The fort's pieces that can fall (buildings of class FORTIFICATION with a death picture), and
@@ -535,9 +584,11 @@ int main(int argc, char** argv) {
     IAActive = 1;
     TricheIAJoueur = siege ? 0 : 1;   // every army is a computer player here, but the siege's attacker
 
+    int passe = 0;
+    int issueArmee = -1, issuePasse = -1;
     for (int i = 0; i < opt.echauffement; ++i) {
         Passe();
-        if (siege) SiegeOrdres();
+        if (siege) SiegeOrdres(passe++);
         if (opt.empreinteImage) AjouteImage();
     }
     if (opt.vueChargee) VueChargee();
@@ -547,7 +598,14 @@ int main(int argc, char** argv) {
         const double t0 = MsCpu();
         Passe();
         ms.push_back(MsCpu() - t0);
-        if (siege) SiegeOrdres();
+        if (siege) {
+            SiegeOrdres(passe++);
+            // The first pass on which one army alone has units on the field.
+            if (issueArmee < 0 && i % 10 == 9) {
+                const std::array<int, 6> v = Vivants();
+                if (v[0] == 0 || v[1] == 0) issueArmee = v[0] == 0 ? 1 : 0, issuePasse = i + 1;
+            }
+        }
         if (opt.empreinteImage) AjouteImage();
     }
 
@@ -568,6 +626,8 @@ int main(int argc, char** argv) {
         std::printf("fortifications detruites %d\n", piecesDepart - PiecesDebout());
         std::printf("grille detruite %d\n", GrilleDebout() ? 0 : 1);
         std::printf("breche %d\n", BrecheOuverte);
+        if (issueArmee < 0) std::printf("issue aucune\n");
+        else std::printf("issue armee %d passe %d\n", issueArmee, issuePasse);
     }
     std::printf("etat %016llx\n", static_cast<unsigned long long>(Etat()));
     if (opt.empreinteImage) std::printf("image %016llx\n", static_cast<unsigned long long>(EmpreinteImages));
