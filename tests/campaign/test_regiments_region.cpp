@@ -84,28 +84,34 @@ TEST(LecteurRegimentRegion, LitLesValeursEtCoupeLesNomsLongs) {
     EXPECT_STREQ(r.nom, "");
 }
 
+// A line of the sample file replaced, and the refusal the reader gives for it.
+struct CasRefus {
+    const char* avant;
+    const char* apres;
+    const char* message;
+};
+
+void AttendreRefus(const std::string& bon, const CasRefus& c) {
+    SCOPED_TRACE(c.apres);
+    std::string texte = bon;
+    texte.replace(texte.find(c.avant), std::strlen(c.avant), c.apres);
+    RegimentRegion r{};
+    bool lu = true;
+    EXPECT_EQ(Lire(texte, &r, &lu), c.message);
+    EXPECT_FALSE(lu);
+}
+
 TEST(LecteurRegimentRegion, UneLigneFausseNommeSaCle) {
     const std::string bon = Fichier("R");
-    struct Cas {
-        const char* avant;
-        const char* apres;
-        const char* message;
-    };
-    for (const Cas& c : {Cas{"Regiment__mort 0", "Regiment__mort x", "Format non respecté (Regiment__mort ...)"},
-                         Cas{"Regiment__nom =", "Regiment__nom ", "Format non respecté (Regiment__nom =)"},
-                         Cas{"Regiment__pointsAction 4", "Regiment__points 4", "Format non respecté (Regiment__pointsAction ...)"},
-                         Cas{"Regiment__foret 2 8", "Regiment__foret 2", "Format non respecté (Regiment__foret ...)"},
-                         Cas{"Regiment__riviere -1 6", "Regiment__riviere -1 6 3", "Format non respecté (Regiment__riviere ...)"},
-                         Cas{"Regiment__rompre 1 0 1 0 1 0", "Regiment__rompre 1 0 1 0 1", "Format non respecté (Regiment__rompre ...)"},
-                         Cas{"Regiment__defense", "Regiment__defence", "Format non respecté (Regiment__defense ...)"},
-                         Cas{"Regiment__leader 5\n", "", "Format non respecté (Regiment__leader ...)"}}) {
-        SCOPED_TRACE(c.avant);
-        std::string texte = bon;
-        texte.replace(texte.find(c.avant), std::strlen(c.avant), c.apres);
-        RegimentRegion r{};
-        bool lu = true;
-        EXPECT_EQ(Lire(texte, &r, &lu), c.message);
-        EXPECT_FALSE(lu);
+    for (const CasRefus& c : {CasRefus{"Regiment__mort 0", "Regiment__mort x", "Format non respecté (Regiment__mort ...)"},
+                              CasRefus{"Regiment__nom =", "Regiment__nom ", "Format non respecté (Regiment__nom =)"},
+                              CasRefus{"Regiment__pointsAction 4", "Regiment__points 4", "Format non respecté (Regiment__pointsAction ...)"},
+                              CasRefus{"Regiment__foret 2 8", "Regiment__foret 2", "Format non respecté (Regiment__foret ...)"},
+                              CasRefus{"Regiment__riviere -1 6", "Regiment__riviere -1 6 3", "Format non respecté (Regiment__riviere ...)"},
+                              CasRefus{"Regiment__rompre 1 0 1 0 1 0", "Regiment__rompre 1 0 1 0 1", "Format non respecté (Regiment__rompre ...)"},
+                              CasRefus{"Regiment__defense", "Regiment__defence", "Format non respecté (Regiment__defense ...)"},
+                              CasRefus{"Regiment__leader 5\n", "", "Format non respecté (Regiment__leader ...)"}}) {
+        AttendreRefus(bon, c);
     }
 }
 
@@ -115,36 +121,25 @@ TEST(LecteurRegimentRegion, UneLigneFausseNommeSaCle) {
 // froze the company or let it cross its whole path in one turn.
 TEST(LecteurRegimentRegion, UneValeurHorsLimitesEstRefusee) {
     const std::string bon = Fichier("R");
-    struct Cas {
-        const char* avant;
-        const char* apres;
-        const char* message;
-    };
-    for (const Cas& c :
-         {Cas{"Regiment__plaine 1 7", "Regiment__plaine 2147483647 2147483647",
-              "Valeur hors limites : Regiment__plaine 2147483647 (de -1 à 100)"},
-          Cas{"Regiment__plaine 1 7", "Regiment__plaine 0 0",
-              "Valeur hors limites : Regiment__plaine 0 0 (un terrain ne se traverse pas sans points ni tours)"},
-          Cas{"Regiment__foret 2 8", "Regiment__foret -2 8", "Valeur hors limites : Regiment__foret -2 (de -1 à 100)"},
-          Cas{"Regiment__riviere -1 6", "Regiment__riviere 3 -7", "Valeur hors limites : Regiment__riviere -7 (de -1 à 100)"},
-          Cas{"Regiment__pointsAction 4", "Regiment__pointsAction 2147483647",
-              "Valeur hors limites : Regiment__pointsAction 2147483647 (de 1 à 99)"},
-          Cas{"Regiment__pointsAction 4", "Regiment__pointsAction 0", "Valeur hors limites : Regiment__pointsAction 0 (de 1 à 99)"},
-          Cas{"Regiment__pointsAction 4", "Regiment__pointsAction -3", "Valeur hors limites : Regiment__pointsAction -3 (de 1 à 99)"},
-          Cas{"Regiment__marcheForcee 2 1", "Regiment__marcheForcee 2147483647 1",
-              "Valeur hors limites : Regiment__marcheForcee 2147483647 (de -1 à 100)"},
-          Cas{"Regiment__defense 1 0 1 0 1 0", "Regiment__defense 1 0 1 0 1 -9",
-              "Valeur hors limites : Regiment__defense -9 (de -1 à 100)"},
-          Cas{"Regiment__siegeSeul 0", "Regiment__siegeSeul 5", "Valeur hors limites : Regiment__siegeSeul 5 (de 0 à 1)"},
-          Cas{"Regiment__leader 5", "Regiment__leader 600", "Valeur hors limites : Regiment__leader 600 (de -1 à 599)"},
-          Cas{"Regiment__leader 5", "Regiment__leader -2", "Valeur hors limites : Regiment__leader -2 (de -1 à 599)"}}) {
-        SCOPED_TRACE(c.apres);
-        std::string texte = bon;
-        texte.replace(texte.find(c.avant), std::strlen(c.avant), c.apres);
-        RegimentRegion r{};
-        bool lu = true;
-        EXPECT_EQ(Lire(texte, &r, &lu), c.message);
-        EXPECT_FALSE(lu);
+    for (const CasRefus& c :
+         {CasRefus{"Regiment__plaine 1 7", "Regiment__plaine 2147483647 2147483647",
+                   "Valeur hors limites : Regiment__plaine 2147483647 (de -1 à 100)"},
+          CasRefus{"Regiment__plaine 1 7", "Regiment__plaine 0 0",
+                   "Valeur hors limites : Regiment__plaine 0 0 (un terrain ne se traverse pas sans points ni tours)"},
+          CasRefus{"Regiment__foret 2 8", "Regiment__foret -2 8", "Valeur hors limites : Regiment__foret -2 (de -1 à 100)"},
+          CasRefus{"Regiment__riviere -1 6", "Regiment__riviere 3 -7", "Valeur hors limites : Regiment__riviere -7 (de -1 à 100)"},
+          CasRefus{"Regiment__pointsAction 4", "Regiment__pointsAction 2147483647",
+                   "Valeur hors limites : Regiment__pointsAction 2147483647 (de 1 à 99)"},
+          CasRefus{"Regiment__pointsAction 4", "Regiment__pointsAction 0", "Valeur hors limites : Regiment__pointsAction 0 (de 1 à 99)"},
+          CasRefus{"Regiment__pointsAction 4", "Regiment__pointsAction -3", "Valeur hors limites : Regiment__pointsAction -3 (de 1 à 99)"},
+          CasRefus{"Regiment__marcheForcee 2 1", "Regiment__marcheForcee 2147483647 1",
+                   "Valeur hors limites : Regiment__marcheForcee 2147483647 (de -1 à 100)"},
+          CasRefus{"Regiment__defense 1 0 1 0 1 0", "Regiment__defense 1 0 1 0 1 -9",
+                   "Valeur hors limites : Regiment__defense -9 (de -1 à 100)"},
+          CasRefus{"Regiment__siegeSeul 0", "Regiment__siegeSeul 5", "Valeur hors limites : Regiment__siegeSeul 5 (de 0 à 1)"},
+          CasRefus{"Regiment__leader 5", "Regiment__leader 600", "Valeur hors limites : Regiment__leader 600 (de -1 à 599)"},
+          CasRefus{"Regiment__leader 5", "Regiment__leader -2", "Valeur hors limites : Regiment__leader -2 (de -1 à 599)"}}) {
+        AttendreRefus(bon, c);
     }
     // The ends of each range, and a terrain costing turns only, are read.
     std::string texte = bon;
