@@ -40,7 +40,7 @@ TEST(FortTutorielProgramme, LaSortieContreLesEnginsGagneLaBatailleDuFort) {
     EXPECT_EQ(type, 5) << regiment;
     EXPECT_GE(sante, 1);
     EXPECT_LE(sante, santeMaximum);
-    for (const char* c : {"04-astuce", "05-porte-ouverte", "06-sortie", "08-baliste", "11-bilan", "12-carte"})
+    for (const char* c : {"04-astuce", "05-porte-ouverte", "06-sortie", "09-baliste", "11-bilan", "12-carte"})
         EXPECT_GT(jeu.Lire(std::string("f/") + c + ".png").size(), 100u) << c;
     EXPECT_NE(jeu.Lire("f/04-astuce.png"), jeu.Lire("f/05-porte-ouverte.png"));
     EXPECT_NE(jeu.Lire("f/11-bilan.png"), jeu.Lire("f/12-carte.png"));
