@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -298,6 +299,8 @@ void LireObjets(const char* fichier, const char* etiquette, bool decor) {
 void LireUnites(const char* fichier) {
     Section s(fichier, "[UNITES]");
     const int n = s.Nombre();
+    // The opponent's section for each code, looked up once a code (each look loads its catalogue).
+    std::map<int, int> sectionsAdversaire;
     for (int i = 0; i < n; ++i) {
         const int code = s.Entier(), x = s.Entier(), y = s.Entier();
         int d = s.Entier();
@@ -317,7 +320,12 @@ void LireUnites(const char* fichier) {
         };
         if (refusee(B_DIRECTION, d) || refusee(B_NIVEAU_SECTION, niveau)) continue;
         // On a skirmish map the opponent's own men (a garrison) are of the faction it plays.
-        const int section = ModeJeuCourant == 3 && armee == 1 ? Escarmouche__SectionAdversaire(code) : code;
+        int section = code;
+        if (ModeJeuCourant == 3 && armee == 1) {
+            auto [it, nouveau] = sectionsAdversaire.try_emplace(code, code);
+            if (nouveau) it->second = Escarmouche__SectionAdversaire(code);
+            section = it->second;
+        }
         ImportationSectionEditeur(section, niveau, x, y, d, static_cast<int>(armee));
     }
 }
