@@ -78,7 +78,7 @@ namespace {
 bool ArmeePerdue() {
     if (CampagneCourante == 0) {
         Cinematique_Jouer("rvf\\Orv0001.rvs", 1, Ecran_AffichageRappel);
-        RequesterFichierSimple(864, "..\\texte\\generiques\\mort_o_tutorial.txt");
+        RequesterFichierSimple(Requester__GenreDuCamp(CampDuJoueur), "..\\texte\\generiques\\mort_o_tutorial.txt");
         return true;
     }
     RequesterFichierSimple(Requester__GenreDuCamp(CampDuJoueur), "..\\texte\\generiques\\armee_perdue.txt");

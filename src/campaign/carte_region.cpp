@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "campaign/armee.h"
+#include "campaign/chargement_armees.h"
 #include "campaign/formation.h"
 #include "campaign/lieux_uniques.h"
 #include "campaign/region.h"
@@ -20,6 +22,7 @@
 #include "foundation/polices.h"
 #include "foundation/texte.h"
 #include "foundation/tuiles.h"
+#include "platform/fichiers.h"
 #include "platform/texte.h"
 #include "scene/affichage.h"
 #include "scene/meteo.h"
@@ -387,11 +390,9 @@ void CarteRegion__Affichage() {
     if (PanneauRegionVisible && !FormationRegionOuverte) CarteRegion__Panneau();
     if (TexteRegionAffiche == 0) {
         TexteRegionAffiche = 1;
-        if (CampagneCourante != 0) {
-            char fichier[96];
-            std::snprintf(fichier, sizeof fichier, "..\\Texte\\Generiques\\Regions\\Region_%d.txt", Region__Courante());
-            RequesterFichier(Requester__GenreDuCamp(CampDuJoueur), fichier);
-        }
+        if (CampagneCourante != 0)
+            RequesterFichier(Requester__GenreDuCamp(CampDuJoueur),
+                             CarteRegion__TexteOuverture(CampagneCourante, Region__Courante()).c_str());
         for (int i = 0; i < NbTextesBataille && i < NOMBRE_CONDITIONS; ++i) {
             const TexteBataille& t = TableTextesBataille[static_cast<size_t>(i)];
             if (t.valeur != -1 && t.texte != nullptr) RequesterFichier(t.valeur, t.texte);
@@ -421,6 +422,26 @@ void CarteRegion__Objets(int colonne, int rangee) {
     }
 }
 
+std::string CarteRegion__TexteOuverture(int32_t campagne, int32_t region) {
+    const std::string propre =
+        std::string("..\\Texte\\") + Campagne__Dossier(campagne) + "\\Region_" + std::to_string(region) + ".txt";
+    if (campagne > 0 && Fichier_Existe(propre.c_str())) return propre;
+    return "..\\Texte\\Generiques\\Regions\\Region_" + std::to_string(region) + ".txt";
+}
+
+int CarteRegion__PositionBulle(int x, int y, const char* texte) {
+    // The bubble of InfoBulle: n middle pieces of 32 pixels for the text, an end of 32 on each
+    // side; it stands from 16 pixels above y to 4 below.
+    const int n = (Texte__Largeur20(0, 0, 0, 0, 0, 0, texte ? texte : "") + 4) / 32;
+    const int demi = n > 0 ? (n - 1) * 16 + 32 : 32;
+    if (y < 16) y += 16;
+    // The gold plaque (PanneauInfo__Affichage): 104 x 28 from (width - 120, 27); drawn over the
+    // labels, so a label keeps to its left.
+    const int plaqueGauche = LargeurEcran - 120, plaqueHaut = 27, plaqueBas = 55;
+    if (y - 16 < plaqueBas && y + 4 > plaqueHaut && x + demi > plaqueGauche - 2) x = plaqueGauche - 2 - demi;
+    return x;
+}
+
 void CarteRegion__Bulles() {
     const CarteRegion* c = CarteRegionCourante;
     if (c == nullptr || FormationRegionOuverte) return;
@@ -428,11 +449,14 @@ void CarteRegion__Bulles() {
     const int sx = CurseurCaseX * 24 + 20, sy = CurseurCaseY * 24;
     for (int i = 0; c->lieuxUniques && i < c->nbLieuxUniques; ++i) {
         const LieuUnique& l = c->lieuxUniques[i];
-        if (l.lock != 2 && l.visite != 3 && l.x == mx && l.y == my) InfoBulle(sx, sy, l.nom);
+        if (l.lock != 2 && l.visite != 3 && l.x == mx && l.y == my) {
+            const std::string nom = LieuUnique__Nom(l);
+            InfoBulle(CarteRegion__PositionBulle(sx, sy, nom.c_str()), sy, nom.c_str());
+        }
     }
     const Objet* jeton = ObjetCase(mx, my, FAMILLE_REGIMENT);
     if (const RegimentRegion* r = RegimentDe(jeton)) {
-        InfoBulle(sx, sy, r->nom);
+        InfoBulle(CarteRegion__PositionBulle(sx, sy, r->nom), sy, r->nom);
         if (CampagneCourante == 0) return;
         // Outside the tutorial, the regiment's formation beside its name, away from the mouse.
         Formation__armeeRegion();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct RegimentRegion;
 
@@ -46,8 +47,15 @@ void Regiments__Saisie();
 void Regiments__OuvrirPlacement();
 void Regiments__BasculerCote(int cote);
 void Regiment__AfficherNom(int cote);
-// The hover labels of the region map: the site and the regiment under the mouse.
+// The opening text of a campaign's region: the campaign's own ("..\Texte\<campaign>\Region_<n>.txt",
+// for a region two campaigns share, the land of each under its own name), else the region's
+// ("..\Texte\Generiques\Regions\Region_<n>.txt").
+std::string CarteRegion__TexteOuverture(int32_t campagne, int32_t region);
+// The hover labels of the region map: the site (by its own name) and the regiment under the mouse.
 void CarteRegion__Bulles();
+// Where a hover label of that text asked at (x, y) stands across: x, or left of it so that its
+// bubble keeps clear of the gold plaque at the top right.
+int CarteRegion__PositionBulle(int x, int y, const char* texte);
 // The campaign map after a region won: the faction's flags fade in until a click (or quit).
 void Campagne__CarteEmpire();
 // Milliseconds between two frames of the campaign map.

@@ -158,6 +158,15 @@ void LieuxUniques__Ecrire(FILE* f, const LieuUnique* lieux, int32_t nombre, int3
     std::fprintf(f, "Rep :%d %d\n", repereX, repereY);
 }
 
+std::string LieuUnique__Nom(const LieuUnique& l) {
+    std::string nom(l.texte, strnlen(l.texte, sizeof l.texte));
+    nom = nom.substr(0, nom.find(','));
+    if (!nom.empty() && nom.back() == '.') nom.pop_back();
+    while (!nom.empty() && nom.back() == ' ') nom.pop_back();
+    if (nom.find_first_not_of(' ') == std::string::npos) return std::string(l.nom, strnlen(l.nom, sizeof l.nom));
+    return nom;
+}
+
 void InitLieuxUniques(const char* fichier) {
     FILE* f = Fichier_Ouvrir(fichier, "rt");
     if (f == nullptr) Erreur_Fatale(OU_LIRE, "ou est : %s", fichier);

@@ -24,6 +24,11 @@ void LieuxUniques__Ecrire(FILE* f, const LieuUnique* lieux, int32_t nombre, int3
 // The view origin as the region map can show it: in 0..26 x 0..20 and even.
 void Region__BornerRepere(int32_t* x, int32_t* y);
 
+// The name a site shows on the region map: its text up to its first comma ("Le village de
+// Corbeval, blotti sous son gibet." gives "Le village de Corbeval"); a text without one is the name
+// whole, less its closing full stop; a site without text shows its "Nom".
+std::string LieuUnique__Nom(const LieuUnique& l);
+
 // Reads the file into the current region's sites and sets the view origin; fatal when missing
 // or malformed.
 void InitLieuxUniques(const char* fichier);

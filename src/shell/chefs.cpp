@@ -317,7 +317,8 @@ void MortChef() {
         EtatFinPartie = 2;
         Cinematique_Jouer("rvf\\Orv0001.rvs", 1, Ecran_AffichageRappel);
         if (EcranTampon) std::fill(EcranTampon, EcranTampon + static_cast<size_t>(LargeurEcran) * static_cast<size_t>(HauteurEcran), uint16_t{0});
-        RequesterFichierSimple(864, "..\\Texte\\Generiques\\Mort_O_Region.txt");
+        // Told by a speaker of the player's faction.
+        RequesterFichierSimple(Requester__GenreDuCamp(CampDuJoueur), "..\\Texte\\Generiques\\Mort_O_Region.txt");
         return;
     }
     for (const Chef& chef : TableChefs) {

@@ -26,6 +26,7 @@
 #include "shell/curseur.h"
 #include "shell/images.h"
 #include "shell/missions.h"
+#include "shell/orateurs.h"
 #include "shell/routeur.h"
 #include "shell/trame.h"
 #include "shell/victoire.h"
@@ -224,6 +225,16 @@ constexpr Orateur Orateurs[] = {
     {928, 135},
 };
 
+// The speaker's name centred on the plate, as "- name -" where that fits its width, else bare.
+void Plaque(const std::string& nom, int centre, int y) {
+    if (nom.empty() || EcranDC == nullptr) return;
+    constexpr int LARGEUR_PLAQUE = 146;
+    std::string titre = "- " + nom + " -";
+    if (LargeurTexte(titre.c_str()) > LARGEUR_PLAQUE) titre = nom;
+    Texte__Couleur(COULEUR_TEXTE);
+    Texte_Dessiner(EcranDC, centre - LargeurTexte(titre.c_str()) / 2, y, titre.c_str(), -1);
+}
+
 // The box's own loop; the background is what the screen holds when it is called.
 int Boite(int genre, const char* texte, bool bataille) {
     const uint32_t debut = Temps_Ticks();
@@ -242,18 +253,13 @@ int Boite(int genre, const char* texte, bool bataille) {
     const int cx = (LargeurEcran - 453) / 2 + 229, cy = (HauteurEcran - 314) / 2 + 157;
     const int gauche = cx - 56, haut = cy - 123, largeur = 250, hauteur = 200 - d * 3 * h;
 
-    // Title and voice of the speaker.
-    const int maitre = Requester__MaitreOrateur(genre);
+    // The speaker's portrait, his name on the plate below it, and his voice.
+    const int orateur = Orateur__Genre(genre);
+    const int maitre = Requester__MaitreOrateur(orateur);
     Sprite__Affiche(OBJET_BOITE, cx, cy, 0);
-    Sprite__Affiche(static_cast<int16_t>(genre), cx - 130, cy - 18, 0);
+    Sprite__Affiche(static_cast<int16_t>(orateur), cx - 130, cy - 18, 0);
     if (maitre >= 0 && maitre < NOMBRE_TYPES_MAITRES) {
-        const char* nom = NomsMaitres[static_cast<size_t>(maitre)];
-        if (nom != nullptr) {
-            char titre[160];
-            std::snprintf(titre, sizeof titre, "- %s -", nom);
-            Texte__Couleur(COULEUR_TEXTE);
-            if (EcranDC) Texte_Dessiner(EcranDC, gauche - 138 + (128 - LargeurTexte(titre)) / 2, cy + 87, titre, -1);
-        }
+        Plaque(Orateur__Nom(maitre), gauche - 138 + 64, cy + 87);
         const int32_t voix = VoixSelection[static_cast<size_t>(maitre)][static_cast<size_t>(Hasard_Visuel() % 4)];
         if (voix > 0) Son__Joue(voix);
     }

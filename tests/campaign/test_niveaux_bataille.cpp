@@ -204,3 +204,33 @@ TEST_F(NiveauxBataille, LaFermePorteLeMessager) {
     Evenements__Liberation();
     EXPECT_EQ(Rapport(), "");
 }
+
+// A farm is held by the campaign's enemy, the faction of its enemy regiments: its defenders are
+// that faction's archers, in that faction's colours, never the player's (the Empire's player meets
+// the Lumiere's archers, the Lumiere's player the Justice's).
+TEST_F(NiveauxBataille, LaFermeEstDefendueParLeCampQuiLaTient) {
+    const char* const dossiers[5] = {"Tutorial", "Morvane", "Justice", "Empire", "Lumiere"};
+    // The archers' master of each faction (0 Empire, 1 Justice, 2 Lumiere, 3 Morvane), each
+    // campaign's faction and the faction that holds its farm.
+    constexpr int ARCHERS[4] = {13, 21, 28, 43};
+    constexpr int CAMPS[5] = {1, 3, 1, 0, 2}, TENANTS[5] = {2, 2, 2, 2, 1};
+    for (int c = 0; c < 5; ++c) {
+        SCOPED_TRACE(dossiers[c]);
+        const std::string region = "Region" + std::to_string(Campagne__Region(c, 0));
+        fs::create_directories(arbre.Racine() / "Campagnes" / dossiers[c]);
+        fs::copy(fs::path(MORVANE_JEU_DIR) / "Campagnes" / dossiers[c] / region, arbre.Racine() / "Campagnes" / dossiers[c] / region,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(Creer(("..\\Campagnes\\" + std::string(dossiers[c]) + "\\" + region + "\\Ferme.mv").c_str())) << Rapport();
+        std::set<int> maitres;
+        for (const Objet& o : TableObjets)
+            if (o.noeudListe != nullptr && o.armee == 1) maitres.insert(o.typeMaitre);
+        EXPECT_EQ(maitres, std::set<int>{ARCHERS[TENANTS[c]]});
+        const Objet& tenant = TableMaitres[static_cast<size_t>(ARCHERS[TENANTS[c]])];
+        const Objet& joueur = TableMaitres[static_cast<size_t>(ARCHERS[CAMPS[c]])];
+        EXPECT_NE(std::string(tenant.couleur, 3), std::string(joueur.couleur, 3));
+        Region__Quitte();
+        ModeSceneCourant = 2;
+        MorvaneCode = 3;
+    }
+    EXPECT_EQ(Rapport(), "");
+}

@@ -327,7 +327,7 @@ bool FabriquerNiveaux(const std::string& racine) {
 
 }  // namespace
 
-std::string Niveaux__Lieu(const std::string& nom) {
+std::string Niveaux__Lieu(const std::string& nom, const DefenseursLieu& defenseurs) {
     const uint32_t graine = GraineNom(nom);
     Niveau n = nom == "Chateau"     ? Fabriquer(Genre::Collines, 1, graine)
                : nom == "Cimetiere" ? Fabriquer(Genre::Foret, -1, graine)
@@ -335,19 +335,19 @@ std::string Niveaux__Lieu(const std::string& nom) {
                                     : Fabriquer(Genre::Plaine, -1, graine);
     // The defenders a few cells east of the centre, where the regiments arrive: a few archers
     // (army 2 of the file), with soldiers at the castle, where the player has a siege train.
-    n.unites.push_back({CODE_ARCHER, 72, 62, 6, 2, 0, 1});
+    n.unites.push_back({defenseurs.archers, 72, 62, 6, 2, 0, 1});
     if (nom == "Chateau") {
-        n.unites.push_back({CODE_SOLDAT, 70, 50, 4, 2, 0, 2});
+        n.unites.push_back({defenseurs.soldats, 70, 50, 4, 2, 0, 2});
         TrainDeSiege(n, 1);
     }
     return Texte(n);
 }
 
-std::string Niveaux__ConditionsLieu(const std::string& nom) {
+std::string Niveaux__ConditionsLieu(const std::string& nom, const std::string& messager, int genreMessager) {
     // The castle is the enemy's, buildings and portcullis. Freeing the farm brings a messenger who
     // grants a company of soldiers for the next battle at a site.
     if (nom == "Chateau") return Conditions(nom.c_str(), 300, 0, 1);
-    if (nom == "Ferme") return Conditions(nom.c_str(), 300, 0, -1, "REQUESTER ..\\Texte\\Generiques\\MessagerFerme.txt 828");
+    if (nom == "Ferme") return Conditions(nom.c_str(), 300, 0, -1, "REQUESTER " + messager + " " + std::to_string(genreMessager));
     return Conditions(nom.c_str(), 300);
 }
 

@@ -44,20 +44,29 @@ const char* const DOSSIERS[5] = {"Tutorial", "Morvane", "Justice", "Empire", "Lu
 // The speaker of each campaign's texts: a requester kind of its faction (the tutorial's is the
 // Justice's), the one the game gives the region openings (Requester__GenreDuCamp).
 constexpr int MESSAGERS[5] = {857, 925, 857, 924, 874};
-// Each campaign's own sites, by the texts that name them: farm, village, cemetery, castle.
+// Who brings the news of a farm freed: a soldier of the campaign's faction (the Justice's paladin,
+// the Morvane's orc, the Empire's soldier, the Lumiere's guard).
+constexpr int MESSAGERS_FERME[5] = {873, 872, 873, 863, 874};
+// The sites are held by the campaign's enemy, the faction of its enemy regiments (the Lumiere, or
+// the Justice in the Lumiere's own campaign): their defenders are that faction's archers and
+// soldiers (section codes).
+const char* CampEnnemi(int campagne) { return campagne == 4 ? "Justice" : "Lumiere"; }
+DefenseursLieu Defenseurs(int campagne) { return campagne == 4 ? DefenseursLieu{21, 23} : DefenseursLieu{28, 34}; }
+// Each campaign's own sites, by the texts that name them (the name up to the comma, which the
+// region map shows on the site): farm, village, cemetery, castle.
 struct TextesLieux {
     const char *ferme, *village, *cimetiere, *chateau;
 };
 const TextesLieux TEXTES_LIEUX[5] = {
-    {"La ferme des Aubiers, où les paysans attendent de l'aide.", "Le village de Brumeval et son vieux puits.",
-     "Un cimetière que nul n'ose plus traverser la nuit.", "Le château du seigneur de la région."},
+    {"La ferme des Aubiers, où les paysans attendent de l'aide.", "Le village de Brumeval, autour de son vieux puits.",
+     "Le cimetière de la Combe, que nul n'ose plus traverser la nuit.", "Le château de Brumeval, où siège le seigneur du val."},
     {"La ferme des Ronces-Noires, où les serfs attendent un maître.", "Le village de Corbeval, blotti sous son gibet.",
      "Le cimetière des Pendus, où les morts ne dorment guère.", "Le château de Malrepos, qui refuse de plier le genou."},
-    {"La ferme de Clairefont, où les paysans attendent la justice.", "Le village de Saint-Aubin et sa chapelle de pierre.",
+    {"La ferme de Clairefont, où les paysans attendent la justice.", "Le village de Saint-Aubin, autour de sa chapelle de pierre.",
      "Le cimetière de l'Abbaye, que nul n'ose plus traverser la nuit.", "Le château de Hautmont, où siège un seigneur félon."},
-    {"La ferme des Quatre-Chênes, où les colons attendent l'armée.", "Le village de Hautbourg et son relais de poste.",
+    {"La ferme des Quatre-Chênes, où les colons attendent l'armée.", "Le village de Hautbourg, avec son relais de poste.",
      "Le cimetière des Légions, où reposent les vétérans.", "Le château de Valdor, aux mains d'un gouverneur rebelle."},
-    {"La ferme des Blés-d'Or, où les paysans attendent la lumière.", "Le village de Solenval et sa fontaine claire.",
+    {"La ferme des Blés-d'Or, où les paysans attendent la lumière.", "Le village de Solenval, près de sa fontaine claire.",
      "Le cimetière des Ombres, que nul n'ose plus traverser la nuit.", "Le château de Sombreval, où règne un seigneur noir."},
 };
 // The seed of each region number (1..9): the same region has the same land in every campaign.
@@ -202,7 +211,7 @@ std::vector<Ennemi> Ennemis(const Description& d) {
 }
 
 std::string FichierEnnemis(const std::vector<Ennemi>& ennemis, int campagne) {
-    const char* camp = campagne == 4 ? "Justice" : "Lumiere";
+    const char* camp = CampEnnemi(campagne);
     std::ostringstream s;
     s << "REGIMENTSNMI\nNombre de regiments ennemi : " << ennemis.size() << '\n';
     for (size_t i = 0; i < ennemis.size(); ++i) {
@@ -244,12 +253,8 @@ std::string ConditionsRegion(const fs::path& racine, bool tutoriel) {
 
 // A site's conditions; a faction campaign's farm sends its own messenger, who names that farm.
 std::string ConditionsLieu(const std::string& nom, int campagne) {
-    std::string texte = Niveaux__ConditionsLieu(nom);
-    const std::string generique = "..\\Texte\\Generiques\\MessagerFerme.txt";
-    const size_t p = texte.find(generique);
-    if (campagne != 0 && p != std::string::npos)
-        texte.replace(p, generique.size(), std::string("..\\Texte\\") + DOSSIERS[campagne] + "\\MessagerFerme.txt");
-    return texte;
+    const std::string messager = std::string("..\\Texte\\") + (campagne == 0 ? "Generiques" : DOSSIERS[campagne]) + "\\MessagerFerme.txt";
+    return Niveaux__ConditionsLieu(nom, messager, MESSAGERS_FERME[campagne]);
 }
 
 // ---- Pictures ----
@@ -566,7 +571,7 @@ bool FabriquerRegions(const std::string& racine) {
         // Each site with a battle of its own has its level.
         for (const Site& s : d.sites)
             if (s.lock != 2) {
-                ok &= Ecrire(region / (std::string(s.nom) + ".mv"), Niveaux__Lieu(s.nom));
+                ok &= Ecrire(region / (std::string(s.nom) + ".mv"), Niveaux__Lieu(s.nom, Defenseurs(d.campagne)));
                 ok &= Ecrire(region / (std::string(s.nom) + ".VBat"), ConditionsLieu(s.nom, d.campagne));
             }
         ok &= Ecrire(r / "Texte" / DOSSIERS[d.campagne] / ("Region" + std::to_string(d.numero)) / "Uniques.txt", FichierLieux(d.sites, d.campagne));
