@@ -225,14 +225,17 @@ constexpr Orateur Orateurs[] = {
     {928, 135},
 };
 
-// The speaker's name centred on the plate, as "- name -" where that fits its width, else bare.
+// The speaker's name centred on the plate, as "- name -" where that fits its width, else bare,
+// and in the smaller font when even that does not fit.
 void Plaque(const std::string& nom, int centre, int y) {
     if (nom.empty() || EcranDC == nullptr) return;
     constexpr int LARGEUR_PLAQUE = 146;
     std::string titre = "- " + nom + " -";
     if (LargeurTexte(titre.c_str()) > LARGEUR_PLAQUE) titre = nom;
+    PoliceSysteme* avant = LargeurTexte(titre.c_str()) > LARGEUR_PLAQUE ? ContexteTexte_ChoisirPolice(EcranDC, Police12) : nullptr;
     Texte__Couleur(COULEUR_TEXTE);
     Texte_Dessiner(EcranDC, centre - LargeurTexte(titre.c_str()) / 2, y, titre.c_str(), -1);
+    if (avant) ContexteTexte_ChoisirPolice(EcranDC, avant);
 }
 
 // The box's own loop; the background is what the screen holds when it is called.

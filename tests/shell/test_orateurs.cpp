@@ -188,8 +188,14 @@ TEST_F(Orateurs, LaBoiteMontreLeVisageEtLeNomDeLOrateur) {
         return v;
     };
     std::set<std::vector<uint16_t>> visages;
-    for (int genre : {924, 863, 857, 873, 850, 874, 925, 872, 865}) {
+    // The sample's speakers, then a name too wide for the plate in the box's font.
+    for (int genre : {924, 863, 857, 873, 850, 874, 925, 872, 865, 0}) {
         SCOPED_TRACE(genre);
+        if (genre == 0) {
+            const std::string fiche = arbre.Lire("maitres/fiche_magicien.txt");
+            arbre.Ecrire("maitres/fiche_magicien.txt", Remplacer(fiche, "NOM Mage_de_bataille", "NOM Mage_de_bataille_imp\xE9rial"));
+            genre = 924;
+        }
         const std::vector<uint16_t> ecran = Boite(genre);
         visages.insert(visage(ecran));
         int dedans = 0, dehors = 0;
