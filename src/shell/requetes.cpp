@@ -232,7 +232,8 @@ void Plaque(const std::string& nom, int centre, int y) {
     constexpr int LARGEUR_PLAQUE = 146;
     std::string titre = "- " + nom + " -";
     if (LargeurTexte(titre.c_str()) > LARGEUR_PLAQUE) titre = nom;
-    PoliceSysteme* avant = LargeurTexte(titre.c_str()) > LARGEUR_PLAQUE ? ContexteTexte_ChoisirPolice(EcranDC, Police12) : nullptr;
+    PoliceSysteme* avant = nullptr;
+    if (LargeurTexte(titre.c_str()) > LARGEUR_PLAQUE) avant = ContexteTexte_ChoisirPolice(EcranDC, Police12);
     Texte__Couleur(COULEUR_TEXTE);
     Texte_Dessiner(EcranDC, centre - LargeurTexte(titre.c_str()) / 2, y, titre.c_str(), -1);
     if (avant) ContexteTexte_ChoisirPolice(EcranDC, avant);

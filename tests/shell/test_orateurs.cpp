@@ -184,7 +184,8 @@ TEST_F(Orateurs, LaBoiteMontreLeVisageEtLeNomDeLOrateur) {
     const auto visage = [&](const std::vector<uint16_t>& ecran) {
         std::vector<uint16_t> v;
         for (int y = nicheY; y < nicheY + 170; ++y)
-            for (int x = nicheX; x < nicheX + 130; ++x) v.push_back(ecran[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)]);
+            for (int x = nicheX; x < nicheX + 130; ++x)
+                v.push_back(ecran[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)]);
         return v;
     };
     std::set<std::vector<uint16_t>> visages;
@@ -193,7 +194,8 @@ TEST_F(Orateurs, LaBoiteMontreLeVisageEtLeNomDeLOrateur) {
         SCOPED_TRACE(genre);
         if (genre == 0) {
             const std::string fiche = arbre.Lire("maitres/fiche_magicien.txt");
-            arbre.Ecrire("maitres/fiche_magicien.txt", Remplacer(fiche, "NOM Mage_de_bataille", "NOM Mage_de_bataille_imp\xE9rial"));
+            arbre.Ecrire("maitres/fiche_magicien.txt",
+                         Remplacer(fiche, "NOM Mage_de_bataille", "NOM Mage_de_bataille_imp\xE9rial"));
             genre = 924;
         }
         const std::vector<uint16_t> ecran = Boite(genre);

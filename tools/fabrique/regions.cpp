@@ -253,7 +253,8 @@ std::string ConditionsRegion(const fs::path& racine, bool tutoriel) {
 
 // A site's conditions; a faction campaign's farm sends its own messenger, who names that farm.
 std::string ConditionsLieu(const std::string& nom, int campagne) {
-    const std::string messager = std::string("..\\Texte\\") + (campagne == 0 ? "Generiques" : DOSSIERS[campagne]) + "\\MessagerFerme.txt";
+    const std::string dossier = campagne == 0 ? "Generiques" : DOSSIERS[campagne];
+    const std::string messager = "..\\Texte\\" + dossier + "\\MessagerFerme.txt";
     return Niveaux__ConditionsLieu(nom, messager, MESSAGERS_FERME[campagne]);
 }
 

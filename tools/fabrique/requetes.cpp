@@ -76,16 +76,22 @@ struct Visage {
 // A speaker's face, lit from the upper left, 130 x 170 like the niche of the requester's box.
 ImageBlitter PortraitDe(const Visage& v) {
     Toile t(130, 170);
-    t.Forme([](double, double) { return true; }, [&](double x, double y) {
-        return Teinte(v.fond, 0.55 + 0.35 * (1 - y / 170) - std::abs(x - 65) / 400);
-    });
+    t.Forme([](double, double) { return true; },
+            [&](double x, double y) { return Teinte(v.fond, 0.55 + 0.35 * (1 - y / 170) - std::abs(x - 65) / 400); });
     if (v.ailes)
         for (int cote : {-1, 1})
-            t.Polygone({{65 + cote * 20.0, 110}, {65 + cote * 62.0, 20}, {65 + cote * 64.0, 90}, {65 + cote * 40.0, 140}},
-                       [&](double x, double y) { return Rvb(28, 28, 30 - static_cast<int>(std::fmod(x + y, 9) < 1.5 ? 6 : 0)); });
+            t.Polygone(
+                {{65 + cote * 20.0, 110}, {65 + cote * 62.0, 20}, {65 + cote * 64.0, 90}, {65 + cote * 40.0, 140}},
+                [&](double x, double y) {
+                    return Rvb(28, 28, 30 - static_cast<int>(std::fmod(x + y, 9) < 1.5 ? 6 : 0));
+                });
     if (v.halo)
-        t.Forme([](double x, double y) { const double d = std::hypot((x - 65) / 34, (y - 28) / 9); return d <= 1 && d >= 0.7; },
-                [](double, double) { return Rvb(31, 28, 10); });
+        t.Forme(
+            [](double x, double y) {
+                const double d = std::hypot((x - 65) / 34, (y - 28) / 9);
+                return d <= 1 && d >= 0.7;
+            },
+            [](double, double) { return Rvb(31, 28, 10); });
     // Shoulders and chest, their trim down the middle.
     t.Polygone({{6, 170}, {20, 112}, {65, 96}, {110, 112}, {124, 170}},
                [&](double x, double y) { return Teinte(v.habit, 1.1 - (x - 20) / 260 - (y - 100) / 300); });
@@ -99,7 +105,8 @@ ImageBlitter PortraitDe(const Visage& v) {
     if (v.genre == Coiffe::Cheveux) t.Disque(65, 62, 27, Teinte(v.poil, 0.9));
     if (v.genre == Coiffe::Orc)
         for (int cote : {-1, 1})
-            t.Polygone({{65 + cote * 18.0, 58}, {65 + cote * 40.0, 46}, {65 + cote * 22.0, 74}}, [&](double, double) { return Teinte(v.peau, 0.8); });
+            t.Polygone({{65 + cote * 18.0, 58}, {65 + cote * 40.0, 46}, {65 + cote * 22.0, 74}},
+                       [&](double, double) { return Teinte(v.peau, 0.8); });
     // The face.
     const double largeur = v.genre == Coiffe::Orc ? 24 : 20;
     t.Forme([=](double x, double y) { return std::hypot((x - 65) / largeur, (y - 70) / 25) <= 1; },
@@ -118,12 +125,19 @@ ImageBlitter PortraitDe(const Visage& v) {
         t.Trait(59, 84, 71, 84, 2, Rvb(16, 7, 6));
     }
     if (v.barbe)
-        t.Forme([](double x, double y) { return y > 80 && std::hypot((x - 65) / 19, (y - 84) / 22) <= 1 && !(y < 86 && std::abs(x - 65) < 6); },
-                [&](double, double y) { return Teinte(v.poil, 1.0 - (y - 80) / 120); });
+        t.Forme(
+            [](double x, double y) {
+                return y > 80 && std::hypot((x - 65) / 19, (y - 84) / 22) <= 1 && !(y < 86 && std::abs(x - 65) < 6);
+            },
+            [&](double, double y) { return Teinte(v.poil, 1.0 - (y - 80) / 120); });
     switch (v.genre) {
         case Coiffe::Capuche:   // the hood's rim round the face
-            t.Forme([](double x, double y) { const double d = std::hypot((x - 65) / 27, (y - 66) / 32); return d <= 1 && d >= 0.82 && y < 96; },
-                    [&](double x, double) { return Teinte(v.coiffe, 1.1 - std::abs(x - 50) / 90); });
+            t.Forme(
+                [](double x, double y) {
+                    const double d = std::hypot((x - 65) / 27, (y - 66) / 32);
+                    return d <= 1 && d >= 0.82 && y < 96;
+                },
+                [&](double x, double) { return Teinte(v.coiffe, 1.1 - std::abs(x - 50) / 90); });
             break;
         case Coiffe::Casque:   // a round cap, its brim and a nose guard
             t.Forme([](double x, double y) { return y < 58 && std::hypot((x - 65) / 23, (y - 58) / 24) <= 1; },
@@ -132,8 +146,9 @@ ImageBlitter PortraitDe(const Visage& v) {
             t.Rectangle(63, 58, 4, 14, Teinte(v.coiffe, 0.9));
             break;
         case Coiffe::Heaume:   // a great helm over the whole head, its eye slit and breaths
-            t.Forme([](double x, double y) { return std::hypot((x - 65) / 24, (y - 68) / 30) <= 1 && y < 96; },
-                    [&](double x, double y) { return Teinte(v.coiffe, 1.25 - std::abs(x - 55) / 45 - (y - 40) / 200); });
+            t.Forme(
+                [](double x, double y) { return std::hypot((x - 65) / 24, (y - 68) / 30) <= 1 && y < 96; },
+                [&](double x, double y) { return Teinte(v.coiffe, 1.25 - std::abs(x - 55) / 45 - (y - 40) / 200); });
             t.Rectangle(44, 64, 42, 5, Rvb(2, 2, 3));
             t.Rectangle(63, 69, 4, 22, Teinte(v.galon, 1.0));
             for (int y = 74; y < 90; y += 5) t.Rectangle(72, y, 8, 2, Rvb(3, 3, 4));
@@ -163,23 +178,32 @@ struct Orateur {
     Visage visage;
 };
 const Orateur ORATEURS[] = {
-    {"portraits/mage_empire", {.fond = {16, 4, 4}, .habit = {24, 4, 3}, .galon = {28, 22, 6}, .peau = {26, 19, 14}, .coiffe = {24, 5, 4},
+    {"portraits/mage_empire",
+     {.fond = {16, 4, 4}, .habit = {24, 4, 3}, .galon = {28, 22, 6}, .peau = {26, 19, 14}, .coiffe = {24, 5, 4},
       .genre = Coiffe::Capuche, .barbe = true}},
-    {"portraits/soldat_empire", {.fond = {14, 6, 4}, .habit = {25, 5, 4}, .galon = {20, 20, 22}, .peau = {25, 18, 13}, .coiffe = {20, 20, 22},
+    {"portraits/soldat_empire",
+     {.fond = {14, 6, 4}, .habit = {25, 5, 4}, .galon = {20, 20, 22}, .peau = {25, 18, 13}, .coiffe = {20, 20, 22},
       .genre = Coiffe::Casque, .plumet = true}},
-    {"portraits/inquisiteur", {.fond = {5, 8, 18}, .habit = {27, 27, 28}, .galon = {6, 10, 24}, .peau = {24, 18, 14}, .coiffe = {28, 28, 29},
+    {"portraits/inquisiteur",
+     {.fond = {5, 8, 18}, .habit = {27, 27, 28}, .galon = {6, 10, 24}, .peau = {24, 18, 14}, .coiffe = {28, 28, 29},
       .genre = Coiffe::Capuche, .croix = true}},
-    {"portraits/paladin", {.fond = {6, 10, 20}, .habit = {28, 28, 29}, .galon = {8, 12, 26}, .peau = {24, 18, 14}, .coiffe = {21, 22, 25},
+    {"portraits/paladin",
+     {.fond = {6, 10, 20}, .habit = {28, 28, 29}, .galon = {8, 12, 26}, .peau = {24, 18, 14}, .coiffe = {21, 22, 25},
       .genre = Coiffe::Heaume, .croix = true}},
-    {"portraits/ange", {.fond = {12, 18, 28}, .habit = {29, 29, 30}, .galon = {30, 27, 10}, .peau = {29, 23, 18}, .coiffe = {30, 26, 12},
+    {"portraits/ange",
+     {.fond = {12, 18, 28}, .habit = {29, 29, 30}, .galon = {30, 27, 10}, .peau = {29, 23, 18}, .coiffe = {30, 26, 12},
       .poil = {30, 26, 12}, .genre = Coiffe::Cheveux, .halo = true, .ailes = true}},
-    {"portraits/garde_lumiere", {.fond = {18, 14, 4}, .habit = {29, 24, 8}, .galon = {30, 30, 28}, .peau = {27, 20, 15}, .coiffe = {30, 25, 8},
+    {"portraits/garde_lumiere",
+     {.fond = {18, 14, 4}, .habit = {29, 24, 8}, .galon = {30, 30, 28}, .peau = {27, 20, 15}, .coiffe = {30, 25, 8},
       .genre = Coiffe::Casque, .plumet = true}},
-    {"portraits/pretre_noir", {.fond = {10, 3, 14}, .habit = {8, 3, 12}, .galon = {22, 4, 26}, .peau = {19, 18, 20}, .coiffe = {4, 3, 6},
+    {"portraits/pretre_noir",
+     {.fond = {10, 3, 14}, .habit = {8, 3, 12}, .galon = {22, 4, 26}, .peau = {19, 18, 20}, .coiffe = {4, 3, 6},
       .genre = Coiffe::Capuche, .yeuxRouges = true}},
-    {"portraits/orc", {.fond = {9, 4, 12}, .habit = {18, 5, 22}, .galon = {12, 10, 8}, .peau = {12, 20, 8}, .coiffe = {12, 12, 13},
+    {"portraits/orc",
+     {.fond = {9, 4, 12}, .habit = {18, 5, 22}, .galon = {12, 10, 8}, .peau = {12, 20, 8}, .coiffe = {12, 12, 13},
       .genre = Coiffe::Orc, .yeuxRouges = true}},
-    {"portraits/orv", {.fond = {6, 9, 14}, .habit = {8, 12, 24}, .galon = {26, 22, 8}, .peau = {26, 19, 14}, .coiffe = {22, 22, 23},
+    {"portraits/orv",
+     {.fond = {6, 9, 14}, .habit = {8, 12, 24}, .galon = {26, 22, 8}, .peau = {26, 19, 14}, .coiffe = {22, 22, 23},
       .genre = Coiffe::Cheveux, .barbe = true}},
 };
 
