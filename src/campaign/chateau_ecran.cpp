@@ -306,6 +306,12 @@ int InterfaceUpgradeChateau(int maitre) {
 
 int InterfaceUpgradeChateau__init(int niveau) { return Batiments__toutAcquis(niveau); }
 
+const char* ChateauBatimentNom(int maitre) {
+    if (maitre == 147 || maitre == 154) return nullptr;
+    const Batiment* b = BatimentDe(maitre);
+    return b != nullptr ? b->nom.c_str() : nullptr;
+}
+
 int ChateauBatimentSelection() {
     if (ObjetCourant == nullptr) return 0;
     const int m = ObjetCourant->typeMaitre;
