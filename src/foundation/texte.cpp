@@ -205,11 +205,14 @@ bool Texte__CoupureAutorisee(const char* texte, int i) {
     const unsigned char premier = static_cast<unsigned char>(*mot);
     if (premier == 0) return true;
     if (std::strchr(":;!?)]%", premier) != nullptr || premier == 0xBB || premier == 0x85) return false;   // », …
-    // A short value: a sign or a digit first, five characters at most.
+    // A short value: a sign or a digit first, five characters at most up to a blank, a line end or
+    // the end mark "//".
     const char* chiffre = *mot == '+' || *mot == '-' ? mot + 1 : mot;
     if (!std::isdigit(static_cast<unsigned char>(*chiffre))) return true;
     int longueur = 0;
-    while (mot[longueur] != 0 && mot[longueur] != ' ' && mot[longueur] != '\n') ++longueur;
+    while (mot[longueur] != 0 && std::strchr(" \t\r\n", mot[longueur]) == nullptr &&
+           !(mot[longueur] == '/' && mot[longueur + 1] == '/'))
+        ++longueur;
     return longueur > 5;
 }
 

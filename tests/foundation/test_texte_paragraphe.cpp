@@ -104,6 +104,7 @@ TEST(CoupureTypographique, LesBlancsOuUneLignePeutSeCouper) {
         {"« mot »", 1, false},          {"« mot »", 5, false},           {"(un )", 3, false},
         {"dix %", 3, false},            {"fin  :", 3, false},             {"a b", 1, true},
         {"a ", 1, true},                {"ab", 1, false},                {"a b", -1, false},
+        {"dégâts +10.//suite", 6, false}, {"mana 123456//", 4, true},
     };
     for (const Cas& c : cas) EXPECT_EQ(Texte__CoupureAutorisee(c.texte, c.blanc), c.coupure) << c.texte << " " << c.blanc;
     EXPECT_FALSE(Texte__CoupureAutorisee(nullptr, 0));
