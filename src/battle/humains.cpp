@@ -98,10 +98,6 @@ bool Aura(int t) { return t == 7 || t == 14 || t == 22 || t == 29; }
 void Repos(Objet& o, int sx, int sy) {
     const int t = o.typeMaitre, d = o.direction;
     const int spl = Gfx(5, t), dpl = Gfx(0, t), are = Gfx(2, t);
-    auto ombre = [&](int g, int image) {
-        if (t == 11) Sprite__AfficheOmbre(static_cast<int16_t>(g), static_cast<int16_t>(sx + 38),
-                                          static_cast<int16_t>(sy + 34), static_cast<int16_t>(image));
-    };
     if (ReposAnime(t)) {
         if (o.reposAnime || o.compteurRepos % 4 == 0) {
             o.reposAnime = 0;
@@ -129,7 +125,6 @@ void Repos(Objet& o, int sx, int sy) {
             RegardAlentour(o);
             return;
         default:
-            ombre(spl, d * 12 + o.image);
             Unites___affichage(spl, sx, sy, d * 12 + o.image);
             RegardAlentour(o);
             return;
@@ -425,15 +420,13 @@ void Humain__Affiche() {
     if (o == nullptr || o->ordreSecondaire == 4) return;
     const int sx = (o->x - RepereX) * 24 + o->decalageX;
     const int sy = (o->y - RepereY) * 24 + o->decalageY;
+    // The Morvane priest (master 11) gets no second, shaded copy of its frame 18 pixels right of
+    // and 22 below it: that copy of a standing figure read as a grey figure beside it. Its frames
+    // carry a ground shadow of their own, as every man's do.
     const int t = o->typeMaitre, a = o->animation, d = o->direction;
-    auto ombre = [&](int g, int image) {
-        if (t == 11) Sprite__AfficheOmbre(static_cast<int16_t>(g), static_cast<int16_t>(sx + 38),
-                                          static_cast<int16_t>(sy + 34), static_cast<int16_t>(image));
-    };
     switch (a) {
         case 0: case 1: case 2: case 3: case 4: {
             const int g = Gfx(a, t), image = d * 12 + o->image;
-            ombre(g, image);
             Unites___affichage(g, sx, sy, image);
             break;
         }
@@ -442,13 +435,11 @@ void Humain__Affiche() {
         case 12: case 13: {
             const int g = Gfx(a, t), image = d * 12 + o->image;
             if (g == -1) break;
-            ombre(g, image);
             Unites___affichage(g, sx, sy, image);
             break;
         }
         case 17: case 18: case 19: {
             const int g = Gfx(a, t), image = Animation__NombreImages(a) * d + o->image;
-            if (a == 18) ombre(g, image);
             AffichageMarques = 0;
             Unites___affichage(g, sx, sy, image);
             AffichageMarques = 1;

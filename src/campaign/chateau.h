@@ -95,6 +95,9 @@ void Chateau__tasserArmee();
 
 // The click on the castle building ObjetCourant: 1 when it was handled.
 int ChateauBatimentSelection();
+// The name of the castle building of that master as its click shows it, the upgrade screen's
+// title (the army buildings' too); null for a building whose click opens nothing.
+const char* ChateauBatimentNom(int maitre);
 // Raises the castle a level when `maitre` is the keep of the castle's level; 1 when raised.
 int InterfaceUpgradeChateau(int maitre);
 // The upgrade screen of a catalogue building: 0 when `maitre` is none, else 1 once left.

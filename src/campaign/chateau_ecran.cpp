@@ -182,21 +182,34 @@ std::vector<std::string> InterfaceUpgradeChateau__lignesDescription(const std::s
     const std::string texte = tout.substr(0, tout.find("//"));
     // Mode 3 draws nothing and gives the width.
     const auto tient = [largeur](const std::string& t) { return Texte__AfficheAligne(0, 0, 0, 0, 0, 3, t.c_str()) <= largeur; };
-    std::vector<std::string> lignes;
-    std::string ligne;
-    size_t i = 0;
-    while (i < texte.size()) {
+    // The pieces no line breaks inside: words kept together by the blanks a line may not break
+    // at (a colon, a short value with the word before it), one blank between them.
+    std::vector<std::vector<std::string>> pieces;
+    bool lie = false;
+    for (size_t i = 0; i < texte.size();) {
         if (texte[i] == ' ') {
-            ++i;
+            lie = !Texte__CoupureAutorisee(texte.c_str(), static_cast<int>(i));
+            while (i < texte.size() && texte[i] == ' ') ++i;
             continue;
         }
         const size_t fin = std::min(texte.find(' ', i), texte.size());
-        std::string mot = texte.substr(i, fin - i);
+        if (!lie || pieces.empty()) pieces.emplace_back();
+        pieces.back().push_back(texte.substr(i, fin - i));
+        lie = false;
         i = fin;
+    }
+    const auto joindre = [](const std::vector<std::string>& mots) {
+        std::string t;
+        for (const std::string& m : mots) t += (t.empty() ? "" : " ") + m;
+        return t;
+    };
+    std::vector<std::string> lignes;
+    std::string ligne;
+    const auto placer = [&](std::string mot) {
         const std::string essai = ligne.empty() ? mot : ligne + ' ' + mot;
         if (tient(essai)) {
             ligne = essai;
-            continue;
+            return;
         }
         if (!ligne.empty()) lignes.push_back(ligne);
         ligne.clear();
@@ -208,6 +221,12 @@ std::vector<std::string> InterfaceUpgradeChateau__lignesDescription(const std::s
             mot.erase(0, n);
         }
         ligne = mot;
+    };
+    for (const std::vector<std::string>& piece : pieces) {
+        // A piece too wide for a whole line breaks at its blanks after all.
+        if (tient(joindre(piece))) placer(joindre(piece));
+        else
+            for (const std::string& mot : piece) placer(mot);
     }
     if (!ligne.empty()) lignes.push_back(ligne);
     return lignes;
@@ -305,6 +324,12 @@ int InterfaceUpgradeChateau(int maitre) {
 }
 
 int InterfaceUpgradeChateau__init(int niveau) { return Batiments__toutAcquis(niveau); }
+
+const char* ChateauBatimentNom(int maitre) {
+    if (maitre == 147 || maitre == 154) return nullptr;
+    const Batiment* b = BatimentDe(maitre);
+    return b != nullptr ? b->nom.c_str() : nullptr;
+}
 
 int ChateauBatimentSelection() {
     if (ObjetCourant == nullptr) return 0;

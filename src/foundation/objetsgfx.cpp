@@ -237,6 +237,20 @@ void Sprite__Affiche(int n, int x, int y, int image) {
     if (ObjetGfx* objet = ObjetGfx_Pret(n)) Spr_Aff(objet->sprite, &EcranDestination, x, y, image);
 }
 
+bool Sprite__Couvre(int n, int x, int y, int image, int px, int py) {
+    ObjetGfx* objet = ObjetGfx_Pret(n);
+    if (objet == nullptr) return false;
+    // The frame drawn plainly into a target of that one pixel, which starts with bit 15 set: the
+    // 5-5-5 colour of an opaque pixel clears it.
+    uint16_t pixel = 0x8000;
+    EcranSprite point;
+    point.pixels = &pixel;
+    point.pasPixels = 1;
+    point.clipBas = point.clipDroite = point.hauteurPixels = 1;
+    Spr_Aff(objet->sprite, &point, x - px, y - py, image);
+    return pixel != 0x8000;
+}
+
 void Sprite__AfficheTrs50(int n, int x, int y, int image) {
     if (ObjetGfx* objet = ObjetGfx_Pret(n)) Spr_AffTrs50(objet->sprite, &EcranDestination, x, y, image);
 }

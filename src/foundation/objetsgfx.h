@@ -38,6 +38,9 @@ void Sprite__AfficheTrs(int n, int x, int y, int image, uint8_t niveau);
 void Sprite__AfficheEclaire(int16_t n, int16_t x, int16_t y, int16_t image, int r, int g, int b);
 void Sprite__AfficheOmbreRGB(int16_t n, int16_t x, int16_t y, int16_t image, int r, int g, int b);
 void Sprite__AfficheOmbre(int16_t n, int16_t x, int16_t y, int16_t image);
+// Whether frame `image` of graphic object n drawn at (x, y) covers the pixel (px, py) with one of
+// its opaque pixels; nothing is drawn.
+bool Sprite__Couvre(int n, int x, int y, int image, int px, int py);
 
 void Ecran__RemplitLigne(int x, int y, int n, uint8_t valeur);
 void Ecran__RemplitColonne(int x, int y, int n, uint8_t valeur);

@@ -1,8 +1,10 @@
 #include "foundation/texte.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "foundation/ecran.h"
 #include "foundation/majuscules.h"
@@ -193,6 +195,25 @@ int Texte__AfficheAjuste(int x, int y, int r, int g, int b, int mode, const char
     ContexteTexte_Couleur(EcranDC, couleur);
     ContexteTexte_ChoisirPolice(EcranDC, ancienne);
     return 0;
+}
+
+bool Texte__CoupureAutorisee(const char* texte, int i) {
+    if (texte == nullptr || i < 0 || texte[i] != ' ') return false;
+    if (i > 0 && static_cast<unsigned char>(texte[i - 1]) == 0xAB) return false;   // after «
+    const char* mot = texte + i;
+    while (*mot == ' ') ++mot;
+    const unsigned char premier = static_cast<unsigned char>(*mot);
+    if (premier == 0) return true;
+    if (std::strchr(":;!?)]%", premier) != nullptr || premier == 0xBB || premier == 0x85) return false;   // », …
+    // A short value: a sign or a digit first, five characters at most up to a blank, a line end or
+    // the end mark "//".
+    const char* chiffre = *mot == '+' || *mot == '-' ? mot + 1 : mot;
+    if (!std::isdigit(static_cast<unsigned char>(*chiffre))) return true;
+    int longueur = 0;
+    while (mot[longueur] != 0 && std::strchr(" \t\r\n", mot[longueur]) == nullptr &&
+           !(mot[longueur] == '/' && mot[longueur + 1] == '/'))
+        ++longueur;
+    return longueur > 5;
 }
 
 int InfoBulle(int x, int y, const char* texte) {

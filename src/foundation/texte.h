@@ -34,6 +34,12 @@ int Texte__AfficheAligne16(int x, int y, int r, int g, int b, int ignore, int mo
 // In the first font of a fixed order whose width fits the screen; the text's top at y - height.
 int Texte__AfficheAjuste(int x, int y, int r, int g, int b, int mode, const char* texte);
 
+// Whether a line of wrapped text may break at the blank texte[i], as French typography has it: not
+// before a colon, a semicolon, an exclamation or question mark, a closing quote or bracket, a
+// percent sign or a short value ("+1.", "-2", "10"), nor after an opening quote. The wrappers
+// break at the last such blank that fits, at any blank when a line has none.
+bool Texte__CoupureAutorisee(const char* texte, int i);
+
 // The tooltip bubble (graphic object 1294); returns the text's width.
 int InfoBulle(int x, int y, const char* texte);
 

@@ -50,6 +50,7 @@ constexpr uint32_t COULEUR_MENU = 0x91A5AA;
 constexpr uint32_t COULEUR_TITRE = 0xFFFFFF;
 constexpr uint32_t COULEUR_VALEUR = 0xBEDDE4;
 constexpr int PAGE_X = 326, VALEUR_X = 336, PAGE_BAS = 450;
+constexpr int LIGNE_CAMP_VIDE = 79;   // the page of a tab whose camp has no entry
 constexpr const char* BESTIAIRE = "..\\ini\\Bestiaire.txt";
 constexpr const char* BESTIAIRE_INIT = "..\\ini\\Bestiaire_Init.txt";
 
@@ -159,23 +160,9 @@ void Ligne(int x, int32_t y, uint32_t couleur, const char* texte) {
 
 // The text wrapped between x 326 and 640 at 8 pixels a character, 16 pixels a line.
 void AfficheTexte(int32_t* y, const char* texte) {
-    constexpr size_t PAR_LIGNE = (640 - PAGE_X) / 8 - 1;
-    const char* p = texte;
-    for (;;) {
-        while (*p == ' ' || *p == '\t') ++p;
-        if (*p == 0) break;
-        size_t n = std::strlen(p);
-        if (n > PAR_LIGNE) {
-            n = PAR_LIGNE;
-            for (size_t k = PAR_LIGNE; k > 0; --k)
-                if (p[k] == ' ') {
-                    n = k;
-                    break;
-                }
-        }
-        Ligne(PAGE_X, *y, COULEUR_VALEUR, std::string(p, n).c_str());
+    for (const std::string& ligne : BestiaireLignesTexte(texte)) {
+        Ligne(PAGE_X, *y, COULEUR_VALEUR, ligne.c_str());
         *y += 16;
-        p += n;
     }
 }
 
@@ -255,6 +242,30 @@ void Prechargement() {
 }
 
 }  // namespace
+
+std::vector<std::string> BestiaireLignesTexte(const char* texte) {
+    constexpr size_t PAR_LIGNE = (640 - PAGE_X) / 8 - 1;
+    std::vector<std::string> lignes;
+    const char* p = texte;
+    for (;;) {
+        while (*p == ' ' || *p == '\t') ++p;
+        if (*p == 0) break;
+        size_t n = std::strlen(p);
+        if (n > PAR_LIGNE) {
+            // At the last blank where a line may break, else at the last blank.
+            size_t coupure = 0, blanc = 0;
+            for (size_t k = PAR_LIGNE; k > 0 && coupure == 0; --k) {
+                if (p[k] != ' ') continue;
+                if (blanc == 0) blanc = k;
+                if (Texte__CoupureAutorisee(p, static_cast<int>(k))) coupure = k;
+            }
+            n = coupure != 0 ? coupure : blanc != 0 ? blanc : PAR_LIGNE;
+        }
+        lignes.emplace_back(p, n);
+        p += n;
+    }
+    return lignes;
+}
 
 void BestiaireSauverClip() {
     BestiaireClipSauve[0] = EcranDestination.clipHaut;
@@ -403,7 +414,7 @@ void BestiaireListeDebug() {
 }
 
 void BestiaireSelectionCamp(const char* camp) {
-    int32_t trouvee = NbEntreesBestiaire - 1;
+    int32_t trouvee = -1;
     for (int32_t i = 0; i < NbEntreesBestiaire; ++i)
         if (camp && std::strcmp(TableBestiaire[static_cast<size_t>(i)].camp, camp) == 0) {
             trouvee = i;
@@ -436,7 +447,17 @@ void BestiaireEntreePrecedente() {
 }
 
 void BestiaireAffichagePage() {
-    if (!EntreeValide(BestiaireEntreeCourante)) return;
+    if (!EntreeValide(BestiaireEntreeCourante)) {
+        // A camp with no entry: its page says so.
+        const int policeAvant = Texte__LitFonte();
+        Texte__ChoixFonte(0);
+        TailleTexte t;
+        Texte__Taille(TexteInterface(LIGNE_CAMP_VIDE), &t);
+        Ligne(PAGE_X + (640 - PAGE_X - t.largeur) / 2, 42, COULEUR_VALEUR, TexteInterface(LIGNE_CAMP_VIDE));
+        Texte__ChoixFonte(policeAvant);
+        BestiaireHauteurPage = 0;
+        return;
+    }
     BestiaireChargementPageCourante();
     const EntreeBestiaire& e = Courante();
     char ligne[1024];

@@ -73,7 +73,8 @@ void BestiaireListeDebug();
 void BestiaireEcran();
 // Tab 0..9 (others clamped): its background, the first entry of its camp.
 void BestiaireOngletParNumero(int32_t onglet);
-// The first entry of that camp (the last entry when none matches); scroll 0.
+// The first entry of that camp, -1 when it has none (its page says so, with no card, picture or
+// buttons); scroll 0.
 void BestiaireSelectionCamp(const char* camp);
 // The next / previous entry of the current one's camp; none: the entry stays. Scroll 0.
 void BestiaireEntreeSuivante();
@@ -88,5 +89,8 @@ bool BestiaireAEntrees();
 // One turn: drawing, input. 1 when the player leaves.
 int BestiaireTour();
 void BestiaireFermeture();
+// A page's text cut into its lines: (640 - 326) / 8 - 1 characters at most, at a blank where a
+// line may break (Texte__CoupureAutorisee), leading blanks and tabs skipped.
+std::vector<std::string> BestiaireLignesTexte(const char* texte);
 // Draws the page of the current entry and sets BestiaireHauteurPage.
 void BestiaireAffichagePage();

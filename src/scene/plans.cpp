@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "battle/cadavres.h"
 #include "battle/creatures.h"
@@ -188,6 +189,29 @@ void MoteurAffichage__PlansObjets() {
             if (o != nullptr && o->famille == ARBRES && o->direction == 0) Arbre(*o, x, y, 1);
         }
     }
+}
+
+int PlanObjet__BatimentSous(int px, int py) {
+    const EcranSprite& vue = EcranDestination;
+    if (GrilleUnites == nullptr || px < vue.clipGauche || px >= vue.clipDroite || py < vue.clipHaut || py >= vue.clipBas)
+        return 0;
+    int32_t* const pointeur = PointeurCase;
+    // The buildings in the order MoteurAffichage__PlansObjets meets them: the last one over the
+    // pixel is drawn over the others.
+    std::vector<uint8_t> vus(NOMBRE_OBJETS);
+    int dessus = 0;
+    for (int y = std::max(RepereY, 0); y <= std::min(RepereY + CasesVisiblesY, N - 1); ++y)
+        for (int x = ColonneDroite(); x >= ColonneGauche(); --x) {
+            Objet* o = ObjetDe(GrilleUnites, x, y);
+            if (o == nullptr || o->famille != BATIMENT) continue;
+            const size_t i = static_cast<size_t>(o - TableObjets.data());
+            if (vus[i]) continue;
+            vus[i] = 1;
+            if ((DescriptionDe(*o) != nullptr || o->typeMaitre == 157) && Batiment__Couvre(o, px, py))
+                dessus = static_cast<int>(i);
+        }
+    PointeurCase = pointeur;
+    return dessus;
 }
 
 void PlanObjet__BatimentAffichage(int x, int y) {

@@ -27,6 +27,10 @@ void MoteurAffichage__PlansObjets();
 void PlanObjet__FileAffichage();
 void PlanObjet__AffichageHaut();
 
+// The building the object planes draw last over the screen pixel (px, py) of the view, by its
+// layers and door: its object, 0 when none.
+int PlanObjet__BatimentSous(int px, int py);
+
 // The object plane of the region map.
 void PlanObjet__AffichageRegion();
 

@@ -4,6 +4,7 @@
 
 #include "campaign/armee.h"      // OrJoueur
 #include "campaign/campagne.h"   // OrAffiche
+#include "campaign/chateau.h"    // ChateauBatimentNom
 #include "campaign/region.h"     // RegimentsEnMouvement
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
@@ -43,10 +44,6 @@ bool GroupeSelectionne(int groupe) {
     for (int i = 0; i < NombreGroupesSelectionnes && i < NOMBRE_GROUPES; ++i)
         if (GroupesSelectionnes[static_cast<size_t>(i)] == groupe) return true;
     return false;
-}
-
-const char* NomMaitre(int type) {
-    return type >= 0 && type < NOMBRE_TYPES_MAITRES ? NomsMaitres[static_cast<size_t>(type)] : nullptr;
 }
 
 }  // namespace
@@ -98,14 +95,16 @@ int Survol__Objet() {
     return o;
 }
 
+const char* InfoBulle__NomChateau() {
+    if (ModeSceneCourant != 0) return nullptr;
+    const int b = Saisie__BatimentChateau();
+    return b != 0 ? ChateauBatimentNom(TableObjets[static_cast<size_t>(b)].typeMaitre) : nullptr;
+}
+
 void InfoBulle__Affichage() {
     if (CurseurMasque) return;
     if (ModeSceneCourant != 0 && ModeSceneCourant != 2) return;
-    if (ModeSceneCourant == 0) {
-        const int b = Objet__RechercheRayonFamille1(RepereX + SourisX / 24, RepereY + SourisY / 24, 3);
-        const char* nom = Vivant(b) ? NomMaitre(TableObjets[static_cast<size_t>(b)].typeMaitre) : nullptr;
-        if (nom != nullptr && std::strcmp(nom, "*") != 0) InfoBulle(LargeurEcran / 2, 80, nom);
-    }
+    if (const char* nom = InfoBulle__NomChateau()) InfoBulle(LargeurEcran / 2, 80, nom);
     const int bas = EcranDestination.clipBas;
     Sprite__AfficheTrs50(OBJET_PANNEAU, 0, bas, 0);
     {

@@ -16,6 +16,9 @@ void Curseur__Affichage();
 // The lower panel: the castle's building name, the panel, the hovered object's portrait and sign,
 // then the selection panel.
 void InfoBulle__Affichage();
+// In the castle, the label over the building under the mouse (the one a click there opens): its
+// name, null over anything else and outside the castle.
+const char* InfoBulle__NomChateau();
 // The gold of the castle and the region map, and the shown amount easing toward the owned one.
 void PanneauInfo__Affichage();
 // One easing step of the shown gold toward the owned gold.

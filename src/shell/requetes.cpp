@@ -87,9 +87,12 @@ int Texte__Paragraphe(const char* texte, int gauche, int haut, int droite, int b
             position += n + 1;
             continue;
         }
-        // Too wide: cut after the last blank; a line without one keeps what fits (at least a character).
+        // Too wide: cut after the last blank where a line may break, else after the last blank; a
+        // line without one keeps what fits (at least a character).
         int blanc = n;
-        while (blanc >= 0 && debut[blanc] != ' ') --blanc;
+        while (blanc >= 0 && !Texte__CoupureAutorisee(debut, blanc)) --blanc;
+        if (blanc < 0)
+            for (blanc = n; blanc >= 0 && debut[blanc] != ' ';) --blanc;
         if (blanc >= 0) {
             Ligne(gauche, y, debut, blanc, dessin);
             position += blanc + 1;

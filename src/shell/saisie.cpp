@@ -16,6 +16,7 @@
 #include "scene/panneau.h"
 #include "scene/particules.h"
 #include "scene/particules_effets.h"
+#include "scene/plans.h"
 #include "shell/conditions.h"
 #include "shell/routeur.h"
 #include "shell/trame.h"
@@ -266,6 +267,13 @@ void Relachement(bool maj) {
     CadreFinX = RepereX + SourisX / 24;
     CadreFinY = RepereY + SourisY / 24;
     if (CadreFinX == CadreDebutX && CadreFinY == CadreDebutY) {
+        if (ModeSceneCourant == MODE_CHATEAU) {
+            if (const int b = Saisie__BatimentChateau()) {
+                ObjetCourant = &TableObjets[static_cast<size_t>(b)];
+                ChateauBatimentSelection();
+                return;
+            }
+        }
         if (!Saisie__CaseSelection(0, 0) && GroupeEnSelection == avant) {
             if (!Anneau(ANNEAU1) && !Anneau(ANNEAU2)) Anneau(ANNEAU3);
         }
@@ -339,11 +347,21 @@ int Saisie__ObjetCase() {
         Groupe__Selection(o->groupe);
         return 1;
     }
-    if (o->famille == 1 && ModeSceneCourant == MODE_CHATEAU) {
-        ObjetCourant = o;
-        return ChateauBatimentSelection();
-    }
     return 0;
+}
+
+int Saisie__BatimentChateau() {
+    if (ModeSceneCourant != MODE_CHATEAU) return 0;
+    const int x = RepereX + SourisX / 24, y = RepereY + SourisY / 24;
+    if (SurCarte(x, y))
+        for (const int32_t* grille : {GrilleUnites, GrilleAir}) {
+            // Index 1 marks water and rock; trees and scenery stand aside.
+            const int o = grille != nullptr ? grille[x + N * y] : 0;
+            const Objet* unite = o != 1 ? ObjetDe(o) : nullptr;
+            if (unite != nullptr && unite->famille != 1 && unite->famille != 2 && unite->famille != 3) return 0;
+        }
+    const int b = PlanObjet__BatimentSous(SourisX, SourisY);
+    return b != 0 && TableObjets[static_cast<size_t>(b)].armee == 0 ? b : 0;
 }
 
 int Saisie__CaseSelection(int dx, int dy) {

@@ -49,8 +49,12 @@ int Saisie__OrdreAttaque(const int32_t* grille, int x, int y);
 void Saisie__SelectionCadre();
 // 1 when the cell (CadreDebutX + dx, CadreDebutY + dy) gave a selection, units first, then air.
 int Saisie__CaseSelection(int dx, int dy);
-// Acts on the object of the cell PointeurCase points at; 1 when it was selected or handled.
+// Acts on the object of the cell PointeurCase points at; 1 when it was selected.
 int Saisie__ObjetCase();
+// In the castle, the player's building drawn at the mouse, the one a click there opens and the
+// hover label names; 0 over bare ground, and where a unit stands on the mouse's cell (a click
+// there is the unit's).
+int Saisie__BatimentChateau();
 
 // Keeps the view origin even and inside the map.
 void Defilement__Bornage();

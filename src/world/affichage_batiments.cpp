@@ -19,11 +19,24 @@ struct Eclairage {
 };
 constexpr Eclairage SANS = {false, 0, 0, 0};
 
+// While a probe is set, the layers are not drawn: each only tells whether it covers the probe's
+// pixel.
+struct Sonde {
+    bool active = false;
+    int x = 0, y = 0;
+    bool couverte = false;
+};
+Sonde SondeCouches;
+
 // One layer: frame `image` of graphic object n at calage pair `paire` (0-based) of the current record.
 void Couche(int n, int sx, int sy, int paire, int image, Eclairage e) {
     if (image == -1) return;
     const DescriptionBatiment& d = *DescriptionBatimentCourante;
     const int x = sx + d.calage[paire][0], y = sy + d.calage[paire][1];
+    if (SondeCouches.active) {
+        SondeCouches.couverte = SondeCouches.couverte || Sprite__Couvre(n, x, y, image, SondeCouches.x, SondeCouches.y);
+        return;
+    }
     if (e.eclaire)
         Sprite__AfficheEclaire(static_cast<int16_t>(n), static_cast<int16_t>(x), static_cast<int16_t>(y),
                                static_cast<int16_t>(image), e.r, e.v, e.b);
@@ -91,6 +104,20 @@ void BatimentAffichage(int passe) {
             break;
         }
     }
+}
+
+bool Batiment__Couvre(Objet* batiment, int px, int py) {
+    if (batiment == nullptr) return false;
+    Objet* const courant = ObjetCourant;
+    DescriptionBatiment* const description = DescriptionBatimentCourante;
+    ObjetCourant = batiment;
+    SondeCouches = {true, px, py, false};
+    for (int passe = 1; passe <= 3; ++passe) BatimentAffichage(passe);
+    const bool couverte = SondeCouches.couverte;
+    SondeCouches = {};
+    ObjetCourant = courant;
+    DescriptionBatimentCourante = description;
+    return couverte;
 }
 
 void Batiment__AffichagePorte(int sx, int sy) {

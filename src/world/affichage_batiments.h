@@ -2,9 +2,14 @@
 // description's calage offsets, the upper ones lit by pulsing colours, and its door.
 #pragma once
 
+struct Objet;
+
 // Draws ObjetCourant (a building) for pass 1, 2 or 3; the scene draws units between the passes.
 // DescriptionBatimentCourante becomes the building's record.
 void BatimentAffichage(int passe);
+// Whether the building's layers and door, as BatimentAffichage draws them, cover the screen pixel
+// (px, py); nothing is drawn.
+bool Batiment__Couvre(Objet* batiment, int px, int py);
 // The door of the current description (its first object code 3) at the building's anchor.
 void Batiment__AffichagePorte(int sx, int sy);
 // The building editor's preview of the person pre-placed by object code 4 at offset (cx, cy):

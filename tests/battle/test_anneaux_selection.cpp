@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../scene/scene_ecran_fixture.h"
+#include "battle/humains.h"
 
 namespace {
 
@@ -91,52 +92,37 @@ TEST_F(AnneauxSelection, ChaqueUniteSeTientAuMilieuDeSonAnneau) {
     EXPECT_GT(verifiees, 1000);
 }
 
-// The Morvane priest (master 11) floats: the game draws its shadow, the same frame shaded, 18
-// pixels right of and 22 below its body. In every frame of its walk, attack, rest and spell the
-// shadow's hem lies on the ring and its middle over it, the body above it, clear of the ground.
-TEST_F(AnneauxSelection, LeSpectreDuPretreSeTientSurSonAnneau) {
+// The Morvane priest (master 11) is its frame alone: walking, resting or casting, the unit display
+// draws what the frame draws at the unit's place and nothing beside it (no shaded copy of the
+// figure). Its frames stand on its ring by their own ground shadow, as every man's (above).
+TEST_F(AnneauxSelection, LePretreNEstQueSaFigure) {
     Ecran__Geometrie(640, 480);
-    // What was drawn: its columns and rows.
-    struct Boite {
-        int gauche = 640, droite = -1, haut = 480, bas = -1;
-    };
-    const auto boite = [this] {
-        Boite b;
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x)
-                if (ecran[static_cast<size_t>(y) * 640 + x] != FOND)
-                    b = {std::min(b.gauche, x), std::max(b.droite, x), std::min(b.haut, y), std::max(b.bas, y)};
-        return b;
-    };
-    std::fill(ecran.begin(), ecran.end(), FOND);
-    Sprite__Affiche(997, X, Y, 0);
-    const Boite anneau = boite();
-    ASSERT_GE(anneau.bas, 0) << Rapport();
-    int verifiees = 0;
-    for (int animation : {0, 2, 5, 12}) {
+    RepereX = RepereY = 0;
+    Objet& pretre = TableObjets[50];
+    pretre = TableMaitres[11];
+    pretre.indice = 50;
+    pretre.x = 10;
+    pretre.y = 8;
+    pretre.direction = 3;
+    pretre.groupe = -1;
+    pretre.ordreSecondaire = 2;
+    for (int animation : {0, 5, 12}) {
         const int objet = (*TablesObjetGfxAnimations[static_cast<size_t>(animation)])[11];
         ASSERT_GE(objet, 0) << animation;
-        ObjetGfx* gfx = ObjetGfx_Pret(objet);
-        ASSERT_NE(gfx, nullptr) << objet;
-        for (int image = 0; image < Spr_GetNb(gfx->sprite); ++image) {
+        for (int image = 0; image < 12; ++image) {
             SCOPED_TRACE("animation " + std::to_string(animation) + " frame " + std::to_string(image));
+            pretre.animation = animation;
+            pretre.image = image;
             std::fill(ecran.begin(), ecran.end(), FOND);
-            Sprite__Affiche(objet, X, Y, image);
-            const Boite corps = boite();
+            ObjetCourant = &pretre;
+            Humain__Affiche();
+            const std::vector<uint16_t> unite = ecran;
             std::fill(ecran.begin(), ecran.end(), FOND);
-            Sprite__AfficheOmbre(static_cast<int16_t>(objet), X + 18, Y + 22, static_cast<int16_t>(image));
-            const Boite ombre = boite();
-            ASSERT_GE(ombre.bas, 0);
-            EXPECT_GE(ombre.bas, anneau.haut);
-            EXPECT_LE(ombre.bas, anneau.bas + 4);
-            const int milieu = (ombre.gauche + ombre.droite) / 2;
-            EXPECT_GT(milieu, anneau.gauche);
-            EXPECT_LT(milieu, anneau.droite);
-            EXPECT_LT(corps.bas, anneau.haut - 8);
-            ++verifiees;
+            Sprite__Affiche(objet, 10 * 24 + 20, 8 * 24 + 12, 3 * 12 + image);
+            ASSERT_NE(ecran, std::vector<uint16_t>(ecran.size(), FOND)) << Rapport();
+            EXPECT_EQ(unite, ecran);
         }
     }
-    EXPECT_GE(verifiees, 4 * 96);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // The upgrade screen's description cut into lines that fit its box: between words, every word kept
-// in order up to the end mark, a word too long for a line cut itself.
+// in order up to the end mark, a word too long for a line cut itself, a colon and a value kept with
+// the word before them.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../dossier_temporaire.h"
 #include "../foundation/ecran_fixture.h"
 #include "campaign/chateau.h"
 #include "foundation/texte.h"
@@ -58,6 +63,45 @@ TEST_F(ChateauDescription, MotTropLongCoupeEtTexteVide) {
     EXPECT_TRUE(InterfaceUpgradeChateau__lignesDescription("//", 392).empty());
     // A box narrower than one letter still ends, one letter a line.
     EXPECT_EQ(InterfaceUpgradeChateau__lignesDescription("abc", 0).size(), 3u);
+}
+
+// The descriptions of the four sample catalogues, joined as the upgrade screen joins them, cut at
+// every width from 120 pixels to the box's: no line starts with a colon or a value ("+1."), which
+// stay with the word before them unless a line cannot hold the word with them; no word is lost.
+TEST_F(ChateauDescription, LesDeuxPointsEtLesValeursRestentAvecLeurMot) {
+    int textes = 0;
+    for (const char* camp : {"Empire", "Justice", "Lumiere", "Morvane"}) {
+        std::istringstream lignes(LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "data" / "localisation" /
+                                              (std::string(camp) + ".txt")));
+        for (std::string ligne; std::getline(lignes, ligne);) {
+            if (ligne.find("__description") == std::string::npos) continue;
+            std::vector<std::string> parties;
+            for (size_t a = ligne.find('"'); a != std::string::npos; a = ligne.find('"', ligne.find('"', a + 1) + 1))
+                parties.push_back(ligne.substr(a + 1, ligne.find('"', a + 1) - a - 1));
+            ASSERT_EQ(parties.size(), 5u) << ligne;
+            const std::string texte = parties[0] + " " + parties[1] + " " + parties[2] + " " + parties[3] + " " + parties[4] + " //";
+            ++textes;
+            for (int largeur = 120; largeur <= 392; largeur += 4) {
+                std::string mots, lus, avant;
+                for (const std::string& l : InterfaceUpgradeChateau__lignesDescription(texte, largeur)) {
+                    // Only where a line cannot hold the word before them with them.
+                    const bool valeur = l[0] == '+' && l.size() > 1 && std::isdigit(static_cast<unsigned char>(l[1]));
+                    if (l[0] == ':' || valeur) {
+                        const std::string mot = avant.substr(avant.rfind(' ') + 1) + " " + l.substr(0, l.find(' '));
+                        EXPECT_GT(Largeur(mot), largeur) << texte << " " << largeur;
+                    }
+                    for (char c : l) lus += c == ' ' ? "" : std::string(1, c);
+                    avant = l;
+                }
+                for (char c : texte.substr(0, texte.size() - 2)) mots += c == ' ' ? "" : std::string(1, c);
+                EXPECT_EQ(lus, mots) << largeur;
+            }
+        }
+    }
+    EXPECT_GT(textes, 40);
+    // The Lumiere's "Escrime" in its box: two lines, the colon and the value with their words.
+    EXPECT_EQ(InterfaceUpgradeChateau__lignesDescription("Les maîtres d'armes enseignent l'escrime : dégâts +1.   //", 392),
+              (std::vector<std::string>{"Les maîtres d'armes enseignent", "l'escrime : dégâts +1."}));
 }
 
 }  // namespace

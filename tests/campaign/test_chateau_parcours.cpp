@@ -16,6 +16,7 @@
 #include "campaign/chateau.h"
 #include "campaign/sauvegarde_region.h"
 #include "campaign/variables.h"
+#include "chateau_niveau3.h"
 #include "emplacement_essai.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
@@ -25,8 +26,13 @@
 #include "platform/affichage.h"
 #include "platform/blitter.h"
 #include "platform/temps.h"
+#include "scene/plans.h"
+#include "scene/survol.h"
+#include "shell/saisie.h"
+#include "shell/trame.h"
 #include "world/scene_fixture.h"
 #include "foundation/sprites.h"
+#include "world/grilles.h"
 
 namespace {
 
@@ -301,6 +307,77 @@ TEST_F(ParcoursChateau, LEcranDAmeliorationNeLaissePasDeTrace) {
         for (int dx = 0; dx < 20; ++dx) pointeur |= image[static_cast<size_t>((200 + dy) * largeur + 12 + dx)] != fond;
     EXPECT_TRUE(pointeur);
     Region__Quitte();
+}
+
+// Each faction's castle of level 3: at every other pixel of the view the label names the building
+// whose own drawing covers that pixel, the one a click there opens; nothing where no building is
+// drawn, nor where a unit stands on the mouse's cell, nor outside the view.
+TEST_F(ParcoursChateau, LEtiquetteNommeLeBatimentDessineSousLaSouris) {
+    static const char* const CAMPS[4] = {"Empire", "Justice", "Lumiere", "Morvane"};
+    for (int camp = 0; camp < 4; ++camp) {
+        SCOPED_TRACE(CAMPS[camp]);
+        Commencer(camp);
+        arbre.Ecrire("ini/variables.txt",
+                     VariablesChateauNiveau3(arbre.Lire(std::string("ini/variablesDebut") + CAMPS[camp] + ".txt")));
+        RegionMap();
+        MorvaneCode = 5;
+        Morvane_Routeur();
+        ModeSceneCourant = 0;
+        ASSERT_TRUE(Demarrer()) << Rapport();
+        ASSERT_EQ(NiveauChateau, 3);
+        const std::vector<int> batiments = Batiments();
+        ASSERT_EQ(batiments.size(), 4u);
+
+        // Where each building alone draws, on a black and on a white screen.
+        const int w = LargeurEcran, h = HauteurEcran;
+        const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+        std::vector<std::vector<bool>> dessins;
+        for (int b : batiments) {
+            std::vector<bool> dessin(n);
+            for (uint16_t fond : {uint16_t{0}, uint16_t{0x7FFF}}) {
+                std::fill(EcranTampon, EcranTampon + n, fond);
+                PlanObjet__RazAffiche();
+                ObjetCourant = &TableObjets[static_cast<size_t>(b)];
+                PlanObjet__BatimentAffichage(ObjetCourant->x, ObjetCourant->y);
+                for (size_t i = 0; i < n; ++i)
+                    if (EcranTampon[i] != fond) dessin[i] = true;
+            }
+            dessins.push_back(dessin);
+        }
+
+        int nommes[4] = {}, unites = 0;
+        const EcranSprite vue = EcranDestination;
+        for (int y = 0; y < h; y += 2)
+            for (int x = 0; x < w; x += 2) {
+                SourisX = x;
+                SourisY = y;
+                const size_t i = static_cast<size_t>(y * w + x);
+                int attendu = -1, couvrent = 0;
+                for (size_t k = 0; k < dessins.size(); ++k)
+                    if (dessins[k][i]) attendu = static_cast<int>(k), ++couvrent;
+                if (couvrent > 1) continue;   // where two are drawn, the one drawn last
+                const bool dansVue = x >= vue.clipGauche && x < vue.clipDroite && y >= vue.clipHaut && y < vue.clipBas;
+                const int cx = RepereX + x / 24, cy = RepereY + y / 24;
+                const int sur = GrilleUnites[cx + 128 * cy];
+                const bool unite = sur > 1 && TableObjets[static_cast<size_t>(sur)].famille == 0;
+                if (!dansVue || unite) attendu = -1;
+                unites += dansVue && unite;
+                const char* nom = InfoBulle__NomChateau();
+                const int b = attendu >= 0 ? batiments[static_cast<size_t>(attendu)] : 0;
+                ASSERT_EQ(Saisie__BatimentChateau(), b) << x << " " << y;
+                if (attendu < 0) {
+                    ASSERT_EQ(nom, nullptr) << x << " " << y << " " << nom;
+                    continue;
+                }
+                ASSERT_NE(nom, nullptr) << x << " " << y;
+                EXPECT_STREQ(nom, ChateauBatimentNom(TableObjets[static_cast<size_t>(b)].typeMaitre));
+                ++nommes[attendu];
+            }
+        for (int k = 0; k < 4; ++k) EXPECT_GT(nommes[k], 500) << k;
+        EXPECT_GT(unites, 100);
+        Region__Quitte();
+        RegionMap();
+    }
 }
 
 }  // namespace

@@ -88,3 +88,58 @@ TEST_F(Paragraphe, DessinOmbreEtFinDuTexte) {
         if (Pixel(x, 100 + h + h / 2) != 0) deuxiemeLigne = true;
     EXPECT_TRUE(deuxiemeLigne);
 }
+
+// The blanks where a wrapped line may break: not before a colon, a closing mark or a short value,
+// nor after an opening quote; elsewhere, and before a long number, it may.
+TEST(CoupureTypographique, LesBlancsOuUneLignePeutSeCouper) {
+    struct Cas {
+        const char* texte;
+        int blanc;
+        bool coupure;
+    };
+    const Cas cas[] = {
+        {"escrime : dégâts", 7, false}, {"escrime : dégâts", 9, true},   {"armure +1.", 6, false},
+        {"foi -2", 3, false},           {"mana 10", 4, false},           {"an 123456", 2, true},
+        {"un - deux", 2, true},         {"quoi ?", 4, false},            {"oui !", 3, false},
+        {"« mot »", 1, false},          {"« mot »", 5, false},           {"(un )", 3, false},
+        {"dix %", 3, false},            {"fin  :", 3, false},             {"a b", 1, true},
+        {"a ", 1, true},                {"ab", 1, false},                {"a b", -1, false},
+        {"dégâts +10.//suite", 6, false}, {"mana 123456//", 4, true},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(Texte__CoupureAutorisee(c.texte, c.blanc), c.coupure) << c.texte << " " << c.blanc;
+    EXPECT_FALSE(Texte__CoupureAutorisee(nullptr, 0));
+}
+
+// A description cut at every width from a few words to its whole: no line starts with its colon or
+// its value, unless a line cannot hold the word before them with them; nothing is lost.
+TEST_F(Paragraphe, LeDeuxPointsEtLaValeurRestentAvecLeMotQuiLesPrecede) {
+    for (const char* texte : {"Les maîtres d'armes enseignent l'escrime : dégâts +1.//",
+                              "La cavalerie apprend à charger : charge +1.//"}) {
+        const std::string t = texte;
+        for (int largeur = L("charger :"); largeur <= L(texte); largeur += 3) {
+            SCOPED_TRACE(t + " " + std::to_string(largeur));
+            std::string lu, avant;
+            int debut = 0;
+            for (int lignes = 0; lignes < 40; ++lignes) {
+                const int suite = Texte__Paragraphe(t.c_str() + debut, 0, 0, largeur, h, 0);
+                std::string ligne = t.substr(static_cast<size_t>(debut), suite < 0 ? t.size() - 2 - debut : static_cast<size_t>(suite));
+                ASSERT_FALSE(ligne.empty());
+                if (ligne[0] == ':' || ligne.rfind("+1.", 0) == 0) {
+                    const std::string mot = avant.substr(avant.rfind(' ') + 1) + " " + ligne.substr(0, ligne.find(' '));
+                    EXPECT_GT(L(mot.c_str()), largeur) << ligne;
+                }
+                lu += ligne;
+                while (!ligne.empty() && ligne.back() == ' ') ligne.pop_back();
+                avant = ligne;
+                if (suite < 0) break;
+                debut += suite;
+            }
+            lu.erase(std::remove(lu.begin(), lu.end(), ' '), lu.end());
+            std::string attendu = t.substr(0, t.size() - 2);
+            attendu.erase(std::remove(attendu.begin(), attendu.end(), ' '), attendu.end());
+            EXPECT_EQ(lu, attendu);
+        }
+    }
+    // Narrower than "charger :", the line breaks at the blank before the colon after all.
+    EXPECT_EQ(Texte__Paragraphe("charger : charge//", 0, 0, L("charger "), h, 0), 8);
+}

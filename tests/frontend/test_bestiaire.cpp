@@ -2,7 +2,10 @@
 // faults that stop the program, and the screen's paging through each camp of the sample list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <sstream>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -91,7 +94,8 @@ class Bestiaire : public MenuEcran {
 
 // The sample list opens with its camps in the tabs' order, and paging with the keys visits each
 // camp's entries in turn; the previous and next buttons stop at the camp's ends; Up and Down wrap
-// round the ten tabs; a camp with no entry shows the last entry. Every page reads and draws.
+// round the ten tabs; a camp with no entry shows none (its page says so, with no card, picture
+// or buttons, and the keys page nothing). Every page reads and draws.
 TEST_F(Bestiaire, SampleListPagedThroughEachCamp) {
     BestiaireOuverture();
     ASSERT_TRUE(BestiaireAEntrees());
@@ -116,6 +120,17 @@ TEST_F(Bestiaire, SampleListPagedThroughEachCamp) {
         }
         ASSERT_EQ(BestiaireOnglet, onglet);
         EXPECT_EQ(BestiaireFond, 682 + onglet);
+        if (camps[static_cast<size_t>(onglet)].empty()) {
+            EXPECT_EQ(BestiaireEntreeCourante, -1);
+            for (int32_t* touche : {&ToucheDroite, &ToucheGauche}) {
+                *touche = 1;
+                EXPECT_EQ(BestiaireTour(), 0);
+                EXPECT_EQ(BestiaireEntreeCourante, -1);
+            }
+            EXPECT_EQ(BestiaireHauteurPage, 0);
+            Capturer(std::string("bestiaire-vide-") + BestiaireCamps[onglet]);
+            continue;
+        }
         std::vector<std::string> vues;
         for (int k = 0; k < 10; ++k) {
             const int32_t i = BestiaireEntreeCourante;
@@ -136,8 +151,7 @@ TEST_F(Bestiaire, SampleListPagedThroughEachCamp) {
             if (BestiaireEntreeCourante == i) break;
         }
         EXPECT_TRUE(BestiaireDerniereDuCamp());
-        if (camps[static_cast<size_t>(onglet)].empty()) EXPECT_EQ(vues, std::vector<std::string>{"fiche_heros"});
-        else EXPECT_EQ(vues, camps[static_cast<size_t>(onglet)]);
+        EXPECT_EQ(vues, camps[static_cast<size_t>(onglet)]);
         // Back to the camp's first with Left, no further.
         for (size_t k = 0; k < vues.size() + 2; ++k) {
             ToucheGauche = 1;
@@ -288,6 +302,39 @@ TEST_F(BestiaireFichiers, NoEntryReturnsAtOnce) {
     EXPECT_EQ(Temps_Ticks(), debut);
     EXPECT_EQ(EcranDestination.clipDroite, 624);
     EXPECT_EQ(Rapport(), "");
+}
+
+// A page's text cut into lines of 38 characters at most: the sample descriptions lose nothing,
+// and a colon or a value at a line's end stays with its word.
+TEST_F(BestiaireFichiers, LesLignesDuTexteGardentDeuxPointsEtValeurs) {
+    namespace fs = std::filesystem;
+    int textes = 0;
+    for (const auto& f : fs::directory_iterator(arbre.Racine() / "maitres")) {
+        if (f.path().filename().string().rfind("fiche_", 0) != 0) continue;
+        std::istringstream lignes(LireFichier(f.path()));
+        for (std::string ligne; std::getline(lignes, ligne);) {
+            if (ligne.rfind("DESCRIPTION\t", 0) != 0) continue;
+            const std::string texte = ligne.substr(12);
+            std::string lu, attendu;
+            for (const std::string& l : BestiaireLignesTexte(texte.c_str())) {
+                EXPECT_LE(l.size(), 38u) << l;
+                lu += l;
+            }
+            for (char c : texte)
+                if (c != ' ') attendu += c;
+            lu.erase(std::remove(lu.begin(), lu.end(), ' '), lu.end());
+            EXPECT_EQ(lu, attendu);
+            ++textes;
+        }
+    }
+    EXPECT_GT(textes, 10);
+    // Where the 38th character falls on the value or on the colon.
+    const std::string debut(30, 'a');
+    EXPECT_EQ(BestiaireLignesTexte((debut + " dégâts +1.").c_str()), (std::vector<std::string>{debut, "dégâts +1."}));
+    EXPECT_EQ(BestiaireLignesTexte((debut + " escrime : dégâts").c_str()),
+              (std::vector<std::string>{debut, "escrime : dégâts"}));
+    // A line that cannot hold the word with them breaks at a blank after all.
+    EXPECT_EQ(BestiaireLignesTexte((std::string(37, 'a') + " :").c_str()), (std::vector<std::string>{std::string(37, 'a'), ":"}));
 }
 
 }  // namespace

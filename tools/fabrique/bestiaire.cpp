@@ -14,8 +14,8 @@ namespace {
 // Mort_vivant, Demons, Neutres, Orv.
 constexpr int COULEURS[10][3] = {{26, 6, 4},  {8, 12, 28}, {28, 24, 8}, {20, 6, 24}, {20, 14, 8},
                                  {8, 22, 8},  {14, 16, 14}, {24, 4, 10}, {16, 16, 16}, {28, 18, 6}};
-const char* const NOMS[10] = {"EMPIRE", "JUSTICE", "LUMIERE", "MORVANE", "NAINS", "ELFES", "MORTS-VIVANTS",
-                              "DEMONS", "NEUTRES", "ORV"};
+const char* const NOMS[10] = {"EMPIRE", "JUSTICE", "LUMIÈRE", "MORVANE", "NAINS", "ELFES", "MORTS-VIVANTS",
+                              "DÉMONS", "NEUTRES", "ORV"};
 const int32_t NOIR = Rvb(1, 1, 2), OR = Rvb(26, 21, 9), OR_SOMBRE = Rvb(14, 10, 4);
 
 int32_t Teinte(int camp, double l) {

@@ -247,7 +247,7 @@ struct Figure {
     int r, g, b;
     const char* nom;
 };
-const Figure FIGURES[4] = {{95, 230, 49, 203, 250, 230, 110, "LUMIERE"}, {417, 531, 49, 217, 220, 50, 40, "EMPIRE"},
+const Figure FIGURES[4] = {{95, 230, 49, 203, 250, 230, 110, "LUMIÈRE"}, {417, 531, 49, 217, 220, 50, 40, "EMPIRE"},
                            {119, 200, 290, 408, 70, 110, 240, "JUSTICE"}, {425, 520, 308, 393, 120, 40, 140, "MORVANE"}};
 
 bool EcrireTga(const std::string& chemin, int largeur, int hauteur, const std::function<uint32_t(int, int)>& pixel) {

@@ -122,10 +122,8 @@ void Disque3(Scene& s, const Vue& vue, P3 c, P3 a, P3 b, double r, int32_t base,
     Plaque(s, vue, points, base, pas, 0.7, biais);
 }
 
-// The priest is the Morvane's own mage: a hooded figure in a wide cloak, floating. The game draws
-// its shadow (the same frame shaded) 18 pixels right of and 22 below it: the priest's frames stand
-// that much up and to the left of a man's, so that the shadow lies where a man would stand, on the
-// priest's cell and its ring, with the priest hovering over it.
+// The priest is the Morvane's own mage: a hooded figure in a wide cloak, floating a little above
+// its ground shadow, which lies where a man's does, on its ring.
 enum class Genre { Soldat, Archer, Magicien, Heros, Pretre };
 enum class Anim { Marche, Repos, Attaque, Sort, Mort };
 
@@ -143,8 +141,8 @@ Toile Figure(Genre genre, Anim anim, int d, int i) {
     const double chute = anim == Anim::Mort ? Lisse(i / 7.0) * PI / 2 * 0.97 : 0;
     const double echelle = genre == Genre::Heros ? 1.1 : 1.0;
     const bool pretre = genre == Genre::Pretre;
-    // The priest rises and sinks a little as it hovers.
-    const double vol = pretre && anim != Anim::Mort ? 1.5 * std::sin(i * 2 * PI / 12) : 0;
+    // The priest rises and sinks a little as it hovers, 3 pixels above the ground.
+    const double vol = pretre && anim != Anim::Mort ? 3 + 1.5 * std::sin(i * 2 * PI / 12) : 0;
     const Vue vue(angle, 24, 41 - vol, chute, echelle);
     Scene s(t);
 
@@ -154,11 +152,13 @@ Toile Figure(Genre genre, Anim anim, int d, int i) {
     const double saut = marche ? 0.7 * std::abs(std::cos(phase)) : anim == Anim::Repos ? 0.35 * std::sin(phase) : 0;
     const bool robe = genre == Genre::Magicien || pretre;
 
-    // The ground shadow, under everything (the priest's is the game's).
-    if (!pretre && (anim != Anim::Mort || i < 6)) {
-        P2 o = vue({0, 0, 0});
+    // The ground shadow, under everything (under the floating priest, on the ground, and wide enough
+    // to show both sides of its cloak).
+    if (anim != Anim::Mort || i < 6) {
+        const P2 o = vue({0, 0, -vol});
+        const double rx = pretre ? 12 : 8, ry = pretre ? 3.5 : 3;
         s.Ajouter(-1000, [=](Toile& tt) {
-            tt.Forme([=](double x, double y) { return (x - o.x) * (x - o.x) / 64 + (y - o.y) * (y - o.y) / 9 <= 1; },
+            tt.Forme([=](double x, double y) { return (x - o.x) * (x - o.x) / (rx * rx) + (y - o.y) * (y - o.y) / (ry * ry) <= 1; },
                      [](double, double) { return OMBRE; });
         });
     }
@@ -371,14 +371,12 @@ Toile Figure(Genre genre, Anim anim, int d, int i) {
 
 // A figure's frames. The hot spot lies 7 pixels right of and 7 above the feet, where the game
 // draws the selection ring's middle: the game draws a unit of one cell 20 pixels right of and 12
-// below its cell's corner, so the feet stand in the cell's lower half, on the ring. The priest's
-// lies 18 further right and 22 lower: its shadow's feet stand there.
+// below its cell's corner, so the feet stand in the cell's lower half, on the ring.
 std::vector<ImageBlitter> Animation(Genre genre, Anim anim) {
     std::vector<ImageBlitter> images;
     const int directions = anim == Anim::Mort ? 4 : 8;
-    const int dx = genre == Genre::Pretre ? 18 : 0, dy = genre == Genre::Pretre ? 22 : 0;
     for (int d = 0; d < directions; ++d)
-        for (int i = 0; i < 12; ++i) images.push_back(Figure(genre, anim, d, i).Image(24 + 7 + dx, 41 - 7 + dy));
+        for (int i = 0; i < 12; ++i) images.push_back(Figure(genre, anim, d, i).Image(24 + 7, 41 - 7));
     return images;
 }
 

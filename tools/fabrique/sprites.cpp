@@ -1,12 +1,14 @@
 // The sample sprites: units, creatures, machines and a building in 8 (or 16) directions, the
 // sprite font, the mouse cursor, the message boxes and their buttons, the tooltip bubble, and a
 // neutral placeholder for the graphic objects whose pictures do not matter yet.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <numbers>
 
 #include "fabrique.h"
+#include "foundation/majuscules.h"
 #include "sprite_dessin.h"
 
 bool Sprite_Ecrire(const std::string& racine, const std::string& nom, const std::vector<ImageBlitter>& images,
@@ -224,6 +226,21 @@ const Glyphe GLYPHES[] = {
     {'_', {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1F}},
 };
 
+// The accented capitals of the code page a French text uses: the plain letter's glyph with its
+// mark on the two rows above it (the cedilla on the two below).
+struct Accent {
+    unsigned char c;
+    char lettre;
+    uint8_t haut[2], bas[2];
+};
+const Accent ACCENTS[] = {
+    {0xC0, 'A', {0x08, 0x04}, {}}, {0xC2, 'A', {0x04, 0x0A}, {}}, {0xC7, 'C', {}, {0x04, 0x08}},
+    {0xC8, 'E', {0x08, 0x04}, {}}, {0xC9, 'E', {0x02, 0x04}, {}}, {0xCA, 'E', {0x04, 0x0A}, {}},
+    {0xCB, 'E', {0x00, 0x0A}, {}}, {0xCE, 'I', {0x04, 0x0A}, {}}, {0xCF, 'I', {0x00, 0x0A}, {}},
+    {0xD4, 'O', {0x04, 0x0A}, {}}, {0xD9, 'U', {0x08, 0x04}, {}}, {0xDB, 'U', {0x04, 0x0A}, {}},
+    {0xDC, 'U', {0x00, 0x0A}, {}},
+};
+
 // The sprite font: frame = character code, 8 x 12, the glyph light with a dark shadow.
 std::vector<ImageBlitter> Police() {
     std::vector<ImageBlitter> images;
@@ -388,19 +405,23 @@ bool FabriquerSprites(const std::string& racine) {
 
 void Toile_Texte(Toile& t, int x, int y, const std::string& texte, int echelle, int32_t couleur, int32_t ombre) {
     for (size_t k = 0; k < texte.size(); ++k) {
-        char c = texte[k];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-        for (const Glyphe& g : GLYPHES) {
-            if (g.c != c) continue;
-            const int x0 = x + static_cast<int>(k) * 6 * echelle;
-            for (int passe = 0; passe < 2; ++passe)
-                for (int v = 0; v < 7; ++v)
-                    for (int u = 0; u < 5; ++u)
-                        if (g.lignes[v] & (0x10 >> u))
-                            t.Rectangle(x0 + u * echelle + (passe == 0 ? echelle : 0),
-                                        y + v * echelle + (passe == 0 ? echelle : 0), echelle, echelle,
-                                        passe == 0 ? ombre : couleur);
+        char c = Texte__Majuscule(texte[k]);
+        // Rows -2 to 8: the accent's two above the glyph's seven, the cedilla's two below.
+        uint8_t lignes[11] = {};
+        for (const Accent& a : ACCENTS) {
+            if (a.c != static_cast<unsigned char>(c)) continue;
+            c = a.lettre;
+            lignes[0] = a.haut[0], lignes[1] = a.haut[1], lignes[9] = a.bas[0], lignes[10] = a.bas[1];
         }
+        for (const Glyphe& g : GLYPHES)
+            if (g.c == c) std::copy(std::begin(g.lignes), std::end(g.lignes), lignes + 2);
+        const int x0 = x + static_cast<int>(k) * 6 * echelle;
+        for (int passe = 0; passe < 2; ++passe)
+            for (int v = -2; v < 9; ++v)
+                for (int u = 0; u < 5; ++u)
+                    if (lignes[v + 2] & (0x10 >> u))
+                        t.Rectangle(x0 + u * echelle + (passe == 0 ? echelle : 0), y + v * echelle + (passe == 0 ? echelle : 0),
+                                    echelle, echelle, passe == 0 ? ombre : couleur);
     }
 }
 
