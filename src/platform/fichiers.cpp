@@ -324,7 +324,7 @@ FILE* Flux(int descripteur, const std::string& mode) {
 
 FILE* Ecriture_Neuf(const std::string& chemin, const char* mode) {
     std::string nom;
-    const int dossier = OuvrirParent(Decouper(chemin), true, &nom);
+    const int dossier = OuvrirParent(Decouper(chemin), false, &nom);
     if (dossier < 0) return nullptr;
     if (::unlinkat(dossier, nom.c_str(), 0) != 0 && errno != ENOENT) {
         // a folder stands there: the creation below fails
@@ -424,7 +424,7 @@ FILE* Fichier_Ouvrir(const char* cheminJeu, const char* mode) {
             if (std::fclose(copie) != 0 || !ok) return nullptr;
         }
         std::string nom;
-        const int dossier = OuvrirParent(Decouper(cible), true, &nom);
+        const int dossier = OuvrirParent(Decouper(cible), false, &nom);
         if (dossier < 0) return nullptr;
         const int d = ::openat(dossier, nom.c_str(), Drapeaux(m) | O_NOFOLLOW | O_CLOEXEC, 0644);
         ::close(dossier);
@@ -537,6 +537,7 @@ bool Fichier_Supprimer(const char* cheminJeu) {
     const std::string marque = MarqueEffacement(utilisateur);
     const std::string jeu = ResoudreJeu(cheminJeu);
     if (::lstat(marque.c_str(), &st) != 0 && ::stat(jeu.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        Ecriture_Dossiers(marque.substr(0, marque.find_last_of('/')));
         FILE* f = Ecriture_Neuf(marque, "wb");
         if (f == nullptr) return false;
         std::fclose(f);

@@ -52,7 +52,7 @@ bool Fichier_LireTout(const char* cheminJeu, std::string* contenu);
 
 // A file made afresh for writing (fopen's mode, "w" or "w+", "b" allowed): whatever stands at that
 // name but a folder (a file, a link, a special file) is removed, never followed, then the file is
-// created exclusively. Missing folders on the way are made. nullptr when it cannot be.
+// created exclusively. nullptr when it cannot be (its folder missing among others).
 FILE* Ecriture_Neuf(const std::string& chemin, const char* mode = "wb");
 // One name renamed over another, neither followed.
 bool Ecriture_Renommer(const std::string& source, const std::string& cible);

@@ -326,14 +326,26 @@ TEST_F(MenuPrincipalTest, LaBoiteDuCodeGardeChaqueTouche) {
 
 // The code is digits only, and no longer than its box shows: a letter, a sign or a blank is
 // refused (the refusal sign shows), as is a digit past the box's edge.
-TEST_F(MenuPrincipalTest, LeCodeNePrendQueDesChiffresQueSaBoiteMontre) {
+namespace {
+
+// The main menu with its code box opened from the options' parental row.
+class BoiteDuCode : public MenuEcran {
+  protected:
+    static void Ouvrir() {
+        OptionLigne = 3;
+        MenuAuRepos();
+        ClicBouton(OPTIONS);
+        ASSERT_TRUE(Jusqua(303));
+        Touche(ToucheDroite);
+        ASSERT_EQ(MenuEtat, 700);
+    }
+};
+
+}  // namespace
+
+TEST_F(BoiteDuCode, NePrendQueDesChiffresQueLaBoiteMontre) {
     ControleParental = 0;
-    OptionLigne = 3;
-    MenuAuRepos();
-    ClicBouton(OPTIONS);
-    ASSERT_TRUE(Jusqua(303));
-    Touche(ToucheDroite);
-    ASSERT_EQ(MenuEtat, 700);
+    Ouvrir();
     for (char c : std::string("xY1 a2")) TaperTouche(c);
     Clavier_Touche(0x6A);   // the numeric pad's '*'
     Clavier_Touche(0x63);   // the numeric pad's '3'
@@ -365,15 +377,10 @@ TEST_F(MenuPrincipalTest, LeCodeNePrendQueDesChiffresQueSaBoiteMontre) {
 }
 
 // A code kept from before codes were digits only still switches the control off when typed.
-TEST_F(MenuPrincipalTest, UnAncienCodeAvecDesLettresSeTapeEncore) {
+TEST_F(BoiteDuCode, UnAncienCodeAvecDesLettresSeTapeEncore) {
     ControleParental = 1;
     std::strcpy(CodeParental, "xy1");
-    OptionLigne = 3;
-    MenuAuRepos();
-    ClicBouton(OPTIONS);
-    ASSERT_TRUE(Jusqua(303));
-    Touche(ToucheDroite);
-    ASSERT_EQ(MenuEtat, 700);
+    Ouvrir();
     for (char c : std::string("xy1")) TaperTouche(c);
     Touche(ToucheEntree);
     Image();

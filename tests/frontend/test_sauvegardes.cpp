@@ -165,7 +165,8 @@ TEST_F(NomsSauvegarde, UnDossierDeSauvegardesLieNEstNiLuNiEcrit) {
     dehors.Ecrire("sauvegarde02/nom.txt", "Deux\n");
     std::filesystem::create_directory_symlink(dehors.Racine(), arbre.Racine() / "Sauvegarde");
     const auto avant = ContenuDossier(dehors.Racine());
-    EXPECT_EQ(Lire(), "LireSauvegardes(): Sauvegarde : lien ou fichier sp\xC3\xA9" "cial\n");
+    EXPECT_EQ(Lire(), "LireSauvegardes(): Sauvegarde : lien ou fichier sp\xC3\xA9" "cial, aucune partie n'y est lue ni "
+                      "enregistr\xC3\xA9" "e\n");
     for (int i = 0; i < NB_SAUVEGARDES; ++i) EXPECT_EQ(SauvegardeVide[i], 1) << i;
     EXPECT_EQ(Lire(), "");
     SauvegardeVide[3] = 0;
