@@ -551,13 +551,14 @@ TEST_F(SauvegardeJoueur, UnLienPlanteNeMeneRienAuDehors) {
         const char* lien;
         bool dossier;
     };
+    // (The army's regiment files are written back through their temporaries by a battle: tested
+    // with the write-back.)
     const Cas cas[] = {
-        {"ini/variables.txt.tmp", false},           {"Armees/reserve.txt.tmp", false},
-        {"tmp/Joueur0/zekinfo.txt.tmp", false},     {"tmp/Joueur0/posreg.txt.tmp", false},
-        {"tmp/Joueur0/regiment0.txt.tmp", false},   {"Armees/joueur0/regiment0.txt.tmp", false},
-        {"Armees/joueur0/entete_armee.txt.tmp", false}, {"sauvegarde/sauvegarde01.tmp", true},
-        {"tmp", true},       {"tmp/Joueur0", true}, {"Armees", true}, {"Armees/joueur0", true},
-        {"ini", true},       {"sections", true},
+        {"ini/variables.txt.tmp", false},       {"Armees/reserve.txt.tmp", false},
+        {"tmp/Joueur0/zekinfo.txt.tmp", false}, {"tmp/Joueur0/posreg.txt.tmp", false},
+        {"tmp", true},                          {"tmp/Joueur0", true},
+        {"Armees", true},                       {"Armees/joueur0", true},
+        {"ini", true},                          {"sections", true},
     };
     int n = 0;
     for (const Cas& c : cas) {
