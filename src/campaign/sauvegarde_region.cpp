@@ -942,8 +942,8 @@ bool Emplacement__Nom(int32_t slot, std::string* nom) {
     if (slot < 0 || slot >= NB_EMPLACEMENTS || SauvegardesRefusees()) return false;
     const std::string dossier = DossierLecture(slot);
     std::string texte;
-    if (!EstDossier(dossier) || !EstDossier(fs::path(dossier).parent_path().string()) || LireDansDossier(dossier, Fichiers(dossier), NOM_EMPLACEMENT, &texte) != Lecture::Lue ||
-        texte.size() > TAILLE_MAXIMUM)
+    if (!EstDossier(dossier) || !EstDossier(fs::path(dossier).parent_path().string()) ||
+        LireDansDossier(dossier, Fichiers(dossier), NOM_EMPLACEMENT, &texte) != Lecture::Lue || texte.size() > TAILLE_MAXIMUM)
         return false;
     *nom = NomAffichable(texte);
     return true;

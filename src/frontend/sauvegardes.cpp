@@ -109,7 +109,8 @@ void NomsDesEmplacements(bool sansNoms) {
 void LireSauvegardes() {
     if (Sauvegardes__Refusees()) {
         for (int i = 0; i < NB_SAUVEGARDES; ++i) Vider(i);
-        if (!RefusSignale) Avertissement("LireSauvegardes()", "Sauvegarde : lien ou fichier spécial, aucune partie n'y est lue ni enregistrée");
+        if (!RefusSignale)
+            Avertissement("LireSauvegardes()", "Sauvegarde : lien ou fichier spécial, aucune partie n'y est lue ni enregistrée");
         RefusSignale = true;
         return;
     }

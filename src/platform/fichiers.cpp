@@ -90,11 +90,6 @@ int FermerTexte(void* cookie) {
 
 namespace {
 
-bool EstDossier(const std::string& chemin) {
-    struct stat st{};
-    return ::stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // The first entry of a folder in name order whose name matches without regard to case, so that the
 // choice does not depend on the directory's order. Each folder's listing is kept while the folder
 // stays as it was (same inode, times unchanged); a folder changed less than two seconds before its
@@ -326,9 +321,7 @@ FILE* Ecriture_Neuf(const std::string& chemin, const char* mode) {
     std::string nom;
     const int dossier = OuvrirParent(Decouper(chemin), false, &nom);
     if (dossier < 0) return nullptr;
-    if (::unlinkat(dossier, nom.c_str(), 0) != 0 && errno != ENOENT) {
-        // a folder stands there: the creation below fails
-    }
+    ::unlinkat(dossier, nom.c_str(), 0);   // a folder standing there stays, and the creation fails
     const std::string m = mode ? mode : "wb";
     const int d = ::openat(dossier, nom.c_str(), Drapeaux(m) | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     const int erreur = errno;
