@@ -251,10 +251,10 @@ CheminDecoupe Decouper(const std::string& chemin) {
         d.base = racine;
         reste = chemin.substr(racine.size() + 1);
     } else if (!chemin.empty() && chemin[0] != '/') {
-        d.base = ".";
+        d.base.assign(1, '.');
         reste = chemin;
     } else {
-        d.base = "/";
+        d.base.assign(1, '/');
         d.suivre = true;
         reste = chemin;
     }
