@@ -44,13 +44,13 @@ void Ecriture__Etape(const char* quoi, const std::string& chemin) {
 
 EcritureSure::EcritureSure(const std::string& cheminJeu)
     : cible_(Chemin_Ecriture(cheminJeu.c_str())), temporaire_(cible_ + ".tmp") {
-    flux_ = std::fopen(temporaire_.c_str(), "w");
+    flux_ = Ecriture_Neuf(temporaire_, "w");
 }
 
 EcritureSure::~EcritureSure() {
     if (flux_) {
         std::fclose(flux_);
-        std::remove(temporaire_.c_str());
+        Ecriture_Supprimer(temporaire_);
     }
 }
 
@@ -61,8 +61,8 @@ bool EcritureSure::Valider() {
     flux_ = nullptr;
     if (ok) Ecriture__Etape("renommage", cible_);
     if (ok && EcritureSure__avantRenommage) ok = EcritureSure__avantRenommage(cible_.c_str());
-    if (ok) ok = std::rename(temporaire_.c_str(), cible_.c_str()) == 0;
-    if (!ok) std::remove(temporaire_.c_str());
+    if (ok) ok = Ecriture_Renommer(temporaire_, cible_);
+    if (!ok) Ecriture_Supprimer(temporaire_);
     if (ok) Ecriture__Etape("renomme", cible_);
     return ok;
 }
@@ -73,7 +73,7 @@ void EcritureGroupee::Abandonner() {
     for (Fichier& f : fichiers_) {
         if (f.flux) std::fclose(f.flux);
         f.flux = nullptr;
-        std::remove(f.temporaire.c_str());
+        Ecriture_Supprimer(f.temporaire);
     }
     fichiers_.clear();
 }
@@ -83,7 +83,7 @@ FILE* EcritureGroupee::Ouvrir(const std::string& cheminJeu) {
     f.cible = Chemin_Ecriture(cheminJeu.c_str());
     f.temporaire = f.cible + ".tmp";
     f.ancien = f.cible + ".old";
-    f.flux = std::fopen(f.temporaire.c_str(), "w");
+    f.flux = Ecriture_Neuf(f.temporaire, "w");
     if (f.flux == nullptr) return nullptr;
     fichiers_.push_back(f);
     return fichiers_.back().flux;
@@ -106,26 +106,26 @@ bool EcritureGroupee::Valider() {
         Fichier& f = fichiers_[fait];
         std::error_code e;
         Ecriture__Etape("mise de cote", f.cible);
-        if (std::filesystem::exists(f.cible, e)) {
-            if (std::rename(f.cible.c_str(), f.ancien.c_str()) != 0) break;
+        if (std::filesystem::exists(std::filesystem::symlink_status(f.cible, e))) {
+            if (!Ecriture_Renommer(f.cible, f.ancien)) break;
             f.ancienGarde = true;
         }
         Ecriture__Etape("renommage", f.cible);
         if (EcritureSure__avantRenommage && !EcritureSure__avantRenommage(f.cible.c_str())) break;
-        if (std::rename(f.temporaire.c_str(), f.cible.c_str()) != 0) break;
+        if (!Ecriture_Renommer(f.temporaire, f.cible)) break;
     }
     if (fait < fichiers_.size()) {
         for (size_t i = 0; i <= fait && i < fichiers_.size(); ++i) {
             Fichier& f = fichiers_[i];
-            if (i < fait) std::remove(f.cible.c_str());
-            if (f.ancienGarde) std::rename(f.ancien.c_str(), f.cible.c_str());
+            if (i < fait) Ecriture_Supprimer(f.cible);
+            if (f.ancienGarde) Ecriture_Renommer(f.ancien, f.cible);
         }
         Abandonner();
         return false;
     }
     for (Fichier& f : fichiers_) {
         Ecriture__Etape("effacement", f.ancien);
-        if (f.ancienGarde) std::remove(f.ancien.c_str());
+        if (f.ancienGarde) Ecriture_Supprimer(f.ancien);
     }
     fichiers_.clear();
     return true;
@@ -153,8 +153,7 @@ void Dossier__Vider(const char* dossier) {
             continue;
         }
         // A name the game's paths cannot spell: removed where it lies.
-        std::error_code e;
-        std::filesystem::remove(std::filesystem::path(Chemin_Ecriture((std::string(dossier) + "x").c_str())).parent_path() / nom, e);
+        Ecriture_Supprimer((std::filesystem::path(Chemin_Ecriture((std::string(dossier) + "x").c_str())).parent_path() / nom).string());
     }
 }
 

@@ -561,7 +561,7 @@ Lecture LireDansDossier(const std::string& dossier, const std::map<std::string, 
 
 // Written and flushed to the disk before it is closed.
 bool EcrireSysteme(const std::string& chemin, const std::string& contenu) {
-    const int d = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int d = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (d < 0) return false;
     size_t fait = 0;
     bool ok = true;
@@ -612,6 +612,10 @@ bool DossierComplet(const std::string& dossier, Contenu* c, std::string* raison)
 void Reparer(const std::string& dossier) {
     const std::string neuf = dossier + ".tmp", ancien = dossier + ".old";
     std::error_code e;
+    // Only in a saves folder that is one; a leftover that is no folder (a link) is removed itself.
+    if (!EstDossier(fs::path(dossier).parent_path().string())) return;
+    for (const std::string& reste : {neuf, ancien})
+        if (Present(reste) && !EstDossier(reste)) Ecriture_Supprimer(reste);
     if (!Present(dossier) && Present(ancien)) {
         Contenu c;
         std::string raison;
@@ -629,6 +633,33 @@ void Reparer(const std::string& dossier) {
 
 // The slot's folder on this system, to write (in the user folder).
 std::string DossierEcriture(int32_t slot) { return Chemin_Ecriture(Emplacement__Dossier(slot).c_str()); }
+
+// The saves' folder of the player's folder, refused for saving and loading alike when anything but a
+// real folder stands there (a link to a folder elsewhere included): nothing in it or through it is
+// then read, written or removed.
+const char* const SAUVEGARDES_REFUSEES = "Sauvegarde : lien ou fichier spécial";
+bool SauvegardesRefusees() {
+    const std::string dossier = fs::path(DossierEcriture(0)).parent_path().string();
+    return Present(dossier) && !EstDossier(dossier);
+}
+
+// The folders the game works in, each to be a real folder of the player's folder.
+const char* const DOSSIERS_TRAVAIL[] = {"..\\tmp", "..\\tmp\\Joueur0", "..\\Armees", "..\\Armees\\Joueur0",
+                                        "..\\ini", "..\\sections"};
+// A link in the place of a working folder is removed (what it leads to is left alone) and a real
+// folder made there; the names of those replaced in *remplaces. Anything else standing there ends
+// the run.
+void DossiersDeTravail(std::string* remplaces) {
+    for (const char* d : DOSSIERS_TRAVAIL) {
+        const int r = Repertoire_Reel(d);
+        if (r < 0) Erreur_Fatale("Ecritures__Reparer()", "%s n'est pas un dossier", d);
+        if (r > 0) *remplaces += (remplaces->empty() ? "" : ", ") + std::string(d);
+    }
+}
+void SignalerLiens(const std::string& remplaces) {
+    if (!remplaces.empty()) Avertissement("Ecritures__Reparer()", "Liens remplacés par des dossiers : %s", remplaces.c_str());
+}
+std::string LiensRemplacesAuDemarrage;   // reported once a box can show them
 
 // The slot's folder to read: the user folder's once a save was made there, else the game tree's.
 std::string DossierLecture(int32_t slot) {
@@ -648,9 +679,11 @@ bool Lire(int32_t slot, Contenu* c, std::string* erreur) {
     const std::string dossier = DossierLecture(slot);
     const std::string nomDossier = fs::path(dossier).filename().string();
     bool ok = false;
-    if (!Present(dossier)) {
+    if (SauvegardesRefusees() || (Present(dossier) && !EstDossier(fs::path(dossier).parent_path().string()))) {
+        *erreur = SAUVEGARDES_REFUSEES;
+    } else if (!Present(dossier)) {
         *erreur = nomDossier + " : sauvegarde absente";
-    } else if (!EstDossier(dossier) || !EstDossier(fs::path(dossier).parent_path().string())) {
+    } else if (!EstDossier(dossier)) {
         *erreur = nomDossier + " : lien ou fichier sp\xE9" "cial";
     } else {
         // The listing only finds the files asked for by name; nothing else of the folder is read.
@@ -681,31 +714,39 @@ std::string NomAffichable(const std::string& texte) {
 }  // namespace
 
 void Ecritures__Reparer() {
+    DossiersDeTravail(&LiensRemplacesAuDemarrage);
     // Files written beside their target, then renamed over it (EcritureSure, EcritureGroupee).
     for (const char* d : {"..\\tmp\\Joueur0", "..\\Armees\\Joueur0", "..\\Armees", "..\\ini", "..\\Sauvegarde"}) {
         if (!Repertoire_Existe(d)) continue;
         const fs::path dossier = fs::path(Chemin_Ecriture((std::string(d) + "\\x").c_str())).parent_path();
+        if (!EstDossier(dossier.string())) continue;   // a linked saves folder is left alone
         std::error_code e;
-        std::vector<fs::path> restes;
-        // Regular files only: a link is neither followed nor moved.
-        for (const auto& entree : fs::directory_iterator(dossier, e))
-            if (fs::is_regular_file(entree.symlink_status(e))) restes.push_back(entree.path());
-        for (const fs::path& p : restes) {
+        std::vector<std::pair<fs::path, bool>> restes;   // and whether it is a link
+        // Regular files and links; a link is removed, never followed nor moved.
+        for (const auto& entree : fs::directory_iterator(dossier, e)) {
+            const fs::file_status st = entree.symlink_status(e);
+            if (fs::is_regular_file(st) || fs::is_symlink(st)) restes.emplace_back(entree.path(), fs::is_symlink(st));
+        }
+        for (const auto& [p, lien] : restes) {
             const std::string nom = p.filename().string();
             const auto finit = [&nom](const char* fin) { return nom.size() > 4 && nom.compare(nom.size() - 4, 4, fin) == 0; };
-            if (finit(".tmp")) {
-                fs::remove(p, e);
-            } else if (finit(".old")) {
-                const fs::path cible = p.parent_path() / nom.substr(0, nom.size() - 4);
-                if (fs::exists(cible, e)) fs::remove(p, e);
-                else fs::rename(p, cible, e);
-            }
+            if (!finit(".tmp") && !finit(".old")) continue;
+            const fs::path cible = p.parent_path() / nom.substr(0, nom.size() - 4);
+            if (lien || finit(".tmp") || Present(cible.string())) Ecriture_Supprimer(p.string());
+            else Ecriture_Renommer(p.string(), cible.string());
         }
     }
     // The slots, each whole again.
     if (Repertoire_Existe("..\\Sauvegarde"))
         for (int32_t slot = 0; slot < NB_EMPLACEMENTS; ++slot) Reparer(DossierEcriture(slot));
 }
+
+void Ecritures__Rapport() {
+    SignalerLiens(LiensRemplacesAuDemarrage);
+    LiensRemplacesAuDemarrage.clear();
+}
+
+bool Sauvegardes__Refusees() { return SauvegardesRefusees(); }
 
 std::string Emplacement__Dossier(int32_t slot) {
     char nom[64];
@@ -798,6 +839,13 @@ bool SauvegardeRegion(int32_t slot, const char* nom) {
         Avertissement(OU_SAUVEGARDE, "Emplacement de sauvegarde inconnu : %d", slot + 1);
         return false;
     }
+    if (SauvegardesRefusees()) {
+        Avertissement(OU_SAUVEGARDE, "%s, la sauvegarde n'est pas faite", SAUVEGARDES_REFUSEES);
+        return false;
+    }
+    std::string remplaces;
+    DossiersDeTravail(&remplaces);
+    SignalerLiens(remplaces);
     const std::string dossier = DossierEcriture(slot);
     const std::string nomDossier = fs::path(dossier).filename().string();
     Repertoire_Creer("..\\tmp");
@@ -891,13 +939,21 @@ bool Emplacement__Verifier(int32_t slot, std::string* erreur) {
 }
 
 bool Emplacement__Nom(int32_t slot, std::string* nom) {
-    if (slot < 0 || slot >= NB_EMPLACEMENTS) return false;
+    if (slot < 0 || slot >= NB_EMPLACEMENTS || SauvegardesRefusees()) return false;
     const std::string dossier = DossierLecture(slot);
     std::string texte;
-    if (!EstDossier(dossier) || LireDansDossier(dossier, Fichiers(dossier), NOM_EMPLACEMENT, &texte) != Lecture::Lue ||
-        texte.size() > TAILLE_MAXIMUM)
+    if (!EstDossier(dossier) || !EstDossier(fs::path(dossier).parent_path().string()) ||
+        LireDansDossier(dossier, Fichiers(dossier), NOM_EMPLACEMENT, &texte) != Lecture::Lue || texte.size() > TAILLE_MAXIMUM)
         return false;
     *nom = NomAffichable(texte);
+    return true;
+}
+
+bool Emplacement__Present(int32_t slot, std::string* nomDossier) {
+    if (slot < 0 || slot >= NB_EMPLACEMENTS || SauvegardesRefusees()) return false;
+    const std::string dossier = DossierLecture(slot);
+    if (!EstDossier(dossier) || !EstDossier(fs::path(dossier).parent_path().string())) return false;
+    *nomDossier = fs::path(dossier).filename().string();
     return true;
 }
 
@@ -908,6 +964,9 @@ bool ChargementPartie(int32_t slot) {
         Avertissement(OU_CHARGEMENT, "Sauvegarde impossible à reprendre : %s", erreur.c_str());
         return false;
     }
+    std::string remplaces;
+    DossiersDeTravail(&remplaces);
+    SignalerLiens(remplaces);
 
     // The campaign, its factions and its templates.
     CampagneCourante = c.nomCarte.campagne;

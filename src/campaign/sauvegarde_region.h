@@ -17,7 +17,18 @@ constexpr int CHAMPS_POSREG = 18;
 // At start-up, in the one instance: the leftovers of writes a crash cut short, in the campaign's
 // working folders, the reserve's, settings' and saves' folders: a ".tmp" removed, an ".old" whose
 // file is missing put back, any other ".old" removed; and each slot whole again (old or new).
+// First, the folders the game works in ("..\tmp", "..\tmp\Joueur0", "..\Armees",
+// "..\Armees\Joueur0", "..\ini", "..\sections") each made a real folder of the player's folder:
+// a link in the place of one is removed, never followed, and an empty folder made there; anything
+// else standing there ends the run. A load and a save check them the same way first. Links named as
+// leftovers are removed themselves; a saves folder that is a link is left alone.
 void Ecritures__Reparer();
+// The working folders Ecritures__Reparer found as links, reported once a box can be shown.
+void Ecritures__Rapport();
+// True when the player's saves folder "..\Sauvegarde" is anything but a real folder (a link to a
+// folder elsewhere included): every save and every load is then refused naming it, and nothing in
+// it or through it is read, written or removed.
+bool Sauvegardes__Refusees();
 
 // The slot's folder, "..\sauvegarde\sauvegarde01" for slot 0 to "..\sauvegarde\sauvegarde10".
 std::string Emplacement__Dossier(int32_t slot);
@@ -52,6 +63,8 @@ bool SauvegardeRegion(int32_t slot, const char* nom = nullptr);
 bool Emplacement__Verifier(int32_t slot, std::string* erreur);
 // The name kept in the slot with its game; false when it holds none.
 bool Emplacement__Nom(int32_t slot, std::string* nom);
+// Whether the slot's folder stands there (a real folder, not checked further), and its name.
+bool Emplacement__Present(int32_t slot, std::string* nomDossier);
 // Restores the slot: both working folders ("..\tmp\Joueur0\", "..\Armees\Joueur0\") emptied and
 // filled from the slot's checked files, the reserve and the variables in their places. A slot that
 // fails the check is reported and nothing is changed (false).

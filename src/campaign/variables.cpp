@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "campaign/armee_fichiers.h"
 #include "campaign/campagne.h"
 #include "foundation/erreurs.h"
 #include "platform/fichiers.h"
@@ -147,20 +148,15 @@ void Variables__chargerEscarmouche() {
 
 void Variables__sauvegarder() {
     // Written beside and renamed over the old file: a failure half-way leaves the old values whole.
-    const std::string cible = Chemin_Ecriture(FICHIER_VARIABLES);
-    const std::string temporaire = cible + ".tmp";
-    FILE* f = std::fopen(temporaire.c_str(), "w");
+    EcritureSure ecriture(FICHIER_VARIABLES);
+    FILE* f = ecriture.Flux();
     if (f == nullptr) Erreur_Fatale("Erreur", "Impossible d'écrire dans le fichier variables.txt");
     const uint32_t bit = 1u << (static_cast<uint32_t>(CampFichiers) % 32);
     bool ok = true;
     for (const Variable& v : TableVariables)
         if (static_cast<uint32_t>(v.masqueCamps) & bit)
             ok = std::fprintf(f, "%s %d %d\n", v.nom, *v.valeur, *v.valeurSuivante) > 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(temporaire.c_str(), cible.c_str()) != 0) {
-        std::remove(temporaire.c_str());
-        Erreur_Fatale("Erreur", "Impossible d'écrire dans le fichier variables.txt");
-    }
+    if (!ok || !ecriture.Valider()) Erreur_Fatale("Erreur", "Impossible d'écrire dans le fichier variables.txt");
 }
 
 void Variables__appliquer() {

@@ -137,13 +137,16 @@ bool Clavier_Modificateur(uint32_t modificateur) {
     }
 }
 
-void Clavier_Caractere(uint32_t caractere) {
-    if (!SaisieEnCours || SaisieCode) return;
+bool Saisie_CaractereTexte(uint32_t caractere) {
     // The characters Windows-1252 defines, control characters and DEL left out.
     const bool trou = caractere >= 0x80 && caractere < 0xA0 &&
                       Texte_Cp1252Point(static_cast<unsigned char>(caractere)) == '?';
-    const bool defini = caractere >= 0x20 && caractere <= 0xFF && caractere != 0x7F && !trou;
-    if (defini) Caracteres_Ajouter(caractere);
+    return caractere >= 0x20 && caractere <= 0xFF && caractere != 0x7F && !trou;
+}
+
+void Clavier_Caractere(uint32_t caractere) {
+    if (!SaisieEnCours || SaisieCode) return;
+    if (Saisie_CaractereTexte(caractere)) Caracteres_Ajouter(caractere);
 }
 
 void Saisie_Ouverture() {
@@ -188,6 +191,11 @@ bool Saisie_Appliquer(char* texte, size_t longueur, int32_t caractere, bool* sel
 }
 
 bool Saisie_Refus() { return RefusVu && Temps_Ticks() - RefusTicks < 300; }
+
+void Saisie_Refuser() {
+    RefusTicks = Temps_Ticks();
+    RefusVu = true;
+}
 
 TouchesLevees Entrees_TouchesLevees() {
     TouchesLevees levees;

@@ -55,6 +55,11 @@ int32_t Saisie_Caractere();
 bool Saisie_Appliquer(char* texte, size_t longueur, int32_t caractere, bool* selection = nullptr);
 // True for 300 ms after a character was refused.
 bool Saisie_Refus();
+// A character refused by the entry itself (one it does not take): its refusal sign shows.
+void Saisie_Refuser();
+// Whether a text entry takes the character (Windows-1252): those the platform's text input gives a
+// name, every character Windows-1252 defines but the control characters and DEL.
+bool Saisie_CaractereTexte(uint32_t caractere);
 
 // A text entry open for the life of the object (a code when `code` is set); it leaves
 // SaisieEnCours and SaisieValidee as it found them.

@@ -163,8 +163,15 @@ void ChoixEmplacement() {
 }
 
 void SaisieNom() {
-    for (int32_t c; (c = Saisie_Caractere()) != 0;)
-        if (c == 8 || (c >= 32 && c != 127)) Saisie_Appliquer(NomSaisi, LONGUEUR_NOM, c, &NomSelectionne);
+    for (int32_t c; (c = Saisie_Caractere()) != 0;) {
+        if (c != 8 && (c < 32 || c == 127)) continue;
+        // The name stays inside its row: a key that would take it past is refused, as one past its length.
+        if (!NomSelectionne && !Saisie__Tient(NomSaisi, c, LARGEUR_NOM_SAUVEGARDE)) {
+            Saisie_Refuser();
+            continue;
+        }
+        Saisie_Appliquer(NomSaisi, LONGUEUR_NOM, c, &NomSelectionne);
+    }
     const bool valide = Pris(ToucheEntree) || ClicZone(ZONE_OK);
     const bool annule = !valide && (Pris(ToucheEchap) || ClicZone(ZONE_ANNULER));
     if (!valide && !annule) return;

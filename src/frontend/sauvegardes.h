@@ -15,7 +15,12 @@ extern int32_t SauvegardeVide[NB_SAUVEGARDES];   // 1 when the slot is empty
 // reported and its missing slots are empty; a name longer than 32 characters is cut. Then a slot
 // that keeps its own name with its game (Emplacement__Nom) is used under that name, whatever the
 // file's line says: the names follow the games even when a save stopped before the file was written.
+// A names file that is there but cannot be read (a folder, a link) is reported once a run; each
+// slot that holds a game is then listed under its own name, or its folder's. Every name is kept to
+// the characters a name entry takes and cut to its row's width. A saves folder that is refused
+// (Sauvegardes__Refusees) gives ten empty slots, reported once a run.
 void LireSauvegardes();
 
-// Writes the whole file from the table: a temporary file, flushed to the disk, renamed over the old one.
+// Writes the whole file from the table: a temporary file, flushed to the disk, renamed over the old
+// one. A file that cannot be written is reported once a run, the slots keeping their own names.
 void EcrireSauvegardes();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
@@ -298,6 +299,19 @@ ActionPanneau ListeSauvegardes__Saisie() {
     return ActionPanneau::Rien;
 }
 
+namespace {
+// Drawn, a text takes its width, the shadow's pixel and what a letter's ink may overhang its width.
+bool TexteTient(const char* texte, int32_t largeur) { return Texte__LargeurOmbre(texte) + 3 <= largeur; }
+}  // namespace
+
+bool ListeSauvegardes__NomTient(const char* nom) { return TexteTient(nom, LARGEUR_NOM_SAUVEGARDE); }
+
+bool Saisie__Tient(const char* texte, int32_t caractere, int32_t largeur) {
+    if (caractere == 8) return true;
+    const std::string essai = std::string(texte) + static_cast<char>(caractere);
+    return TexteTient(essai.c_str(), largeur);
+}
+
 void ListeSauvegardes__Affichage() {
     const int32_t ox = PanneauOrigine.x, oy = PanneauOrigine.y;
     MarquesBoutons(GFX_PANNEAU_BOUTONS, ZONE_OK, ZONE_ANNULER, ox, oy, 1, 0);
@@ -412,9 +426,28 @@ void Options__Affichage(BoutonMenu* boutonOptions) {
 
 PointMenu CodeParental__Coin() { return {(LargeurEcran - 448) / 2, (HauteurEcran - 166) / 2}; }
 
+namespace {
+
+// A stored code that digits alone cannot give, or wider than the box.
+bool CodeAncien() {
+    if (!ControleParental) return false;
+    for (const char* c = CodeParental; *c; ++c)
+        if (*c < '0' || *c > '9') return true;
+    return !TexteTient(CodeParental, LARGEUR_CODE);
+}
+
+}  // namespace
+
 ActionPanneau CodeParental__Saisie(bool clics) {
     const PointMenu coin = CodeParental__Coin();
-    for (int32_t c; (c = Saisie_Caractere()) != 0;) Saisie_Appliquer(CodeSaisi, TAILLE_CODE_SAISI - 1, c);
+    const bool ancien = CodeAncien();
+    for (int32_t c; (c = Saisie_Caractere()) != 0;) {
+        if (!ancien && c != 8 && ((c < '0' || c > '9') || !Saisie__Tient(CodeSaisi, c, LARGEUR_CODE))) {
+            Saisie_Refuser();
+            continue;
+        }
+        Saisie_Appliquer(CodeSaisi, TAILLE_CODE_SAISI - 1, c);
+    }
     if (clics) {
         if (Clic(ZONE_BOITE_OK, coin.x, coin.y)) return ActionPanneau::Valider;
         if (Clic(ZONE_BOITE_ANNULER, coin.x, coin.y)) return ActionPanneau::Annuler;
@@ -443,7 +476,11 @@ void CodeParental__Affichage() {
     Sprite__Affiche(GFX_BOITE, coin.x, coin.y, 0);
     MarquesBoutons(GFX_BOITE_BOUTONS, ZONE_BOITE_OK, ZONE_BOITE_ANNULER, coin.x, coin.y, 1, 0);
     Texte__AfficheOmbre(coin.x + 24, coin.y + 24, "%s", TexteInterface(LIGNE_CODE));
+    // A key refused turns the code yellow a moment.
+    const uint32_t avant = Texte__LitCouleur();
+    if (Saisie_Refus()) Texte__Couleur(0x00FFFF);
     Texte__AfficheOmbre(coin.x + 24, coin.y + 64, "%s", CodeSaisi);
+    Texte__Couleur(avant);
 }
 
 // Quit box.

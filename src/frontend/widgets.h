@@ -87,6 +87,14 @@ void ListeSauvegardes__Ouverture(int32_t x, int32_t y);
 // held); Return or OK validates, Escape or Cancel cancels.
 ActionPanneau ListeSauvegardes__Saisie();
 void ListeSauvegardes__Affichage();
+// The widest a save's name is drawn, its shadow and ink included: from its row's text (x + 32) to
+// short of the list's arrows.
+constexpr int32_t LARGEUR_NOM_SAUVEGARDE = 343;
+// Whether a name, as the lists and the name entry draw it, stays inside its row.
+bool ListeSauvegardes__NomTient(const char* nom);
+// Whether a text typed into an entry still fits `largeur` pixels (its shadow and ink included) once the key
+// `caractere` is applied: always for Backspace.
+bool Saisie__Tient(const char* texte, int32_t caractere, int32_t largeur);
 
 // Options.
 extern int32_t OptionLigne;        // selected row: 0 resolution, 1 music, 2 sounds, 3 parental control
@@ -117,10 +125,15 @@ void Options__Affichage(BoutonMenu* boutonOptions);
 // Parental code box.
 constexpr int TAILLE_CODE_SAISI = 260;
 extern char CodeSaisi[TAILLE_CODE_SAISI];
+// The widest the typed code is drawn: across the box, 24 pixels in from either side.
+constexpr int32_t LARGEUR_CODE = 448 - 2 * 24;
 // The box's corner, centred on the screen.
 PointMenu CodeParental__Coin();
 // Typing; Escape cancels, Return validates. With clics, OK acts as Return and Cancel as Escape;
-// without, a click over OK is dropped.
+// without, a click over OK is dropped. A code is digits only, as many as the box shows; any other
+// key, or a digit past the box's edge, shows the refusal sign. A code stored before codes were
+// kept to digits (letters, or longer than the box) can still be typed to switch the control off:
+// while it is on, the entry then takes every key that gives a character, up to 259.
 ActionPanneau CodeParental__Saisie(bool clics);
 // Sets, or clears when the code matches, the parental control; a wrong code is reported.
 void CodeParental__Validation();

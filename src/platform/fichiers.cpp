@@ -1,11 +1,13 @@
 #include "platform/fichiers.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -87,11 +89,6 @@ int FermerTexte(void* cookie) {
 }  // namespace
 
 namespace {
-
-bool EstDossier(const std::string& chemin) {
-    struct stat st{};
-    return ::stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // The first entry of a folder in name order whose name matches without regard to case, so that the
 // choice does not depend on the directory's order. Each folder's listing is kept while the folder
@@ -233,19 +230,139 @@ bool CheminUtilisateur(const char* cheminJeu, std::string* chemin) {
     return true;
 }
 
-bool CreerDossiers(const std::string& chemin) {
-    std::string courant;
-    for (size_t i = 0; i <= chemin.size(); ++i) {
-        if (i == chemin.size() || chemin[i] == '/') {
-            if (!courant.empty() && !EstDossier(courant) && ::mkdir(courant.c_str(), 0755) != 0 && !EstDossier(courant))
-                return false;
-        }
-        if (i < chemin.size()) courant += chemin[i];
+// ---- Writing without following links.
+
+// A path to write, split into the folder taken as it is (the player's folder; the working directory
+// for a relative path; "/" for any other path, whose folders are then followed as the path names
+// them) and the names below it, the entry last.
+struct CheminDecoupe {
+    std::string base;
+    std::vector<std::string> noms;
+    bool suivre = false;
+};
+
+CheminDecoupe Decouper(const std::string& chemin) {
+    CheminDecoupe d;
+    std::string racine = Dossier_Utilisateur();
+    while (racine.size() > 1 && racine.back() == '/') racine.pop_back();
+    std::string reste;
+    if (!racine.empty() && racine != "/" && chemin.size() > racine.size() &&
+        chemin.compare(0, racine.size() + 1, racine + "/") == 0) {
+        d.base = racine;
+        reste = chemin.substr(racine.size() + 1);
+    } else if (!chemin.empty() && chemin[0] != '/') {
+        d.base.assign(1, '.');
+        reste = chemin;
+    } else {
+        d.base.assign(1, '/');
+        d.suivre = true;
+        reste = chemin;
     }
-    return true;
+    std::string nom;
+    for (size_t i = 0; i <= reste.size(); ++i) {
+        if (i == reste.size() || reste[i] == '/') {
+            if (!nom.empty() && nom != ".") d.noms.push_back(nom);
+            nom.clear();
+        } else {
+            nom += reste[i];
+        }
+    }
+    return d;
+}
+
+// The folder of the first `n` names below the base, opened one name at a time without following a
+// link; missing ones made when `creer`. -1 with errno set when one is a link or no folder.
+int OuvrirDossiers(const CheminDecoupe& d, size_t n, bool creer) {
+    const int drapeaux = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (d.suivre ? 0 : O_NOFOLLOW);
+    int dossier = ::open(d.base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (size_t i = 0; dossier >= 0 && i < n && i < d.noms.size(); ++i) {
+        const char* nom = d.noms[i].c_str();
+        int suivant = ::openat(dossier, nom, drapeaux);
+        if (suivant < 0 && errno == ENOENT && creer && (::mkdirat(dossier, nom, 0755) == 0 || errno == EEXIST))
+            suivant = ::openat(dossier, nom, drapeaux);
+        const int erreur = errno;
+        ::close(dossier);
+        errno = erreur;
+        dossier = suivant;
+    }
+    return dossier;
+}
+
+// The folder holding the path's entry, and the entry's name.
+int OuvrirParent(const CheminDecoupe& d, bool creer, std::string* nom) {
+    if (d.noms.empty()) {
+        errno = EINVAL;
+        return -1;
+    }
+    *nom = d.noms.back();
+    return OuvrirDossiers(d, d.noms.size() - 1, creer);
+}
+
+bool CreerDossiers(const std::string& chemin) { return Ecriture_Dossiers(chemin); }
+
+// A write mode's open flags (fopen's letters).
+int Drapeaux(const std::string& mode) {
+    const bool plus = mode.find('+') != std::string::npos;
+    int d = plus ? O_RDWR : O_WRONLY;
+    if (mode.find('a') != std::string::npos) d |= O_APPEND | O_CREAT;
+    return d;
+}
+
+FILE* Flux(int descripteur, const std::string& mode) {
+    if (descripteur < 0) return nullptr;
+    FILE* f = ::fdopen(descripteur, mode.c_str());
+    if (f == nullptr) ::close(descripteur);
+    return f;
 }
 
 }  // namespace
+
+FILE* Ecriture_Neuf(const std::string& chemin, const char* mode) {
+    std::string nom;
+    const int dossier = OuvrirParent(Decouper(chemin), false, &nom);
+    if (dossier < 0) return nullptr;
+    ::unlinkat(dossier, nom.c_str(), 0);   // a folder standing there stays, and the creation fails
+    const std::string m = mode ? mode : "wb";
+    const int d = ::openat(dossier, nom.c_str(), Drapeaux(m) | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int erreur = errno;
+    ::close(dossier);
+    errno = erreur;
+    return Flux(d, m);
+}
+
+bool Ecriture_Renommer(const std::string& source, const std::string& cible) {
+    std::string nomSource, nomCible;
+    const int ds = OuvrirParent(Decouper(source), false, &nomSource);
+    if (ds < 0) return false;
+    const int dc = OuvrirParent(Decouper(cible), false, &nomCible);
+    const bool ok = dc >= 0 && ::renameat(ds, nomSource.c_str(), dc, nomCible.c_str()) == 0;
+    const int erreur = errno;
+    ::close(ds);
+    if (dc >= 0) ::close(dc);
+    errno = erreur;
+    return ok;
+}
+
+bool Ecriture_Supprimer(const std::string& chemin) {
+    std::string nom;
+    const int dossier = OuvrirParent(Decouper(chemin), false, &nom);
+    if (dossier < 0) return false;
+    struct stat st{};
+    bool ok = ::fstatat(dossier, nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (ok) ok = ::unlinkat(dossier, nom.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) == 0;
+    const int erreur = errno;
+    ::close(dossier);
+    errno = erreur;
+    return ok;
+}
+
+bool Ecriture_Dossiers(const std::string& chemin) {
+    const CheminDecoupe d = Decouper(chemin);
+    const int dossier = OuvrirDossiers(d, d.noms.size(), true);
+    if (dossier < 0) return false;
+    ::close(dossier);
+    return true;
+}
 
 std::string Dossier_Utilisateur() {
     if (const char* choisi = std::getenv("MORVANE_UTILISATEUR")) return choisi;
@@ -279,20 +396,32 @@ FILE* Fichier_Ouvrir(const char* cheminJeu, const char* mode) {
     if (cheminJeu == nullptr || mode == nullptr) return nullptr;
     const bool ecriture = std::strpbrk(mode, "wa+") != nullptr;
     std::string chemin = Chemin_Resoudre(cheminJeu);
-    if (ecriture) {
-        // Written in the user folder; a file changed in place starts as the game tree's copy.
-        std::string cible = Chemin_Ecriture(cheminJeu);
-        if (cible != chemin && std::strchr(mode, 'w') == nullptr && Existe(chemin) && !Existe(cible)) {
-            std::error_code e;
-            std::filesystem::copy_file(chemin, cible, e);
-        }
-        chemin = cible;
-    }
     std::string m;
     bool texte = false;
     for (const char* p = mode; *p; ++p) {
         if (*p == 't') texte = true;
         else m += *p;
+    }
+    if (ecriture) {
+        // Written in the user folder, never through a link: a whole new file made afresh; a file
+        // changed in place starts as the game tree's copy.
+        const std::string cible = Chemin_Ecriture(cheminJeu);
+        if (m.find('w') != std::string::npos) return Ecriture_Neuf(cible, m.c_str());
+        struct stat st{};
+        if (cible != chemin && ::lstat(cible.c_str(), &st) != 0 && Existe(chemin)) {
+            std::string contenu;
+            if (!Fichier_LireTout(cheminJeu, &contenu)) return nullptr;
+            FILE* copie = Ecriture_Neuf(cible, "wb");
+            if (copie == nullptr) return nullptr;
+            const bool ok = std::fwrite(contenu.data(), 1, contenu.size(), copie) == contenu.size();
+            if (std::fclose(copie) != 0 || !ok) return nullptr;
+        }
+        std::string nom;
+        const int dossier = OuvrirParent(Decouper(cible), false, &nom);
+        if (dossier < 0) return nullptr;
+        const int d = ::openat(dossier, nom.c_str(), Drapeaux(m) | O_NOFOLLOW | O_CLOEXEC, 0644);
+        ::close(dossier);
+        return Flux(d, m);
     }
     if (texte && m == "r") {
         std::string contenu;
@@ -390,16 +519,19 @@ bool Fichier_Copier(const char* source, const char* destination, bool ecraser) {
 bool Fichier_Supprimer(const char* cheminJeu) {
     std::string utilisateur;
     if (cheminJeu == nullptr) return false;
-    if (!CheminUtilisateur(cheminJeu, &utilisateur)) return ::unlink(ResoudreJeu(cheminJeu).c_str()) == 0;
-    bool supprime = ::unlink(utilisateur.c_str()) == 0;
+    if (!CheminUtilisateur(cheminJeu, &utilisateur)) {
+        const std::string chemin = ResoudreJeu(cheminJeu);
+        struct stat st{};
+        return ::lstat(chemin.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && Ecriture_Supprimer(chemin);
+    }
+    struct stat st{};
+    bool supprime = ::lstat(utilisateur.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && Ecriture_Supprimer(utilisateur);
     // The game tree is never changed: its copy is hidden instead.
     const std::string marque = MarqueEffacement(utilisateur);
-    struct stat st{};
     const std::string jeu = ResoudreJeu(cheminJeu);
-    if (!Existe(marque) && ::stat(jeu.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        FILE* f = std::fopen(marque.c_str(), "wb");
-        if (f == nullptr && CreerDossiers(marque.substr(0, marque.find_last_of('/'))))
-            f = std::fopen(marque.c_str(), "wb");
+    if (::lstat(marque.c_str(), &st) != 0 && ::stat(jeu.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        Ecriture_Dossiers(marque.substr(0, marque.find_last_of('/')));
+        FILE* f = Ecriture_Neuf(marque, "wb");
         if (f == nullptr) return false;
         std::fclose(f);
         supprime = true;
@@ -410,10 +542,32 @@ bool Fichier_Supprimer(const char* cheminJeu) {
 bool Repertoire_Creer(const char* cheminJeu) {
     if (Repertoire_Existe(cheminJeu)) {
         std::string utilisateur;
-        if (!CheminUtilisateur(cheminJeu, &utilisateur) || EstDossier(utilisateur)) return true;
+        struct stat st{};
+        if (!CheminUtilisateur(cheminJeu, &utilisateur) ||
+            (::lstat(utilisateur.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+            return true;
     }
     std::string chemin = Chemin_Ecriture(cheminJeu);
     return CreerDossiers(chemin);
+}
+
+int Repertoire_Reel(const char* cheminJeu) {
+    if (cheminJeu == nullptr) return -1;
+    std::string chemin;
+    if (!CheminUtilisateur(cheminJeu, &chemin)) chemin = ResoudreJeu(cheminJeu);
+    std::string nom;
+    const CheminDecoupe d = Decouper(chemin);
+    const int dossier = OuvrirParent(d, false, &nom);
+    if (dossier < 0) return errno == ENOENT ? 0 : -1;
+    struct stat st{};
+    int resultat = 0;
+    if (::fstatat(dossier, nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
+        resultat = S_ISLNK(st.st_mode) && ::unlinkat(dossier, nom.c_str(), 0) == 0 && ::mkdirat(dossier, nom.c_str(), 0755) == 0
+                       ? 1
+                       : -1;
+    }
+    ::close(dossier);
+    return resultat;
 }
 
 bool Fichier_LireTout(const char* cheminJeu, std::string* contenu) {

@@ -43,3 +43,25 @@ bool Repertoire_Creer(const char* cheminJeu);
 
 // Whole-file read into a string; false when the file cannot be read.
 bool Fichier_LireTout(const char* cheminJeu, std::string* contenu);
+
+// Nothing written, renamed or removed goes through a link. Below the player's folder (below the
+// working directory for a relative path, the game tree being its own user folder) every folder on
+// the way must be a folder itself, else the call fails (errno ELOOP or ENOTDIR); the entry itself is
+// never followed. The player's folder itself may be a link: that is the player's choice. The paths
+// are paths on this system, as Chemin_Ecriture gives them; every writer above goes through these.
+
+// A file made afresh for writing (fopen's mode, "w" or "w+", "b" allowed): whatever stands at that
+// name but a folder (a file, a link, a special file) is removed, never followed, then the file is
+// created exclusively. nullptr when it cannot be (its folder missing among others).
+FILE* Ecriture_Neuf(const std::string& chemin, const char* mode = "wb");
+// One name renamed over another, neither followed.
+bool Ecriture_Renommer(const std::string& source, const std::string& cible);
+// The entry removed: a link itself, not what it leads to; a folder only when empty.
+bool Ecriture_Supprimer(const std::string& chemin);
+// The missing folders of a path made; false when one on the way is a link or not a folder.
+bool Ecriture_Dossiers(const std::string& chemin);
+
+// The player's copy of a game folder made a real folder: a link in its place is removed (what it
+// leads to is left alone) and an empty folder made there. 1 when a link was replaced, 0 when a real
+// folder or nothing stands there, -1 when anything else does (or a folder above it is no folder).
+int Repertoire_Reel(const char* cheminJeu);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -74,9 +75,9 @@ bool EcrireEnEntier(const char* chemin, const std::string& contenu) {
     ok = std::fflush(f) == 0 && ok;
     ok = ::fsync(::fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
-    const std::string source = Chemin_Resoudre(provisoire.c_str());
-    if (!ok || std::rename(source.c_str(), Chemin_Ecriture(chemin).c_str()) != 0) {
-        std::remove(source.c_str());
+    const std::string source = Chemin_Ecriture(provisoire.c_str());
+    if (!ok || !Ecriture_Renommer(source, Chemin_Ecriture(chemin))) {
+        Ecriture_Supprimer(source);
         return false;
     }
     return true;
@@ -170,7 +171,10 @@ int InstanceUnique() {
     static int descripteur = -1;
     if (descripteur >= 0) return 1;
     const std::string chemin = Chemin_Ecriture("Morvane.verrou");
-    const int d = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (!Ecriture_Dossiers(std::filesystem::path(chemin).parent_path().string())) return 0;
+    int d = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A link in the lock's place is no lock of ours: removed, never followed.
+    if (d < 0 && errno == ELOOP && Ecriture_Supprimer(chemin)) d = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (d < 0) return 0;
     if (::flock(d, LOCK_EX | LOCK_NB) != 0) {
         ::close(d);
@@ -246,9 +250,9 @@ void Parental__Ecriture() {
     const std::string controle = std::to_string(ControleParental);
     ok = ok && Profil_EcrireTexte(SECTION_PARENTAL, CLE_CODE, CodeParental, provisoire.c_str());
     ok = ok && Profil_EcrireTexte(SECTION_PARENTAL, CLE_CONTROLE, controle.c_str(), provisoire.c_str());
-    const std::string source = Chemin_Resoudre(provisoire.c_str());
-    if (!ok || std::rename(source.c_str(), Chemin_Ecriture(FICHIER_PARENTAL).c_str()) != 0) {
-        std::remove(source.c_str());
+    const std::string source = Chemin_Ecriture(provisoire.c_str());
+    if (!ok || !Ecriture_Renommer(source, Chemin_Ecriture(FICHIER_PARENTAL))) {
+        Ecriture_Supprimer(source);
         Avertissement("Winmain()", "Ecriture impossible : %s", FICHIER_PARENTAL);
     }
 }
@@ -275,9 +279,9 @@ int Demarrage(void* instance) {
     // from anywhere else would be lost when it is written back there at exit. Start-up goes on
     // whatever the folder and the single instance answer.
     CheminInstallation();
-    Parental__Lecture();
-    // The one instance puts right what a crash left half-written.
+    // The one instance puts right what a crash left half-written, and the working folders.
     if (InstanceUnique()) Ecritures__Reparer();
+    Parental__Lecture();
     // 6, 7.
     Polices_Ajout();
     if (!Fenetre_Creation(instance)) return 0;
@@ -295,6 +299,7 @@ int Demarrage(void* instance) {
     // 10, 11.
     InitialisationDirectX(instance);
     Messages_Initialisation();
+    Ecritures__Rapport();
     Experience__Initialisation();
     if (EcranTampon) std::memset(EcranTampon, 0, static_cast<size_t>(LargeurEcran) * HauteurEcran * 2);
     // 12, 13, 14.

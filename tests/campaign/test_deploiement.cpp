@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <memory>
 
@@ -314,6 +315,48 @@ TEST_F(Chargements, LaRecopieApresBatailleEstEntiereOuNulle) {
     EXPECT_EQ(arbre.Lire("tmp/Joueur0/regiment3.txt"), trois);
     EXPECT_FALSE(arbre.Existe("tmp/Joueur0/regiment2.txt.old"));
     EXPECT_FALSE(arbre.Existe("tmp/Joueur0/regiment3.txt.tmp"));
+}
+
+// A link planted in the place of a write-back's temporary or set-aside file, or of the working
+// folder itself: the regiments' files outside stay byte for byte. Links in the files' places are
+// replaced; a working folder that is a link takes no write, and the failure is reported.
+TEST_F(Chargements, LaRecopieNePasseParAucunLien) {
+    namespace fs = std::filesystem;
+    DossierTemporaire dehors;
+    dehors.Ecrire("f", "dehors");
+    const int32_t survivants[MAX_REGIMENTS] = {0, 0, 1, 1, 0};
+    for (const bool dossierLie : {false, true}) {
+        SCOPED_TRACE(dossierLie ? "working folder linked" : "temporary files linked");
+        Armee__viderRegimentsCharges();
+        EcrireRegiment("tmp/Joueur0/regiment2.txt", 2, "Deuxième");
+        EcrireRegiment("tmp/Joueur0/regiment3.txt", 1, "Troisième");
+        ASSERT_EQ(Armee__chargerRegimentJoueur(0, 2, 0), 0);
+        ASSERT_EQ(Armee__chargerRegimentJoueur(0, 3, 4), 0);
+        const fs::path travail = arbre.Racine() / "tmp/Joueur0";
+        if (dossierLie) {
+            fs::copy(travail, dehors.Racine() / "Joueur0", fs::copy_options::recursive);
+            fs::remove_all(travail);
+            fs::create_directory_symlink(dehors.Racine() / "Joueur0", travail);
+        } else {
+            for (const char* nom : {"regiment2.txt.tmp", "regiment2.txt.old", "regiment3.txt.tmp", "regiment3.txt.old"})
+                fs::create_symlink(dehors.Racine() / "f", travail / nom);
+        }
+        const auto avantDossier = ContenuDossier(dehors.Racine());
+        testing::internal::CaptureStderr();
+        Armee__copierRegimentTmp(0, survivants);
+        const std::string rapport = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ContenuDossier(dehors.Racine()), avantDossier);
+        if (dossierLie) {
+            EXPECT_NE(rapport.find("Impossible de cr"), std::string::npos) << rapport;
+            fs::remove(travail);
+            fs::create_directories(travail);
+        } else {
+            EXPECT_EQ(rapport, "");
+            EXPECT_NE(arbre.Lire("tmp/Joueur0/regiment2.txt").find("Regiment__nom =Deuxième"), std::string::npos);
+            for (const auto& e : fs::directory_iterator(travail)) EXPECT_FALSE(e.is_symlink()) << e.path();
+        }
+    }
+    EXPECT_EQ(LireFichier(dehors.Racine() / "f"), "dehors");
 }
 
 TEST_F(Chargements, SectionsSansPlaceGardees) {

@@ -495,13 +495,166 @@ TEST_F(Sauvegarde_, UnLienDansUnEmplacementEstRefuse) {
     EXPECT_EQ(OrJoueur, 42);
 
     // The linked folder set aside, a ".tmp" that links to a whole slot beside it: the repair
-    // takes neither for the slot's game, and the link outside is left whole.
+    // takes neither for the slot's game and removes both links, and the folder outside is whole.
     fs::rename(Emplacement(1), Emplacement(1).string() + ".old");
     fs::create_directory_symlink(dehors / "emplacement", Emplacement(1).string() + ".tmp");
     EXPECT_FALSE(Emplacement__Verifier(1, &erreur));
-    EXPECT_EQ(erreur, "sauvegarde02 : lien ou fichier sp\xE9" "cial");
+    EXPECT_EQ(erreur, "sauvegarde02 : sauvegarde absente");
     EXPECT_FALSE(fs::exists(fs::symlink_status(Emplacement(1).string() + ".tmp")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Emplacement(1).string() + ".old")));
     EXPECT_TRUE(fs::exists(dehors / "emplacement" / "zekinfo.txt"));
+}
+
+namespace {
+
+// The same game played from a player's folder of its own, apart from the tree, with a folder
+// outside both where planted links lead.
+class SauvegardeJoueur : public Sauvegarde_ {
+  protected:
+    DossierTemporaire joueur, dehors;
+    void SetUp() override {
+        Sauvegarde_::SetUp();
+        ::setenv("MORVANE_UTILISATEUR", joueur.Racine().c_str(), 1);
+    }
+    void TearDown() override {
+        ::setenv("MORVANE_UTILISATEUR", "", 1);
+        Sauvegarde_::TearDown();
+    }
+    // The entry of the player's folder replaced by a link to `cible` outside: a copy of what stood
+    // there (a folder), a file of its own otherwise.
+    void Planter(const std::string& relatif, const std::string& cible, bool dossier) const {
+        const fs::path lien = joueur.Racine() / relatif, vers = dehors.Racine() / cible;
+        if (dossier) {
+            fs::create_directories(vers);
+            if (fs::exists(lien)) fs::copy(lien, vers, fs::copy_options::recursive);
+            dehors.Ecrire(cible + "/dehors.txt", "dehors");
+            fs::remove_all(lien);
+            fs::create_directories(lien.parent_path());
+            fs::create_directory_symlink(vers, lien);
+        } else {
+            dehors.Ecrire(cible, "dehors " + cible);
+            fs::create_directories(lien.parent_path());
+            fs::create_symlink(vers, lien);
+        }
+    }
+};
+
+}  // namespace
+
+// A link planted in the player's folder in the place of a temporary file or of a working folder: a
+// save and a load go on without a step through it (the link replaced by a file or a real folder),
+// and what it leads to outside stays byte for byte.
+TEST_F(SauvegardeJoueur, UnLienPlanteNeMeneRienAuDehors) {
+    ASSERT_TRUE(SauvegardeRegion(0, "Un"));
+    ASSERT_TRUE(ChargementPartie(0));
+    struct Cas {
+        const char* lien;
+        bool dossier;
+    };
+    // (The army's regiment files are written back through their temporaries by a battle: tested
+    // with the write-back.)
+    const Cas cas[] = {
+        {"ini/variables.txt.tmp", false},       {"Armees/reserve.txt.tmp", false},
+        {"tmp/Joueur0/zekinfo.txt.tmp", false}, {"tmp/Joueur0/posreg.txt.tmp", false},
+        {"tmp", true},                          {"tmp/Joueur0", true},
+        {"Armees", true},                       {"Armees/joueur0", true},
+        {"ini", true},                          {"sections", true},
+    };
+    int n = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.lien);
+        Planter(c.lien, "cible" + std::to_string(n++), c.dossier);
+        const auto avant = ContenuDossier(dehors.Racine());
+        OrJoueur = 500 + n;
+        testing::internal::CaptureStderr();
+        const bool sauve = SauvegardeRegion(0, "Deux");
+        OrJoueur = 0;
+        const bool charge = ChargementPartie(0);
+        const std::string rapports = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(sauve) << rapports;
+        EXPECT_TRUE(charge) << rapports;
+        EXPECT_EQ(OrJoueur, 500 + n);
+        EXPECT_EQ(ContenuDossier(dehors.Racine()), avant);
+        for (const auto& e : fs::recursive_directory_iterator(joueur.Racine())) EXPECT_FALSE(e.is_symlink()) << e.path();
+        if (c.dossier && std::string(c.lien).find('.') == std::string::npos) {
+            EXPECT_TRUE(fs::is_directory(joueur.Racine() / c.lien));
+            // Said under the game's own spelling of the folder.
+            std::string attendu = std::string("Liens remplac\xC3\xA9s par des dossiers : ..\\") + Remplacer(c.lien, "/", "\\");
+            std::string bas = rapports;
+            for (std::string* t : {&attendu, &bas})
+                for (char& ch : *t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            EXPECT_NE(bas.find(attendu), std::string::npos) << rapports;
+        }
+    }
+}
+
+// At start-up, links standing as working folders or as leftovers of a write are removed, never
+// followed: the folders become real ones (said once the window is up), the leftovers go, and
+// nothing outside is removed or changed.
+TEST_F(SauvegardeJoueur, LaReparationRetireLesLiensEtRienDehors) {
+    ASSERT_TRUE(SauvegardeRegion(0, "Un"));
+    ASSERT_TRUE(ChargementPartie(0));
+    Planter("tmp", "tmp", true);
+    dehors.Ecrire("tmp/Joueur0/regiment0.txt.tmp", "dehors");
+    dehors.Ecrire("tmp/Joueur0/regiment1.txt.old", "dehors");
+    Planter("Armees/joueur0/regiment0.txt.tmp", "a", false);
+    Planter("Armees/joueur0/regiment5.txt.old", "b", false);
+    Planter("ini/variables.txt.old", "c", false);
+    Planter("Armees/reserve.txt.tmp", "d", false);
+    Planter("sauvegarde/NOMS.TXT.tmp", "e", false);
+    Planter("sauvegarde/sauvegarde02.old", "emplacement", true);
+    const auto avant = ContenuDossier(dehors.Racine());
+    Ecritures__Reparer();
+    EXPECT_EQ(ContenuDossier(dehors.Racine()), avant);
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(joueur.Racine() / "tmp")));
+    for (const auto& e : fs::recursive_directory_iterator(joueur.Racine())) {
+        EXPECT_FALSE(e.is_symlink()) << e.path();
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+        EXPECT_NE(e.path().extension(), ".old") << e.path();
+    }
+    testing::internal::CaptureStderr();
+    Ecritures__Rapport();
+    Ecritures__Rapport();   // once
+    const std::string rapports = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rapports, "Ecritures__Reparer(): Liens remplac\xC3\xA9s par des dossiers : ..\\tmp\n");
+    // The game goes on from the tree's copy and the slot.
+    EXPECT_TRUE(ChargementPartie(0));
+}
+
+// A saves folder that is a link to a folder elsewhere is refused for saving and loading alike,
+// naming it; nothing is written there, nothing read or removed through it, by the repair either.
+TEST_F(SauvegardeJoueur, UnDossierDeSauvegardesLieEstRefuse) {
+    ASSERT_TRUE(SauvegardeRegion(0, "Un"));
+    const fs::path sauvegardes = joueur.Racine() / "sauvegarde";
+    fs::copy(sauvegardes, dehors.Racine() / "sauvegarde", fs::copy_options::recursive);
+    dehors.Ecrire("sauvegarde/sauvegarde03.old/zekinfo.txt", "reste");
+    dehors.Ecrire("sauvegarde/sauvegarde04.tmp/zekinfo.txt", "reste");
+    dehors.Ecrire("sauvegarde/NOMS.TXT.tmp", "reste");
+    fs::remove_all(sauvegardes);
+    fs::create_directory_symlink(dehors.Racine() / "sauvegarde", sauvegardes);
+    const auto avant = ContenuDossier(dehors.Racine());
+    OrJoueur = 77;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(SauvegardeRegion(0, "Deux"));
+    EXPECT_FALSE(SauvegardeRegion(5, "Six"));
+    EXPECT_FALSE(ChargementPartie(0));
+    std::string erreur, nom;
+    EXPECT_FALSE(Emplacement__Verifier(0, &erreur));
+    EXPECT_FALSE(Emplacement__Nom(0, &nom));
+    EXPECT_TRUE(Sauvegardes__Refusees());
+    Ecritures__Reparer();
+    const std::string rapports = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(erreur, "Sauvegarde : lien ou fichier sp\xE9" "cial");
+    EXPECT_NE(rapports.find("SauvegardeRegion(): Sauvegarde : lien ou fichier sp\xC3\xA9" "cial, la sauvegarde n'est pas faite"),
+              std::string::npos)
+        << rapports;
+    EXPECT_NE(rapports.find("ChargementPartie(): Sauvegarde impossible \xC3\xA0 reprendre : Sauvegarde : lien ou fichier sp\xC3\xA9"
+                            "cial"),
+              std::string::npos)
+        << rapports;
+    EXPECT_EQ(OrJoueur, 77);
+    EXPECT_EQ(ContenuDossier(dehors.Racine()), avant);
+    EXPECT_TRUE(fs::is_symlink(sauvegardes));
 }
 
 TEST(FichiersDeTravail, ZekinfoSoixanteDixNeufLignes) {

@@ -333,6 +333,55 @@ TEST_F(MenuJeuSauvegarde, UnNomCommenceVideOuProposeSelectionne) {
     EXPECT_EQ(Noms().substr(0, 14), "Bis\r\nxxxxxxxxx");
 }
 
+// A name's limit is its drawn width as well as its length: wide letters stop short of the row's
+// end (the refusal sign shows) while typing and in the list; a name read from the names file is
+// cleaned of what no name entry takes and cut at the row's width.
+TEST_F(MenuJeuSauvegarde, UnNomLargeResteDansSaRangee) {
+    const std::string larges(32, 'W');
+    arbre.Ecrire("Sauvegarde/NOMS.TXT", "\x01Un\tdeux\x7F\x81\r\n" + larges + "\r\n_101_\r\n_101_\r\n_101_\r\n_101_\r\n_101_\r\n"
+                                        "_101_\r\n_101_\r\n_101_\r\n");
+    Ouvrir();
+    ClicW(SAUVER);
+    ASSERT_TRUE(JusquaEtat(103));
+    EXPECT_STREQ(NomsSauvegardes[0], "Undeux");
+    const std::string lu = NomsSauvegardes[1];
+    EXPECT_LT(lu.size(), larges.size());
+    EXPECT_GT(lu.size(), 10u);
+    EXPECT_EQ(lu.find_first_not_of('W'), std::string::npos);
+    EXPECT_TRUE(ListeSauvegardes__NomTient(lu.c_str()));
+    // The band of row 2 between the widest name's end and the list's arrows, as drawn empty.
+    const ZoneMenu& r = LignesListe[2];
+    const auto bande = [&] {
+        std::vector<uint16_t> pixels;
+        const int x0 = PanneauOrigine.x + r.x + 32 + LARGEUR_NOM_SAUVEGARDE, x1 = PanneauOrigine.x + ZONE_FLECHE_HAUT.x;
+        for (int y = PanneauOrigine.y + r.y + 4; y < PanneauOrigine.y + r.y + r.hauteur - 4; ++y)
+            pixels.insert(pixels.end(), EcranTampon + y * 640 + x0, EcranTampon + y * 640 + x1);
+        return pixels;
+    };
+    ClicPanneau(LignesListe[2]);
+    ClicPanneau(LignesListe[2]);
+    ASSERT_EQ(MenuJeuEtat, 104);
+    Tour();
+    const std::vector<uint16_t> vide = bande();
+    bool refus = false;
+    for (int i = 0; i < 29; ++i) {
+        TaperTouche('W');
+        Tour();
+        refus = refus || Saisie_Refus();
+        const auto b = bande();
+        for (size_t k = 0; k < b.size(); ++k)
+            if (b[k] != vide[k]) ADD_FAILURE() << i << " x+" << k % 5 << " y+" << k / 5;
+    }
+    EXPECT_TRUE(refus);
+    ToucheJ(ToucheEntree);
+    const std::string nom = NomsSauvegardes[2];
+    EXPECT_GT(nom.size(), 10u);
+    EXPECT_LT(nom.size(), 29u);
+    EXPECT_TRUE(ListeSauvegardes__NomTient(nom.c_str()));
+    EXPECT_EQ(Noms().substr(0, 8), "Undeux\r\n");
+    ASSERT_TRUE(JusquaEtat(0));
+}
+
 // The list's arrows move the slots shown; the selection stays on its row, so Return never saves
 // into a slot the player cannot see.
 TEST_F(MenuJeuSauvegarde, LesFlechesGardentLaSelectionVisible) {

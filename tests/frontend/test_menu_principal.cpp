@@ -12,6 +12,7 @@
 #include "campaign/catalogue.h"
 #include "campaign/region.h"
 #include "foundation/son.h"
+#include "foundation/texte.h"
 #include "shell/chefs.h"
 #include "shell/demarrage.h"
 #include "shell/trame.h"
@@ -321,6 +322,77 @@ TEST_F(MenuPrincipalTest, LaBoiteDuCodeGardeChaqueTouche) {
     EXPECT_EQ(MenuEtat, 303);
     EXPECT_EQ(ControleParental, 1);
     EXPECT_STREQ(CodeParental, "1234");
+}
+
+// The code is digits only, and no longer than its box shows: a letter, a sign or a blank is
+// refused (the refusal sign shows), as is a digit past the box's edge.
+namespace {
+
+// The main menu with its code box opened from the options' parental row.
+class BoiteDuCode : public MenuEcran {
+  protected:
+    static void Ouvrir() {
+        OptionLigne = 3;
+        MenuAuRepos();
+        ClicBouton(OPTIONS);
+        ASSERT_TRUE(Jusqua(303));
+        Touche(ToucheDroite);
+        ASSERT_EQ(MenuEtat, 700);
+    }
+};
+
+}  // namespace
+
+TEST_F(BoiteDuCode, NePrendQueDesChiffresQueLaBoiteMontre) {
+    ControleParental = 0;
+    Ouvrir();
+    for (char c : std::string("xY1 a2")) TaperTouche(c);
+    Clavier_Touche(0x6A);   // the numeric pad's '*'
+    Clavier_Touche(0x63);   // the numeric pad's '3'
+    Image();
+    EXPECT_STREQ(CodeSaisi, "123");
+    EXPECT_TRUE(Saisie_Refus());
+    // The code's row right of the box's text edge, as it is drawn before the long code.
+    const PointMenu coin = CodeParental__Coin();
+    const auto bord = [&] {
+        std::string pixels;
+        for (int y = coin.y + 48; y < coin.y + 72; ++y)
+            pixels.append(reinterpret_cast<const char*>(EcranTampon + y * 640 + coin.x + 448 - 24), 2 * (640 - coin.x - 448 + 24));
+        return pixels;
+    };
+    const std::string avant = bord();
+    for (int i = 0; i < 80; ++i) TaperTouche('8');
+    Image();
+    const std::string code = CodeSaisi;
+    ASSERT_GT(code.size(), 20u);
+    ASSERT_LT(code.size(), 80u);
+    EXPECT_EQ(code.find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_FALSE(Saisie__Tient(CodeSaisi, '8', LARGEUR_CODE));
+    EXPECT_EQ(bord(), avant);   // drawn inside its box
+    TaperTouche(8);
+    Touche(ToucheEntree);
+    Image();
+    EXPECT_EQ(ControleParental, 1);
+    EXPECT_EQ(std::string(CodeParental), code.substr(0, code.size() - 1));
+}
+
+// A code kept from before codes were digits only still switches the control off when typed.
+TEST_F(BoiteDuCode, UnAncienCodeAvecDesLettresSeTapeEncore) {
+    ControleParental = 1;
+    std::strcpy(CodeParental, "xy1");
+    Ouvrir();
+    for (char c : std::string("xy1")) TaperTouche(c);
+    Touche(ToucheEntree);
+    Image();
+    EXPECT_EQ(MenuEtat, 303);
+    EXPECT_EQ(ControleParental, 0);
+    // Then a new one is digits only.
+    Touche(ToucheDroite);
+    for (char c : std::string("ab12")) TaperTouche(c);
+    Touche(ToucheEntree);
+    Image();
+    EXPECT_EQ(ControleParental, 1);
+    EXPECT_STREQ(CodeParental, "12");
 }
 
 TEST_F(MenuPrincipalTest, ChoixDeLaCampagne) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "arbre_temporaire.h"
@@ -125,12 +126,52 @@ TEST_F(NomsSauvegarde, EcritureBorneeEtSansFinDeLigneDansUnNom) {
     EXPECT_EQ(arbre.Lire("Sauvegarde/NOMS.TXT"), Lignes(l));
 }
 
-TEST_F(NomsSauvegarde, FichierInaccessibleEstFatal) {
-    arbre.Ecrire("Sauvegarde/NOMS.TXT/x", "");   // a folder where the file should be
-    EXPECT_EQ(Fin(LireSauvegardes), 1);
-    EXPECT_EQ(arbre.Lire("Erreur.txt"), "LireSauvegardes(): Impossible d'ouvrir le fichier Sauvegarde\\NOMS.TXT");
-    EXPECT_EQ(Fin(EcrireSauvegardes), 1);
+// A names file that cannot be read (a folder where the file should be) is reported once, and the
+// game goes on: the slots are listed without the file's names, under their own name or, when they
+// hold a game without one, their folder's.
+TEST_F(NomsSauvegarde, UnFichierIllisibleEstSignaleUneFois) {
+    arbre.Ecrire("Sauvegarde/NOMS.TXT/x", "");
+    arbre.Ecrire("Sauvegarde/sauvegarde02/nom.txt", "Deux\n");
+    arbre.Ecrire("Sauvegarde/sauvegarde05/zekinfo.txt", "sans nom\n");
+    EXPECT_EQ(Lire(), "LireSauvegardes(): Impossible d'ouvrir le fichier Sauvegarde\\NOMS.TXT\n");
+    EXPECT_EQ(SauvegardeVide[1], 0);
+    EXPECT_STREQ(NomsSauvegardes[1], "Deux");
+    EXPECT_EQ(SauvegardeVide[4], 0);
+    EXPECT_STREQ(NomsSauvegardes[4], "sauvegarde05");
+    for (int i : {0, 2, 3, 5, 6, 7, 8, 9}) EXPECT_EQ(SauvegardeVide[i], 1) << i;
+    EXPECT_EQ(Lire(), "");
+    EXPECT_EQ(Fin(EcrireSauvegardes), -1);
     EXPECT_TRUE(arbre.Existe("Sauvegarde/NOMS.TXT/x"));
+    EXPECT_FALSE(arbre.Existe("Sauvegarde/NOMS.TXT.tmp"));
+    EXPECT_FALSE(arbre.Existe("Erreur.txt"));
+}
+
+// The same when the file cannot be written: said once, the game goes on.
+TEST_F(NomsSauvegarde, UnFichierQuiNePeutSEcrireEstSignaleUneFois) {
+    arbre.Ecrire("Sauvegarde/NOMS.TXT/x", "");
+    for (int i = 0; i < NB_SAUVEGARDES; ++i) SauvegardeVide[i] = 1;
+    testing::internal::CaptureStderr();
+    EcrireSauvegardes();
+    EcrireSauvegardes();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "LireSauvegardes(): Impossible d'ouvrir le fichier Sauvegarde\\NOMS.TXT\n");
+    EXPECT_FALSE(arbre.Existe("Sauvegarde/NOMS.TXT.tmp"));
+}
+
+// A saves folder that is a link is not read through: ten empty slots, said once; nothing is
+// written there.
+TEST_F(NomsSauvegarde, UnDossierDeSauvegardesLieNEstNiLuNiEcrit) {
+    DossierTemporaire dehors;
+    dehors.Ecrire("NOMS.TXT", "Un\r\n_101_\r\n_101_\r\n_101_\r\n_101_\r\n_101_\r\n_101_\r\n_101_\r\n_101_\r\n_101_\r\n");
+    dehors.Ecrire("sauvegarde02/nom.txt", "Deux\n");
+    std::filesystem::create_directory_symlink(dehors.Racine(), arbre.Racine() / "Sauvegarde");
+    const auto avant = ContenuDossier(dehors.Racine());
+    EXPECT_EQ(Lire(), "LireSauvegardes(): Sauvegarde : lien ou fichier sp\xC3\xA9" "cial, aucune partie n'y est lue ni "
+                      "enregistr\xC3\xA9" "e\n");
+    for (int i = 0; i < NB_SAUVEGARDES; ++i) EXPECT_EQ(SauvegardeVide[i], 1) << i;
+    EXPECT_EQ(Lire(), "");
+    SauvegardeVide[3] = 0;
+    EcrireSauvegardes();
+    EXPECT_EQ(ContenuDossier(dehors.Racine()), avant);
 }
 
 // A slot keeps its own name with its game: it stands over the names file's line, so that a save

@@ -379,10 +379,7 @@ TEST_F(Parental, PoseEtRetraitDuCode) {
         int32_t apres;
         bool signale;   // the wrong-code box
     };
-    // On with an empty code, only an empty code takes it off; the code is matched case and all.
-    ControleParental = 0;
-    for (const Cas& c : {Cas{"", 1, false}, Cas{"x", 1, true}, Cas{"", 0, false}, Cas{"abc", 1, false},
-                         Cas{"ab", 1, true}, Cas{"abcd", 1, true}, Cas{"ABC", 1, true}, Cas{"abc", 0, false}}) {
+    const auto essayer = [](const Cas& c) {
         // Return waits in the queue to close a box.
         Plateforme_InjecterTouche(TOUCHE_ENTREE, true);
         Plateforme_InjecterTouche(TOUCHE_ENTREE, false);
@@ -393,20 +390,34 @@ TEST_F(Parental, PoseEtRetraitDuCode) {
         ToucheEntree = 0;
         EXPECT_EQ(ControleParental, c.apres) << c.texte;
         EXPECT_STREQ(TexteParental, TexteInterface(c.apres ? 1 : 2));
-    }
-    EXPECT_STREQ(CodeParental, "abc");
+    };
+    // On with an empty code, only an empty code takes it off; the code is matched whole.
+    ControleParental = 0;
+    for (const Cas& c : {Cas{"", 1, false}, Cas{"5", 1, true}, Cas{"", 0, false}, Cas{"123", 1, false},
+                         Cas{"12", 1, true}, Cas{"1234", 1, true}, Cas{"321", 1, true}, Cas{"123", 0, false}})
+        essayer(c);
+    EXPECT_STREQ(CodeParental, "123");
+    // A code kept from before codes were digits only: its letters are still typed, case and all.
+    std::strcpy(CodeParental, "abc");
+    ControleParental = 1;
+    for (const Cas& c : {Cas{"ABC", 1, true}, Cas{"ab", 1, true}, Cas{"abc", 0, false}}) essayer(c);
 }
 
 TEST_F(Parental, SaisieBorneeEtTouches) {
+    // Digits only, as many as the box shows.
+    ControleParental = 0;
     std::memset(CodeSaisi, 0, sizeof CodeSaisi);
     for (int i = 0; i < 300; ++i) {
-        TaperTouche(static_cast<char>('a' + i % 26));
+        TaperTouche(static_cast<char>(i % 3 == 0 ? 'a' + i % 26 : '0' + i % 10));
         CodeParental__Saisie(true);
     }
-    EXPECT_EQ(std::strlen(CodeSaisi), 259u);
+    const size_t n = std::strlen(CodeSaisi);
+    EXPECT_GT(n, 20u);
+    EXPECT_EQ(std::string(CodeSaisi).find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_LE(Texte__LargeurOmbre(CodeSaisi) + 3, LARGEUR_CODE);
     TaperTouche(8);
     CodeParental__Saisie(true);
-    EXPECT_EQ(std::strlen(CodeSaisi), 258u);
+    EXPECT_EQ(std::strlen(CodeSaisi), n - 1);
     std::memset(CodeSaisi, 0, sizeof CodeSaisi);
     TaperTouche(8);
     CodeParental__Saisie(true);

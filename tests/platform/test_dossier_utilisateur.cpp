@@ -123,4 +123,76 @@ TEST(DossierUtilisateur, ArbreDuJeuEnLectureSeule) {
     EXPECT_EQ(s.jeu.Lire("ini/variables.txt"), "jeu");
 }
 
+// Nothing is written, renamed or removed through a link of the player's folder (the game tree's,
+// when it is its own): a link in the place of a file is replaced, never followed; a link in the
+// place of a folder on the way makes the write fail; the folder outside stays byte for byte.
+TEST(DossierUtilisateur, RienNePasseParUnLien) {
+    namespace fs = std::filesystem;
+    for (const bool superpose : {true, false}) {
+        SCOPED_TRACE(superpose ? "user folder" : "game tree as its own user folder");
+        Superposition s;
+        if (!superpose) ::setenv("MORVANE_UTILISATEUR", "", 1);
+        const DossierTemporaire& joueur = superpose ? s.utilisateur : static_cast<const DossierTemporaire&>(s.jeu);
+        const fs::path& racine = joueur.Racine();
+        DossierTemporaire dehors;
+        dehors.Ecrire("f", "dehors");
+        dehors.Ecrire("Joueur0/f", "dehors");
+        const auto avant = ContenuDossier(dehors.Racine());
+        joueur.Ecrire("ini/garde", "");
+        fs::create_symlink(dehors.Racine() / "f", racine / "ini/variables.txt.tmp");
+        fs::create_symlink(dehors.Racine() / "f", racine / "ini/x.txt");
+        fs::create_symlink(dehors.Racine() / "absent", racine / "ini/pendant.txt");
+        fs::create_directory_symlink(dehors.Racine(), racine / "tmp");
+
+        // A file in a link's place: made afresh, the link gone.
+        FILE* f = Ecriture_Neuf(Chemin_Ecriture("..\\ini\\variables.txt.tmp"), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("neuf", f);
+        std::fclose(f);
+        EXPECT_EQ(joueur.Lire("ini/variables.txt.tmp"), "neuf");
+        EXPECT_FALSE(fs::is_symlink(racine / "ini/variables.txt.tmp"));
+        for (const char* chemin : {"..\\ini\\x.txt", "..\\ini\\pendant.txt"}) {
+            f = Fichier_Ouvrir(chemin, "wt");
+            ASSERT_NE(f, nullptr) << chemin;
+            std::fputs("aussi", f);
+            std::fclose(f);
+        }
+        EXPECT_EQ(joueur.Lire("ini/x.txt"), "aussi");
+        EXPECT_FALSE(fs::exists(dehors.Racine() / "absent"));
+        // A rename over a link replaces the link; a removal removes the link.
+        fs::create_symlink(dehors.Racine() / "f", racine / "ini/lien");
+        EXPECT_TRUE(Ecriture_Renommer(Chemin_Ecriture("..\\ini\\x.txt"), Chemin_Ecriture("..\\ini\\lien")));
+        EXPECT_EQ(joueur.Lire("ini/lien"), "aussi");
+        EXPECT_FALSE(fs::is_symlink(racine / "ini/lien"));
+        fs::create_symlink(dehors.Racine() / "f", racine / "ini/lien2");
+        EXPECT_TRUE(Fichier_Supprimer("..\\ini\\lien2"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(racine / "ini/lien2")));
+
+        // A folder on the way that is a link: nothing written, made, renamed or removed there.
+        EXPECT_EQ(Fichier_Ouvrir("..\\tmp\\Joueur0\\a.txt", "wt"), nullptr);
+        EXPECT_EQ(Fichier_Ouvrir("..\\tmp\\f", "wt"), nullptr);
+        EXPECT_EQ(Fichier_Ouvrir("..\\tmp\\f", "a"), nullptr);
+        EXPECT_EQ(Ecriture_Neuf(Chemin_Ecriture("..\\tmp\\neuf\\b.txt")), nullptr);
+        EXPECT_FALSE(Fichier_Supprimer("..\\tmp\\f"));
+        EXPECT_FALSE(Fichier_Supprimer("..\\tmp\\Joueur0\\f"));
+        EXPECT_FALSE(Repertoire_Creer("..\\tmp\\Joueur1"));
+        EXPECT_FALSE(Ecriture_Renommer(Chemin_Ecriture("..\\ini\\variables.txt.tmp"), Chemin_Ecriture("..\\tmp\\f")));
+        EXPECT_FALSE(Ecriture_Supprimer(Chemin_Ecriture("..\\tmp\\f")));
+        EXPECT_EQ(ContenuDossier(dehors.Racine()), avant);
+
+        // The folder made real: the link removed, an empty folder in its place; the outside as it was.
+        EXPECT_EQ(Repertoire_Reel("..\\tmp"), 1);
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(racine / "tmp")));
+        EXPECT_TRUE(fs::is_empty(racine / "tmp"));
+        EXPECT_EQ(Repertoire_Reel("..\\tmp"), 0);
+        EXPECT_EQ(Repertoire_Reel("..\\absent"), 0);
+        EXPECT_FALSE(fs::exists(racine / "absent"));
+        joueur.Ecrire("sections", "un fichier");
+        EXPECT_EQ(Repertoire_Reel("..\\sections"), -1);
+        EXPECT_EQ(joueur.Lire("sections"), "un fichier");
+        EXPECT_TRUE(Repertoire_Creer("..\\tmp\\Joueur0"));
+        EXPECT_EQ(ContenuDossier(dehors.Racine()), avant);
+    }
+}
+
 }  // namespace
