@@ -107,4 +107,29 @@ TEST(EditeurBatimentProgramme, UneColonneDePlusGardeLesRangees) {
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
 }
 
+// Mended: D on the sample barracks, which has no "d" file, asked a question whose Escape ended
+// the program, the cell just painted lost. A notice says so; Escape leaves it open, Return closes
+// it, the "t" orientation stays with its painted cell, and F9 saves it.
+TEST(EditeurBatimentProgramme, DSansFichierDGardeLEditionEtLeProgramme) {
+    JeuTemporaire jeu;
+    ASSERT_FALSE(jeu.Existe("Batiment/0052d.ocp"));
+    const std::string script =
+        "4500 key RETURN\n7000 key ESCAPE\n"
+        "8100 move 60 264\n8200 click left\n"           // "Occupation au sol"
+        "8600 move 36 12\n8700 down left\n8900 up left\n"   // cell (1, 0) emptied
+        "9200 key D\n9500 capture 01-avis\n9800 key ESCAPE\n10100 capture 02-echap\n"
+        "10300 key RETURN\n10800 key F9\n11300 key RETURN\n11800 capture 03-sauve\n"
+        "12000 key ESCAPE\n12300 key ESCAPE\n";
+    setenv("MORVANE_EDITEUR", "batiment", 1);
+    const int code = jeu.Lancer(script, "orientation");
+    unsetenv("MORVANE_EDITEUR");
+    ASSERT_EQ(code, 0) << jeu.Lire("orientation/stderr.txt");
+    for (const char* c : {"01-avis", "02-echap", "03-sauve"}) EXPECT_TRUE(jeu.Existe(std::string("orientation/") + c + ".png")) << c;
+    EXPECT_EQ(jeu.Lire("orientation/01-avis.png"), jeu.Lire("orientation/02-echap.png"));   // Escape: the notice stays
+    const std::string ocp = jeu.Joueur().Lire("Batiment/0052t.ocp");
+    EXPECT_EQ(ocp.rfind("LARGEURHAUTEUR\n5 3\nOCCUPATIONSOL\n1 0 1 1 1 \n1 1 1 1 1 \n", 0), 0u) << ocp;
+    EXPECT_FALSE(jeu.Joueur().Existe("Batiment/0052d.ocp"));
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+}
+
 }  // namespace

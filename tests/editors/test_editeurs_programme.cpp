@@ -119,4 +119,29 @@ TEST_F(EditeursProgramme, AClickAnsweringABoxAddsNoEvent) {
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
 }
 
+// Mended: a click on the page while the sound event's four numbers were asked (here during the
+// second) put a second sound event where it was made, and asked four numbers more, once the fourth
+// closed. The entries forget it: one sound event with its four numbers, saved with "sauver".
+TEST_F(EditeursProgramme, AClickDuringAnEntryDoesNothingAfterIt) {
+    const std::string script =
+        "4500 key RETURN\n7000 key ESCAPE\n8000 move 20 72\n8500 click left\n"   // the soldier
+        "9000 move 100 300\n9500 click left\n"                                  // "Attaque reussie"
+        "10000 move 60 276\n10100 click left\n10400 move 250 320\n10500 click left\n"   // a sound event
+        "11200 key 5\n11400 key RETURN\n11800 move 370 150\n11900 click left\n"       // a click during the second
+        "12200 key 6\n12400 key RETURN\n12600 key 7\n12800 key RETURN\n13000 key 8\n13200 key RETURN\n"
+        "13600 move 200 32\n13700 click left\n"                                  // "sauver"
+        "14000 key ESCAPE\n14200 key ESCAPE\n14400 key ESCAPE\n";
+    setenv("MORVANE_EDITEUR", "evenements", 1);
+    ASSERT_EQ(jeu.Lancer(script, "son"), 0) << jeu.Lire("son/stderr.txt");
+    ArbreInchange({"son"});
+    std::string attendu = jeu.LireArbre("maitres/soldat.cfg");
+    const std::string frame0 = " Anime 2\n Position 0\n Frame 0\n-\n-\n";
+    const size_t p = attendu.find(frame0);
+    ASSERT_NE(p, std::string::npos);
+    attendu.replace(p, frame0.size(), " Anime 2\n Position 0\n Frame 0\n-\n 8 5 6 7 8 -2 4 //\n");
+    const std::string lu = jeu.Joueur().Lire("maitres/soldat.cfg");
+    EXPECT_TRUE(lu == attendu) << lu.substr(std::min(p, lu.size()), 80);
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+}
+
 }  // namespace
