@@ -259,6 +259,12 @@ class EditeurRegion : public PagesInformation {
         arbre.Ecrire("sprite/region/Carte" + numero + ".pal", std::string(768, static_cast<char>(n)));
         arbre.Ecrire("sprite/region/Carte" + numero + ".spr", std::string(48 * 48, static_cast<char>(n)));
     }
+    // The Lumiere campaign's first step, its region n shown.
+    static void SurLaRegionLumiere(int n) {
+        CampagneCourante = 4;
+        EtapeCampagne = 0;
+        CarteRegionCourante->numero = n;
+    }
     static int32_t Terrain(int x, int y) { return CarteRegionCourante->terrain[static_cast<size_t>(x * REGION_HAUTEUR + y)]; }
     static int32_t Depart(int x, int y) { return CarteRegionCourante->departs[static_cast<size_t>(x * REGION_HAUTEUR + y)]; }
 };
@@ -301,9 +307,7 @@ TEST_F(EditeurRegion, ModesPaintTerrainAndFlipStartCells) {
 TEST_F(EditeurRegion, PlusAndMinusStepThroughTheCampaignsOwnRegions) {
     const auto code = [](int region) { return region == 2 ? 0 : region == 3 ? 1 : region == 6 ? 2 : 3; };
     for (int n : {2, 3, 6, 7}) RegionLumiere(n, code(n));
-    CampagneCourante = 4;
-    EtapeCampagne = 0;
-    CarteRegionCourante->numero = 7;
+    SurLaRegionLumiere(7);
     struct Cas {
         int32_t* touche;
         int region;
@@ -334,9 +338,7 @@ TEST_F(EditeurRegion, PlusAndMinusPassOverARegionThatDoesNotLoadWhole) {
     arbre.Ecrire("Texte/Lumiere/Region4/Uniques.txt", "Nombre de lieux uniques : 2\n");
     arbre.Ecrire("Campagnes/Lumiere/Region3/Region.txt", "0 0 7\n");
     std::filesystem::remove(arbre.Racine() / "Campagnes/Lumiere/Region8/Region.VBat");
-    CampagneCourante = 4;
-    EtapeCampagne = 0;
-    CarteRegionCourante->numero = 7;
+    SurLaRegionLumiere(7);
     struct Cas {
         int32_t* touche;
         int region;
