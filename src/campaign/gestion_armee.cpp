@@ -8,6 +8,7 @@
 #include "campaign/armee_fichiers.h"
 #include "campaign/catalogue.h"
 #include "campaign/variables.h"
+#include "foundation/boucle_modale.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/majuscules.h"
@@ -632,6 +633,7 @@ int SaisieNom(int32_t x, int32_t y, int32_t, int32_t titreX, int32_t titreY, con
               int32_t texteY, char* texte, int32_t maximum) {
     if (texte == nullptr || maximum < 0) return 1;
     const SaisieTexteOuverte saisie;   // the keys typed go to the name only
+    const BoucleModale__EntreesGardees gardees;   // and no click made in the box acts once it closes
     const size_t pixels = EcranTampon ? static_cast<size_t>(LargeurEcran) * HauteurEcran : 0;
     const std::vector<uint16_t> dessous(EcranTampon, EcranTampon + pixels);
     const int largeur = LargeurEcran, hauteur = HauteurEcran;

@@ -265,10 +265,14 @@ const char* Chemin__VictoireRegion();   // + ".Vreg" the region victory file
 // The record of the current step's region, its name, its sites; fatal when a file is missing
 // or malformed.
 void RegionInitialisation();
+// Whether region `numero` of the current campaign loads whole: its region file, its conditions
+// file (".VBat") and its unique sites' texts there and read without a fault. False with the
+// first fault, naming its file, in *raison.
+bool Region__Chargeable(int32_t numero, std::string* raison);
 // The record of region `numero` of the current campaign, read as RegionInitialisation reads the
-// step's (the terrain editor's choice); false, the record left as it was, when the campaign has no
-// region file of that number. *fichier: the region file looked for.
-bool RegionInitialisationNumero(int32_t numero, std::string* fichier);
+// step's (the terrain editor's choice); false, the record left as it was and the fault in
+// *raison, when the region does not load whole (Region__Chargeable).
+bool RegionInitialisationNumero(int32_t numero, std::string* raison);
 // The region file of region `numero` of the current campaign; "" outside the campaigns or for a
 // number below 1.
 std::string Region__FichierNumero(int32_t numero);

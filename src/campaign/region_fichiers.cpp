@@ -2,6 +2,7 @@
 // file.
 #include <cctype>
 #include <cstring>
+#include <memory>
 
 #include "campaign/lieux_uniques.h"
 #include "campaign/region.h"
@@ -164,9 +165,39 @@ std::string Region__FichierNumero(int32_t numero) {
     return fichier;
 }
 
-bool RegionInitialisationNumero(int32_t numero, std::string* fichier) {
-    *fichier = Region__FichierNumero(numero);
-    if (fichier->empty() || !Fichier_Existe(fichier->c_str())) return false;
+bool Region__Chargeable(int32_t numero, std::string* raison) {
+    raison->clear();
+    if (Region__FichierNumero(numero).empty()) return false;
+    RegionChoisie = numero;
+    const std::string region = std::string(Chemin__Region()) + ".txt";
+    const std::string conditions = std::string(Chemin__Region()) + ".VBat";
+    const std::string uniques = std::string(Chemin__Uniques()) + ".txt";
+    RegionChoisie = 0;
+    std::string erreur;
+    if (FILE* f = Fichier_Ouvrir(region.c_str(), "rt")) {
+        const auto carte = std::make_unique<CarteRegion>();
+        const bool ok = Region__LireFichier(f, carte.get(), &erreur);
+        std::fclose(f);
+        if (!ok) *raison = erreur + " (" + region + ")";
+    } else {
+        *raison = region + " non trouvé";
+    }
+    if (raison->empty() && !Fichier_Existe(conditions.c_str())) *raison = conditions + " non trouvé";
+    if (raison->empty()) {
+        if (FILE* f = Fichier_Ouvrir(uniques.c_str(), "rt")) {
+            FichierLieux lieux;
+            const bool ok = LieuxUniques__Lire(f, &lieux, &erreur);
+            std::fclose(f);
+            if (!ok) *raison = erreur + " (" + uniques + ")";
+        } else {
+            *raison = uniques + " non trouvé";
+        }
+    }
+    return raison->empty();
+}
+
+bool RegionInitialisationNumero(int32_t numero, std::string* raison) {
+    if (!Region__Chargeable(numero, raison)) return false;
     RegionChoisie = numero;
     RegionInitialisation();
     RegionChoisie = 0;

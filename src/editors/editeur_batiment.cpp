@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "battle/pulsations.h"
@@ -42,7 +43,15 @@ int32_t MarquesOccupationEditeur = 1;
 namespace {
 
 const char* const CHEMIN_EDBAT = "..\\ini\\edbat.txt";
-bool BatimentOuvert = false;
+int32_t BatimentOuvert = -1;   // the master type open, -1 none
+const char LETTRES_ORIENTATION[3] = {'d', 't', 'g'};
+
+// The description file of BatimentEdite in an orientation.
+std::string CheminDescription(int orientation) {
+    char chemin[64];
+    std::snprintf(chemin, sizeof chemin, "..\\Batiment\\%04d%c.ocp", BatimentEdite, LETTRES_ORIENTATION[orientation]);
+    return chemin;
+}
 
 struct LigneMenu {
     const char* libelle;
@@ -336,17 +345,32 @@ bool EditeurBatiment__EcrireEdbat(int32_t maitre) {
 }
 
 void EditeurBatiment__Ouvrir(int orientation) {
-    if (BatimentOuvert && DescriptionBatimentCourante) Batiment__LibereGrilles(DescriptionBatimentCourante);
     DescriptionBatiment* d = Batiment__Description(BatimentEdite, orientation);
     if (d == nullptr) return;
+    // Most buildings have no "d" nor "g" file. An orientation without its file is said in a
+    // notice: the building open stays as it is, its edit with it; a building opened anew starts
+    // from an empty description.
+    const std::string chemin = CheminDescription(orientation);
+    const bool absent = !Fichier_Existe(chemin.c_str());
+    if (absent && BatimentOuvert == BatimentEdite) {
+        Avertissement("Editeur de bâtiment", "Absence du fichier : %s\nL'édition continue en orientation %c.",
+                      chemin.c_str(), LETTRES_ORIENTATION[OrientationEditee]);
+        return;
+    }
+    if (BatimentOuvert >= 0 && DescriptionBatimentCourante) Batiment__LibereGrilles(DescriptionBatimentCourante);
     OrientationEditee = orientation;
     DescriptionBatimentCourante = d;
-    BatimentOuvert = true;
+    BatimentOuvert = BatimentEdite;
     Batiment__LibereGrilles(d);
     d->largeur = d->hauteur = EDITEUR_TAILLE_GRILLE;
     Batiment__AlloueGrilles(d);
     for (int i = 0; i < EDITEUR_TAILLE_GRILLE * EDITEUR_TAILLE_GRILLE; ++i) d->zone[i] = 1;
-    Batiment___operation(0, BatimentEdite, orientation);
+    if (absent) {
+        Avertissement("Editeur de bâtiment", "Absence du fichier : %s\nLe bâtiment est vide.", chemin.c_str());
+        Batiment__Vider(BatimentEdite, orientation);
+    } else {
+        Batiment___operation(0, BatimentEdite, orientation);
+    }
     DescriptionBatimentCourante = d;
     if (d->largeur > EDITEUR_TAILLE_GRILLE || d->hauteur > EDITEUR_TAILLE_GRILLE) {
         Avertissement("Editeur de bâtiment", "Bâtiment %d : dimensions %d x %d refusées (100 au plus)", BatimentEdite,
@@ -354,7 +378,7 @@ void EditeurBatiment__Ouvrir(int orientation) {
         Batiment__LibereGrilles(d);
         d->largeur = d->hauteur = EDITEUR_TAILLE_GRILLE;
         Batiment__AlloueGrilles(d);
-        Batiment___operation(2, BatimentEdite, orientation);
+        Batiment__Vider(BatimentEdite, orientation);
         for (int i = 0; i < EDITEUR_TAILLE_GRILLE * EDITEUR_TAILLE_GRILLE; ++i) d->zone[i] = 1;
         d->largeur = d->hauteur = 1;
         DescriptionBatimentCourante = d;
@@ -362,12 +386,10 @@ void EditeurBatiment__Ouvrir(int orientation) {
 }
 
 bool EditeurBatiment__Sauvegarde() {
-    static const char LETTRE[3] = {'d', 't', 'g'};
-    char chemin[64];
-    std::snprintf(chemin, sizeof chemin, "..\\Batiment\\%04d%c.ocp", BatimentEdite, LETTRE[OrientationEditee]);
-    if (!Question_Formatee("Sauvegarde de bâtiment", "Sauvegarde du bâtiment : %s", chemin)) return false;
+    const std::string chemin = CheminDescription(OrientationEditee);
+    if (!Question_Formatee("Sauvegarde de bâtiment", "Sauvegarde du bâtiment : %s", chemin.c_str())) return false;
     if (Batiment__Sauvegarder(BatimentEdite, OrientationEditee)) return true;
-    Avertissement("Sauvegarde de bâtiment", "Erreur de sauvegarde du bâtiment : %s", chemin);
+    Avertissement("Sauvegarde de bâtiment", "Erreur de sauvegarde du bâtiment : %s", chemin.c_str());
     return false;
 }
 
@@ -653,7 +675,7 @@ int EditeurBatiment(int32_t orientation) {
     EcranDestination.clipDroite = LargeurEcran;
     EcranDestination.clipBas = HauteurEcran;
     EditeurBatiment__LireEdbat(nullptr, &BatimentEdite);
-    BatimentOuvert = false;
+    BatimentOuvert = -1;
     EditeurBatiment__Ouvrir(orientation < 0 || orientation > 2 ? 1 : orientation);
     Entrees_RAZ();
     FermetureEditeur = 0;

@@ -35,7 +35,9 @@ void EditeurBatiment__LireEdbat(int32_t* premiereLigne, int32_t* maitre);
 bool EditeurBatiment__EcrireEdbat(int32_t maitre);
 // Opens BatimentEdite in an orientation: the grids of the record made anew for 100 x 100 cells,
 // cleared (the zone grid to 1), then the description read. A footprint above 100 in either
-// direction is refused with a warning: the record is cleared.
+// direction is refused with a warning: the record is cleared. An orientation without its
+// description file is said in a notice: for the building open nothing changes (its edit is kept),
+// a building opened anew starts empty.
 void EditeurBatiment__Ouvrir(int orientation);
 // A new footprint for a description of the editor (each size within 1..100): every grid laid out
 // again for the new width, each cell kept at its column and row, the cells past the new size

@@ -45,29 +45,26 @@ void Peindre(CarteRegion& carte) {
     }
 }
 
-// The campaign's region after (sens 1) or before (-1) region `numero`, among the numbers 1 to 9
-// whose region file the campaign has; 0 when there is none.
-int32_t RegionVoisine(int32_t numero, int sens) {
-    for (int32_t n = numero + sens; n >= 1 && n <= 9; n += sens) {
+// The campaign's region after (sens 1) or before (-1) the one shown, among the numbers 1 to 9
+// whose region file the campaign has, in place of the one shown, with its picture, so that the
+// labels stand on their own region. A region that does not load whole (its conditions file or its
+// texts missing, a file with a fault) is said in a notice and passed over; past the first or the
+// last region nothing happens.
+void Etape(int sens) {
+    for (int32_t n = InformationRegion__Numero() + sens; n >= 1 && n <= 9; n += sens) {
         const std::string fichier = Region__FichierNumero(n);
-        if (!fichier.empty() && Fichier_Existe(fichier.c_str())) return n;
-    }
-    return 0;
-}
-
-// Region `numero` of the current campaign in place of the one shown, with its picture, so that
-// the labels stand on their own region; refused with a message when its file cannot be found.
-void Charger(int32_t numero) {
-    if (numero == 0) return;
-    std::string fichier;
-    if (!RegionInitialisationNumero(numero, &fichier)) {
-        Avertissement(OU, "%s non trouvé", fichier.c_str());
+        if (fichier.empty() || !Fichier_Existe(fichier.c_str())) continue;
+        std::string raison;
+        if (!RegionInitialisationNumero(n, &raison)) {
+            Avertissement(OU, "Région %d non chargée : %s", n, raison.c_str());
+            continue;
+        }
+        char carte[64];
+        std::snprintf(carte, sizeof carte, "..\\sprite\\region\\Carte%d", n);
+        if (Fichier_Existe((std::string(carte) + ".pal").c_str()) && Fichier_Existe((std::string(carte) + ".spr").c_str()))
+            Terrain__Chargement(carte, TUILES_CARTE_REGION);
         return;
     }
-    char carte[64];
-    std::snprintf(carte, sizeof carte, "..\\sprite\\region\\Carte%d", numero);
-    if (Fichier_Existe((std::string(carte) + ".pal").c_str()) && Fichier_Existe((std::string(carte) + ".spr").c_str()))
-        Terrain__Chargement(carte, TUILES_CARTE_REGION);
 }
 
 const char* Etiquette(int32_t terrain, bool depart) {
@@ -133,8 +130,8 @@ void InformationEditeurSurfaceCarteRegion() {
         Texte__AfficheSprite(16, 16, "Non applicable, on est pas en vue Région");
         return;
     }
-    if (Lire(TouchePlus)) Charger(RegionVoisine(InformationRegion__Numero(), 1));
-    if (Lire(ToucheMoins)) Charger(RegionVoisine(InformationRegion__Numero(), -1));
+    if (Lire(TouchePlus)) Etape(1);
+    if (Lire(ToucheMoins)) Etape(-1);
     int32_t* const chiffres[6] = {&Touche1, &Touche2, &Touche3, &Touche4, &Touche5, &Touche6};
     for (int i = 0; i < 6; ++i)
         if (Lire(*chiffres[i])) ModeEditionRegion = i;

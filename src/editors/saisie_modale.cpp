@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "campaign/gestion_armee.h"
+#include "foundation/boucle_modale.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
@@ -21,6 +22,8 @@ int Saisie(int inviteX, int inviteY, const char* invite, int texteX, int texteY,
     if (texte == nullptr) return 1;
     if (maximum > TAILLE_SAISIE || maximum < 1) maximum = TAILLE_SAISIE;
     const SaisieTexteOuverte saisie(chiffres);   // the keys typed go to the text only
+    // Neither a key nor a click given to the entry acts on the page once it closes.
+    const BoucleModale__EntreesGardees gardees;
     SaisieValidee = 0;
     texte[0] = 0;
     // The screen under the entry, drawn again each turn so that a character rubbed out goes.

@@ -131,9 +131,12 @@ void DessinerBoite(int objet, int x0, int y0, int extra) {
     EcranDestination = garde;
 }
 
+// The answer Escape gives a question.
+enum class Echap { Non, Oui };
+
 // Both boxes: one-button (question = false) or yes and no. Returns the answer (1 yes, 0 no),
 // or the quit message's wParam when the quit message arrives.
-int Boite(const char* texte, bool question) {
+int Boite(const char* texte, bool question, Echap echap) {
     const int code = codeSortieRapport;
     const BoucleModale__EntreesGardees gardees;   // no click of the box acts on the screen below
     PoliceSysteme* policeAvant = ContexteTexte_ChoisirPolice(EcranDC, PoliceBase);
@@ -148,6 +151,11 @@ int Boite(const char* texte, bool question) {
     const int extra = Agrandissement(TexteBoite.data(), hauteur);
     const int x0 = (largeur - LARGEUR_BOITE) / 2, y0 = (hauteur - HAUTEUR_BOITE - extra) / 2;
     const int yBoutons = y0 + 108 + extra;
+    // The box's pictures by the numbers the list gives them, so that a list put out of step by a
+    // line lost before them (its question is one of these boxes) still shows its frame and buttons.
+    const int objetBoite = ObjetGfx_NumeroListe(question ? OBJET_BOITE_QUESTION : OBJET_BOITE);
+    const int objetOuiNon = ObjetGfx_NumeroListe(OBJET_BOUTONS_OUI_NON), objetOk = ObjetGfx_NumeroListe(OBJET_BOUTON_OK);
+    const int objetCurseur = ObjetGfx_NumeroListe(OBJET_CURSEUR);
     // Over a scene, the scene's pointer is taken out of the picture kept: the box draws its own.
     Scene__RetirerPointeur();
     std::vector<uint16_t> EcranSauvegarde(EcranTampon, EcranTampon + static_cast<size_t>(largeur) * hauteur);
@@ -168,10 +176,10 @@ int Boite(const char* texte, bool question) {
         ClicGauche = 0;
         DessinBoite dessin(code);
         restaurer();
-        DessinerBoite(question ? OBJET_BOITE_QUESTION : OBJET_BOITE, x0, y0, extra);
+        DessinerBoite(objetBoite, x0, y0, extra);
         if (question) {
             if (DansZone(x0 + 189, yBoutons)) {
-                Sprite__Affiche(OBJET_BOUTONS_OUI_NON, x0 + 189, yBoutons, 1);
+                Sprite__Affiche(objetOuiNon, x0 + 189, yBoutons, 1);
                 if (clic) {
                     BoutonGauche = 0;
                     SaisieValidee = 1;
@@ -179,7 +187,7 @@ int Boite(const char* texte, bool question) {
                 }
             }
             if (DansZone(x0 + 226, yBoutons)) {
-                Sprite__Affiche(OBJET_BOUTONS_OUI_NON, x0 + 226, yBoutons, 0);
+                Sprite__Affiche(objetOuiNon, x0 + 226, yBoutons, 0);
                 if (clic) {
                     BoutonGauche = 0;
                     SaisieValidee = 1;
@@ -187,7 +195,7 @@ int Boite(const char* texte, bool question) {
                 }
             }
         } else if (DansZone(x0 + 207, yBoutons)) {
-            Sprite__Affiche(OBJET_BOUTON_OK, x0 + 207, yBoutons, 0);
+            Sprite__Affiche(objetOk, x0 + 207, yBoutons, 0);
             if (clic) {
                 BoutonGauche = 0;
                 SaisieValidee = 1;
@@ -195,13 +203,14 @@ int Boite(const char* texte, bool question) {
             }
         }
         Texte__Paragraphe(TexteBoite.data(), x0 + TEXTE_GAUCHE, y0 + TEXTE_HAUT, x0 + TEXTE_DROITE, y0 + TEXTE_BAS + extra, 1);
-        Sprite__Affiche(OBJET_CURSEUR, SourisX, SourisY, 0);
+        Sprite__Affiche(objetCurseur, SourisX, SourisY, 0);
         Ecran_Affichage();
-        // Escape answers a question no, and Return yes, or the one button, where a click did not.
+        // Escape answers a question as the question says, and Return yes, or the one button,
+        // where a click did not.
         if (question && ToucheEchap && !SaisieValidee) {
             ToucheEchap = 0;
             SaisieValidee = 1;
-            reponse = 0;
+            reponse = echap == Echap::Oui ? 1 : 0;
         }
         if (ToucheEntree) {
             ToucheEntree = 0;
@@ -245,7 +254,7 @@ void Message_Afficher(const char* ou, const char* texte) {
         LigneErreurStandard(ou, texte);
         return;
     }
-    Boite(texte, false);
+    Boite(texte, false, Echap::Non);
 }
 
 int Message_Question(const char* ou, const char* texte) {
@@ -256,7 +265,7 @@ int Message_Question(const char* ou, const char* texte) {
         LigneErreurStandard(ou, texte);
         return 1;
     }
-    return Boite(texte, true);
+    return Boite(texte, true, Echap::Non);
 }
 
 void Erreur_Fatale(const char* ou, const char* format, ...) {
@@ -284,10 +293,20 @@ void Erreur_Question(const char* ou, const char* format, ...) {
     va_end(args);
     if (dessinEnCours) RapportPendantDessin(ou, message);
     EcrireRapport(ou, message);
+    // Without a box nobody can answer: the program goes on, as with yes.
+    if (!BoitePossible()) {
+        LigneErreurStandard(ou, message);
+        return;
+    }
+    // The box says what its buttons do; Escape (the editors' way back) goes on, never ends the
+    // program.
+    std::string texte = message;
+    if (!texte.empty() && texte.back() != '\n') texte += '\n';
+    texte += QUESTION_CONTINUER;
     int reponse;
     {
         Rapport rapport(0);
-        reponse = Message_Question(ou, message);
+        reponse = Boite(texte.c_str(), true, Echap::Oui);
     }
     if (reponse == 0) Plateforme_Terminer(0);
 }

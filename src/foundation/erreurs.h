@@ -5,6 +5,10 @@
 
 extern int32_t BoiteMessageFermee;
 
+// The line an error-with-question box adds below its report: yes goes on, no ends the program.
+// Escape there goes on too.
+inline constexpr const char* QUESTION_CONTINUER = "Continuer ? (non : quitter le jeu)";
+
 [[noreturn]] void Erreur_Fatale(const char* ou, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void Erreur_Question(const char* ou, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void Avertissement(const char* ou, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -153,12 +153,20 @@ int CreationDeLalIsteDesObjetsGfx() {
         objet = ObjetGfx{};
         objet.nom = Copie(nom);
         objet.fichierSprite = Copie(fichier);
+        objet.numero = numero;
         ++NbObjetsGfx;
     }
     if (decalage.nombre > 0)
         Erreur_Question(ou, "MV.INI: Suite %d - %d, Erreur de numérotation! (%.100s n° %d, %d objet(s) décalé(s))",
                         decalage.rang - 1, decalage.rang, decalage.nom.c_str(), decalage.numero, decalage.nombre);
     return NbObjetsGfx;
+}
+
+int ObjetGfx_NumeroListe(int n) {
+    if (n < 0 || n >= NbObjetsGfx || TableObjetsGfx[static_cast<size_t>(n)].numero == n) return n;
+    for (int i = 0; i < NbObjetsGfx; ++i)
+        if (TableObjetsGfx[static_cast<size_t>(i)].numero == n) return i;
+    return n;
 }
 
 void Spr_Load(const char* nomFichier, ObjetGfx* objet) {

@@ -12,6 +12,7 @@ struct ObjetGfx {
     int32_t cleCouleur = -1;         // key of the player colour last applied
     int32_t niveauOmbre = 0;         // shade level last applied; 31 (as drawn) after a load
     uint8_t chargementEchoue = 0;    // the sprite file failed to load: not asked again until freed
+    int32_t numero = 0;              // the number its line of the list gives it
 };
 
 constexpr int NOMBRE_OBJETS_GFX = 1500;
@@ -23,6 +24,9 @@ int CreationDeLalIsteDesObjetsGfx();
 // outside the table and sprites that failed to load draw nothing.
 ObjetGfx* ObjetGfx_Pret(int n);
 void Spr_Load(const char* nomFichier, ObjetGfx* objet);
+// The object whose line of the list gives it number n: n itself while the list runs in step,
+// else the first object so numbered (a line lost before it moved it down a slot); n when none is.
+int ObjetGfx_NumeroListe(int n);
 void ObjetsGfx_LiberationSprites();
 void ObjetsGfx_Liberation();
 int DonneNomObjetGraphique(const char* nom);

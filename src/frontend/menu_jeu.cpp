@@ -632,7 +632,8 @@ int MenuJeu() {
         Ecran_Affichage();
     }
     Entrees_RAZ();
-    BoutonGauche = ClicGauche = 0;
+    // No click given to the menu acts on the scene below: a right one would order a move in battle.
+    BoutonGauche = ClicGauche = BoutonDroit = ClicDroitEtat = 0;
     BoiteMessageFermee = 1;
     NbBoutonsMenu = boutonsAvant;
     return fini ? resultat : -1;   // the quit goes on to the loops outside

@@ -235,7 +235,9 @@ int Batiment__NombreCodes(const DescriptionBatiment* d) {
     return d->nbCodesObjets > 12 ? 12 : d->nbCodesObjets;
 }
 
-void Batiment___operation(int mode, int numero, int orientation) {
+namespace {
+
+void Operation(int mode, int numero, int orientation, bool question) {
     DescriptionBatiment* d = Batiment__Description(numero, orientation);
     if (d == nullptr) {
         Erreur_Fatale("Batiment___operation()", "Bâtiment %d d'orientation %d hors des tables", numero, orientation);
@@ -267,7 +269,7 @@ void Batiment___operation(int mode, int numero, int orientation) {
         if (!Batiment__Sauvegarder(numero, orientation))
             Avertissement("Batiment___operation()", "Erreur de sauvegarde à la création du fichier %s", CheminTampon);
         return;
-    } else {
+    } else if (question) {
         Erreur_Question("Batiment___operation()", "Initialisation  du bâtiment numéro : %d", numero);
     }
     DescriptionBatimentCourante = d;
@@ -324,6 +326,12 @@ void Batiment___operation(int mode, int numero, int orientation) {
             d->codeObjet[c] = d->codeX[c] = d->codeY[c] = d->codeParam1[c] = d->codeParam2[c] = 0;
     }
 }
+
+}  // namespace
+
+void Batiment___operation(int mode, int numero, int orientation) { Operation(mode, numero, orientation, true); }
+
+void Batiment__Vider(int numero, int orientation) { Operation(2, numero, orientation, false); }
 
 void Batiment__SauvegardeCalage() {
     DescriptionBatiment* d = DescriptionBatimentCourante;

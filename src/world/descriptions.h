@@ -46,6 +46,9 @@ DescriptionBatiment* Batiment__Description(int numero, int orientation);
 
 // mode 0 load, 1 save, 2 clear.
 void Batiment___operation(int mode, int numero, int orientation);
+// Mode 2 without its question: the record cleared and its calage file read (the building editor's
+// empty description).
+void Batiment__Vider(int numero, int orientation);
 // Loaded while its grids exist (occupationSol), whoever allocated them.
 bool Batiment__Chargee(const DescriptionBatiment* description);
 // The one way to give a record its seven grids: for largeur x hauteur cells, kept when they are

@@ -125,6 +125,25 @@ TEST_F(GestionArmee, ASessionComposesBuysAndSaves) {
     EXPECT_EQ(Catalogue, nullptr);
 }
 
+// Mended: leaving the skirmish's army screen asks for the army's name, and a click made in that
+// box off its button was left set for the next screen (the set-up reads a click at each turn). The
+// box forgets its clicks, left and right.
+TEST_F(GestionArmee, AClickGivenToTheNameBoxIsNotLeftForTheNextScreen) {
+    ModeSceneCourant = 3;
+    CampDuJoueur = 0;
+    CampEscarmoucheArmee = 3;
+    InterfaceArmee__Ouverture(0);
+    NouveauRegiment("Garde", 1);
+    Clic(300, 120);
+    Plateforme_InjecterBouton(false, true);
+    Plateforme_InjecterBouton(false, false);
+    Touche(TOUCHE_ENTREE);   // the proposed name
+    InterfaceArmee__Fermeture();
+    EXPECT_EQ(arbre.Lire("Armees/Escarmouche/Empire/Empire/entete_armee.txt"), "nbRegiments 1\n");
+    EXPECT_EQ(ClicGauche, 0);
+    EXPECT_EQ(ClicDroitEtat, 0);
+}
+
 // Turns and battles changed the gold since the reserve file was written: the screen keeps the live
 // gold, and leaving writes it as the file's line.
 TEST_F(GestionArmee, OpeningKeepsTheLiveGold) {

@@ -297,6 +297,43 @@ TEST_F(EditeurBatimentEssai, UneColonneDePlusAuBatimentExemple) {
               "LARGEURHAUTEUR\n6 3\nOCCUPATIONSOL\n1 1 1 1 1 0 \n1 1 1 1 1 0 \n1 1 1 1 1 0 \n\n");
 }
 
+// Most buildings have only their "t" file: D or G on one is a notice, the orientation open stays
+// with its unsaved edit, and the program goes on. The orientation that has its file opens; a
+// building chosen anew without its file opens empty, with a notice too, never a question.
+TEST_F(EditeurBatimentEssai, UneOrientationSansFichierGardeLEdition) {
+    DescriptionBatiment& d = Ouvrir(OCP_2x3);
+    ModeEditeur = 6;
+    BoutonDroit = 1;
+    SourisX = 30, SourisY = 10;   // cell (1, 0), empty in the file
+    EditeurBatiment__Edition();
+    BoutonDroit = 0;
+    ASSERT_EQ(d.occupationSol[1], 1);
+    for (int32_t* touche : {&ToucheD, &ToucheG}) {
+        testing::internal::CaptureStderr();
+        Tour(*touche);
+        const std::string sortie = testing::internal::GetCapturedStderr();
+        EXPECT_NE(sortie.find("Absence du fichier : ..\\Batiment\\0042"), std::string::npos) << sortie;
+        EXPECT_EQ(OrientationEditee, 1);
+        EXPECT_EQ(DescriptionBatimentCourante, &d);
+        EXPECT_EQ(d.largeur, 2);
+        EXPECT_EQ(d.occupationSol[1], 1);
+    }
+    EXPECT_FALSE(arbre.Existe("Erreur.txt"));
+    arbre.Ecrire("Batiment/0042d.ocp", Ocp(3, 1));
+    Tour(ToucheD);
+    EXPECT_EQ(OrientationEditee, 0);
+    EXPECT_EQ(DescriptionBatimentCourante->largeur, 3);
+    // A building without any file, opened anew: empty, and no question.
+    BatimentEdite = 52;
+    testing::internal::CaptureStderr();
+    EditeurBatiment__Ouvrir(1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Absence du fichier : ..\\Batiment\\0052t.ocp"), std::string::npos);
+    EXPECT_EQ(OrientationEditee, 1);
+    EXPECT_EQ(DescriptionBatimentCourante, Batiment__Description(52, 1));
+    EXPECT_EQ(DescriptionBatimentCourante->occupationSol[0], 0);
+    EXPECT_FALSE(arbre.Existe("Erreur.txt"));
+}
+
 TEST_F(EditeurBatimentEssai, PeintureTenueOuParClicEtHorsEmprise) {
     DescriptionBatiment& d = Ouvrir(OCP_2x3);
     auto cellule = [&](int32_t* g, int c, int l) { return g[c + l * d.largeur]; };

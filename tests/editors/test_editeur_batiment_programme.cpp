@@ -22,6 +22,14 @@ std::string ScriptChateau() {
     return capture == std::string::npos ? script : script.substr(0, capture + std::string("capture 02-chateau\n").size());
 }
 
+// The building editor played on a script into the folder `sortie`; the exit code.
+int Jouer(const JeuTemporaire& jeu, const std::string& script, const std::string& sortie) {
+    setenv("MORVANE_EDITEUR", "batiment", 1);
+    const int code = jeu.Lancer(script, sortie);
+    unsetenv("MORVANE_EDITEUR");
+    return code;
+}
+
 TEST(EditeurBatimentProgramme, CalageDeplaceSauveEtVuAuChateauPuisExport) {
     JeuTemporaire jeu;
     namespace fs = std::filesystem;
@@ -35,10 +43,8 @@ TEST(EditeurBatimentProgramme, CalageDeplaceSauveEtVuAuChateauPuisExport) {
     const auto arbre = ContenuDossier(jeu.Racine());
 
     ASSERT_EQ(jeu.Lancer(ScriptChateau(), "avant"), 0) << jeu.Lire("avant/stderr.txt");
-    setenv("MORVANE_EDITEUR", "batiment", 1);
-    const int editeur = jeu.Lancer(LireFichier(fs::path(MORVANE_SOURCE_DIR) / "scripts/editeur_batiment.txt"), "editeur");
-    unsetenv("MORVANE_EDITEUR");
-    ASSERT_EQ(editeur, 0) << jeu.Lire("editeur/stderr.txt");
+    ASSERT_EQ(Jouer(jeu, LireFichier(fs::path(MORVANE_SOURCE_DIR) / "scripts/editeur_batiment.txt"), "editeur"), 0)
+        << jeu.Lire("editeur/stderr.txt");
     for (const char* capture : {"01-menu", "03-deplace", "04-question", "05-sauve", "06-export", "07-question-calage",
                                 "08-calage", "09-calage-sauve"})
         EXPECT_TRUE(jeu.Existe(std::string("editeur/") + capture + ".png")) << capture;
@@ -96,14 +102,33 @@ TEST(EditeurBatimentProgramme, UneColonneDePlusGardeLesRangees) {
         "8500 key RIGHT\n8700 capture 01-large\n"
         "9000 key F9\n9300 key RETURN\n9600 capture 02-sauve\n"
         "9700 key ESCAPE\n10000 key ESCAPE\n";
-    setenv("MORVANE_EDITEUR", "batiment", 1);
-    const int code = jeu.Lancer(script, "emprise");
-    unsetenv("MORVANE_EDITEUR");
-    ASSERT_EQ(code, 0) << jeu.Lire("emprise/stderr.txt");
+    ASSERT_EQ(Jouer(jeu, script, "emprise"), 0) << jeu.Lire("emprise/stderr.txt");
     const std::string ocp = jeu.Joueur().Lire("Batiment/0052t.ocp");
     const std::string rangees = "1 1 1 1 1 0 \n1 1 1 1 1 0 \n1 1 1 1 1 0 \n\n";
     EXPECT_EQ(ocp.rfind("LARGEURHAUTEUR\n6 3\nOCCUPATIONSOL\n" + rangees, 0), 0u) << ocp;
     EXPECT_NE(ocp.find("OCCUPATIONAIR\n1 1 1 1 1 0 \n1 1 1 1 1 0 \n0 0 0 0 0 0 \n\n"), std::string::npos) << ocp;
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+}
+
+// Mended: D on the sample barracks, which has no "d" file, asked a question whose Escape ended
+// the program, the cell just painted lost. A notice says so; Escape leaves it open, Return closes
+// it, the "t" orientation stays with its painted cell, and F9 saves it.
+TEST(EditeurBatimentProgramme, DSansFichierDGardeLEditionEtLeProgramme) {
+    JeuTemporaire jeu;
+    ASSERT_FALSE(jeu.Existe("Batiment/0052d.ocp"));
+    const std::string script =
+        "4500 key RETURN\n7000 key ESCAPE\n"
+        "8100 move 60 264\n8200 click left\n"           // "Occupation au sol"
+        "8600 move 36 12\n8700 down left\n8900 up left\n"   // cell (1, 0) emptied
+        "9200 key D\n9500 capture 01-avis\n9800 key ESCAPE\n10100 capture 02-echap\n"
+        "10300 key RETURN\n10800 key F9\n11300 key RETURN\n11800 capture 03-sauve\n"
+        "12000 key ESCAPE\n12300 key ESCAPE\n";
+    ASSERT_EQ(Jouer(jeu, script, "orientation"), 0) << jeu.Lire("orientation/stderr.txt");
+    for (const char* c : {"01-avis", "02-echap", "03-sauve"}) EXPECT_TRUE(jeu.Existe(std::string("orientation/") + c + ".png")) << c;
+    EXPECT_EQ(jeu.Lire("orientation/01-avis.png"), jeu.Lire("orientation/02-echap.png"));   // Escape: the notice stays
+    const std::string ocp = jeu.Joueur().Lire("Batiment/0052t.ocp");
+    EXPECT_EQ(ocp.rfind("LARGEURHAUTEUR\n5 3\nOCCUPATIONSOL\n1 0 1 1 1 \n1 1 1 1 1 \n", 0), 0u) << ocp;
+    EXPECT_FALSE(jeu.Joueur().Existe("Batiment/0052d.ocp"));
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
 }
 

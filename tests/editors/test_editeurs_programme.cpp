@@ -40,6 +40,22 @@ class EditeursProgramme : public ::testing::Test {
     void ArbreInchange(const std::set<std::string>& sorties) const {
         EXPECT_TRUE(ContenuDossier(jeu.Racine(), sorties) == arbre) << "the game tree changed";
     }
+    // The event editor on the soldier's successful attack (its frame 0, position 0).
+    static constexpr const char* ATTAQUE_SOLDAT =
+        "4500 key RETURN\n7000 key ESCAPE\n8000 move 20 72\n8500 click left\n"   // the soldier
+        "9000 move 100 300\n9500 click left\n";                                  // "Attaque reussie"
+    // The player's soldier events are the tree's with one concrete line on that frame, and no
+    // error was reported.
+    void SoldatAvecUnEvenement(const std::string& concret) const {
+        std::string attendu = jeu.LireArbre("maitres/soldat.cfg");
+        const std::string frame0 = " Anime 2\n Position 0\n Frame 0\n-\n-\n";
+        const size_t p = attendu.find(frame0);
+        ASSERT_NE(p, std::string::npos);
+        attendu.replace(p, frame0.size(), " Anime 2\n Position 0\n Frame 0\n-\n" + concret + "\n");
+        const std::string lu = jeu.Joueur().Lire("maitres/soldat.cfg");
+        EXPECT_TRUE(lu == attendu) << lu.substr(std::min(p, lu.size()), 80);
+        EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    }
 };
 
 // The current effect ("soins2") gets one particle more, shows at the mouse and is saved under its
@@ -97,8 +113,7 @@ TEST_F(EditeursProgramme, EventEditorSavesTheMasterInThePlayersFolder) {
 // grid, the icon still in hand; "sauver". The file differs from the tree's by the sword alone.
 TEST_F(EditeursProgramme, AClickAnsweringABoxAddsNoEvent) {
     const std::string script =
-        "4500 key RETURN\n7000 key ESCAPE\n8000 move 20 72\n8500 click left\n"   // the soldier
-        "9000 move 100 300\n9500 click left\n"                                  // "Attaque reussie"
+        std::string(ATTAQUE_SOLDAT) +
         "10000 move 200 50\n10100 click left\n10400 capture 01-avis\n"         // "Copier": a notice
         "10500 move 321 283\n10600 click left\n"                                // its button
         "11000 move 60 221\n11100 click left\n11300 move 250 120\n11400 click left\n"   // a sword
@@ -109,14 +124,24 @@ TEST_F(EditeursProgramme, AClickAnsweringABoxAddsNoEvent) {
     setenv("MORVANE_EDITEUR", "evenements", 1);
     ASSERT_EQ(jeu.Lancer(script, "copie"), 0) << jeu.Lire("copie/stderr.txt");
     ArbreInchange({"copie"});
-    std::string attendu = jeu.LireArbre("maitres/soldat.cfg");
-    const size_t frame0 = attendu.find(" Anime 2\n Position 0\n Frame 0\n-\n-\n");
-    ASSERT_NE(frame0, std::string::npos);
-    attendu.replace(frame0, std::string(" Anime 2\n Position 0\n Frame 0\n-\n-\n").size(),
-                    " Anime 2\n Position 0\n Frame 0\n-\n 6 -2 -4 //\n");
-    const std::string lu = jeu.Joueur().Lire("maitres/soldat.cfg");
-    EXPECT_TRUE(lu == attendu) << lu.substr(std::min(frame0, lu.size()), 80);
-    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    SoldatAvecUnEvenement(" 6 -2 -4 //");
+}
+
+// Mended: a click on the page while the sound event's four numbers were asked (here during the
+// second) put a second sound event where it was made, and asked four numbers more, once the fourth
+// closed. The entries forget it: one sound event with its four numbers, saved with "sauver".
+TEST_F(EditeursProgramme, AClickDuringAnEntryDoesNothingAfterIt) {
+    const std::string script =
+        std::string(ATTAQUE_SOLDAT) +
+        "10000 move 60 276\n10100 click left\n10400 move 250 320\n10500 click left\n"   // a sound event
+        "11200 key 5\n11400 key RETURN\n11800 move 370 150\n11900 click left\n"       // a click during the second
+        "12200 key 6\n12400 key RETURN\n12600 key 7\n12800 key RETURN\n13000 key 8\n13200 key RETURN\n"
+        "13600 move 200 32\n13700 click left\n"                                  // "sauver"
+        "14000 key ESCAPE\n14200 key ESCAPE\n14400 key ESCAPE\n";
+    setenv("MORVANE_EDITEUR", "evenements", 1);
+    ASSERT_EQ(jeu.Lancer(script, "son"), 0) << jeu.Lire("son/stderr.txt");
+    ArbreInchange({"son"});
+    SoldatAvecUnEvenement(" 8 5 6 7 8 -2 4 //");
 }
 
 }  // namespace

@@ -241,6 +241,30 @@ class EditeurRegion : public PagesInformation {
         SourisX = x * 24 + 5;
         SourisY = y * 24 + 5;
     }
+    // Region n of the Lumiere campaign, every file it needs, its terrain all `terrain`, its picture's
+    // bytes n.
+    void RegionLumiere(int n, int terrain) {
+        const std::string numero = std::to_string(n), d = "Campagnes/Lumiere/Region" + numero + "/";
+        std::string grilles;
+        for (int g = 0; g < 2; ++g) {
+            for (int y = 0; y < REGION_HAUTEUR; ++y) {
+                for (int x = 0; x < REGION_LARGEUR; ++x) grilles += g == 0 ? std::to_string(terrain) + " " : "0 ";
+                grilles += "\n";
+            }
+            grilles += "\n";
+        }
+        arbre.Ecrire(d + "Region.txt", grilles);
+        arbre.Ecrire(d + "Region.VBat", LireFichier(std::string(MORVANE_SOURCE_DIR) + "/data/niveau/essai.VBat"));
+        arbre.Ecrire("Texte/Lumiere/Region" + numero + "/Uniques.txt", "Nombre de lieux uniques : 0\n");
+        arbre.Ecrire("sprite/region/Carte" + numero + ".pal", std::string(768, static_cast<char>(n)));
+        arbre.Ecrire("sprite/region/Carte" + numero + ".spr", std::string(48 * 48, static_cast<char>(n)));
+    }
+    // The Lumiere campaign's first step, its region n shown.
+    static void SurLaRegionLumiere(int n) {
+        CampagneCourante = 4;
+        EtapeCampagne = 0;
+        CarteRegionCourante->numero = n;
+    }
     static int32_t Terrain(int x, int y) { return CarteRegionCourante->terrain[static_cast<size_t>(x * REGION_HAUTEUR + y)]; }
     static int32_t Depart(int x, int y) { return CarteRegionCourante->departs[static_cast<size_t>(x * REGION_HAUTEUR + y)]; }
 };
@@ -281,27 +305,9 @@ TEST_F(EditeurRegion, ModesPaintTerrainAndFlipStartCells) {
 // the Lumiere's 7, 6, 3 and 2; past the first and the last nothing happens and nothing is said.
 // Each region comes with its grids and its own picture, which the labels stand on.
 TEST_F(EditeurRegion, PlusAndMinusStepThroughTheCampaignsOwnRegions) {
-    const std::string vbat = LireFichier(std::string(MORVANE_SOURCE_DIR) + "/data/niveau/essai.VBat");
     const auto code = [](int region) { return region == 2 ? 0 : region == 3 ? 1 : region == 6 ? 2 : 3; };
-    for (int n : {2, 3, 6, 7}) {
-        const std::string numero = std::to_string(n), d = "Campagnes/Lumiere/Region" + numero + "/";
-        std::string grilles;
-        for (int g = 0; g < 2; ++g) {
-            for (int y = 0; y < REGION_HAUTEUR; ++y) {
-                for (int x = 0; x < REGION_LARGEUR; ++x) grilles += g == 0 ? std::to_string(code(n)) + " " : "0 ";
-                grilles += "\n";
-            }
-            grilles += "\n";
-        }
-        arbre.Ecrire(d + "Region.txt", grilles);
-        arbre.Ecrire(d + "Region.VBat", vbat);
-        arbre.Ecrire("Texte/Lumiere/Region" + numero + "/Uniques.txt", "Nombre de lieux uniques : 0\n");
-        arbre.Ecrire("sprite/region/Carte" + numero + ".pal", std::string(768, static_cast<char>(n)));
-        arbre.Ecrire("sprite/region/Carte" + numero + ".spr", std::string(48 * 48, static_cast<char>(n)));
-    }
-    CampagneCourante = 4;
-    EtapeCampagne = 0;
-    CarteRegionCourante->numero = 7;
+    for (int n : {2, 3, 6, 7}) RegionLumiere(n, code(n));
+    SurLaRegionLumiere(7);
     struct Cas {
         int32_t* touche;
         int region;
@@ -318,6 +324,48 @@ TEST_F(EditeurRegion, PlusAndMinusStepThroughTheCampaignsOwnRegions) {
         EXPECT_EQ(TerrainTuiles[0], c.region);
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    Terrain__Liberation();
+    Conditions_Liberation();
+}
+
+// Mended: + and - stepped onto any region with a region file, and a region missing its conditions
+// file or its texts ended the program. A region that does not load whole is said in a notice
+// naming its fault and passed over; the region shown stays when none beyond loads.
+TEST_F(EditeurRegion, PlusAndMinusPassOverARegionThatDoesNotLoadWhole) {
+    for (int n : {2, 3, 4, 5, 6, 7, 8}) RegionLumiere(n, n % 4);
+    std::filesystem::remove(arbre.Racine() / "Campagnes/Lumiere/Region6/Region.VBat");
+    std::filesystem::remove(arbre.Racine() / "Texte/Lumiere/Region5/Uniques.txt");
+    arbre.Ecrire("Texte/Lumiere/Region4/Uniques.txt", "Nombre de lieux uniques : 2\n");
+    arbre.Ecrire("Campagnes/Lumiere/Region3/Region.txt", "0 0 7\n");
+    std::filesystem::remove(arbre.Racine() / "Campagnes/Lumiere/Region8/Region.VBat");
+    SurLaRegionLumiere(7);
+    struct Cas {
+        int32_t* touche;
+        int region;
+        std::vector<std::string> avis;   // the notices, in order
+    };
+    const Cas cas[] = {
+        {&ToucheMoins, 2,
+         {"..\\Campagnes\\Lumiere\\Region6\\Region.VBat non trouv", "..\\Texte\\Lumiere\\Region5\\Uniques.txt non trouv",
+          "(..\\Texte\\Lumiere\\Region4\\Uniques.txt)", "(..\\Campagnes\\Lumiere\\Region3\\Region.txt)"}},
+        {&TouchePlus, 7, {"Region3", "Region4", "Region5", "Region6"}},
+        {&TouchePlus, 7, {"..\\Campagnes\\Lumiere\\Region8\\Region.VBat non trouv"}},
+    };
+    for (const Cas& c : cas) {
+        testing::internal::CaptureStderr();
+        *c.touche = 1;
+        InformationAffichage();
+        const std::string sortie = testing::internal::GetCapturedStderr();
+        ASSERT_NE(CarteRegionCourante, nullptr);
+        EXPECT_EQ(CarteRegionCourante->numero, c.region);
+        EXPECT_EQ(Terrain(30, 20), c.region % 4);
+        size_t p = 0;
+        for (const std::string& a : c.avis) {
+            p = sortie.find(a, p);
+            EXPECT_NE(p, std::string::npos) << a << "\n" << sortie;
+        }
+    }
+    EXPECT_FALSE(arbre.Existe("Erreur.txt"));
     Terrain__Liberation();
     Conditions_Liberation();
 }

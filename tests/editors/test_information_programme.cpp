@@ -17,6 +17,7 @@
 #include "capture_texte.h"
 #include "foundation/ecran_fixture.h"
 #include "jeu_temporaire.h"
+#include "shell/requetes.h"
 
 namespace {
 
@@ -44,6 +45,31 @@ class InformationProgramme : public FenetreJeu {
         std::fclose(f);
         EXPECT_TRUE(ok) << erreur;
         return ok;
+    }
+    // The cells of a saved region whose terrain differs from the campaign's region 9, the unique
+    // sites' cells (closed on the map while it is played) left aside; each must be impassable, all
+    // on one row.
+    int CasesPeintes(const std::string& texte) {
+        CarteRegion origine{}, sauvee{};
+        if (!LireRegion(jeu.Lire("Campagnes/Tutorial/Region9/Region.txt"), &origine) || !LireRegion(texte, &sauvee)) return -1;
+        EXPECT_EQ(sauvee.departs, origine.departs);
+        std::set<std::pair<int, int>> sites;
+        for (size_t p = texte.find("\t\tx : "); p != std::string::npos; p = texte.find("\t\tx : ", p + 1)) {
+            int x = -1, y = -1;
+            EXPECT_EQ(std::sscanf(texte.c_str() + p, "\t\tx : %d\n\t\ty : %d", &x, &y), 2);
+            sites.insert({x, y});
+        }
+        int changees = 0, rangee = -1;
+        for (int x = 0; x < REGION_LARGEUR; ++x)
+            for (int y = 0; y < REGION_HAUTEUR; ++y) {
+                const size_t i = static_cast<size_t>(x * REGION_HAUTEUR + y);
+                if (sauvee.terrain[i] == origine.terrain[i] || sites.count({x, y})) continue;
+                ++changees;
+                EXPECT_EQ(sauvee.terrain[i], 4) << x << "," << y;
+                if (rangee == -1) rangee = y;
+                EXPECT_EQ(y, rangee) << x;
+            }
+        return changees;
     }
     double Part(const std::string& capture, const std::function<void()>& dessin) const {
         return PartMontree(LireCapture(jeu.Racine() / (capture + ".png")), dessin);
@@ -117,31 +143,11 @@ TEST_F(InformationProgramme, RegionTerrainEditorPaintsSavesAndReadsBack) {
             EXPECT_GE(Part(std::string("sortie/") + c, Sprite(16, 48, "Carte : Region numéro 9")), 0.9) << c;
         }
     }
-    CarteRegion origine{}, sauvee{};
-    ASSERT_TRUE(LireRegion(jeu.Lire("Campagnes/Tutorial/Region9/Region.txt"), &origine));
     ASSERT_TRUE(jeu.Joueur().Existe("region/region9.txt")) << jeu.Lire("sortie/stderr.txt");
     EXPECT_FALSE(jeu.Joueur().Existe("region/region8.txt"));
     EXPECT_FALSE(jeu.Joueur().Existe("region/region1.txt"));
     const std::string texte = jeu.Joueur().Lire("region/region9.txt");
-    ASSERT_TRUE(LireRegion(texte, &sauvee));
-    EXPECT_EQ(sauvee.departs, origine.departs);
-    // The unique sites' cells are closed on the map while it is played: they are left aside.
-    std::set<std::pair<int, int>> sites;
-    for (size_t p = texte.find("\t\tx : "); p != std::string::npos; p = texte.find("\t\tx : ", p + 1)) {
-        int x = -1, y = -1;
-        ASSERT_EQ(std::sscanf(texte.c_str() + p, "\t\tx : %d\n\t\ty : %d", &x, &y), 2);
-        sites.insert({x, y});
-    }
-    int changees = 0, rangee = -1;
-    for (int x = 0; x < REGION_LARGEUR; ++x)
-        for (int y = 0; y < REGION_HAUTEUR; ++y) {
-            const size_t i = static_cast<size_t>(x * REGION_HAUTEUR + y);
-            if (sauvee.terrain[i] == origine.terrain[i] || sites.count({x, y})) continue;
-            ++changees;
-            EXPECT_EQ(sauvee.terrain[i], 4) << x << "," << y;
-            if (rangee == -1) rangee = y;
-            EXPECT_EQ(y, rangee) << x;
-        }
+    const int changees = CasesPeintes(texte);
     EXPECT_GE(changees, 3);
     EXPECT_LE(changees, 5);
     EXPECT_NE(texte.find("\nNombre de lieux uniques : 4\n"), std::string::npos);
@@ -187,6 +193,29 @@ TEST_F(InformationProgramme, PlusAndMinusReadTheRegionsOfTheCampaign) {
         EXPECT_EQ(sauvee.terrain, lue.terrain) << numero;
         EXPECT_EQ(sauvee.departs, lue.departs) << numero;
     }
+}
+
+// Mended: a region 8 of the tutorial with its region file alone (no conditions file, no texts) in
+// the player's folder: - stepped onto it and the program ended, the painting lost. It is said in a
+// notice (Escape leaves it open, Return closes it), region 9 stays with its painting, and F9 saves it.
+TEST_F(InformationProgramme, MinusOntoARegionThatCannotLoadIsANotice) {
+    jeu.Joueur().Ecrire("Campagnes/Tutorial/Region8/Region.txt", jeu.Lire("Campagnes/Tutorial/Region9/Region.txt"));
+    std::string script = Script("debug_region.txt");
+    script = script.substr(0, script.find("# F9 asks first"));
+    script += "28150 key SUBTRACT\n28650 capture 04-avis\n28800 key ESCAPE\n29300 key RETURN\n29800 capture 05-apres\n"
+              "29950 key F9\n30450 move 300 280\n30600 click left\n31100 key F5\n31600 quit\n";
+    ASSERT_EQ(Jouer(script, true), 0) << jeu.Lire("sortie/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    {
+        PolicesDuJeu polices(jeu.Racine());
+        ASSERT_TRUE(polices.Pret());
+        const char* avis = "Région 8 non chargée : ..\\Campagnes\\Tutorial\\Region8\\Region.VBat non trouvé//";
+        EXPECT_GE(Part("sortie/04-avis", [=] { Texte__Paragraphe(avis, 206, 187, 486, 232, 1); }), 0.9);
+        EXPECT_GE(Part("sortie/05-apres", Sprite(16, 48, "Carte : Region numéro 9")), 0.9);
+    }
+    ASSERT_TRUE(jeu.Joueur().Existe("region/region9.txt")) << jeu.Lire("sortie/stderr.txt");
+    EXPECT_FALSE(jeu.Joueur().Existe("region/region8.txt"));
+    EXPECT_GE(CasesPeintes(jeu.Joueur().Lire("region/region9.txt")), 3);
 }
 
 // Without the developer option F5 opens nothing: the same script saves no region file.

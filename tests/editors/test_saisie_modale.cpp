@@ -79,6 +79,29 @@ TEST_F(SaisieModale, IntegerFromLeadingDigitsAndEmptyGivesZero) {
     EXPECT_EQ(v, 0);
 }
 
+// Mended: a click made while an entry is open acted on the page once the entry closed (a second
+// sound event where the event editor's page was clicked). The entry forgets the clicks given to it,
+// left and right, short or still held, as it forgets the keys.
+TEST_F(SaisieModale, ClicksGivenToTheEntryAreForgotten) {
+    Touche('1');
+    Plateforme_InjecterSouris(370, 150);
+    Plateforme_InjecterBouton(true, true);
+    Plateforme_InjecterBouton(true, false);
+    Plateforme_InjecterBouton(false, true);
+    Plateforme_InjecterBouton(false, false);
+    Touche('2');
+    Plateforme_InjecterBouton(true, true);   // still held at Return
+    Touche(TOUCHE_ENTREE);
+    int32_t v = -1;
+    Saisie__Entier("Son", &v, 0, 32767);
+    EXPECT_EQ(v, 12);
+    EXPECT_EQ(ClicGauche, 0);
+    EXPECT_EQ(BoutonGauche, 0);
+    EXPECT_EQ(ClicDroitEtat, 0);
+    EXPECT_EQ(BoutonDroit, 0);
+    EXPECT_EQ(ToucheEntree, 0);
+}
+
 // Out of range: the warning with the value and the range, then the question again.
 TEST_F(SaisieModale, ColumnOutOfTheBuildingWarnsAndAsksAgain) {
     DescriptionBatiment d;

@@ -7,6 +7,7 @@
 #include "foundation/erreurs.h"
 #include "foundation/journal.h"
 #include "foundation/texte.h"
+#include "shell/requetes.h"
 
 using namespace boite;
 
@@ -167,6 +168,64 @@ TEST_F(BoiteJeu, ClicSurNonFinitPar0EtFataleSurOkPar1) {
     EXPECT_EQ(arbre.Lire("Erreur.txt"), "Fatale(): fin 7");
 }
 
+// An error with question says below its report what its buttons do: the box's text rectangle
+// shows, pixel for pixel, the report and the question line, not the report alone.
+TEST_F(BoiteRegardee, LaQuestionDitCeQueFontSesBoutons) {
+    Remplir(0);
+    Texte__Couleur(0xFFFFFF);
+    Plateforme_InjecterSouris(5, 5);
+    const int x0 = 96, y0 = 157;
+    EXPECT_EQ(RepondreFin([] { Erreur_Question("Q()", "Absence du fichier : %s", "x.ocp"); }), -1);
+    ASSERT_FALSE(Derniere.empty());
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Q(): Absence du fichier : x.ocp");   // the report alone
+    const auto texte = [&](const std::string& t) {
+        Remplir(0);
+        for (int y = y0; y < y0 + 166; ++y) std::fill_n(EcranTampon + y * 640 + x0, 448, boite::QUESTION);
+        ContexteTexte_ChoisirPolice(EcranDC, PoliceBase);
+        Texte__Paragraphe((t + "//").c_str(), x0 + 110, y0 + 30, x0 + 390, y0 + 75, 1);
+        int differents = 0;
+        for (int y = y0 + 30; y < y0 + 80; ++y)
+            for (int x = x0 + 110; x < x0 + 392; ++x) differents += Pixel(x, y) != Vu(x, y);
+        return differents;
+    };
+    EXPECT_EQ(std::string(QUESTION_CONTINUER), "Continuer ? (non : quitter le jeu)");
+    EXPECT_EQ(texte(std::string("Absence du fichier : x.ocp\n") + QUESTION_CONTINUER), 0);
+    EXPECT_GT(texte("Absence du fichier : x.ocp"), 100);
+}
+
+// Mended: a line lost from the graphic object list before the box's pictures moved them down a
+// slot, and the list's own numbering question showed without its frame and buttons. The box
+// takes its pictures by the numbers the list gives them.
+TEST_F(BoiteRegardee, LaQuestionDUneListeDecaleeMontreSonCadreEtSesBoutons) {
+    std::string liste = "//liste_des_objets.\n";
+    for (int n = 0; n <= 1294; ++n)
+        if (n != 500) liste += "#define GFX_" + std::to_string(n) + " " + std::to_string(n) + " // " + FichierObjet(n) + "\n";
+    arbre.Ecrire("ini/mv.ini", liste + "//.\n");
+    ObjetsGfx_Liberation();
+    Remplir(0);
+    const int x0 = 96, y0 = 157;
+    Plateforme_InjecterSouris(x0 + 230, y0 + 110);
+    EXPECT_EQ(RepondreFin([] { CreationDeLalIsteDesObjetsGfx(); }), -1);   // Return: yes, it goes on
+    EXPECT_EQ(NbObjetsGfx, 1294);
+    EXPECT_NE(arbre.Lire("Erreur.txt").find("Suite 499 - 500, Erreur de numérotation!"), std::string::npos);
+    ASSERT_FALSE(Derniere.empty());
+    // The box (taller for its long text) in the question's colour from its top to its bottom.
+    int haut = -1, bas = -1;
+    for (int y = 0; y < 480; ++y)
+        if (Vu(x0 + 5, y) == QUESTION) {
+            if (haut < 0) haut = y;
+            bas = y;
+        }
+    ASSERT_GE(haut, 0);
+    EXPECT_GE(bas + 1 - haut, 166);
+    EXPECT_EQ(Vu(x0 + 447, bas), QUESTION);
+    EXPECT_EQ(Vu(x0 + 231, y0 + 111), CURSEUR);
+    // Its buttons and the one-button box's by their lines' numbers too.
+    for (int n : {791, 792, 793, 794}) EXPECT_EQ(ObjetGfx_NumeroListe(n), n - 1);
+    EXPECT_EQ(ObjetGfx_NumeroListe(19), 19);
+    EXPECT_EQ(ObjetGfx_NumeroListe(500), 500);   // numbered by no line: itself
+}
+
 TEST_F(BoiteRegardee, LaBoiteFataleMontreSonBoutonSousLaSouris) {
     const int x0 = 96, y0 = 157;
     Plateforme_InjecterSouris(x0 + 207, y0 + 108);
@@ -200,9 +259,10 @@ TEST_F(BoiteJeu, LesClicsEtTouchesDeLaBoiteNeSortentPas) {
     EXPECT_EQ(ToucheB, 0);
 }
 
-// Escape answers a question "no", so Erreur_Question ends the program, before a Return of the same
-// moment; an Escape raised before the box opened is not its own.
-TEST_F(BoiteJeu, EchapRepondNon) {
+// Escape answers a question "no", before a Return of the same moment; an Escape raised before the
+// box opened is not its own. In a question whose "no" ends the program (Erreur_Question), Escape
+// goes on instead: the report is written, the caller goes on.
+TEST_F(BoiteJeu, EchapRepondNonSaufSiNonFinitLeProgramme) {
     const auto echap = [] {
         Plateforme_InjecterTouche(TOUCHE_ECHAP, true);
         Plateforme_InjecterTouche(TOUCHE_ECHAP, false);
@@ -212,8 +272,16 @@ TEST_F(BoiteJeu, EchapRepondNon) {
     EXPECT_EQ(Question_Formatee("Q()", "Non ?"), 0);
     EXPECT_TRUE(FileVide());
     EXPECT_EQ(ToucheEchap, 0);   // not left to the screen under the box
-    echap();
-    EXPECT_EQ(RepondreFin([] { Erreur_Question("Question()", "Quitter ?"); }), 0);
+    // Escape alone, and Escape before a Return: the program goes on.
+    for (bool retour : {false, true}) {
+        Plateforme_InjecterTouche(TOUCHE_ECHAP, true);
+        Plateforme_InjecterTouche(TOUCHE_ECHAP, false);
+        if (retour) Retour();
+        EXPECT_EQ(RepondreFin([] { Erreur_Question("Question()", "Absence du fichier : %s", "x.ocp"); }), -1) << retour;
+        EXPECT_EQ(arbre.Lire("Erreur.txt"), "Question(): Absence du fichier : x.ocp");
+        EXPECT_TRUE(FileVide());
+        EXPECT_EQ(ToucheEchap, 0);
+    }
     ToucheEchap = 1;
     Retour();
     EXPECT_EQ(Question_Formatee("Q()", "Oui ?"), 1);

@@ -213,6 +213,20 @@ TEST_F(MenuJeuTest, UnClicAgitDesLaTrameSuivante) {
     EXPECT_EQ(MenuJeuDecompte, PAS_GLISSEMENT);
 }
 
+// Mended: a right click given to the menu over a battle was left for the battle, which ordered a
+// move at the pointer once the menu closed. The menu forgets it.
+TEST_F(MenuJeuTest, UnClicDroitDonneAuMenuNeResortPas) {
+    ModeSceneCourant = 2;
+    arbre.Ecrire("script.txt", "300 move 100 100\n300 click right\n1500 key ESCAPE\n5000 quit\n");
+    OptionsPlateforme options;
+    options.script = (arbre.Racine() / "script.txt").string();
+    ASSERT_TRUE(Plateforme_Initialiser(options));
+    EXPECT_EQ(MenuJeu(), -1);
+    EXPECT_EQ(QuitterJeu, 0);
+    EXPECT_EQ(ClicDroitEtat, 0);
+    EXPECT_EQ(BoutonDroit, 0);
+}
+
 class MenuJeuSauvegarde : public MenuJeuTest {
   protected:
     void SetUp() override {
