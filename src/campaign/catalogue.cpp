@@ -7,6 +7,7 @@
 #include <string>
 
 #include "campaign/campagne.h"
+#include "campaign/origines.h"
 #include "campaign/variables.h"
 #include "foundation/erreurs.h"
 #include "platform/fichiers.h"
@@ -83,7 +84,7 @@ std::string LireFichier(const std::string& chemin) {
 }
 
 [[noreturn]] void Fautif(const std::string& fichier, const char* attendu) {
-    Erreur_Fatale("Erreur", "Erreur dans le fichier : %s (%s)", fichier.c_str(), attendu);
+    Erreur_Fatale("Erreur", "Erreur dans le fichier : %s (%s)", Origine__Fichier(fichier).c_str(), attendu);
 }
 
 void LireEntier(Lecteur& l, const std::string& fichier, const char* attendu, int32_t* valeur, int32_t min = INT32_MIN,

@@ -147,7 +147,7 @@ TEST_F(FichiersArmee, FichiersFautifs) {
             << c.apres;
     }
     arbre.Ecrire("Armees/joueur1/entete_armee.txt", "nbRegiments 13\n");
-    EXPECT_EQ(Fatale([] { Armee__charger(); }), "Chargement: nbRegiments non défini");
+    EXPECT_EQ(Fatale([] { Armee__charger(); }), "Chargement: nbRegiments non défini (..\\Armees\\joueur1\\entete_armee.txt)");
     arbre.Ecrire("Armees/joueur1/entete_armee.txt", "nbRegiments 2\n");
     arbre.Ecrire("Armees/joueur1/regiment0.txt", "Regiment__mort 1\n");
     EXPECT_EQ(Fatale([] { Armee__charger(); }), "chargement: fichier ..\\Armees\\joueur1\\regiment1.txt non trouvé");
@@ -205,9 +205,9 @@ TEST_F(FichiersArmee, ReservesAllerRetour) {
     EXPECT_EQ((*ListeReservesJoueur)[0]->sommes.sante, 400);
     EXPECT_EQ((*ListeReservesJoueur)[1]->prix, 40);
     arbre.Ecrire("Armees/reserve.txt", "or 5\nnbReserves 1\nReserve__typeUnite 3\n");
-    EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: Reserve__typeUnite non défini");
+    EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: Reserve__typeUnite non défini (..\\Armees\\reserve.txt)");
     arbre.Ecrire("Armees/reserve.txt", "nbReserves 0\n");
-    EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: or non défini");
+    EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: or non défini (..\\Armees\\reserve.txt)");
 
     // The same reader as a check (a saved game's reserve before a load): a whole file passes and
     // nothing is kept; a faulty one is refused with the fault's words and the program goes on.
