@@ -60,6 +60,17 @@ class RegionFichiers : public ::testing::Test {
         CarteRegionCourante = nullptr;
         Plateforme_Fermer();
     }
+    // The tutorial's region file `texte` read by the campaign, which ends the program: its report.
+    std::string RapportDeLaCampagne(const std::string& texte) {
+        arbre.Ecrire("Campagnes/Tutorial/Region9/Region.txt", texte);
+        CampagneCourante = EtapeCampagne = 0;
+        ChargementSauvegarde = 0;
+        CarteRegionCourante = nullptr;
+        EXPECT_THROW(RegionInitialisation(), FinProgramme);
+        Region__liberer();
+        CarteRegionCourante = &carte;
+        return arbre.Lire("Erreur.txt");
+    }
     void Lieux(std::initializer_list<LieuUnique> l) {
         delete[] carte.lieuxUniques;
         carte.nbLieuxUniques = static_cast<int32_t>(l.size());
@@ -138,15 +149,8 @@ TEST_F(RegionFichiers, LesValeursDuFichierDeRegionSontBornees) {
     // The tutorial's region with a start flag of -1: refused when the region is read.
     std::string texte = FichierRegion(40, 40);
     texte.replace(texte.size() - 5, 1, "-1");   // the last start flag, (51, 39)
-    arbre.Ecrire("Campagnes/Tutorial/Region9/Region.txt", texte);
-    CampagneCourante = EtapeCampagne = 0;
-    ChargementSauvegarde = 0;
-    CarteRegionCourante = nullptr;
-    EXPECT_THROW(RegionInitialisation(), FinProgramme);
-    EXPECT_EQ(arbre.Lire("Erreur.txt"), "RegionInitialisation(): Valeur hors limites : departs -1 (de 0 à 1), ligne 81, "
-                                        "colonne 52 (..\\Campagnes\\Tutorial\\Region9\\Region.txt)");
-    Region__liberer();
-    CarteRegionCourante = &carte;
+    EXPECT_EQ(RapportDeLaCampagne(texte), "RegionInitialisation(): Valeur hors limites : departs -1 (de 0 à 1), ligne 81, "
+                                          "colonne 52 (..\\Campagnes\\Tutorial\\Region9\\Region.txt)");
 }
 
 // The file is read as rows: a row too short or too long, a row too many or too few, is refused at
@@ -202,15 +206,8 @@ TEST_F(RegionFichiers, UneLigneDeTropOuEnMoinsEstSignaleeASaPlace) {
         EXPECT_EQ(erreur, c.rapport) << c.quoi;
     }
     // Read by the campaign, the report names the file.
-    arbre.Ecrire("Campagnes/Tutorial/Region9/Region.txt", doubler(42));
-    CampagneCourante = EtapeCampagne = 0;
-    ChargementSauvegarde = 0;
-    CarteRegionCourante = nullptr;
-    EXPECT_THROW(RegionInitialisation(), FinProgramme);
-    EXPECT_EQ(arbre.Lire("Erreur.txt"), "RegionInitialisation(): Ligne en trop : departs, 40 lignes attendues, ligne 82 "
-                                        "(..\\Campagnes\\Tutorial\\Region9\\Region.txt)");
-    Region__liberer();
-    CarteRegionCourante = &carte;
+    EXPECT_EQ(RapportDeLaCampagne(doubler(42)), "RegionInitialisation(): Ligne en trop : departs, 40 lignes attendues, "
+                                                "ligne 82 (..\\Campagnes\\Tutorial\\Region9\\Region.txt)");
 }
 
 TEST_F(RegionFichiers, TableDesRegionsEtDerniereEtape) {
