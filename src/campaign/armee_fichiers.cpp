@@ -213,6 +213,15 @@ std::string FichierLu;
 // " (<file>)" naming the file being read; "" outside a LectureArmee.
 std::string DansFichier() { return FichierLu.empty() ? std::string() : " (" + Origine__Fichier(FichierLu) + ")"; }
 
+// A type missing from the catalogue: the file naming it and the catalogue it was looked for in,
+// either of which may be the one at fault.
+std::string HorsCatalogue() {
+    std::string fichiers = FichierLu.empty() ? std::string() : Origine__Fichier(FichierLu);
+    if (Catalogue && !Catalogue->fichier.empty())
+        fichiers += (fichiers.empty() ? "" : ", ") + std::string("catalogue ") + Origine__Fichier(Catalogue->fichier);
+    return fichiers.empty() ? std::string() : " (" + fichiers + ")";
+}
+
 [[noreturn]] void NonDefini(const char* cle) {
     SiVerification(std::string(cle) + " non défini");
     Erreur_Fatale("Chargement", "%s non défini%s", cle, DansFichier().c_str());
@@ -290,7 +299,8 @@ Unite* Unite__charger(FILE* f) {
     const int32_t type = v[0] < 0 ? -1 : Catalogue__typeDepuisMaitre(v[0]);
     if (type < 0) SiVerification("unité d'objet maître n°" + std::to_string(v[0]) + " hors du camp");
     if (type < 0)
-        Erreur_Fatale("Chargement", "L'unité d'objet maître n°%d n'est dans le camp du joueur%s", v[0], DansFichier().c_str());
+        Erreur_Fatale("Chargement", "L'unité d'objet maître n°%d n'est dans le camp du joueur%s", v[0],
+                      HorsCatalogue().c_str());
     for (int i = 1; i <= 6; ++i) v[i] = v[i] < 0 ? 0 : v[i] > MAX_VALEUR_UNITE ? MAX_VALEUR_UNITE : v[i];
     return creerUnite(type, v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
 }
@@ -313,7 +323,7 @@ Section* Section__charger(FILE* f) {
     if (type < 0) SiVerification("section d'objet maître n°" + std::to_string(maitre) + " hors du camp");
     if (type < 0)
         Erreur_Fatale("Chargement", "La section d'objet maître n°%d n'est pas dans le camp du joueur%s", maitre,
-                      DansFichier().c_str());
+                      HorsCatalogue().c_str());
     const int32_t niveau = LireCle(f, "Section__niveauChateau", 1, 3);
     const int32_t n = LireCle(f, "Section__nbUnites", 0, MAX_UNITES_SECTION);
     std::unique_ptr<Section> s(creerSection(nom, type, niveau, nullptr));

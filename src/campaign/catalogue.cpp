@@ -260,6 +260,7 @@ void Catalogue__chargerAvecMaitres(int32_t numeroJoueur, const ListeObjetsMaitre
         for (auto& d : niveau) std::memset(d.disposition.data(), 0xFF, sizeof d.disposition);
     std::string fichier = "..\\Sections\\All.txt";
     if (!tous) fichier = std::string(dossier) + MOTS_CAMPS[CampCatalogue & 3] + ".txt";
+    Catalogue->fichier = fichier;
     Lecteur l(LireFichier(fichier));
     LireUnites(l, fichier, maitres);
     LireSections(l, fichier, maitres);

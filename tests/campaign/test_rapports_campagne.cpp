@@ -130,7 +130,11 @@ TEST_F(RapportsCampagne, LesLecteursNommentLeFichierDeLaCampagne) {
          "Chargement: Section__numeroObjetMaitre non d\xE9" "fini (..\\Campagnes\\Empire\\armee\\regiment0.txt)"},
         {"Campagnes/Empire/armee/regiment0.txt", "Maitre 400", "Maitre 999", BATAILLE,
          "Chargement: La section d'objet ma\xEEtre n\xB0" "999 n'est pas dans le camp du joueur "
-         "(..\\Campagnes\\Empire\\armee\\regiment0.txt)"},
+         "(..\\Campagnes\\Empire\\armee\\regiment0.txt, catalogue ..\\Campagnes\\Empire\\sections\\Empire.txt)"},
+        // An emptied catalogue has no type: both the file naming one and the catalogue are named.
+        {"Campagnes/Empire/sections/Empire.txt", CATALOGUE_EMPIRE, "", BATAILLE,
+         "Chargement: La section d'objet ma\xEEtre n\xB0" "400 n'est pas dans le camp du joueur "
+         "(..\\Campagnes\\Empire\\armee\\regiment0.txt, catalogue ..\\Campagnes\\Empire\\sections\\Empire.txt)"},
         {"Campagnes/Empire/armee/regiment0.txt", "Regiment__nom =", "Regiment__nom ", REGION,
          "RegionInitialisation(): Format non respect\xE9 (Regiment__nom =) (..\\Campagnes\\Empire\\armee\\regiment0.txt)"},
         {"Campagnes/Empire/armee/entete_armee.txt", "1", "x", ARMEE,
