@@ -28,5 +28,3 @@ std::string Origine__Fichier(const std::string& chemin) {
         return chemin;
     return it->second;
 }
-
-void Origine__Oublier() { Modeles.clear(); }

@@ -9,5 +9,3 @@ void Origine__Noter(const std::string& modele, const std::string& copie);
 // The file to name for a fault read in `chemin`: the file it was copied from while the copy still
 // holds that file's bytes (the fault came with the copy), else `chemin` itself.
 std::string Origine__Fichier(const std::string& chemin);
-// Every copy forgotten.
-void Origine__Oublier();
