@@ -15,6 +15,7 @@
 
 #include "campaign/campagne.h"
 #include "campaign/gestion_armee.h"
+#include "campaign/origines.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
@@ -205,9 +206,24 @@ bool EnVerification(Lecture lire, std::string* raison) {
     }
 }
 
+// The file being read, for the reports (LectureArmee).
+std::string FichierLu;
+
+// " (<file>)" naming the file being read; "" outside a LectureArmee.
+std::string DansFichier() { return FichierLu.empty() ? std::string() : " (" + Origine__Fichier(FichierLu) + ")"; }
+
+// A type missing from the catalogue: the file naming it and the catalogue it was looked for in,
+// either of which may be the one at fault.
+std::string HorsCatalogue() {
+    std::string fichiers = FichierLu.empty() ? std::string() : Origine__Fichier(FichierLu);
+    if (Catalogue && !Catalogue->fichier.empty())
+        fichiers += (fichiers.empty() ? "" : ", ") + std::string("catalogue ") + Origine__Fichier(Catalogue->fichier);
+    return fichiers.empty() ? std::string() : " (" + fichiers + ")";
+}
+
 [[noreturn]] void NonDefini(const char* cle) {
     SiVerification(std::string(cle) + " non défini");
-    Erreur_Fatale("Chargement", "%s non défini", cle);
+    Erreur_Fatale("Chargement", "%s non défini%s", cle, DansFichier().c_str());
 }
 
 // The text after the key (blanks before the key skipped), or false when the line is not the key's.
@@ -281,7 +297,9 @@ Unite* Unite__charger(FILE* f) {
     if (!LireLigne(f, &ligne) || !Entiers(ligne, v, 9)) NonDefini("Unite__sante");
     const int32_t type = v[0] < 0 ? -1 : Catalogue__typeDepuisMaitre(v[0]);
     if (type < 0) SiVerification("unité d'objet maître n°" + std::to_string(v[0]) + " hors du camp");
-    if (type < 0) Erreur_Fatale("Chargement", "L'unité d'objet maître n°%d n'est dans le camp du joueur", v[0]);
+    if (type < 0)
+        Erreur_Fatale("Chargement", "L'unité d'objet maître n°%d n'est dans le camp du joueur%s", v[0],
+                      HorsCatalogue().c_str());
     for (int i = 1; i <= 6; ++i) v[i] = v[i] < 0 ? 0 : v[i] > MAX_VALEUR_UNITE ? MAX_VALEUR_UNITE : v[i];
     return creerUnite(type, v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
 }
@@ -302,7 +320,9 @@ Section* Section__charger(FILE* f) {
     const int32_t maitre = LireCle(f, "Section__numeroObjetMaitre");
     const int32_t type = maitre < 0 ? -1 : Catalogue__sectionDepuisMaitre(maitre);
     if (type < 0) SiVerification("section d'objet maître n°" + std::to_string(maitre) + " hors du camp");
-    if (type < 0) Erreur_Fatale("Chargement", "La section d'objet maître n°%d n'est pas dans le camp du joueur", maitre);
+    if (type < 0)
+        Erreur_Fatale("Chargement", "La section d'objet maître n°%d n'est pas dans le camp du joueur%s", maitre,
+                      HorsCatalogue().c_str());
     const int32_t niveau = LireCle(f, "Section__niveauChateau", 1, 3);
     const int32_t n = LireCle(f, "Section__nbUnites", 0, MAX_UNITES_SECTION);
     std::unique_ptr<Section> s(creerSection(nom, type, niveau, nullptr));
@@ -352,11 +372,16 @@ Regiment* chargerRegiment(FILE* f) {
     for (int32_t i = 0; i < n; ++i) {
         Section* s = Section__charger(f);
         if (s == nullptr) SiVerification("section illisible");
-        if (s == nullptr) Erreur_Fatale("chargerRegiment()", "chargerSection n'a pas pû charger une section");
+        if (s == nullptr)
+            Erreur_Fatale("chargerRegiment()", "chargerSection n'a pas pû charger une section%s", DansFichier().c_str());
         sections.ajouter(s);
     }
     return creerRegiment(nom, id, &sections);
 }
+
+LectureArmee::LectureArmee(const std::string& cheminJeu) : avant_(FichierLu) { FichierLu = cheminJeu; }
+
+LectureArmee::~LectureArmee() { FichierLu = avant_; }
 
 bool Regiment__verifier(FILE* f, int32_t* unites, std::string* raison) {
     if (unites) *unites = 0;
@@ -493,12 +518,16 @@ void Armee__charger() {
     int c;
     while ((c = std::fgetc(f)) != EOF && texte.size() < 4096) texte.push_back(static_cast<char>(c));
     std::fclose(f);
-    if (!Armee__lireNombreRegiments(texte, &n) || n < 0 || n > MAX_REGIMENTS) NonDefini("nbRegiments");
+    if (!Armee__lireNombreRegiments(texte, &n) || n < 0 || n > MAX_REGIMENTS) {
+        const LectureArmee lecture(entete);
+        NonDefini("nbRegiments");
+    }
     const std::string dossier = DossierJoueur(NumeroJoueur);
     for (int32_t id = 0; id < n; ++id) {
         const std::string chemin = CheminRegiment(dossier.c_str(), id);
         Flux r(Fichier_Ouvrir(chemin.c_str(), "rt"), std::fclose);
         if (r == nullptr) Erreur_Fatale("chargement", "fichier %s non trouvé", chemin.c_str());
+        const LectureArmee lecture(chemin);
         Regiment* regiment = chargerRegiment(r.get());
         r.reset();
         if (regiment == nullptr) continue;
@@ -560,6 +589,7 @@ void ListeReserves__charger() {
     FILE* f = flux.get();
     if (f == nullptr) return;
     if (ListeReservesJoueur == nullptr) ListeReserves__creer();
+    const LectureArmee lecture("..\\Armees\\reserve.txt");
     // The gold is the live one: turns, battles, requesters and ransoms change it without this file,
     // whose line is only its copy as last written.
     LireReserves(f, ListeReserves__ajouter);

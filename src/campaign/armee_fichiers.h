@@ -17,6 +17,19 @@ void Regiment__sauvegarder(const Regiment* regiment, FILE* f);
 // None for a regiment marked dead.
 Regiment* chargerRegiment(FILE* f);
 
+// While it lives, the reports of the readers above name the file `cheminJeu` they read (or the
+// file it was copied from, when the fault came with the copy).
+class LectureArmee {
+  public:
+    explicit LectureArmee(const std::string& cheminJeu);
+    ~LectureArmee();
+    LectureArmee(const LectureArmee&) = delete;
+    LectureArmee& operator=(const LectureArmee&) = delete;
+
+  private:
+    std::string avant_;
+};
+
 // Reads a regiment file (game path) as a battle would, with the loaded catalogue, but a fault ends
 // the reading and not the program: false when the file is missing or malformed or names a type
 // outside the catalogue. *unites: the regiment's units (0 for a dead one).

@@ -7,6 +7,7 @@
 #include "campaign/carte_region.h"
 #include "campaign/chargement_armees.h"
 #include "campaign/lieux_uniques.h"
+#include "campaign/origines.h"
 #include "campaign/region.h"
 #include "campaign/victoire_region.h"
 #include "campaign/zone_region.h"
@@ -32,7 +33,9 @@ const char* const OU = "Campagne__etapeRegion()";
 
 // A template copied into the working folder; a failure is said (the step goes on).
 void Copier(const std::string& source, const std::string& destination) {
-    if (!Fichier_Copier(source.c_str(), destination.c_str(), true))
+    if (Fichier_Copier(source.c_str(), destination.c_str(), true))
+        Origine__Noter(source, destination);
+    else
         Avertissement(OU, "Copie impossible : %s vers %s", source.c_str(), destination.c_str());
 }
 

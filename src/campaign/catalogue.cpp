@@ -7,6 +7,7 @@
 #include <string>
 
 #include "campaign/campagne.h"
+#include "campaign/origines.h"
 #include "campaign/variables.h"
 #include "foundation/erreurs.h"
 #include "platform/fichiers.h"
@@ -83,7 +84,7 @@ std::string LireFichier(const std::string& chemin) {
 }
 
 [[noreturn]] void Fautif(const std::string& fichier, const char* attendu) {
-    Erreur_Fatale("Erreur", "Erreur dans le fichier : %s (%s)", fichier.c_str(), attendu);
+    Erreur_Fatale("Erreur", "Erreur dans le fichier : %s (%s)", Origine__Fichier(fichier).c_str(), attendu);
 }
 
 void LireEntier(Lecteur& l, const std::string& fichier, const char* attendu, int32_t* valeur, int32_t min = INT32_MIN,
@@ -259,6 +260,7 @@ void Catalogue__chargerAvecMaitres(int32_t numeroJoueur, const ListeObjetsMaitre
         for (auto& d : niveau) std::memset(d.disposition.data(), 0xFF, sizeof d.disposition);
     std::string fichier = "..\\Sections\\All.txt";
     if (!tous) fichier = std::string(dossier) + MOTS_CAMPS[CampCatalogue & 3] + ".txt";
+    Catalogue->fichier = fichier;
     Lecteur l(LireFichier(fichier));
     LireUnites(l, fichier, maitres);
     LireSections(l, fichier, maitres);

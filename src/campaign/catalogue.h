@@ -58,6 +58,7 @@ struct DispositionSection {
 };
 
 struct CatalogueDonnees {
+    std::string fichier;   // the file it was read from (game path)
     int32_t nombreTypesUnites = 0;
     int32_t nombreTypesSections = 0;
     std::array<TypeUnite, CATALOGUE_MAX_TYPES> typesUnites{};

@@ -12,6 +12,7 @@
 #include "shell/chefs.h"
 #include "campaign/catalogue.h"
 #include "campaign/deploiement.h"
+#include "campaign/origines.h"
 #include "campaign/variables.h"
 #include "foundation/erreurs.h"
 #include "platform/fichiers.h"
@@ -45,7 +46,11 @@ int32_t ChargerEtPoser(int32_t numeroJoueur, const std::string& chemin, const ch
     Catalogue__charger(numeroJoueur);
     Flux f(Fichier_Ouvrir(chemin.c_str(), "rt"), std::fclose);
     if (f == nullptr) Erreur_Fatale("Erreur", messageAbsent, chemin.c_str());
-    std::unique_ptr<Regiment> r(chargerRegiment(f.get()));
+    std::unique_ptr<Regiment> r;
+    {
+        const LectureArmee lecture(chemin);
+        r.reset(chargerRegiment(f.get()));
+    }
     f.reset();
     int32_t resultat = -1;
     if (r && r->sections.nombre > 0) {
@@ -86,6 +91,7 @@ void CopierSur(const std::string& source, const std::string& destination) {
         if (ok) std::fwrite(contenu.data(), 1, contenu.size(), ecriture.Flux());
         ok = ok && ecriture.Valider();
     }
+    if (ok) Origine__Noter(source, destination);
     if (!ok) Avertissement("Campagne__CopieFichiers()", "Copie impossible : %s vers %s", source.c_str(), destination.c_str());
 }
 
@@ -155,6 +161,7 @@ void Armee__copierRegimentTmp(int32_t numeroJoueur, const int32_t* survivants) {
         if (vivant || gardees) {
             Flux f(Fichier_Ouvrir(chemin.c_str(), "rt"), std::fclose);
             if (f == nullptr) Erreur_Fatale("Erreur", "fichier %s non trouvé", chemin.c_str());
+            const LectureArmee lecture(chemin);
             const std::string nom = Regiment__lireNom(f.get());
             f.reset();
             if (vivant)

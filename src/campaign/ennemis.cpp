@@ -12,6 +12,7 @@
 #include "campaign/catalogue.h"
 #include "campaign/chargement_armees.h"
 #include "campaign/deploiement.h"
+#include "campaign/origines.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "platform/fichiers.h"
@@ -194,7 +195,7 @@ void RegimentNmi_Chargement(const char* fichier) {
     std::string erreur;
     const bool ok = RegimentsNmi__Lire(f, lu->data(), &n, &erreur);
     std::fclose(f);
-    if (!ok) Erreur_Fatale(OU, "%s", erreur.c_str());
+    if (!ok) Erreur_Fatale(OU, "%s (%s)", erreur.c_str(), Origine__Fichier(fichier).c_str());
     RegimentsNmi = *lu;
     NbRegimentsNmi = n;
 }
@@ -227,7 +228,11 @@ void RegimentNmi_EtatFichiers(const int32_t* drapeaux) {
         Catalogue__charger(nmi->joueur);
         FILE* f = Fichier_Ouvrir(chemin.c_str(), "rt");
         if (f == nullptr) Erreur_Fatale("Erreur", "fichier %s non trouvé", chemin.c_str());
-        const std::string nom = Regiment__lireNom(f);
+        std::string nom;
+        {
+            const LectureArmee lecture(chemin);
+            nom = Regiment__lireNom(f);
+        }
         std::fclose(f);
         std::unique_ptr<Regiment> r(Regiment__depuisCarte(nom, nmi->camp, id));
         Armee__reprendreSectionsNonPosees(r.get());

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "campaign/armee_fichiers.h"
+#include "campaign/origines.h"
 #include "campaign/zone_region.h"
 #include "foundation/bornes.h"
 #include "foundation/erreurs.h"
@@ -174,7 +175,7 @@ void InitLieuxUniques(const char* fichier) {
     std::string erreur;
     const bool ok = LieuxUniques__Lire(f, &lu, &erreur);
     std::fclose(f);
-    if (!ok) Erreur_Fatale(OU_LIRE, "%s (%s)", erreur.c_str(), fichier);
+    if (!ok) Erreur_Fatale(OU_LIRE, "%s (%s)", erreur.c_str(), Origine__Fichier(fichier).c_str());
     CarteRegion* c = CarteRegionCourante;
     if (c == nullptr) return;
     delete[] c->lieuxUniques;

@@ -16,6 +16,7 @@
 #include "campaign/deploiement.h"
 #include "campaign/ennemis.h"
 #include "campaign/lieux_uniques.h"
+#include "campaign/origines.h"
 #include "shell/demarrage.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
@@ -129,7 +130,7 @@ void ChargeRegion__armee() {
     std::vector<std::pair<int, std::string>> vivants;
     std::string illisible;
     if (!RegionArmee__lireVivants("..\\tmp\\Joueur0\\", n, &vivants, &illisible))
-        Erreur_Fatale(OU_REGION, "Fichier régiment illisible : %s", illisible.c_str());
+        Erreur_Fatale(OU_REGION, "Fichier régiment illisible : %s", Origine__Fichier(illisible).c_str());
     RegionArmee__ecrireVivants(vivants);
 }
 

@@ -280,8 +280,9 @@ void Region__liberer();
 // Region__liberer and the battle level name cleared.
 void Region__Liberation();
 // The region file: 40 lines of 52 terrain codes (0..4), an empty line, 40 lines of start flags
-// (0 or 1). False with the reason in *erreur when the file is short, holds something else than
-// numbers, or a number outside its range.
+// (0 or 1), read as rows. False with the reason, its line of the file and its column in *erreur
+// for a row too short or too long, a row too many or too few, a word that is not a number or a
+// number outside its range.
 bool Region__LireFichier(FILE* f, CarteRegion* carte, std::string* erreur);
 // "nomcarte.txt": the region file's name on the first line, then campaign, step and region
 // number. False when the values are missing or the campaign or step is outside the table.

@@ -10,6 +10,7 @@
 #include "campaign/chargement_armees.h"
 #include "campaign/ennemis.h"
 #include "campaign/lieux_uniques.h"
+#include "campaign/origines.h"
 #include "campaign/region.h"
 #include "campaign/region_chemin.h"
 #include "foundation/bornes.h"
@@ -56,25 +57,24 @@ void LireNom(FILE* f, char* nom) {
 
 int LireEntete(const char* chemin) {
     std::string texte;
-    if (!Fichier_LireTout(chemin, &texte)) Erreur_Fatale(OU_INIT, "Fichier armée non trouvé");
+    if (!Fichier_LireTout(chemin, &texte)) Erreur_Fatale(OU_INIT, "Fichier armée non trouvé (%s)", chemin);
     int32_t n = 0;
-    if (!Armee__lireNombreRegiments(texte, &n)) Erreur_Fatale(OU_INIT, "Format non respecté (nbRegiments %%d\\n)");
+    if (!Armee__lireNombreRegiments(texte, &n))
+        Erreur_Fatale(OU_INIT, "Format non respecté (nbRegiments %%d\\n) (%s)", Origine__Fichier(chemin).c_str());
     // The table holds 12 regiments.
-    if (n < 0 || n > REGIMENTS_REGION) Erreur_Fatale(OU_INIT, "Nombre de régiments incorrect : %d", n);
+    if (n < 0 || n > REGIMENTS_REGION)
+        Erreur_Fatale(OU_INIT, "Nombre de régiments incorrect : %d (%s)", n, Origine__Fichier(chemin).c_str());
     return n;
 }
 
 void LireFichier(const char* chemin, int i) {
     FILE* f = Fichier_Ouvrir(chemin, "rt");
-    if (f == nullptr) Erreur_Fatale(OU_INIT, "Fichier regiment non trouvé");
+    if (f == nullptr) Erreur_Fatale(OU_INIT, "Fichier regiment non trouvé (%s)", chemin);
     std::string erreur;
-    bool horsLimites = false;
-    const bool lu = Region__LireRegiment(f, &RegimentsRegion[static_cast<size_t>(i)], &erreur, &horsLimites);
+    const bool lu = Region__LireRegiment(f, &RegimentsRegion[static_cast<size_t>(i)], &erreur, nullptr);
     std::fclose(f);
-    if (lu) return;
-    // A value out of its range names the file, as the other readers report theirs.
-    if (horsLimites) Erreur_Fatale(OU_INIT, "%s (%s)", erreur.c_str(), chemin);
-    Erreur_Fatale(OU_INIT, "%s", erreur.c_str());
+    // Named as the other readers name theirs.
+    if (!lu) Erreur_Fatale(OU_INIT, "%s (%s)", erreur.c_str(), Origine__Fichier(chemin).c_str());
 }
 
 void Jeton(int i, int x, int y) {

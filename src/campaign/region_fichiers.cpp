@@ -1,8 +1,11 @@
 // The region record, the campaign's table of regions, the per-region file names and the region
 // file.
+#include <algorithm>
 #include <cctype>
+#include <cstdarg>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "campaign/lieux_uniques.h"
 #include "campaign/region.h"
@@ -46,15 +49,56 @@ const char* const CAMPAGNES = "..\\Campagnes\\";
 constexpr Borne B_TERRAIN{"terrain", 0, 4};
 constexpr Borne B_DEPART{"departs", 0, 1};
 
-// A number of the region file: blanks, then digits with an optional sign.
-bool Nombre(FILE* f, int32_t* v) {
-    int c;
-    do c = std::fgetc(f);
-    while (c != EOF && std::isspace(c));
+// A line of the region file without its line end (a CR dropped); false at the end of the file. A
+// line longer than any row of numbers is cut, which its count of values then reports.
+constexpr size_t LIGNE_MAXIMUM = 4096;
+bool LireLigneRegion(FILE* f, std::string* ligne) {
+    ligne->clear();
+    int c = std::fgetc(f);
     if (c == EOF) return false;
-    std::ungetc(c, f);
-    long n = 0;
-    if (std::fscanf(f, "%ld", &n) != 1 || n < INT32_MIN || n > INT32_MAX) return false;
+    for (; c != EOF && c != '\n'; c = std::fgetc(f))
+        if (ligne->size() < LIGNE_MAXIMUM) ligne->push_back(static_cast<char>(c));
+    if (!ligne->empty() && ligne->back() == '\r') ligne->pop_back();
+    return true;
+}
+
+// The report of a fault of the region file into *erreur; false.
+__attribute__((format(printf, 2, 3))) bool Faute(std::string* erreur, const char* format, ...) {
+    char t[256];
+    va_list a;
+    va_start(a, format);
+    std::vsnprintf(t, sizeof t, format, a);
+    va_end(a);
+    *erreur = t;
+    return false;
+}
+
+bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+// The words of a line, split at blanks.
+std::vector<std::string> Mots(const std::string& ligne) {
+    std::vector<std::string> mots;
+    for (size_t i = 0; i < ligne.size();) {
+        while (i < ligne.size() && Blanc(ligne[i])) ++i;
+        const size_t debut = i;
+        while (i < ligne.size() && !Blanc(ligne[i])) ++i;
+        if (i > debut) mots.push_back(ligne.substr(debut, i - debut));
+    }
+    return mots;
+}
+
+// A whole word as a number: an optional sign, then digits, within 32 bits.
+bool Nombre(const std::string& mot, int32_t* v) {
+    size_t i = mot.size() > 1 && (mot[0] == '-' || mot[0] == '+') ? 1 : 0;
+    if (i == mot.size()) return false;
+    int64_t n = 0;
+    for (; i < mot.size(); ++i) {
+        if (mot[i] < '0' || mot[i] > '9') return false;
+        n = n * 10 + (mot[i] - '0');
+        if (n > static_cast<int64_t>(INT32_MAX) + 1) return false;
+    }
+    if (mot[0] == '-') n = -n;
+    if (n < INT32_MIN || n > INT32_MAX) return false;
     *v = static_cast<int32_t>(n);
     return true;
 }
@@ -87,22 +131,51 @@ int32_t Region__Terrain(int32_t x, int32_t y) {
 }
 
 bool Region__LireFichier(FILE* f, CarteRegion* carte, std::string* erreur) {
+    int ligne = 0;   // of the file, from 1: the line last read (at the end, one past the last)
+    std::string texte;
+    bool fin = false;
+    const auto suivante = [&]() {
+        ++ligne;
+        fin = !LireLigneRegion(f, &texte);
+    };
+    const auto vide = [&]() { return fin || Mots(texte).empty(); };
     for (GrilleRegion* g : {&carte->terrain, &carte->departs}) {
         const Borne& borne = g == &carte->terrain ? B_TERRAIN : B_DEPART;
-        for (int y = 0; y < REGION_HAUTEUR; ++y)
-            for (int x = 0; x < REGION_LARGEUR; ++x) {
-                int32_t& v = (*g)[static_cast<size_t>(x * REGION_HAUTEUR + y)];
-                char t[256];
-                if (!Nombre(f, &v)) {
-                    std::snprintf(t, sizeof t, "Fichier region incomplet : %s, ligne %d, colonne %d", borne.champ, y + 1, x + 1);
-                } else if (!borne.Contient(v)) {
-                    std::snprintf(t, sizeof t, "%s, ligne %d, colonne %d", Borne__Texte(borne, v).texte, y + 1, x + 1);
-                } else {
-                    continue;
-                }
-                *erreur = t;
-                return false;
+        const char* grille = borne.champ;
+        // Blank lines before a grid are skipped; then one line a row.
+        do suivante();
+        while (!fin && vide());
+        for (int y = 0; y < REGION_HAUTEUR; ++y) {
+            if (y > 0) suivante();
+            if (vide())
+                return Faute(erreur, "Fichier region incomplet : %s, %d lignes au lieu de %d, ligne %d", grille, y,
+                             REGION_HAUTEUR, ligne);
+            const std::vector<std::string> mots = Mots(texte);
+            const int n = static_cast<int>(mots.size());
+            for (int x = 0; x < n && x < REGION_LARGEUR; ++x) {
+                int32_t v = 0;
+                if (!Nombre(mots[static_cast<size_t>(x)], &v))
+                    return Faute(erreur, "Nombre attendu : %s, ligne %d, colonne %d", grille, ligne, x + 1);
+                if (!borne.Contient(v))
+                    return Faute(erreur, "%s, ligne %d, colonne %d", Borne__Texte(borne, v).texte, ligne, x + 1);
+                (*g)[static_cast<size_t>(x * REGION_HAUTEUR + y)] = v;
             }
+            if (n < REGION_LARGEUR)
+                return Faute(erreur, "Ligne trop courte : %s, %d valeurs au lieu de %d, ligne %d, colonne %d", grille, n,
+                             REGION_LARGEUR, ligne, n + 1);
+            if (n > REGION_LARGEUR)
+                return Faute(erreur, "Ligne trop longue : %s, %d valeurs au lieu de %d, ligne %d, colonne %d", grille, n,
+                             REGION_LARGEUR, ligne, REGION_LARGEUR + 1);
+        }
+        // The terrain ends with a blank line; the start flags with blank lines or the end of the
+        // file, and text after them that is no row (the region editor's sites) is left unread.
+        suivante();
+        if (g == &carte->departs)
+            while (!fin && vide()) suivante();
+        if (vide()) continue;
+        int32_t v = 0;
+        if (g == &carte->terrain || Nombre(Mots(texte)[0], &v))
+            return Faute(erreur, "Ligne en trop : %s, %d lignes attendues, ligne %d", grille, REGION_HAUTEUR, ligne);
     }
     return true;
 }

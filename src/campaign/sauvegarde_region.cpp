@@ -25,6 +25,7 @@
 #include "campaign/chargement_armees.h"
 #include "campaign/ennemis.h"
 #include "campaign/lieux_uniques.h"
+#include "campaign/origines.h"
 #include "campaign/region.h"
 #include "campaign/variables.h"
 #include "campaign/zone_region.h"
@@ -814,7 +815,9 @@ void RegionMemoriserEtat() {
         std::string entete;
         if (!Fichier_LireTout("..\\armees\\Joueur0\\entete_armee.txt", &entete)) Erreur_Fatale(OU_REGION, "fichier de positions non trouvé");
         const int n = LireEntete(entete);
-        if (n < 0) Erreur_Fatale(OU_REGION, "Nombre de régiments incorrect");
+        if (n < 0)
+            Erreur_Fatale(OU_REGION, "Nombre de régiments incorrect (%s)",
+                          Origine__Fichier("..\\armees\\Joueur0\\entete_armee.txt").c_str());
         std::vector<std::pair<std::string, std::string>> copies;
         for (int i = 0; i < n; ++i) {
             const std::string nom = "regiment" + std::to_string(i) + ".txt";

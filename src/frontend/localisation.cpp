@@ -141,12 +141,11 @@ void LocalisationInitialisation() {
     std::snprintf(TextePanique, sizeof TextePanique, "%s", TextesInterface[113]);
     for (int i = 0; i < 3; ++i) std::snprintf(TextesNiveau[i], sizeof TextesNiveau[i], "%s", TextesInterface[121 + i]);
 
-    // Every text past the file's end would be blank: the buttons and messages that use them too.
-    if (premiereAbsente == NB_TEXTES_INTERFACE)
-        Avertissement(LIEU, "%s : fichier incomplet, ligne %d absente", CHEMIN_MENUS, NB_TEXTES_INTERFACE);
-    else if (premiereAbsente > 0)
-        Avertissement(LIEU, "%s : fichier incomplet, lignes %d à %d absentes", CHEMIN_MENUS, premiereAbsente,
-                      NB_TEXTES_INTERFACE);
+    // The texts are known by their line alone: a line lost anywhere moves every later text up one,
+    // so a short file is told by its count of lines, not as if only its last ones were missing.
+    if (premiereAbsente > 0)
+        Avertissement(LIEU, "%s : fichier incomplet, %d lignes au lieu de %d (une ligne perdue décale tous les textes qui la suivent)",
+                      CHEMIN_MENUS, premiereAbsente - 1, NB_TEXTES_INTERFACE);
     if (!tropLongues.empty())
         Avertissement(LIEU, "%s : texte trop long, coupé (lignes %s)", CHEMIN_MENUS, tropLongues.c_str());
     if (!refusees.empty())

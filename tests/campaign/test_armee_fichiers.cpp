@@ -127,8 +127,9 @@ TEST_F(FichiersArmee, FichiersFautifs) {
         {"Regiment__nbSections 1", "Regiment__nbSections -1", "Chargement: Regiment__nbSections non défini"},
         {"Regiment__nom =", "Regiment__nom ", "Chargement: Regiment__nom non défini"},
         {"\tSection__numeroObjetMaitre 400", "\tSection__numeroObjetMaitre 20",
-         "Chargement: La section d'objet maître n°20 n'est pas dans le camp du joueur"},
-        {"\t\t5 10 20", "\t\t6 10 20", "Chargement: L'unité d'objet maître n°6 n'est dans le camp du joueur"},
+         "Chargement: La section d'objet maître n°20 n'est pas dans le camp du joueur (catalogue ..\\Sections\\Empire.txt)"},
+        {"\t\t5 10 20", "\t\t6 10 20",
+         "Chargement: L'unité d'objet maître n°6 n'est dans le camp du joueur (catalogue ..\\Sections\\Empire.txt)"},
         {"\t\t5 10 20 30 40 50 6 0 0", "\t\t5 10 20 30", "Chargement: Unite__sante non défini"},
         {"\tSection__nbUnites 2", "\tSection__nbUnites 3", "Chargement: Unite__sante non défini"},
         {"\tSection__niveauChateau 1", "\tSection__niveauChateau 4", "Chargement: Section__niveauChateau non défini"},
@@ -147,7 +148,7 @@ TEST_F(FichiersArmee, FichiersFautifs) {
             << c.apres;
     }
     arbre.Ecrire("Armees/joueur1/entete_armee.txt", "nbRegiments 13\n");
-    EXPECT_EQ(Fatale([] { Armee__charger(); }), "Chargement: nbRegiments non défini");
+    EXPECT_EQ(Fatale([] { Armee__charger(); }), "Chargement: nbRegiments non défini (..\\Armees\\joueur1\\entete_armee.txt)");
     arbre.Ecrire("Armees/joueur1/entete_armee.txt", "nbRegiments 2\n");
     arbre.Ecrire("Armees/joueur1/regiment0.txt", "Regiment__mort 1\n");
     EXPECT_EQ(Fatale([] { Armee__charger(); }), "chargement: fichier ..\\Armees\\joueur1\\regiment1.txt non trouvé");
@@ -205,9 +206,9 @@ TEST_F(FichiersArmee, ReservesAllerRetour) {
     EXPECT_EQ((*ListeReservesJoueur)[0]->sommes.sante, 400);
     EXPECT_EQ((*ListeReservesJoueur)[1]->prix, 40);
     arbre.Ecrire("Armees/reserve.txt", "or 5\nnbReserves 1\nReserve__typeUnite 3\n");
-    EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: Reserve__typeUnite non défini");
+    EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: Reserve__typeUnite non défini (..\\Armees\\reserve.txt)");
     arbre.Ecrire("Armees/reserve.txt", "nbReserves 0\n");
-    EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: or non défini");
+    EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: or non défini (..\\Armees\\reserve.txt)");
 
     // The same reader as a check (a saved game's reserve before a load): a whole file passes and
     // nothing is kept; a faulty one is refused with the fault's words and the program goes on.

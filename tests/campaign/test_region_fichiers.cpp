@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "arbre_temporaire.h"
 #include "campaign/armee_fichiers.h"
@@ -58,6 +59,17 @@ class RegionFichiers : public ::testing::Test {
         delete[] carte.lieuxUniques;
         CarteRegionCourante = nullptr;
         Plateforme_Fermer();
+    }
+    // The tutorial's region file `texte` read by the campaign, which ends the program: its report.
+    std::string RapportDeLaCampagne(const std::string& texte) {
+        arbre.Ecrire("Campagnes/Tutorial/Region9/Region.txt", texte);
+        CampagneCourante = EtapeCampagne = 0;
+        ChargementSauvegarde = 0;
+        CarteRegionCourante = nullptr;
+        EXPECT_THROW(RegionInitialisation(), FinProgramme);
+        Region__liberer();
+        CarteRegionCourante = &carte;
+        return arbre.Lire("Erreur.txt");
     }
     void Lieux(std::initializer_list<LieuUnique> l) {
         delete[] carte.lieuxUniques;
@@ -121,8 +133,8 @@ TEST_F(RegionFichiers, LesValeursDuFichierDeRegionSontBornees) {
     for (const Cas& c : {Cas{6, 27, "7", "terrain 7 (de 0 à 4), ligne 6, colonne 27"},
                          Cas{1, 1, "-1", "terrain -1 (de 0 à 4), ligne 1, colonne 1"},
                          Cas{40, 52, "2147483647", "terrain 2147483647 (de 0 à 4), ligne 40, colonne 52"},
-                         Cas{42 + 6, 28, "-1", "departs -1 (de 0 à 1), ligne 7, colonne 28"},
-                         Cas{42 + 39, 1, "2", "departs 2 (de 0 à 1), ligne 40, colonne 1"}}) {
+                         Cas{42 + 6, 28, "-1", "departs -1 (de 0 à 1), ligne 48, colonne 28"},
+                         Cas{42 + 39, 1, "2", "departs 2 (de 0 à 1), ligne 81, colonne 1"}}) {
         std::string texte = FichierRegion(40, 40);
         size_t debut = 0;
         for (int l = 1; l < c.ligne; ++l) debut = texte.find('\n', debut) + 1;
@@ -137,15 +149,65 @@ TEST_F(RegionFichiers, LesValeursDuFichierDeRegionSontBornees) {
     // The tutorial's region with a start flag of -1: refused when the region is read.
     std::string texte = FichierRegion(40, 40);
     texte.replace(texte.size() - 5, 1, "-1");   // the last start flag, (51, 39)
-    arbre.Ecrire("Campagnes/Tutorial/Region9/Region.txt", texte);
-    CampagneCourante = EtapeCampagne = 0;
-    ChargementSauvegarde = 0;
-    CarteRegionCourante = nullptr;
-    EXPECT_THROW(RegionInitialisation(), FinProgramme);
-    EXPECT_EQ(arbre.Lire("Erreur.txt"), "RegionInitialisation(): Valeur hors limites : departs -1 (de 0 à 1), ligne 40, "
-                                        "colonne 52 (..\\Campagnes\\Tutorial\\Region9\\Region.txt)");
-    Region__liberer();
-    CarteRegionCourante = &carte;
+    EXPECT_EQ(RapportDeLaCampagne(texte), "RegionInitialisation(): Valeur hors limites : departs -1 (de 0 à 1), ligne 81, "
+                                          "colonne 52 (..\\Campagnes\\Tutorial\\Region9\\Region.txt)");
+}
+
+// The file is read as rows: a row too short or too long, a row too many or too few, is refused at
+// its own line of the file (from 1) and column, instead of shifting every later number.
+TEST_F(RegionFichiers, UneLigneDeTropOuEnMoinsEstSignaleeASaPlace) {
+    const std::string bon = FichierRegion(40, 40);
+    std::vector<std::string> lignes;   // the file's lines with their line ends
+    for (size_t debut = 0; debut < bon.size();) {
+        const size_t fin = bon.find('\n', debut) + 1;
+        lignes.push_back(bon.substr(debut, fin - debut));
+        debut = fin;
+    }
+    ASSERT_EQ(lignes.size(), 82u);
+    const auto sauf = [&](auto changer) {
+        std::vector<std::string> l = lignes;
+        changer(l);
+        std::string s;
+        for (const std::string& t : l) s += t;
+        return s;
+    };
+    const auto doubler = [&](int n) { return sauf([n](auto& l) { l.insert(l.begin() + n - 1, l[static_cast<size_t>(n - 1)]); }); };
+    const auto oter = [&](int n) { return sauf([n](auto& l) { l.erase(l.begin() + n - 1); }); };
+    struct Cas {
+        const char* quoi;
+        std::string texte;
+        const char* rapport;   // "" accepted
+    };
+    const Cas cas[] = {
+        {"premiere ligne des departs doublee", doubler(42), "Ligne en trop : departs, 40 lignes attendues, ligne 82"},
+        {"premiere ligne du terrain doublee", doubler(1), "Ligne en trop : terrain, 40 lignes attendues, ligne 41"},
+        {"ligne vide entre les grilles otee", oter(41), "Ligne en trop : terrain, 40 lignes attendues, ligne 41"},
+        {"ligne 5 du terrain otee", oter(5), "Fichier region incomplet : terrain, 39 lignes au lieu de 40, ligne 40"},
+        {"derniere ligne des departs otee", oter(81), "Fichier region incomplet : departs, 39 lignes au lieu de 40, ligne 81"},
+        {"fichier coupe apres le terrain", sauf([](auto& l) { l.resize(41); }),
+         "Fichier region incomplet : departs, 0 lignes au lieu de 40, ligne 42"},
+        {"derniere valeur de la ligne 6 otee", sauf([](auto& l) { l[5].erase(l[5].rfind(' ', l[5].size() - 3) + 1); l[5] += "\n"; }),
+         "Ligne trop courte : terrain, 51 valeurs au lieu de 52, ligne 6, colonne 52"},
+        {"valeur de trop a la ligne 45", sauf([](auto& l) { l[44].insert(0, "0 "); }),
+         "Ligne trop longue : departs, 53 valeurs au lieu de 52, ligne 45, colonne 53"},
+        {"deux lignes jointes", sauf([](auto& l) { l[9].pop_back(); }),
+         "Ligne trop longue : terrain, 104 valeurs au lieu de 52, ligne 10, colonne 53"},
+        {"lettre dans un nombre", sauf([](auto& l) { l[2].replace(6, 1, "x"); }), "Nombre attendu : terrain, ligne 3, colonne 4"},
+        // What the region editor writes after the grids, blank lines around them, no last blank line.
+        {"lieux apres les grilles", bon + "Nombre de lieux uniques : 0\n", ""},
+        {"lignes vides en plus", "\n" + sauf([](auto& l) { l.insert(l.begin() + 40, "\r\n"); }) + "\n\n", ""},
+        {"sans ligne vide finale", oter(82), ""},
+    };
+    for (const Cas& c : cas) {
+        std::string erreur;
+        FILE* f = Flux(c.texte);
+        EXPECT_EQ(Region__LireFichier(f, &carte, &erreur), *c.rapport == 0) << c.quoi;
+        std::fclose(f);
+        EXPECT_EQ(erreur, c.rapport) << c.quoi;
+    }
+    // Read by the campaign, the report names the file.
+    EXPECT_EQ(RapportDeLaCampagne(doubler(42)), "RegionInitialisation(): Ligne en trop : departs, 40 lignes attendues, "
+                                                "ligne 82 (..\\Campagnes\\Tutorial\\Region9\\Region.txt)");
 }
 
 TEST_F(RegionFichiers, TableDesRegionsEtDerniereEtape) {

@@ -75,27 +75,37 @@ TEST_F(TextesMenus, CentQuaranteSeptLignesDansLeurOrdre) {
     }
 }
 
-// A file that ends before line 147 is reported once, with its first missing line, the last one
-// expected and the file; the missing texts are left empty. The last line without a line feed is a
-// line, and keeps all its characters.
+// A file that ends before line 147 is reported once, with the count of lines found and expected and
+// the file: a line lost anywhere shifts every later text, so the report cannot name the missing
+// ones. The missing texts are left empty. The last line without a line feed is a line, and keeps all
+// its characters.
 TEST_F(TextesMenus, FichierCourtSignaleEtLaisseLesTextesManquantsVides) {
+    std::string sansPremiere = Fichier(147);
+    sansPremiere.erase(0, sansPremiere.find('\n') + 1);
     struct Cas {
         std::string contenu;
-        const char* rapport;   // "" none
+        int lignes;   // found; -1 no report
     };
     const Cas cas[] = {
-        {Fichier(20, {{20, "Emplacement libre"}}, ""), "lignes 21 \xC3\xA0 147 absentes"},
-        {Fichier(146), "ligne 147 absente"},
-        {Fichier(147, {}, ""), ""},
-        {"", "lignes 1 \xC3\xA0 147 absentes"},
-        {"ON\nOFF\n\nTitre\n", "lignes 5 \xC3\xA0 147 absentes"},
+        {sansPremiere, 146},
+        {Fichier(20, {{20, "Emplacement libre"}}, ""), 20},
+        {Fichier(146), 146},
+        {Fichier(147, {}, ""), -1},
+        {"", 0},
+        {"ON\nOFF\n\nTitre\n", 4},
     };
     for (const Cas& c : cas) {
-        const std::string rapport = Lire(c.contenu);
-        if (*c.rapport == 0) EXPECT_EQ(rapport, "");
-        else EXPECT_EQ(rapport, std::string("LocalisationInitialisation(): ..\\localisation\\menus.txt : fichier incomplet, ") +
-                                    c.rapport + "\n");
+        // The first report (the texts shifted by a lost line may bring others).
+        std::string rapport = Lire(c.contenu);
+        rapport.erase(rapport.find('\n') + 1);
+        if (c.lignes < 0) EXPECT_EQ(rapport, "");
+        else EXPECT_EQ(rapport, "LocalisationInitialisation(): ..\\localisation\\menus.txt : fichier incomplet, " +
+                                    std::to_string(c.lignes) +
+                                    " lignes au lieu de 147 (une ligne perdue d\xC3\xA9\x63\x61le tous les textes qui la suivent)\n");
     }
+    // Line 1 lost: the main menu's first button holds what line 9 gives.
+    Lire(sansPremiere);
+    EXPECT_STREQ(TexteInterface(8), "T9");
     Lire(Fichier(20, {{20, "Emplacement libre"}}, ""));
     EXPECT_STREQ(TexteInterface(19), "T19");
     EXPECT_STREQ(TexteInterface(20), "Emplacement libre");
