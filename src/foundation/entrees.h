@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/plateforme.h"
 
@@ -95,8 +96,32 @@ struct TouchesLevees {
 TouchesLevees Entrees_TouchesLevees();
 void Entrees_OublierTouches(const TouchesLevees& levees);
 
-// A key-down with the modifiers held at that moment (Shift makes a letter's character a capital).
-void Clavier_Touche(uint32_t toucheVirtuelle, uint32_t modificateurs = 0);
+// A key-down with the modifiers held at that moment (Shift makes a letter's character a capital);
+// `repetition` for the auto-repeat of a held key, which acts only for the keys that scroll or rub
+// out. A press of a key whose flag is still raised waits, with every press after it, until that
+// flag is read: several presses between two turns of a screen each act once, in order.
+void Clavier_Touche(uint32_t toucheVirtuelle, uint32_t modificateurs = 0, bool repetition = false);
+// The screen that reads the keys ends a turn: the presses waiting reach it for its next turn. A
+// key it left raised through the turn is one it does not read: a press of it waiting joins it.
+void Entrees_TourSuivant();
+
+// A press waiting for its key.
+struct PressionTouche {
+    uint32_t touche;
+    uint32_t modificateurs;
+};
+// The presses waiting, set aside for the life of the object (a box opened over the screen they were
+// made for) and given back to that screen afterwards.
+class Entrees_AttenteMiseDeCote {
+  public:
+    Entrees_AttenteMiseDeCote();
+    ~Entrees_AttenteMiseDeCote();
+    Entrees_AttenteMiseDeCote(const Entrees_AttenteMiseDeCote&) = delete;
+    Entrees_AttenteMiseDeCote& operator=(const Entrees_AttenteMiseDeCote&) = delete;
+
+  private:
+    std::vector<PressionTouche> pressions_;
+};
 // A character of the platform's text input (Windows-1252): taken by an open text entry, ignored
 // everywhere else.
 void Clavier_Caractere(uint32_t caractere);

@@ -518,8 +518,10 @@ int32_t TrameJeu() {
     }
 
     if (Trame__PassageDu(t0, DerniereTrame)) {
-        if (PassageLogique(t0)) return 1;
-        if (Commandes()) return 1;
+        const bool fin = PassageLogique(t0) || Commandes();
+        // The pass has read its keys: a key pressed again meanwhile acts on the next one.
+        Entrees_TourSuivant();
+        if (fin) return 1;
     }
 
     if (Temps_Ticks() - t0 < DUREE_MODALE) Ecran_Affichage();

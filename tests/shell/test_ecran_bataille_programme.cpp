@@ -107,6 +107,32 @@ TEST(EcranBatailleProgramme, SignesDeLaVueEtUnSeulPointeurDansLeMenu) {
     EXPECT_EQ(BordDroitDessine(bataille, 410), "");
 }
 
+// Keys as a quick hand gives them: two Spaces 50 ms apart (one frame) switch the sign twice, back
+// to engaging freely; Space held for a second (its press, then the keyboard's repeats) switches it
+// once; S twice 40 ms apart pauses and resumes.
+TEST(EcranBatailleProgramme, DeuxPressionsRapidesEtUneToucheTenue) {
+    JeuTemporaire jeu;
+    std::string script = Debut(322) + "12000 move 298 434\n12100 click left\n15000 move 300 300\n"
+                                      "16000 key A\n16500 capture 1-libre\n17000 key SPACE\n17050 key SPACE\n"
+                                      "17500 capture 2-deux\n18000 keydown SPACE\n";
+    for (int t = 18500; t < 19500; t += 33) script += std::to_string(t) + " keyrepeat SPACE\n";
+    script += "19500 keyup SPACE\n20000 capture 3-tenue\n20500 key S\n20540 key S\n21000 capture 4-pause\n21500 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "d"), 0) << jeu.Lire("d/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const auto signe = [&](const char* nom, const Critere& c) {
+        const ImagePng i = LirePng((jeu.Racine() / "d" / (std::string(nom) + ".png")).string());
+        EXPECT_EQ(i.largeur, 640) << nom;
+        return Compter(i, 592, 24, 624, 60, c);
+    };
+    EXPECT_GT(signe("1-libre", ROUGE), 150);
+    EXPECT_GT(signe("2-deux", ROUGE), 150);
+    EXPECT_EQ(signe("2-deux", BLEU), 0);
+    EXPECT_GT(signe("3-tenue", BLEU), 150);
+    EXPECT_EQ(signe("3-tenue", ROUGE), 0);
+    const ImagePng pause = LirePng((jeu.Racine() / "d/4-pause.png").string());
+    EXPECT_EQ(Compter(pause, 592, 62, 624, 94, BRONZE), 0);
+}
+
 // The battle at 1024 x 768: the ground to the right edge (the view is 42 cells, 1008 pixels), and
 // after the bestiary, nothing of it left there.
 TEST(EcranBatailleProgramme, LeSolJusquAuBordA1024EtApresLeBestiaire) {
