@@ -15,6 +15,7 @@ int32_t ClicGauche = 0;
 int32_t BoutonDroit = 0;
 int32_t ClicDroitEtat = 0;
 int32_t Glissement = 0;
+int32_t ClicGaucheX = 320, ClicGaucheY = 200, ClicDroitX = 320, ClicDroitY = 200;
 
 int32_t ToucheRetourArriere, ToucheTab, ToucheEntree, ToucheMaj, ToucheCtrl, ToucheEchap, ToucheEspace;
 int32_t TouchePageHaut, TouchePageBas, ToucheFin, ToucheDebut, ToucheGauche, ToucheHaut, ToucheDroite, ToucheBas,
@@ -310,8 +311,8 @@ bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamL
             BoutonGauche = 1;
             ClicGauche = 1;
             ClicDroitEtat = 0;
-            SourisX = Plateforme_PositionX(l);
-            SourisY = Plateforme_PositionY(l);
+            SourisX = ClicGaucheX = Plateforme_PositionX(l);
+            SourisY = ClicGaucheY = Plateforme_PositionY(l);
             return true;
         case MSG_GAUCHE_RELACHE:
             BoutonGaucheEtat = -1;
@@ -324,6 +325,8 @@ bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamL
         case MSG_DROIT_ENFONCE:
             BoutonDroit = 1;
             ClicDroitEtat = 1;
+            ClicDroitX = Plateforme_PositionX(l);
+            ClicDroitY = Plateforme_PositionY(l);
             return true;
         case MSG_DROIT_RELACHE:
             BoutonDroit = 0;

@@ -16,6 +16,8 @@ extern int32_t ClicGauche;
 extern int32_t BoutonDroit;
 extern int32_t ClicDroitEtat;
 extern int32_t Glissement;
+// Where the last press of each button was made (the pointer may have moved on since).
+extern int32_t ClicGaucheX, ClicGaucheY, ClicDroitX, ClicDroitY;
 
 // Keys: 1 after a key-down, cleared by the reader or by Entrees_RAZ.
 extern int32_t ToucheRetourArriere, ToucheTab, ToucheEntree, ToucheMaj, ToucheCtrl, ToucheEchap, ToucheEspace;

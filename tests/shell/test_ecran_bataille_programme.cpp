@@ -133,6 +133,21 @@ TEST(EcranBatailleProgramme, DeuxPressionsRapidesEtUneToucheTenue) {
     EXPECT_EQ(Compter(pause, 592, 62, 624, 94, BRONZE), 0);
 }
 
+// A right click made as the pointer arrives orders the move where it was made: the selection
+// marches to the same place, the same picture three seconds later, as when the pointer rested
+// there first (and not towards (100, 100), where it rested before).
+TEST(EcranBatailleProgramme, UnClicDroitAgitLaOuIlEstFait) {
+    const std::string debut = Debut(322) + "12000 move 298 434\n12100 click left\n15000 move 100 100\n16000 key A\n";
+    JeuTemporaire arrivee, repos;
+    ASSERT_EQ(arrivee.Lancer(debut + "17000 move 500 250\n17000 click right\n20000 capture x\n20500 quit\n", "a"), 0)
+        << arrivee.Lire("a/stderr.txt");
+    ASSERT_EQ(repos.Lancer(debut + "16500 move 500 250\n17000 click right\n20000 capture x\n20500 quit\n", "r"), 0)
+        << repos.Lire("r/stderr.txt");
+    const std::string image = arrivee.Lire("a/x.png");
+    ASSERT_GT(image.size(), 100u);
+    EXPECT_EQ(image, repos.Lire("r/x.png"));
+}
+
 // The battle at 1024 x 768: the ground to the right edge (the view is 42 cells, 1008 pixels), and
 // after the bestiary, nothing of it left there.
 TEST(EcranBatailleProgramme, LeSolJusquAuBordA1024EtApresLeBestiaire) {
