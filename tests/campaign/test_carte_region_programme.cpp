@@ -1,6 +1,6 @@
 // The tutorial's region map played by the program, headless, from the opening of
 // scripts/campagne.txt (its company selected on the map): a right click made as the pointer arrives
-// acts where it was made.
+// acts where it was made; the view scrolled to its right end is drawn to the screen's edge.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,6 +43,24 @@ TEST(CarteRegionProgramme, UnClicDroitAgitLaOuIlEstFait) {
     const auto fleche = [](int r, int g, int b) { return r > 150 && g < 110 && b < 90; };
     EXPECT_GT(chemin.Compter(420, 330, 450, 354, fleche), 10);
     EXPECT_EQ(chemin.Compter(150, 220, 260, 320, fleche), 0);
+}
+
+// The view held scrolling right for eight seconds stops at the map's right end, and the columns
+// 624 to 639 beyond the view's 26 cells show the map's frame, not black.
+TEST(CarteRegionProgramme, LaVueAuBoutDroitJusquAuBordDeLEcran) {
+    std::string script = Ouverture() + "25000 move 300 300\n25100 keydown RIGHT\n";
+    for (int t = 25600; t < 33600; t += 33) script += std::to_string(t) + " keyrepeat RIGHT\n";
+    script += "33600 keyup RIGHT\n34000 capture droite\n34500 quit\n";
+    JeuTemporaire jeu;
+    ASSERT_EQ(jeu.Lancer(script, "v"), 0) << jeu.Lire("v/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const ImagePng droite = LirePng((jeu.Racine() / "v/droite.png").string());
+    ASSERT_EQ(droite.largeur, 640);
+    const auto noir = [](int r, int g, int b) { return r < 8 && g < 8 && b < 8; };
+    for (int x = 600; x < 640; ++x) EXPECT_LT(droite.Compter(x, 0, x + 1, 480, noir), 480 / 4) << x;
+    // The frame's brown down the last columns (the end-of-turn buttons aside).
+    const auto cadre = [](int r, int g, int b) { return r > g && g > b && r > 40 && r < 140; };
+    EXPECT_GT(droite.Compter(628, 0, 640, 340, cadre), 12 * 340 * 9 / 10);
 }
 
 }  // namespace
