@@ -293,12 +293,30 @@ void Entrees_RAZ() {
     ToucheReserve1 = ToucheReserve2 = 0;
 }
 
+namespace {
+// The pointer's scale: the screen drawn is largeur x hauteur, the mode largeurMode x hauteurMode.
+int EchelleLargeur = 1, EchelleLargeurMode = 1, EchelleHauteur = 1, EchelleHauteurMode = 1;
+int32_t PositionX(ParamLong l) { return Plateforme_PositionX(l) * EchelleLargeur / EchelleLargeurMode; }
+int32_t PositionY(ParamLong l) { return Plateforme_PositionY(l) * EchelleHauteur / EchelleHauteurMode; }
+}  // namespace
+
+void Entrees_EchelleSouris(int largeur, int hauteur, int largeurMode, int hauteurMode) {
+    if (largeur <= 0 || hauteur <= 0 || largeurMode <= 0 || hauteurMode <= 0) largeur = hauteur = largeurMode = hauteurMode = 1;
+    // The pointer where it is, in the new scale.
+    SourisX = static_cast<int32_t>(static_cast<int64_t>(SourisX) * EchelleLargeurMode * largeur / (static_cast<int64_t>(EchelleLargeur) * largeurMode));
+    SourisY = static_cast<int32_t>(static_cast<int64_t>(SourisY) * EchelleHauteurMode * hauteur / (static_cast<int64_t>(EchelleHauteur) * hauteurMode));
+    EchelleLargeur = largeur;
+    EchelleLargeurMode = largeurMode;
+    EchelleHauteur = hauteur;
+    EchelleHauteurMode = hauteurMode;
+}
+
 bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamLong l, intptr_t* resultat) {
     *resultat = 0;
     switch (message) {
         case MSG_SOURIS_DEPLACEMENT:
-            SourisX = Plateforme_PositionX(l);
-            SourisY = Plateforme_PositionY(l);
+            SourisX = PositionX(l);
+            SourisY = PositionY(l);
             return true;
         case MSG_GAUCHE_DOUBLE:
             if (DoubleClicSelection) {
@@ -311,8 +329,8 @@ bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamL
             BoutonGauche = 1;
             ClicGauche = 1;
             ClicDroitEtat = 0;
-            SourisX = ClicGaucheX = Plateforme_PositionX(l);
-            SourisY = ClicGaucheY = Plateforme_PositionY(l);
+            SourisX = ClicGaucheX = PositionX(l);
+            SourisY = ClicGaucheY = PositionY(l);
             return true;
         case MSG_GAUCHE_RELACHE:
             BoutonGaucheEtat = -1;
@@ -325,8 +343,8 @@ bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamL
         case MSG_DROIT_ENFONCE:
             BoutonDroit = 1;
             ClicDroitEtat = 1;
-            ClicDroitX = Plateforme_PositionX(l);
-            ClicDroitY = Plateforme_PositionY(l);
+            ClicDroitX = PositionX(l);
+            ClicDroitY = PositionY(l);
             return true;
         case MSG_DROIT_RELACHE:
             BoutonDroit = 0;

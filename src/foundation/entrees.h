@@ -18,6 +18,11 @@ extern int32_t ClicDroitEtat;
 extern int32_t Glissement;
 // Where the last press of each button was made (the pointer may have moved on since).
 extern int32_t ClicGaucheX, ClicGaucheY, ClicDroitX, ClicDroitY;
+// The pointer read in the coordinates of a screen drawn at another size than the display mode's
+// (a 640 x 480 screen shown scaled over a battle): each position the window gives is taken times
+// largeur / largeurMode and hauteur / hauteurMode, and the pointer's place is converted at once.
+// Equal sizes read it as the window gives it.
+void Entrees_EchelleSouris(int largeur, int hauteur, int largeurMode, int hauteurMode);
 
 // Keys: 1 after a key-down, cleared by the reader or by Entrees_RAZ.
 extern int32_t ToucheRetourArriere, ToucheTab, ToucheEntree, ToucheMaj, ToucheCtrl, ToucheEchap, ToucheEspace;

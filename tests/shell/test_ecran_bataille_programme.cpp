@@ -148,22 +148,36 @@ TEST(EcranBatailleProgramme, UnClicDroitAgitLaOuIlEstFait) {
     EXPECT_EQ(image, repos.Lire("r/x.png"));
 }
 
-// The battle at 1024 x 768: the ground to the right edge (the view is 42 cells, 1008 pixels), and
-// after the bestiary, nothing of it left there.
+// The battle at 1024 x 768: the ground to the right edge (the view is 42 cells, 1008 pixels); the
+// bestiary opened from it fills the whole screen (drawn at 640 x 480 and scaled: no black border),
+// a click on its next button where the scaled button is shows the next entry; after it, nothing of
+// it left at the edge.
 TEST(EcranBatailleProgramme, LeSolJusquAuBordA1024EtApresLeBestiaire) {
     JeuTemporaire jeu;
     jeu.Ecrire("ini/Configuration.ini", "0\n1024\n768\n100\n100\n0\n0\n");
     const std::string script = Debut(322) +
                                "12000 move 298 434\n12100 click left\n15000 move 500 300\n15500 capture 1-bataille\n"
-                               "16000 key B\n17000 capture 2-bestiaire\n17500 key ESCAPE\n18500 capture 3-apres\n"
-                               "19000 quit\n";
+                               "16000 key B\n17000 capture 2-bestiaire\n17100 move 576 740\n17200 click left\n"
+                               "17800 capture 3-suivante\n18000 key ESCAPE\n19000 capture 4-apres\n19500 quit\n";
     ASSERT_EQ(jeu.Lancer(script, "l"), 0) << jeu.Lire("l/stderr.txt");
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
     const ImagePng bataille = LirePng((jeu.Racine() / "l/1-bataille.png").string());
-    const ImagePng apres = LirePng((jeu.Racine() / "l/3-apres.png").string());
+    const ImagePng bestiaire = LirePng((jeu.Racine() / "l/2-bestiaire.png").string());
+    const ImagePng apres = LirePng((jeu.Racine() / "l/4-apres.png").string());
     ASSERT_EQ(bataille.largeur, 1024);
+    ASSERT_EQ(bestiaire.largeur, 1024);
     ASSERT_EQ(apres.largeur, 1024);
-    EXPECT_NE(jeu.Lire("l/2-bestiaire.png"), jeu.Lire("l/3-apres.png"));
+    // No black band along any edge of the bestiary: its right 384 columns and bottom 288 rows are
+    // drawn like the rest.
+    const auto noir = [](int r, int g, int b) { return r < 8 && g < 8 && b < 8; };
+    EXPECT_LT(bestiaire.Compter(640, 0, 1024, 768, noir), 384 * 768 / 10);
+    EXPECT_LT(bestiaire.Compter(0, 480, 1024, 768, noir), 1024 * 288 / 10);
+    for (int x : {0, 1023})
+        EXPECT_LT(bestiaire.Compter(x, 0, x + 1, 768, noir), 768 / 2) << x;
+    for (int y : {0, 767})
+        EXPECT_LT(bestiaire.Compter(0, y, 1024, y + 1, noir), 1024 / 2) << y;
+    EXPECT_NE(jeu.Lire("l/2-bestiaire.png"), jeu.Lire("l/3-suivante.png"));
+    EXPECT_NE(jeu.Lire("l/3-suivante.png"), jeu.Lire("l/4-apres.png"));
     EXPECT_EQ(BordDroitDessine(bataille, 768 - 70), "");
     EXPECT_EQ(BordDroitDessine(apres, 768 - 70), "");
 }
