@@ -5,6 +5,7 @@
 // in-game menu's quit box at 1152 x 864, and the special mission's first view and countdown.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -146,6 +147,59 @@ TEST(EcranBatailleProgramme, UnClicDroitAgitLaOuIlEstFait) {
     const std::string image = arrivee.Lire("a/x.png");
     ASSERT_GT(image.size(), 100u);
     EXPECT_EQ(image, repos.Lire("r/x.png"));
+}
+
+// The lower board in one piece: at 640 its columns 624 to 639 go on from those before them rather
+// than repeating its first 16; at 1024 its pips stand every 96 pixels across the whole width.
+TEST(EcranBatailleProgramme, LePanneauDuBasDUnSeulTenant) {
+    // The pips along the board's rim (row H - 61): runs of 3 to 6 pale bronze pixels (a lone pale
+    // pixel is a figure under the translucent board); the columns where they start.
+    const auto pips = [](const ImagePng& i) {
+        std::vector<int> xs;
+        const int y = i.hauteur - 61;
+        const auto pale = [&](int x) {
+            const uint8_t* p = i.Pixel(x, y);
+            return p && p[0] > 120 && p[1] > 100 && p[2] < 90;
+        };
+        for (int x = 0; x < i.largeur; ++x) {
+            if (!pale(x) || pale(x - 1)) continue;
+            int n = 0;
+            while (pale(x + n)) ++n;
+            if (n >= 3 && n <= 6) xs.push_back(x);
+        }
+        return xs;
+    };
+    std::map<int, ImagePng> captures;
+    for (int largeur : {640, 1024}) {
+        JeuTemporaire jeu;
+        const int hauteur = largeur * 3 / 4;
+        jeu.Ecrire("ini/Configuration.ini", "0\n" + std::to_string(largeur) + "\n" + std::to_string(hauteur) +
+                                                "\n100\n100\n0\n0\n");
+        const std::string script = Debut(322) + "12000 move 298 434\n12100 click left\n15000 move 300 100\n"
+                                                "15500 capture bataille\n16000 quit\n";
+        ASSERT_EQ(jeu.Lancer(script, "p"), 0) << jeu.Lire("p/stderr.txt");
+        captures[largeur] = LirePng((jeu.Racine() / "p/bataille.png").string());
+        ASSERT_EQ(captures[largeur].largeur, largeur);
+    }
+    // At 640, how much the board's rows change from column x to x + 1: from 623 to 624 (where a
+    // second board began on its own first column, its grain jumping: about five times as much) no
+    // more than between the columns 600 to 622.
+    const ImagePng& petite = captures[640];
+    const auto saut = [&](int x) {
+        double d = 0;
+        for (int y = 480 - 66; y < 480; ++y)
+            for (int c = 0; c < 3; ++c) d += std::abs(petite.Pixel(x, y)[c] - petite.Pixel(x + 1, y)[c]);
+        return d / 66;
+    };
+    double ordinaire = 0;
+    for (int x = 600; x < 622; ++x) ordinaire += saut(x) / 22;
+    EXPECT_LT(saut(623), 2 * ordinaire) << ordinaire;
+    // (A pip a figure under the board hides leaves a gap of two steps.)
+    const std::vector<int> xs = pips(captures[1024]);
+    ASSERT_GE(xs.size(), 8u);
+    EXPECT_LT(xs.front(), 96);
+    for (size_t k = 1; k < xs.size(); ++k) EXPECT_EQ((xs[k] - xs[k - 1]) % 96, 0) << xs[k];
+    EXPECT_GT(xs.back(), 1024 - 96);
 }
 
 // The battle at 1024 x 768: the ground to the right edge (the view is 42 cells, 1008 pixels); the
