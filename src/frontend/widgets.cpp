@@ -1,5 +1,6 @@
 #include "frontend/widgets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -392,7 +393,11 @@ void Options__Affichage(BoutonMenu* boutonOptions) {
 
     if (OptionLigne == 0) Sprite__Affiche(GFX_LIGNE, x(0), y(0), 0);
     TexteDouble(x(0) + 32, y(0) + 20, TexteInterface(LIGNE_RESOLUTION));
-    TexteDouble(x(0) + ligne(0).largeur - 100, y(0) + 20, TexteResolution);
+    // The value where it always stood, moved left as far as a wider one needs to end where the
+    // volume bars end (1152 x 864 stays inside its row's frame).
+    const int finValeur = x(0) + BARRE_X + BARRE_LARGEUR;
+    TexteDouble(std::min(x(0) + ligne(0).largeur - 100, finValeur - Texte__LargeurOmbre(TexteResolution)), y(0) + 20,
+                TexteResolution);
 
     const int lignesVolume[2] = {LIGNE_MUSIQUE, LIGNE_SONS};
     const int32_t volumes[2] = {VolumeMusique, VolumeSons};

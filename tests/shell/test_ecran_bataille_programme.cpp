@@ -236,6 +236,35 @@ TEST(EcranBatailleProgramme, LeSolJusquAuBordA1024EtApresLeBestiaire) {
     EXPECT_EQ(BordDroitDessine(apres, 768 - 70), "");
 }
 
+// The in-game options panel at 1152 x 864 stands in the middle of the screen, as the quit box does,
+// and the resolution "1152 x 864" stays inside its row's frame.
+TEST(EcranBatailleProgramme, LesOptionsAuMilieuA1152) {
+    JeuTemporaire jeu;
+    jeu.Ecrire("ini/Configuration.ini", "0\n1152\n864\n100\n100\n0\n0\n");
+    const std::string script = Debut(322) +
+                               "12000 move 298 434\n12100 click left\n15000 move 600 400\n"
+                               "16000 key ESCAPE\n17000 move 900 756\n17100 click left\n"
+                               "19000 move 600 820\n19000 capture options\n19500 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "o"), 0) << jeu.Lire("o/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const ImagePng options = LirePng((jeu.Racine() / "o/options.png").string());
+    ASSERT_EQ(options.largeur, 1152);
+    // The panel (458 x 314, its dark slate face) centred: as much of it either side of x 576, none
+    // of it at the 640 layout's x.
+    const auto ardoise = [](int r, int g, int b) { return b > r + 10 && b > 60 && b < 140 && g < 110; };
+    const int y0 = (864 - 314) / 2 + 40, y1 = y0 + 200;
+    const int gauche = options.Compter(576 - 220, y0, 576, y1, ardoise), droite = options.Compter(576, y0, 576 + 220, y1, ardoise);
+    EXPECT_GT(gauche, 220 * 200 / 3);
+    EXPECT_NEAR(gauche, droite, (gauche + droite) / 20);
+    EXPECT_EQ(options.Compter(96, y0, 300, y1, ardoise), 0);
+    // The resolution row (x + 25 .. x + 421, y + 55 .. y + 91 of the panel): its white value ends
+    // before the row's right end.
+    const int px = 94 + (1152 - 640) / 2, py = (864 - 314) / 2;
+    const auto blanc = [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; };
+    EXPECT_GT(options.Compter(px + 25 + 250, py + 55, px + 25 + 396, py + 91, blanc), 30);
+    EXPECT_EQ(options.Compter(px + 25 + 396 - 16, py + 55, px + 25 + 396 + 4, py + 91, blanc), 0);
+}
+
 // The share of the rectangle's pixels where green leads: the battle's grass, the region map's
 // fields and forests; little of the bestiary's dark red pages.
 double Verdure(const ImagePng& i, int x0, int y0, int x1, int y1) {
