@@ -1,8 +1,10 @@
 // The battle screen as the program draws it, played headless on the sample game and read back
-// from its captures: the engagement sign as Space switches it, the pause sign, the sign of an order
-// given while paused, the in-game menu and a question box with one pointer after the mouse moved,
-// the ground to the screen's right edge (640 and 1024 pixels wide), keys typed over boxes, the
-// in-game menu's quit box at 1152 x 864, and the special mission's first view and countdown.
+// from its captures: the engagement sign as Space switches it (two quick presses, a held key), the
+// pause sign, the sign of an order given while paused, a right click made as the pointer arrives,
+// the in-game menu and a question box with one pointer after the mouse moved, the ground and the
+// lower board to the screen's right edge (640 and 1024 pixels wide), the bestiary over a 1024 x 768
+// battle, keys typed over boxes, the in-game menu's quit box and options panel at 1152 x 864, and
+// the special mission's first view and countdown.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
