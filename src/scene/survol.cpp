@@ -111,8 +111,8 @@ void InfoBulle__Affichage() {
         // The board across the whole screen, past the view's right edge: one piece as wide as the
         // widest screen, cut at the edge (a narrower one is laid again after itself). Below a view
         // that stops short of the bottom edge (800 x 600), its lower rows again there.
-        const Scene__DecoupeEcran ecran;
         const int bas = EcranDestination.clipBas;
+        const Scene__DecoupeEcran ecran;
         const ObjetGfx* panneau = ObjetGfx_Pret(OBJET_PANNEAU);
         const int32_t lue = panneau && panneau->sprite ? Spr_Gett(panneau->sprite, 0, 0) : -1;
         const int largeur = lue > 0 ? lue : LargeurEcran;
