@@ -243,15 +243,17 @@ void Bouton__Avance(BoutonMenu* b) {
 void Menu__Logo(LogoMenu mode, int32_t decompte) {
     if (decompte < 0) decompte = 0;
     if (decompte > PAS_GLISSEMENT) decompte = PAS_GLISSEMENT;
+    // At 89 on a 640-pixel screen, in the middle of a wider one (the in-game menu over a battle).
+    const int x = 89 + (LargeurEcran - 640) / 2;
     switch (mode) {
         case LogoMenu::Opaque:
-            Sprite__Affiche(GFX_LOGO, 89, 50, 0);
+            Sprite__Affiche(GFX_LOGO, x, 50, 0);
             break;
         case LogoMenu::Disparait:
-            Sprite__AfficheTrs(GFX_LOGO, 89, 50, 0, static_cast<uint8_t>(decompte * 31 / PAS_GLISSEMENT));
+            Sprite__AfficheTrs(GFX_LOGO, x, 50, 0, static_cast<uint8_t>(decompte * 31 / PAS_GLISSEMENT));
             break;
         case LogoMenu::Apparait:
-            Sprite__AfficheTrs(GFX_LOGO, 89, 50, 0, static_cast<uint8_t>((PAS_GLISSEMENT - decompte) * 31 / PAS_GLISSEMENT));
+            Sprite__AfficheTrs(GFX_LOGO, x, 50, 0, static_cast<uint8_t>((PAS_GLISSEMENT - decompte) * 31 / PAS_GLISSEMENT));
             break;
     }
 }
