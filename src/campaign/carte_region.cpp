@@ -163,24 +163,25 @@ void CarteRegion__RemiseAZero() {
 }
 
 namespace {
-void TrameRegion();
+void TrameRegion(bool pressionGauche, bool pressionDroite);
 }
 
 void CarteRegion__Trame() {
     // A press since the last pass counts as the button held for this pass, however short it was
     // (a tap pressed and released between two passes); it is not held past the pass.
     const bool gaucheTenu = BoutonGauche != 0, droitTenu = BoutonDroit != 0;
+    const bool pressionGauche = ClicGauche != 0, pressionDroite = ClicDroitEtat != 0;
     if (ClicGauche) BoutonGauche = 1;
     if (ClicDroitEtat) BoutonDroit = 1;
     ClicGauche = ClicDroitEtat = 0;
-    TrameRegion();
+    TrameRegion(pressionGauche, pressionDroite);
     if (!gaucheTenu) BoutonGauche = 0;
     if (!droitTenu) BoutonDroit = 0;
 }
 
 namespace {
 
-void TrameRegion() {
+void TrameRegion(bool pressionGauche, bool pressionDroite) {
     CarteRegion__Saisie();
     // The placement screen and the formation screen over the map take the mouse; F opens the
     // formation screen round the selected regiment.
@@ -194,7 +195,9 @@ void TrameRegion() {
         if (Formation__ouvrirRegion()) return;
     }
     if (RegimentsEnMouvement) Region__finMouvements();
-    const int mx = CaseSourisX(), my = CaseSourisY();
+    // A press since the last pass acts where it was made, wherever the pointer went after it.
+    const int mx = pressionGauche ? RepereX + ClicGaucheX / 24 : CaseSourisX();
+    const int my = pressionGauche ? RepereY + ClicGaucheY / 24 : CaseSourisY();
     if (BoutonGauche == 1) {
         for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant)
             if (n->valeur >= 1 && n->valeur < NOMBRE_OBJETS) TableObjets[static_cast<size_t>(n->valeur)].selectionne = 0;
@@ -229,9 +232,15 @@ void TrameRegion() {
     }
     if (BoutonDroit == 1 && !FinTourEnCours && !RegimentsEnMouvement) {
         BoutonDroit = 0;
-        CadreDebutX = mx;
-        CadreDebutY = my;
-        if (GroupeEnSelection >= 0) MessagesLieux(mx, my);
+        const int dx = pressionDroite ? RepereX + ClicDroitX / 24 : CaseSourisX();
+        const int dy = pressionDroite ? RepereY + ClicDroitY / 24 : CaseSourisY();
+        if (pressionDroite) {
+            CurseurCaseX = ClicDroitX / 24;
+            CurseurCaseY = (ClicDroitY + 10) / 24;
+        }
+        CadreDebutX = dx;
+        CadreDebutY = dy;
+        if (GroupeEnSelection >= 0) MessagesLieux(dx, dy);
         Objet* jeton = JetonSelectionne();
         RegimentRegion* r = RegimentDe(jeton);
         // A regiment waiting or in ambush, or standing on a terrain closed to it, is given no path.

@@ -384,7 +384,8 @@ constexpr int32_t BOITE_NOM_X = 170, BOITE_NOM_Y = 150;
 
 }  // namespace
 
-int EcranModal__Message(int* codeQuitter) {
+int EcranModal__Message(int* codeQuitter, bool finDeTour) {
+    if (finDeTour) Entrees_TourSuivant();
     Message m;
     if (QuitterJeu) {
         if (codeQuitter) *codeQuitter = 0;

@@ -60,7 +60,9 @@ int SaisieNom(int32_t x, int32_t y, int32_t inutilise, int32_t titreX, int32_t t
 // One turn of a modal screen's loop: takes and dispatches one waiting message. 1 one was
 // dispatched, 0 none was waiting, -1 the quit message came (or had come): *codeQuitter is its
 // code, QuitterJeu is set and the quit goes on to the loops outside.
-int EcranModal__Message(int* codeQuitter);
+// One message of a modal screen's turn; with finDeTour (a turn's only call) the turn's keys are
+// read first and the presses waiting come up for the next turn (Entrees_TourSuivant).
+int EcranModal__Message(int* codeQuitter, bool finDeTour = true);
 
 // The pieces of the screen, for its loop and its tests.
 void InterfaceArmee__Ouverture(int32_t numeroJoueur);

@@ -271,7 +271,7 @@ void EditeurBatiment__FiguresTest(int passe) {
 
 int EditeurBatiment__Message() {
     int code = 0;
-    return EcranModal__Message(&code);
+    return EcranModal__Message(&code, false);
 }
 
 // A turn of a modal page: one message taken, the frame presented, paced at 25 turns a second.
@@ -279,6 +279,7 @@ bool EditeurBatiment__TourModal() {
     constexpr uint32_t PERIODE = 40;
     static uint32_t derniere = 0;
     Ecran_Affichage();
+    Entrees_TourSuivant();
     const uint32_t echeance = derniere + PERIODE;
     for (;;) {
         Plateforme_Echeance(echeance);   // headless: the clock stops at each frame

@@ -350,10 +350,11 @@ void EditeurParticules__Boucle() {
             EditeurParticules__Trame(1);
             Sprite__Affiche(19, SourisX, SourisY, 0);
             Ecran_Affichage();
+            Entrees_TourSuivant();
         }
         Plateforme_Echeance(derniere + PERIODE);   // headless: the clock stops at each frame
         int code = 0;
-        const int lu = EcranModal__Message(&code);
+        const int lu = EcranModal__Message(&code, false);
         if (lu < 0) break;
         const int32_t reste = static_cast<int32_t>(derniere + PERIODE - Temps_Ticks());
         if (lu == 0 && reste > 0 && reste <= static_cast<int32_t>(PERIODE)) Message_AttendreJusqua(static_cast<uint32_t>(reste));

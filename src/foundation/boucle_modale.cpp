@@ -14,6 +14,7 @@ bool MessageBouton(uint32_t message) {
 }  // namespace
 
 bool BoucleModale__Messages(int* codeQuitter) {
+    Entrees_TourSuivant();
     Message m;
     bool bouton = false;
     while (Message_Attente(&m)) {

@@ -21,7 +21,8 @@ bool BoucleModale(const std::function<bool()>& tour, int* codeQuitter);
 // A box over a scene keeps its input: for the life of the object the keys raised while it is open
 // and its clicks (left and right) are its own, and on closing they are forgotten, so that none acts
 // again on the scene below (b typed over the help does not open the bestiary once it is closed). A
-// key raised before it opened and still waiting is left for the scene.
+// key raised before it opened and still waiting is left for the scene, and so are the presses that
+// waited for their keys: set aside while it is open, they come back to the scene after.
 class BoucleModale__EntreesGardees {
   public:
     BoucleModale__EntreesGardees() : avant_(Entrees_TouchesLevees()) {}
@@ -31,4 +32,5 @@ class BoucleModale__EntreesGardees {
 
   private:
     TouchesLevees avant_;
+    Entrees_AttenteMiseDeCote attente_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/cinematique.h"
+#include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "foundation/son.h"
 #include "media/tminterface.h"
@@ -34,6 +35,7 @@ int32_t ResultatDirectX = 0;
 
 namespace {
 std::vector<uint16_t> tamponEcran;   // owns EcranTampon
+const Ecran__Ecran640* EcranAgrandi = nullptr;   // the 640 x 480 screen shown scaled, if any
 }
 
 void TableTexteFondu_Construction() {
@@ -129,7 +131,79 @@ void Ecran_Affichage() {
             dx = Hasard_Visuel() % TremblementAmplitude;
             dy = Hasard_Visuel() % TremblementAmplitude;
         }
-        Affichage_Presenter(EcranTampon, largeur, hauteur, largeur, dx, dy);
+        if (const Ecran__Ecran640* e = EcranAgrandi) {
+            Ecran__Ecran640::Agrandir(EcranTampon, e->tamponMode_, e->largeurMode_, e->hauteurMode_);
+            Affichage_Presenter(e->tamponMode_, e->largeurMode_, e->hauteurMode_, e->largeurMode_, dx, dy);
+        } else {
+            Affichage_Presenter(EcranTampon, largeur, hauteur, largeur, dx, dy);
+        }
+    }
+}
+
+namespace {
+constexpr int LARGEUR_640 = 640, HAUTEUR_480 = 480;
+}
+
+Ecran__Ecran640::Ecran__Ecran640() {
+    if (EcranTampon == nullptr || EcranAgrandi != nullptr || (LargeurEcran == LARGEUR_640 && HauteurEcran == HAUTEUR_480))
+        return;
+    actif_ = true;
+    tamponMode_ = EcranTampon;
+    largeurMode_ = LargeurEcran;
+    hauteurMode_ = HauteurEcran;
+    cible_ = EcranDestination;
+    tampon_.assign(static_cast<size_t>(LARGEUR_640) * HAUTEUR_480, 0);
+    EcranTampon = tampon_.data();
+    Ecran__Geometrie(LARGEUR_640, HAUTEUR_480);
+    if (EcranDC) ContexteTexte_Cible(EcranDC, EcranTampon, LARGEUR_640, HAUTEUR_480, LARGEUR_640);
+    Entrees_EchelleSouris(LARGEUR_640, HAUTEUR_480, largeurMode_, hauteurMode_);
+    EcranAgrandi = this;
+}
+
+Ecran__Ecran640::~Ecran__Ecran640() {
+    if (!actif_) return;
+    EcranAgrandi = nullptr;
+    EcranTampon = tamponMode_;
+    Ecran__Geometrie(largeurMode_, hauteurMode_);
+    EcranDestination = cible_;
+    if (EcranDC) ContexteTexte_Cible(EcranDC, EcranTampon, largeurMode_, hauteurMode_, largeurMode_);
+    Entrees_EchelleSouris(1, 1, 1, 1);
+}
+
+void Ecran__Ecran640::Agrandir(const uint16_t* source, uint16_t* destination, int largeur, int hauteur) {
+    if (source == nullptr || destination == nullptr || largeur <= 0 || hauteur <= 0) return;
+    // Each pixel of the mode from the four source pixels round its centre, weights in 1/256.
+    struct Pas {
+        int i0, i1, poids;
+    };
+    const auto pas = [](int n, int source) {
+        std::vector<Pas> p(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            const int64_t centre = (static_cast<int64_t>(2 * k + 1) * source * 256) / (2 * n) - 128;
+            const int64_t c = std::clamp<int64_t>(centre, 0, static_cast<int64_t>(source - 1) * 256);
+            const int i0 = static_cast<int>(c / 256);
+            p[static_cast<size_t>(k)] = {i0, std::min(i0 + 1, source - 1), static_cast<int>(c % 256)};
+        }
+        return p;
+    };
+    const std::vector<Pas> colonnes = pas(largeur, LARGEUR_640), lignes = pas(hauteur, HAUTEUR_480);
+    const auto melange = [](uint16_t a, uint16_t b, int poids) {
+        int r = 0;
+        for (int decalage : {10, 5, 0}) {
+            const int ca = (a >> decalage) & 31, cb = (b >> decalage) & 31;
+            r |= ((ca * (256 - poids) + cb * poids + 128) >> 8) << decalage;
+        }
+        return static_cast<uint16_t>(r);
+    };
+    for (int y = 0; y < hauteur; ++y) {
+        const Pas& ly = lignes[static_cast<size_t>(y)];
+        const uint16_t* haut = source + static_cast<size_t>(ly.i0) * LARGEUR_640;
+        const uint16_t* bas = source + static_cast<size_t>(ly.i1) * LARGEUR_640;
+        uint16_t* d = destination + static_cast<size_t>(y) * largeur;
+        for (int x = 0; x < largeur; ++x) {
+            const Pas& cx = colonnes[static_cast<size_t>(x)];
+            d[x] = melange(melange(haut[cx.i0], haut[cx.i1], cx.poids), melange(bas[cx.i0], bas[cx.i1], cx.poids), ly.poids);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/affichage.h"
 #include "platform/plateforme.h"
@@ -68,3 +69,26 @@ void Ecran_LiberationSurfaces();
 int Ecran_InitCinematique(void* instance);
 void Ecran_FinCinematique();
 void Triche_Enregistrement(const char* code, void (*rappel)());
+
+// A screen laid out at 640 x 480 opened over a larger display mode (the bestiary over a battle):
+// for the life of the object everything is drawn into a 640 x 480 buffer (LargeurEcran,
+// HauteurEcran, the drawing target and the text follow it), the pointer is read in its
+// coordinates, and each present shows it scaled to the whole mode. Over a 640 x 480 mode nothing
+// changes.
+class Ecran__Ecran640 {
+  public:
+    Ecran__Ecran640();
+    ~Ecran__Ecran640();
+    Ecran__Ecran640(const Ecran__Ecran640&) = delete;
+    Ecran__Ecran640& operator=(const Ecran__Ecran640&) = delete;
+    // The 640 x 480 picture scaled (bilinear) to the mode's buffer.
+    static void Agrandir(const uint16_t* source, uint16_t* destination, int largeur, int hauteur);
+
+  private:
+    bool actif_ = false;
+    std::vector<uint16_t> tampon_;
+    uint16_t* tamponMode_ = nullptr;
+    int32_t largeurMode_ = 0, hauteurMode_ = 0;
+    EcranSprite cible_;
+    friend void Ecran_Affichage();
+};

@@ -1,6 +1,7 @@
 #include "foundation/entrees.h"
 
 #include <cstring>
+#include <deque>
 
 #include "editors/impression.h"
 #include "platform/temps.h"
@@ -14,6 +15,7 @@ int32_t ClicGauche = 0;
 int32_t BoutonDroit = 0;
 int32_t ClicDroitEtat = 0;
 int32_t Glissement = 0;
+int32_t ClicGaucheX = 320, ClicGaucheY = 200, ClicDroitX = 320, ClicDroitY = 200;
 
 int32_t ToucheRetourArriere, ToucheTab, ToucheEntree, ToucheMaj, ToucheCtrl, ToucheEchap, ToucheEspace;
 int32_t TouchePageHaut, TouchePageBas, ToucheFin, ToucheDebut, ToucheGauche, ToucheHaut, ToucheDroite, ToucheBas,
@@ -98,10 +100,91 @@ const TableTouches& Table() {
 
 }  // namespace
 
-void Clavier_Touche(uint32_t toucheVirtuelle, uint32_t modificateurs) {
+namespace {
+
+// The presses that wait for the one before them of the same key to be read, and the presses behind.
+std::deque<PressionTouche> PressionsEnAttente;
+constexpr size_t PRESSIONS_MAX = 64;
+
+// The keys whose auto-repeat acts (scrolling, moving through a list or a value, rubbing out); any
+// other key acts once per press however long it is held.
+bool Repetable(uint32_t touche) {
+    switch (touche) {
+        case TOUCHE_RETOUR_ARRIERE: case TOUCHE_PAGE_HAUT: case TOUCHE_PAGE_BAS: case TOUCHE_GAUCHE:
+        case TOUCHE_HAUT: case TOUCHE_DROITE: case TOUCHE_BAS: case TOUCHE_SUPPR: case TOUCHE_PAVE_PLUS:
+        case TOUCHE_PAVE_MOINS:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Levee(uint32_t touche) { return *Table().t[touche].drapeau != 0; }
+
+bool EnAttente(uint32_t touche) {
+    for (const PressionTouche& p : PressionsEnAttente)
+        if (p.touche == touche) return true;
+    return false;
+}
+
+// The press reaches the game: its key's flag and character.
+void Lever(uint32_t toucheVirtuelle, uint32_t modificateurs) {
+    const Correspondance& c = Table().t[toucheVirtuelle];
+    if (c.caractere != 0) {
+        ToucheCaractere = c.caractere;
+        if (c.caractere >= 'a' && c.caractere <= 'z' && (modificateurs & MODIF_MAJ)) ToucheCaractere = c.caractere - 'a' + 'A';
+        ToucheCaractereModificateurs = modificateurs;
+    }
+    if (toucheVirtuelle == 73) ImpressionEcran();   // I: a screenshot first
+    *c.drapeau = 1;
+    if (toucheVirtuelle == 13) ToucheEntreeTexte = 1;
+    if (toucheVirtuelle == 65) ToucheAMarque = 1;
+}
+
+// The waiting presses reach the game in order while their keys are free. At the end of a turn of
+// the screen that reads the keys, a key still raised from before was not read by that screen: a
+// press of it waiting joins it, as a press of a key nobody reads always did.
+void LeverEnAttente(bool finDeTour) {
+    if (SaisieEnCours) return;   // they wait for the entry to close: they were not typed into it
+    const TouchesLevees avant = Entrees_TouchesLevees();
+    while (!PressionsEnAttente.empty()) {
+        const PressionTouche p = PressionsEnAttente.front();
+        if (Levee(p.touche) && !(finDeTour && ((avant.masque[p.touche / 32] >> (p.touche % 32)) & 1u))) break;
+        PressionsEnAttente.pop_front();
+        Lever(p.touche, p.modificateurs);
+    }
+}
+
+}  // namespace
+
+void Entrees_TourSuivant() { LeverEnAttente(true); }
+
+Entrees_AttenteMiseDeCote::Entrees_AttenteMiseDeCote()
+    : pressions_(PressionsEnAttente.begin(), PressionsEnAttente.end()) {
+    PressionsEnAttente.clear();
+}
+
+Entrees_AttenteMiseDeCote::~Entrees_AttenteMiseDeCote() {
+    PressionsEnAttente.assign(pressions_.begin(), pressions_.end());
+    LeverEnAttente(false);
+}
+
+void Clavier_Touche(uint32_t toucheVirtuelle, uint32_t modificateurs, bool repetition) {
     if (toucheVirtuelle >= 256) return;
     const Correspondance& c = Table().t[toucheVirtuelle];
     if (c.drapeau == nullptr) return;
+    if (!SaisieEnCours) {
+        // A held key's repeats act only where repeating is meant, and never pile up behind its
+        // press: a repeat of a key still raised or waiting is the same hold.
+        if (repetition && (!Repetable(toucheVirtuelle) || Levee(toucheVirtuelle) || EnAttente(toucheVirtuelle))) return;
+        // A second press of a key not yet read waits for it, and every press after it too: each
+        // reaches the game once, in the order made.
+        if (PressionsEnAttente.size() >= PRESSIONS_MAX) PressionsEnAttente.pop_front();
+        PressionsEnAttente.push_back({toucheVirtuelle, modificateurs});
+        LeverEnAttente(false);
+        return;
+    }
+    if (repetition && (toucheVirtuelle == 13 || toucheVirtuelle == 27)) return;
     if (c.caractere != 0) {
         ToucheCaractere = c.caractere;
         if (c.caractere >= 'a' && c.caractere <= 'z' && (modificateurs & MODIF_MAJ)) ToucheCaractere = c.caractere - 'a' + 'A';
@@ -119,12 +202,7 @@ void Clavier_Touche(uint32_t toucheVirtuelle, uint32_t modificateurs) {
             SaisieValidee = 1;
             ToucheEntreeTexte = 1;
         }
-        return;
     }
-    if (toucheVirtuelle == 73) ImpressionEcran();   // I: a screenshot first
-    *c.drapeau = 1;
-    if (toucheVirtuelle == 13) ToucheEntreeTexte = 1;
-    if (toucheVirtuelle == 65) ToucheAMarque = 1;
 }
 
 bool Clavier_Modificateur(uint32_t modificateur) {
@@ -212,6 +290,7 @@ void Entrees_OublierTouches(const TouchesLevees& levees) {
 }
 
 void Entrees_RAZ() {
+    PressionsEnAttente.clear();
     ToucheCaractere = 0;
     ToucheCaractereModificateurs = 0;
     Caracteres_Vider();
@@ -222,12 +301,30 @@ void Entrees_RAZ() {
     ToucheReserve1 = ToucheReserve2 = 0;
 }
 
+namespace {
+// The pointer's scale: the screen drawn is largeur x hauteur, the mode largeurMode x hauteurMode.
+int EchelleLargeur = 1, EchelleLargeurMode = 1, EchelleHauteur = 1, EchelleHauteurMode = 1;
+int32_t PositionX(ParamLong l) { return Plateforme_PositionX(l) * EchelleLargeur / EchelleLargeurMode; }
+int32_t PositionY(ParamLong l) { return Plateforme_PositionY(l) * EchelleHauteur / EchelleHauteurMode; }
+}  // namespace
+
+void Entrees_EchelleSouris(int largeur, int hauteur, int largeurMode, int hauteurMode) {
+    if (largeur <= 0 || hauteur <= 0 || largeurMode <= 0 || hauteurMode <= 0) largeur = hauteur = largeurMode = hauteurMode = 1;
+    // The pointer where it is, in the new scale.
+    SourisX = static_cast<int32_t>(static_cast<int64_t>(SourisX) * EchelleLargeurMode * largeur / (static_cast<int64_t>(EchelleLargeur) * largeurMode));
+    SourisY = static_cast<int32_t>(static_cast<int64_t>(SourisY) * EchelleHauteurMode * hauteur / (static_cast<int64_t>(EchelleHauteur) * hauteurMode));
+    EchelleLargeur = largeur;
+    EchelleLargeurMode = largeurMode;
+    EchelleHauteur = hauteur;
+    EchelleHauteurMode = hauteurMode;
+}
+
 bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamLong l, intptr_t* resultat) {
     *resultat = 0;
     switch (message) {
         case MSG_SOURIS_DEPLACEMENT:
-            SourisX = Plateforme_PositionX(l);
-            SourisY = Plateforme_PositionY(l);
+            SourisX = PositionX(l);
+            SourisY = PositionY(l);
             return true;
         case MSG_GAUCHE_DOUBLE:
             if (DoubleClicSelection) {
@@ -240,8 +337,8 @@ bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamL
             BoutonGauche = 1;
             ClicGauche = 1;
             ClicDroitEtat = 0;
-            SourisX = Plateforme_PositionX(l);
-            SourisY = Plateforme_PositionY(l);
+            SourisX = ClicGaucheX = PositionX(l);
+            SourisY = ClicGaucheY = PositionY(l);
             return true;
         case MSG_GAUCHE_RELACHE:
             BoutonGaucheEtat = -1;
@@ -254,19 +351,21 @@ bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamL
         case MSG_DROIT_ENFONCE:
             BoutonDroit = 1;
             ClicDroitEtat = 1;
+            ClicDroitX = PositionX(l);
+            ClicDroitY = PositionY(l);
             return true;
         case MSG_DROIT_RELACHE:
             BoutonDroit = 0;
             Glissement = 0;
             return true;
         case MSG_TOUCHE_ENFONCEE:
-            Clavier_Touche(static_cast<uint32_t>(w), Plateforme_Modificateurs(l));
+            Clavier_Touche(static_cast<uint32_t>(w), Plateforme_Modificateurs(l), Plateforme_Repetition(l));
             return true;
         case MSG_CARACTERE:
             Clavier_Caractere(static_cast<uint32_t>(w));
             return true;
         case MSG_TOUCHE_SYSTEME:
-            Clavier_Touche(static_cast<uint32_t>(w), Plateforme_Modificateurs(l));
+            Clavier_Touche(static_cast<uint32_t>(w), Plateforme_Modificateurs(l), Plateforme_Repetition(l));
             *resultat = Fenetre_ProcedureDefaut(fenetre, message, w, l);
             return true;
         default:

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/plateforme.h"
 
@@ -15,6 +16,13 @@ extern int32_t ClicGauche;
 extern int32_t BoutonDroit;
 extern int32_t ClicDroitEtat;
 extern int32_t Glissement;
+// Where the last press of each button was made (the pointer may have moved on since).
+extern int32_t ClicGaucheX, ClicGaucheY, ClicDroitX, ClicDroitY;
+// The pointer read in the coordinates of a screen drawn at another size than the display mode's
+// (a 640 x 480 screen shown scaled over a battle): each position the window gives is taken times
+// largeur / largeurMode and hauteur / hauteurMode, and the pointer's place is converted at once.
+// Equal sizes read it as the window gives it.
+void Entrees_EchelleSouris(int largeur, int hauteur, int largeurMode, int hauteurMode);
 
 // Keys: 1 after a key-down, cleared by the reader or by Entrees_RAZ.
 extern int32_t ToucheRetourArriere, ToucheTab, ToucheEntree, ToucheMaj, ToucheCtrl, ToucheEchap, ToucheEspace;
@@ -100,8 +108,32 @@ struct TouchesLevees {
 TouchesLevees Entrees_TouchesLevees();
 void Entrees_OublierTouches(const TouchesLevees& levees);
 
-// A key-down with the modifiers held at that moment (Shift makes a letter's character a capital).
-void Clavier_Touche(uint32_t toucheVirtuelle, uint32_t modificateurs = 0);
+// A key-down with the modifiers held at that moment (Shift makes a letter's character a capital);
+// `repetition` for the auto-repeat of a held key, which acts only for the keys that scroll or rub
+// out. A press of a key whose flag is still raised waits, with every press after it, until that
+// flag is read: several presses between two turns of a screen each act once, in order.
+void Clavier_Touche(uint32_t toucheVirtuelle, uint32_t modificateurs = 0, bool repetition = false);
+// The screen that reads the keys ends a turn: the presses waiting reach it for its next turn. A
+// key it left raised through the turn is one it does not read: a press of it waiting joins it.
+void Entrees_TourSuivant();
+
+// A press waiting for its key.
+struct PressionTouche {
+    uint32_t touche;
+    uint32_t modificateurs;
+};
+// The presses waiting, set aside for the life of the object (a box opened over the screen they were
+// made for) and given back to that screen afterwards.
+class Entrees_AttenteMiseDeCote {
+  public:
+    Entrees_AttenteMiseDeCote();
+    ~Entrees_AttenteMiseDeCote();
+    Entrees_AttenteMiseDeCote(const Entrees_AttenteMiseDeCote&) = delete;
+    Entrees_AttenteMiseDeCote& operator=(const Entrees_AttenteMiseDeCote&) = delete;
+
+  private:
+    std::vector<PressionTouche> pressions_;
+};
 // A character of the platform's text input (Windows-1252): taken by an open text entry, ignored
 // everywhere else.
 void Clavier_Caractere(uint32_t caractere);

@@ -604,6 +604,8 @@ void BestiaireFermeture() {
 void BestiaireEcran() {
     // Opened over a scene, it keeps the keys typed in it (S does not pause the battle afterwards).
     const BoucleModale__EntreesGardees gardees;
+    // Over a battle of a larger resolution, drawn at 640 x 480 and shown scaled to the whole screen.
+    const Ecran__Ecran640 ecran;
     BestiaireOuverture();
     if (BestiaireAEntrees()) {
         // About 25 frames a second.

@@ -52,6 +52,9 @@ bool EmplacementVideChoisi = false;   // said over the frame once it is drawn
 BoutonMenu& B(int i) { return BoutonsMenu[static_cast<size_t>(i)]; }
 int32_t W() { return LargeurEcran; }
 int32_t H() { return HauteurEcran; }
+// The load list's and the options panel's x: where the 640 x 480 layout has it (94), kept in the
+// middle of a wider screen.
+int32_t XPanneauGauche() { return 94 + (W() - 640) / 2; }
 bool SurCarte() { return ModeSceneCourant == 1; }
 
 void EnPlace(int i) {
@@ -308,7 +311,7 @@ void Etape() {
             return;
         case 201:
             if (Fini()) {
-                Vers(LISTE_CHARGER, 94, (H() - 314) / 2);
+                Vers(LISTE_CHARGER, XPanneauGauche(), (H() - 314) / 2);
                 Attendre(202);
             }
             return;
@@ -364,7 +367,7 @@ void Etape() {
             return;
         case 301:
             if (Fini()) {
-                Vers(PANNEAU_OPTIONS, 94, (H() - 314) / 2);
+                Vers(PANNEAU_OPTIONS, XPanneauGauche(), (H() - 314) / 2);
                 Attendre(302);
             }
             return;

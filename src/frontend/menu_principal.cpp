@@ -546,6 +546,7 @@ int32_t CallbackMenuPrincipal(int32_t etat) {
     const TouchesLevees levees = Entrees_TouchesLevees();
     const bool arret = Etape();
     Entrees_OublierTouches(levees);
+    Entrees_TourSuivant();
     if (!tenu) BoutonGauche = 0;
     // The movie's start sets the display mode, which gives the clip back to the battle view.
     EcranEntier();

@@ -1,5 +1,6 @@
 #include "frontend/widgets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -243,15 +244,17 @@ void Bouton__Avance(BoutonMenu* b) {
 void Menu__Logo(LogoMenu mode, int32_t decompte) {
     if (decompte < 0) decompte = 0;
     if (decompte > PAS_GLISSEMENT) decompte = PAS_GLISSEMENT;
+    // At 89 on a 640-pixel screen, in the middle of a wider one (the in-game menu over a battle).
+    const int x = 89 + (LargeurEcran - 640) / 2;
     switch (mode) {
         case LogoMenu::Opaque:
-            Sprite__Affiche(GFX_LOGO, 89, 50, 0);
+            Sprite__Affiche(GFX_LOGO, x, 50, 0);
             break;
         case LogoMenu::Disparait:
-            Sprite__AfficheTrs(GFX_LOGO, 89, 50, 0, static_cast<uint8_t>(decompte * 31 / PAS_GLISSEMENT));
+            Sprite__AfficheTrs(GFX_LOGO, x, 50, 0, static_cast<uint8_t>(decompte * 31 / PAS_GLISSEMENT));
             break;
         case LogoMenu::Apparait:
-            Sprite__AfficheTrs(GFX_LOGO, 89, 50, 0, static_cast<uint8_t>((PAS_GLISSEMENT - decompte) * 31 / PAS_GLISSEMENT));
+            Sprite__AfficheTrs(GFX_LOGO, x, 50, 0, static_cast<uint8_t>((PAS_GLISSEMENT - decompte) * 31 / PAS_GLISSEMENT));
             break;
     }
 }
@@ -406,7 +409,11 @@ void Options__Affichage(BoutonMenu* boutonOptions) {
 
     if (OptionLigne == 0) Sprite__Affiche(GFX_LIGNE, x(0), y(0), 0);
     TexteDouble(x(0) + 32, y(0) + 20, TexteInterface(LIGNE_RESOLUTION));
-    TexteDouble(x(0) + ligne(0).largeur - 100, y(0) + 20, TexteResolution);
+    // The value where it always stood, moved left as far as a wider one needs to end where the
+    // volume bars end (1152 x 864 stays inside its row's frame).
+    const int finValeur = x(0) + BARRE_X + BARRE_LARGEUR;
+    TexteDouble(std::min(x(0) + ligne(0).largeur - 100, finValeur - Texte__LargeurOmbre(TexteResolution)), y(0) + 20,
+                TexteResolution);
 
     const int lignesVolume[2] = {LIGNE_MUSIQUE, LIGNE_SONS};
     const int32_t volumes[2] = {VolumeMusique, VolumeSons};

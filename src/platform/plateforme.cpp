@@ -97,11 +97,13 @@ void PosterBouton(bool gauche, bool enfonce) {
     }
 }
 
-void PosterTouche(uint32_t vk, bool enfonce, uint32_t modifs) {
+void PosterTouche(uint32_t vk, bool enfonce, uint32_t modifs, bool repetition = false) {
     if (vk == 0 || vk > 255) return;
     // Alt held (or Alt itself) gives the system key messages.
     bool systeme = (modifs & MODIF_ALT) != 0 || vk == TOUCHE_ALT;
-    if (enfonce) Poster(systeme ? MSG_TOUCHE_SYSTEME : MSG_TOUCHE_ENFONCEE, vk, static_cast<ParamLong>(1u | modifs));
+    if (enfonce)
+        Poster(systeme ? MSG_TOUCHE_SYSTEME : MSG_TOUCHE_ENFONCEE, vk,
+               static_cast<ParamLong>(1u | modifs | (repetition ? TOUCHE_REPETEE : 0u)));
     else Poster(systeme ? MSG_TOUCHE_SYSTEME_RELACHEE : MSG_TOUCHE_RELACHEE, vk,
                 static_cast<ParamLong>(0xC0000001u | modifs));
 }
@@ -134,10 +136,10 @@ uint32_t CaractereTouche(uint32_t vk, uint32_t modifs) {
 
 // A key of the script or of a test: a modifier pressed or released changes what is held; a press
 // is followed by its character, as a real keyboard's is.
-void PosterToucheTenue(uint32_t vk, bool enfonce) {
+void PosterToucheTenue(uint32_t vk, bool enfonce, bool repetition = false) {
     if (enfonce) modifsTenus |= ModifDe(vk);
     else modifsTenus &= ~ModifDe(vk);
-    PosterTouche(vk, enfonce, modifsTenus);
+    PosterTouche(vk, enfonce, modifsTenus, repetition);
     if (const uint32_t c = enfonce ? CaractereTouche(vk, modifsTenus) : 0) Poster(MSG_CARACTERE, c, 0);
 }
 
@@ -160,6 +162,7 @@ struct Evenement {
     bool gauche = true;
     bool enfonce = true;
     bool relache = false;   // "key": press then release
+    bool repetition = false;   // "keyrepeat": a held key's repeat
     uint32_t touche = 0;
     std::vector<uint32_t> modificateurs;   // "ctrl+1": held around the key
     std::string nom;
@@ -230,7 +233,7 @@ bool LireScript(const std::string& chemin, std::string* erreur) {
             e.gauche = a == "left";
             e.enfonce = verbe != "up";
             e.relache = verbe == "click";
-        } else if (ok && (verbe == "key" || verbe == "keydown" || verbe == "keyup")) {
+        } else if (ok && (verbe == "key" || verbe == "keydown" || verbe == "keyup" || verbe == "keyrepeat")) {
             e.action = Action::Touche;
             ok = static_cast<bool>(mots >> a);
             // MOD+...+KEY: the modifiers are pressed before the key and released after it.
@@ -244,6 +247,7 @@ bool LireScript(const std::string& chemin, std::string* erreur) {
             ok = ok && e.touche != 0;
             e.enfonce = verbe != "keyup";
             e.relache = verbe == "key";
+            e.repetition = verbe == "keyrepeat";
         } else if (ok && verbe == "text") {
             // The rest of the line after one blank, as typed (UTF-8).
             e.action = Action::Texte;
@@ -315,7 +319,7 @@ void NourrirScript() {
             case Action::Touche:
                 if (e.enfonce)
                     for (uint32_t m : e.modificateurs) PosterToucheTenue(m, true);
-                PosterToucheTenue(e.touche, e.enfonce);
+                PosterToucheTenue(e.touche, e.enfonce, e.repetition);
                 if (e.relache) PosterToucheTenue(e.touche, false);
                 if (!e.enfonce || e.relache)
                     for (auto m = e.modificateurs.rbegin(); m != e.modificateurs.rend(); ++m) PosterToucheTenue(*m, false);
@@ -477,7 +481,7 @@ void PomperSdl() {
                 if (mod & KMOD_SHIFT) modifs |= MODIF_MAJ;
                 if (mod & KMOD_CTRL) modifs |= MODIF_CTRL;
                 if (mod & KMOD_ALT) modifs |= MODIF_ALT;
-                PosterTouche(vk, ev.type == SDL_KEYDOWN, modifs);
+                PosterTouche(vk, ev.type == SDL_KEYDOWN, modifs, ev.type == SDL_KEYDOWN && ev.key.repeat != 0);
                 break;
             }
             case SDL_TEXTINPUT:
@@ -888,4 +892,5 @@ void Plateforme_InjecterSouris(int x, int y) {
 }
 void Plateforme_InjecterBouton(bool gauche, bool enfonce) { PosterBouton(gauche, enfonce); }
 void Plateforme_InjecterTouche(uint32_t toucheVirtuelle, bool enfonce) { PosterToucheTenue(toucheVirtuelle, enfonce); }
+void Plateforme_InjecterRepetition(uint32_t toucheVirtuelle) { PosterToucheTenue(toucheVirtuelle, true, true); }
 void Plateforme_InjecterFermeture() { Poster(MSG_FERMER, 0, 0); }

@@ -55,6 +55,9 @@ enum : uint32_t { MODIF_MAJ = 1u << 25, MODIF_CTRL = 1u << 26, MODIF_ALT = 1u <<
 inline uint32_t Plateforme_Modificateurs(ParamLong l) {
     return static_cast<uint32_t>(l) & (MODIF_MAJ | MODIF_CTRL | MODIF_ALT);
 }
+// A key-down of a held key's auto-repeat carries the key's previous state, down, in bit 30.
+constexpr uint32_t TOUCHE_REPETEE = 1u << 30;
+inline bool Plateforme_Repetition(ParamLong l) { return (static_cast<uint32_t>(l) & TOUCHE_REPETEE) != 0; }
 
 struct Message {
     HandleFenetre fenetre = nullptr;
@@ -157,4 +160,6 @@ void Plateforme_InjecterSouris(int x, int y);
 void Plateforme_InjecterBouton(bool gauche, bool enfonce);
 // A key: Shift, Control and Alt pressed this way are held for the keys that follow.
 void Plateforme_InjecterTouche(uint32_t toucheVirtuelle, bool enfonce);
+// A repeat of a held key, as the keyboard sends while the key stays down.
+void Plateforme_InjecterRepetition(uint32_t toucheVirtuelle);
 void Plateforme_InjecterFermeture();

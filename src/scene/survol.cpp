@@ -10,6 +10,7 @@
 #include "foundation/entrees.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/polices.h"
+#include "foundation/sprites.h"
 #include "foundation/texte.h"
 #include "scene/affichage.h"
 #include "scene/panneau.h"
@@ -105,17 +106,20 @@ void InfoBulle__Affichage() {
     if (CurseurMasque) return;
     if (ModeSceneCourant != 0 && ModeSceneCourant != 2) return;
     if (const char* nom = InfoBulle__NomChateau()) InfoBulle(LargeurEcran / 2, 80, nom);
-    const int bas = EcranDestination.clipBas;
-    Sprite__AfficheTrs50(OBJET_PANNEAU, 0, bas, 0);
     {
-        // The board on to the screen's right edge (a second one from x 624, cut at the edge), and
-        // below a view that stops short of the bottom edge (800 x 600), its lower rows again there.
+        // The board across the whole screen, past the view's right edge: one piece as wide as the
+        // widest screen, cut at the edge (a narrower one is laid again after itself). Below a view
+        // that stops short of the bottom edge (800 x 600), its lower rows again there.
+        const int bas = EcranDestination.clipBas;
         const Scene__DecoupeEcran ecran;
-        for (int x = 624; x < LargeurEcran; x += 624) Sprite__AfficheTrs50(OBJET_PANNEAU, x, bas, 0);
+        const ObjetGfx* panneau = ObjetGfx_Pret(OBJET_PANNEAU);
+        const int32_t lue = panneau && panneau->sprite ? Spr_Gett(panneau->sprite, 0, 0) : -1;
+        const int largeur = lue > 0 ? lue : LargeurEcran;
+        for (int x = 0; x < LargeurEcran; x += largeur) Sprite__AfficheTrs50(OBJET_PANNEAU, x, bas, 0);
         if (HauteurEcran > bas) {
             const int32_t haut = EcranDestination.clipHaut;
             EcranDestination.clipHaut = bas;
-            for (int x = 0; x < LargeurEcran; x += 624) Sprite__AfficheTrs50(OBJET_PANNEAU, x, HauteurEcran, 0);
+            for (int x = 0; x < LargeurEcran; x += largeur) Sprite__AfficheTrs50(OBJET_PANNEAU, x, HauteurEcran, 0);
             EcranDestination.clipHaut = haut;
         }
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "campaign/armee.h"
@@ -103,6 +104,22 @@ int Texte__Paragraphe(const char* texte, int gauche, int haut, int droite, int b
         }
     }
     return FinTexte(texte + position) ? -1 : position;
+}
+
+int Requester__FinDePage(const char* texte, int coupure) {
+    if (texte == nullptr || coupure <= 0) return coupure;
+    // The start of the line of the text the cut falls in: the page ends before it, unless it is
+    // the page's first.
+    int ligne = coupure;
+    while (ligne > 0 && texte[ligne - 1] != '\n') --ligne;
+    if (ligne > 0) return ligne;
+    // One line longer than the page: after its last sentence that ends on the page.
+    for (int i = coupure - 1; i > 0; --i)
+        if (texte[i] == ' ' && (texte[i - 1] == '.' || texte[i - 1] == '!' || texte[i - 1] == '?')) {
+            while (texte[i] == ' ') ++i;
+            return i;
+        }
+    return coupure;   // one sentence longer than the page
 }
 
 int32_t RequesterOuvert = 0;
@@ -282,9 +299,17 @@ int Boite(int genre, const char* texte, bool bataille) {
         const int page = pages.back();
         Texte__Couleur(COULEUR_TEXTE);
         // A page holds the lines that fit whole above the words under it: a line starts only when
-        // it ends by the area's bottom.
-        const int suite = Texte__Paragraphe(decoupe.message + page, gauche, haut, gauche + largeur,
-                                            haut + std::max(hauteur - h + 1, 1), 1);
+        // it ends by the area's bottom. It ends between two lines of the text, or two sentences.
+        const char* texte = decoupe.message + page;
+        const int basTexte = haut + std::max(hauteur - h + 1, 1);
+        int suite = Texte__Paragraphe(texte, gauche, haut, gauche + largeur, basTexte, 0);
+        if (suite >= 0) {
+            suite = Requester__FinDePage(texte, suite);
+            const std::string morceau(texte, static_cast<size_t>(suite));
+            Texte__Paragraphe(morceau.c_str(), gauche, haut, gauche + largeur, basTexte, 1);
+        } else {
+            Texte__Paragraphe(texte, gauche, haut, gauche + largeur, basTexte, 1);
+        }
         const bool dernierePage = suite < 0;
         const int yMots = haut + hauteur;
         bool pageSuivante = false, pagePrecedente = false;

@@ -16,6 +16,11 @@
 // then in the current colour; with 0 it only measures. Returns -1 when the text fits, else the
 // offset in the text where the next page starts.
 int Texte__Paragraphe(const char* texte, int gauche, int haut, int droite, int bas, int dessin);
+// Where a requester's page ends when the layout cuts its text at `coupure` (the offset
+// Texte__Paragraphe returned): before the text's line that the cut falls in, or, when that line is
+// the page's first, after its last sentence on the page (the next page starts past the blanks);
+// only a sentence longer than a page is cut where the layout cut it.
+int Requester__FinDePage(const char* texte, int coupure);
 
 // 1 while a requester box is open.
 extern int32_t RequesterOuvert;

@@ -194,6 +194,13 @@ void Capacites() {
     }
 
     const bool chiffre = ToucheCaractere >= '1' && ToucheCaractere <= '9';
+    if (chiffre) {
+        // The digit's press is taken here: its key is read, not left raised for a later Ctrl or Alt
+        // command to take again.
+        static int32_t* const CHIFFRES[9] = {&Touche1, &Touche2, &Touche3, &Touche4, &Touche5,
+                                             &Touche6, &Touche7, &Touche8, &Touche9};
+        *CHIFFRES[ToucheCaractere - '1'] = 0;
+    }
     if (!ClicGauche && !chiffre) return;
     if (chiffre && !ClicGauche && ToucheCaractere - '1' < NombreCapacites()) CapaciteSurvolee = ToucheCaractere - '1';
 

@@ -499,7 +499,17 @@ int32_t TrameJeu() {
         // A right press since the last frame counts as the button held for this frame, however
         // short it was (a tap pressed and released between two frames); it is not held past it.
         const bool droitTenu = BoutonDroit != 0;
-        if (ClicDroitEtat) BoutonDroit = 1;
+        // Such a press acts where it was made: the pointer (and its cell) is taken from the press
+        // itself for this input, wherever it went after it.
+        const bool pressionDroite = ClicDroitEtat != 0;
+        const int32_t sourisX = SourisX, sourisY = SourisY;
+        if (pressionDroite) {
+            BoutonDroit = 1;
+            SourisX = ClicDroitX;
+            SourisY = ClicDroitY;
+            CurseurCaseX = SourisX / 24;
+            CurseurCaseY = (SourisY + 10) / 24;
+        }
         ClicDroitEtat = 0;
         // Whether the mouse is over the minimap is read where it is now: a click just after the
         // mouse reached or left the minimap goes where the player clicked, not where the mouse
@@ -507,6 +517,10 @@ int32_t TrameJeu() {
         SurvolCarteReduite();
         if (CarteReduiteVisible && CarteReduiteSurvolee != -1 && DemandeSelection == 0) Saisie__MiniCarte();
         else Saisie__Commandes();
+        if (pressionDroite) {
+            SourisX = sourisX;
+            SourisY = sourisY;
+        }
         if (!droitTenu) BoutonDroit = 0;
     }
     if (NombreGroupesSelectionnes > 0) {
@@ -518,8 +532,10 @@ int32_t TrameJeu() {
     }
 
     if (Trame__PassageDu(t0, DerniereTrame)) {
-        if (PassageLogique(t0)) return 1;
-        if (Commandes()) return 1;
+        const bool fin = PassageLogique(t0) || Commandes();
+        // The pass has read its keys: a key pressed again meanwhile acts on the next one.
+        Entrees_TourSuivant();
+        if (fin) return 1;
     }
 
     if (Temps_Ticks() - t0 < DUREE_MODALE) Ecran_Affichage();

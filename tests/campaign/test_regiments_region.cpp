@@ -674,16 +674,16 @@ TEST_F(CheminRegion, UnClicBrefEntreDeuxPassagesCompte) {
     FinTourEnCours = 0;
     GroupeEnSelection = -1;
     RepereX = RepereY = 0;
-    SourisX = 2 * 24 + 5;
-    SourisY = 2 * 24 + 5;
+    SourisX = ClicGaucheX = 2 * 24 + 5;
+    SourisY = ClicGaucheY = 2 * 24 + 5;
     ClicGauche = 1;   // pressed and already released
     BoutonGauche = 0;
     CarteRegion__Trame();
     EXPECT_EQ(BoutonGauche, 0);
     CarteRegion__Trame();
     EXPECT_EQ(GroupeEnSelection, a->groupe);
-    CurseurCaseX = 20;
-    CurseurCaseY = 2;
+    ClicDroitX = 20 * 24 + 5;   // the cell (20, 2), where the press was made
+    ClicDroitY = 2 * 24 - 5;
     ClicDroitEtat = 1;
     BoutonDroit = 0;
     CarteRegion__Trame();

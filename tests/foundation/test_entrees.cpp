@@ -289,7 +289,7 @@ TEST_F(Entrees, LaPlaceLeRefusEtLaSelection) {
 
 // A key is read with the modifiers held when it went down, however quickly they were let go:
 // a capital with Shift, a digit with Control or Alt. A pending letter does not hide a Control
-// held now.
+// held now. (Each step ends a turn of a screen that reads none of these keys.)
 TEST_F(Entrees, ModificateursDeLaTouche) {
     auto rapide = [](uint32_t modificateur, uint32_t vk) {
         Plateforme_InjecterTouche(modificateur, true);
@@ -297,11 +297,13 @@ TEST_F(Entrees, ModificateursDeLaTouche) {
         Plateforme_InjecterTouche(vk, false);
         Plateforme_InjecterTouche(modificateur, false);
         Pomper();
+        Entrees_TourSuivant();
     };
     rapide(TOUCHE_MAJ, 'M');
     EXPECT_EQ(ToucheCaractere, 'M');
     EXPECT_FALSE(Clavier_Enfoncee(TOUCHE_MAJ));
     Touche('M');
+    Entrees_TourSuivant();
     EXPECT_EQ(ToucheCaractere, 'm');
 
     rapide(TOUCHE_CTRL, '1');
@@ -315,15 +317,120 @@ TEST_F(Entrees, ModificateursDeLaTouche) {
     EXPECT_FALSE(Clavier_Modificateur(MODIF_CTRL));
     Plateforme_InjecterTouche('3', true);
     Pomper();
+    Entrees_TourSuivant();
     EXPECT_FALSE(Clavier_Modificateur(MODIF_ALT));
 
     Plateforme_InjecterTouche('A', true);
     Plateforme_InjecterTouche(TOUCHE_CTRL, true);
     Pomper();
+    Entrees_TourSuivant();
     EXPECT_EQ(ToucheCaractere, 'a');
     EXPECT_TRUE(Clavier_Modificateur(MODIF_CTRL));
     Plateforme_InjecterTouche(TOUCHE_CTRL, false);
     Pomper();
+}
+
+}  // namespace
+
+namespace {
+
+void Repetition(uint32_t vk) {
+    Message_Envoyer(FenetrePrincipale, MSG_TOUCHE_ENFONCEE, vk, static_cast<ParamLong>(1u | TOUCHE_REPETEE));
+}
+
+// Presses between two turns of the screen that reads them: each acts once, in order. A second
+// press of a key not yet read waits for it (and the presses behind it wait too); a key the screen
+// leaves raised through a turn is one it does not read, so a press of it waiting joins it then.
+TEST_F(Entrees, ChaquePressionAgitUneFoisDansLOrdre) {
+    const auto lire = [](int32_t& drapeau) {
+        const int32_t v = drapeau;
+        drapeau = 0;
+        return v;
+    };
+    Touche(' ');
+    Touche(' ');
+    Touche('A');
+    EXPECT_EQ(lire(ToucheEspace), 1);
+    EXPECT_EQ(lire(ToucheA), 0);   // behind the second Space
+    Entrees_TourSuivant();
+    EXPECT_EQ(lire(ToucheEspace), 1);
+    EXPECT_EQ(lire(ToucheA), 1);
+    Entrees_TourSuivant();
+    EXPECT_EQ(ToucheEspace + ToucheA, 0);
+
+    // Q is read by nobody: its second press does not hold Space back past the turn.
+    Touche('Q');
+    Touche('Q');
+    Touche(' ');
+    EXPECT_EQ(ToucheEspace, 0);
+    Entrees_TourSuivant();
+    EXPECT_EQ(lire(ToucheEspace), 1);
+    EXPECT_EQ(ToucheQ, 1);
+    Entrees_TourSuivant();
+    EXPECT_EQ(ToucheEspace, 0);
+
+    // A reset forgets the presses waiting.
+    Touche(' ');
+    Touche(' ');
+    Entrees_RAZ();
+    Entrees_TourSuivant();
+    EXPECT_EQ(ToucheEspace, 0);
+}
+
+// A held key's repeats: a toggle acts once for the whole hold; an arrow goes on acting, once a
+// turn however fast the keyboard repeats; in a text entry Backspace rubs out at each repeat and
+// Return validates once.
+TEST_F(Entrees, LesRepetitionsDUneToucheTenue) {
+    Touche(' ');
+    for (int i = 0; i < 5; ++i) Repetition(' ');
+    EXPECT_EQ(ToucheEspace, 1);
+    ToucheEspace = 0;
+    Entrees_TourSuivant();
+    Repetition(' ');
+    EXPECT_EQ(ToucheEspace, 0);
+
+    Touche(TOUCHE_DROITE);
+    int tours = 0;
+    for (int tour = 0; tour < 4; ++tour) {
+        for (int i = 0; i < 3; ++i) Repetition(TOUCHE_DROITE);
+        tours += ToucheDroite;
+        ToucheDroite = 0;
+        Entrees_TourSuivant();
+    }
+    EXPECT_EQ(tours, 4);
+    EXPECT_EQ(ToucheDroite, 0);
+
+    Saisie_Ouverture();
+    Touche(TOUCHE_RETOUR_ARRIERE);
+    Repetition(TOUCHE_RETOUR_ARRIERE);
+    Repetition(TOUCHE_RETOUR_ARRIERE);
+    int effacements = 0;
+    for (int32_t c; (c = Saisie_Caractere()) != 0;) effacements += c == 8;
+    EXPECT_EQ(effacements, 3);
+    Touche(TOUCHE_ENTREE);
+    SaisieValidee = ToucheEntree = 0;
+    Repetition(TOUCHE_ENTREE);
+    EXPECT_EQ(SaisieValidee, 0);
+    SaisieEnCours = 0;
+}
+
+// A box opened over a screen sets the presses waiting for that screen aside and gives them back
+// when it closes; the ones made while it was open go with it.
+TEST_F(Entrees, UneBoiteRendLesPressionsQuiAttendaient) {
+    Touche(' ');
+    Touche(' ');
+    ToucheEspace = 0;   // the screen took the first: the second is the screen's, after the box
+    {
+        const Entrees_AttenteMiseDeCote miseDeCote;
+        Entrees_TourSuivant();
+        EXPECT_EQ(ToucheEspace, 0);
+        Touche('B');
+        Touche('B');
+        ToucheB = 0;
+    }
+    EXPECT_EQ(ToucheEspace, 1);
+    Entrees_TourSuivant();
+    EXPECT_EQ(ToucheB, 0);
 }
 
 }  // namespace

@@ -74,23 +74,28 @@ TEST_F(Widgets, DessineQuandUnPixelEstALEcran) {
 
 // The text colour is the caller's again after a widget is drawn; the small box's set-up sets it.
 // The logo is drawn whole: its first and last columns (the edges of its picture, at x 89) hold no
-// gold of its letters, only the dark outline round them or nothing.
+// gold of its letters, only the dark outline round them or nothing. Over a 1024-pixel battle (the
+// in-game menu) it stands in the middle as well, 192 pixels further right.
 TEST_F(Widgets, LeLogoEstDessineEntier) {
     constexpr uint16_t FOND = 0x7C1F;
-    std::fill(EcranTampon, EcranTampon + static_cast<size_t>(LargeurEcran) * HauteurEcran, FOND);
-    Menu__Logo(LogoMenu::Opaque, 0);
-    int gauche = LargeurEcran, droite = -1;
-    for (int y = 0; y < HauteurEcran; ++y)
-        for (int x = 0; x < LargeurEcran; ++x)
-            if (Pixel(x, y) != FOND) {
-                gauche = std::min(gauche, x);
-                droite = std::max(droite, x);
-            }
-    ASSERT_EQ(gauche, 89);
-    ASSERT_GT(droite, gauche + 400);
-    const auto dore = [](uint16_t p) { return ((p >> 10) & 31) >= 12; };
-    for (int y = 0; y < HauteurEcran; ++y)
-        for (int x : {gauche, droite}) EXPECT_FALSE(Pixel(x, y) != FOND && dore(Pixel(x, y))) << x << "," << y;
+    for (const int largeur : {640, 1024}) {
+        ASSERT_EQ(Ecran_ModeVideo(largeur, largeur * 3 / 4), 1);
+        std::fill(EcranTampon, EcranTampon + static_cast<size_t>(LargeurEcran) * HauteurEcran, FOND);
+        Menu__Logo(LogoMenu::Opaque, 0);
+        int gauche = LargeurEcran, droite = -1;
+        for (int y = 0; y < HauteurEcran; ++y)
+            for (int x = 0; x < LargeurEcran; ++x)
+                if (Pixel(x, y) != FOND) {
+                    gauche = std::min(gauche, x);
+                    droite = std::max(droite, x);
+                }
+        ASSERT_EQ(gauche, 89 + (largeur - 640) / 2);
+        ASSERT_GT(droite, gauche + 400);
+        const auto dore = [](uint16_t p) { return ((p >> 10) & 31) >= 12; };
+        for (int y = 0; y < HauteurEcran; ++y)
+            for (int x : {gauche, droite}) EXPECT_FALSE(Pixel(x, y) != FOND && dore(Pixel(x, y))) << x << "," << y;
+    }
+    Ecran_ModeVideo(640, 480);
 }
 
 TEST_F(Widgets, CouleurDuTexteRendue) {

@@ -101,37 +101,37 @@ TEST_F(Survol, HoveredEnemyGetsPortraitAndRelationSign) {
     EXPECT_EQ(Changes(avec, 0, 0, 640, 60), 0);
 }
 
-// The panel board reaches the screen's right edge: a second one from x 624, cut at the edge (16
-// columns at 640 pixels wide), and at 800 x 600 its lower rows again under the view's whole cells.
+// The panel board reaches the screen's right edge, one piece cut at the edge (16 columns past the
+// view at 640 pixels wide), and at 800 x 600 its lower rows again under the view's whole cells.
+// The screen is filled with magenta first: a pixel the translucent board went over is no longer.
 TEST_F(Survol, PanelBackgroundsFollowTheWidth) {
-    Remplir(0);
+    constexpr uint16_t FOND = 0x7C1F;
+    Remplir(FOND);
     InfoBulle__Affichage();
     const int bas = EcranDestination.clipBas;
     EXPECT_EQ(bas, 480);
     EXPECT_EQ(EcranDestination.clipDroite, 624);   // the view itself stays
     int marge = 0, panneau = 0;
     for (int y = bas - 60; y < bas; ++y) {
-        for (int x = 624; x < 640; ++x) marge += Pixel(x, y) != 0;
-        for (int x = 0; x < 600; ++x) panneau += Pixel(x, y) != 0;
+        for (int x = 624; x < 640; ++x) marge += Pixel(x, y) != FOND;
+        for (int x = 0; x < 600; ++x) panneau += Pixel(x, y) != FOND;
     }
-    EXPECT_GT(marge, 16 * 55);
-    EXPECT_GT(panneau, 600 * 55);
+    EXPECT_EQ(marge, 16 * 60);
+    EXPECT_EQ(panneau, 600 * 60);
 
     ASSERT_EQ(Ecran_ModeVideo(800, 600), 1);
-    std::fill(EcranTampon, EcranTampon + 800 * 600, uint16_t{0});
+    std::fill(EcranTampon, EcranTampon + 800 * 600, FOND);
     InfoBulle__Affichage();
-    int second = 0;
-    for (int y = EcranDestination.clipBas - 60; y < EcranDestination.clipBas; ++y)
-        for (int x = 624; x < 760; ++x) second += EcranTampon[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)] != 0;
-    EXPECT_GT(second, 136 * 55);
-    int dessous = 0, bord = 0;
-    for (int y = EcranDestination.clipBas; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) dessous += EcranTampon[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)] != 0;
-    for (int y = EcranDestination.clipBas - 60; y < EcranDestination.clipBas; ++y)
-        for (int x = 760; x < 800; ++x) bord += EcranTampon[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)] != 0;
-    EXPECT_EQ(EcranDestination.clipBas, 576);
-    EXPECT_GT(dessous, 800 * 22);
-    EXPECT_GT(bord, 40 * 55);
+    const auto change = [](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += EcranTampon[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)] != FOND;
+        return n;
+    };
+    const int b = EcranDestination.clipBas;
+    EXPECT_EQ(b, 576);
+    EXPECT_EQ(change(624, b - 60, 800, b), 176 * 60);
+    EXPECT_EQ(change(0, b, 800, 600), 800 * 24);
     ASSERT_EQ(Ecran_ModeVideo(640, 480), 1);
 }
 

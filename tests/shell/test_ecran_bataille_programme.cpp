@@ -1,10 +1,13 @@
 // The battle screen as the program draws it, played headless on the sample game and read back
-// from its captures: the engagement sign as Space switches it, the pause sign, the sign of an order
-// given while paused, the in-game menu and a question box with one pointer after the mouse moved,
-// the ground to the screen's right edge (640 and 1024 pixels wide), keys typed over boxes, the
-// in-game menu's quit box at 1152 x 864, and the special mission's first view and countdown.
+// from its captures: the engagement sign as Space switches it (two quick presses, a held key), the
+// pause sign, the sign of an order given while paused, a right click made as the pointer arrives,
+// the in-game menu and a question box with one pointer after the mouse moved, the ground and the
+// lower board to the screen's right edge (640 and 1024 pixels wide), the bestiary over a 1024 x 768
+// battle, keys typed over boxes, the in-game menu's quit box and options panel at 1152 x 864, and
+// the special mission's first view and countdown.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -107,24 +110,161 @@ TEST(EcranBatailleProgramme, SignesDeLaVueEtUnSeulPointeurDansLeMenu) {
     EXPECT_EQ(BordDroitDessine(bataille, 410), "");
 }
 
-// The battle at 1024 x 768: the ground to the right edge (the view is 42 cells, 1008 pixels), and
-// after the bestiary, nothing of it left there.
+// Keys as a quick hand gives them: two Spaces 50 ms apart (one frame) switch the sign twice, back
+// to engaging freely; Space held for a second (its press, then the keyboard's repeats) switches it
+// once; S twice 40 ms apart pauses and resumes.
+TEST(EcranBatailleProgramme, DeuxPressionsRapidesEtUneToucheTenue) {
+    JeuTemporaire jeu;
+    std::string script = Debut(322) + "12000 move 298 434\n12100 click left\n15000 move 300 300\n"
+                                      "16000 key A\n16500 capture 1-libre\n17000 key SPACE\n17050 key SPACE\n"
+                                      "17500 capture 2-deux\n18000 keydown SPACE\n";
+    for (int t = 18500; t < 19500; t += 33) script += std::to_string(t) + " keyrepeat SPACE\n";
+    script += "19500 keyup SPACE\n20000 capture 3-tenue\n20500 key S\n20540 key S\n21000 capture 4-pause\n21500 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "d"), 0) << jeu.Lire("d/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const auto signe = [&](const char* nom, const Critere& c) {
+        const ImagePng i = LirePng((jeu.Racine() / "d" / (std::string(nom) + ".png")).string());
+        EXPECT_EQ(i.largeur, 640) << nom;
+        return Compter(i, 592, 24, 624, 60, c);
+    };
+    EXPECT_GT(signe("1-libre", ROUGE), 150);
+    EXPECT_GT(signe("2-deux", ROUGE), 150);
+    EXPECT_EQ(signe("2-deux", BLEU), 0);
+    EXPECT_GT(signe("3-tenue", BLEU), 150);
+    EXPECT_EQ(signe("3-tenue", ROUGE), 0);
+    const ImagePng pause = LirePng((jeu.Racine() / "d/4-pause.png").string());
+    EXPECT_EQ(Compter(pause, 592, 62, 624, 94, BRONZE), 0);
+}
+
+// A right click made as the pointer arrives orders the move where it was made: the selection
+// marches to the same place, the same picture three seconds later, as when the pointer rested
+// there first (and not towards (100, 100), where it rested before).
+TEST(EcranBatailleProgramme, UnClicDroitAgitLaOuIlEstFait) {
+    const std::string debut = Debut(322) + "12000 move 298 434\n12100 click left\n15000 move 100 100\n16000 key A\n";
+    JeuTemporaire arrivee, repos;
+    ASSERT_EQ(arrivee.Lancer(debut + "17000 move 500 250\n17000 click right\n20000 capture x\n20500 quit\n", "a"), 0)
+        << arrivee.Lire("a/stderr.txt");
+    ASSERT_EQ(repos.Lancer(debut + "16500 move 500 250\n17000 click right\n20000 capture x\n20500 quit\n", "r"), 0)
+        << repos.Lire("r/stderr.txt");
+    const std::string image = arrivee.Lire("a/x.png");
+    ASSERT_GT(image.size(), 100u);
+    EXPECT_EQ(image, repos.Lire("r/x.png"));
+}
+
+// The lower board in one piece: at 640 its columns 624 to 639 go on from those before them rather
+// than repeating its first 16; at 1024 its pips stand every 96 pixels across the whole width.
+TEST(EcranBatailleProgramme, LePanneauDuBasDUnSeulTenant) {
+    // The pips along the board's rim (row H - 61): runs of 3 to 6 pale bronze pixels (a lone pale
+    // pixel is a figure under the translucent board); the columns where they start.
+    const auto pips = [](const ImagePng& i) {
+        std::vector<int> xs;
+        const int y = i.hauteur - 61;
+        const auto pale = [&](int x) {
+            const uint8_t* p = i.Pixel(x, y);
+            return p && p[0] > 120 && p[1] > 100 && p[2] < 90;
+        };
+        for (int x = 0; x < i.largeur; ++x) {
+            if (!pale(x) || pale(x - 1)) continue;
+            int n = 0;
+            while (pale(x + n)) ++n;
+            if (n >= 3 && n <= 6) xs.push_back(x);
+        }
+        return xs;
+    };
+    std::map<int, ImagePng> captures;
+    for (int largeur : {640, 1024}) {
+        JeuTemporaire jeu;
+        const int hauteur = largeur * 3 / 4;
+        jeu.Ecrire("ini/Configuration.ini", "0\n" + std::to_string(largeur) + "\n" + std::to_string(hauteur) +
+                                                "\n100\n100\n0\n0\n");
+        const std::string script = Debut(322) + "12000 move 298 434\n12100 click left\n15000 move 300 100\n"
+                                                "15500 capture bataille\n16000 quit\n";
+        ASSERT_EQ(jeu.Lancer(script, "p"), 0) << jeu.Lire("p/stderr.txt");
+        captures[largeur] = LirePng((jeu.Racine() / "p/bataille.png").string());
+        ASSERT_EQ(captures[largeur].largeur, largeur);
+    }
+    // At 640, how much the board's rows change from column x to x + 1: from 623 to 624 (where a
+    // second board began on its own first column, its grain jumping: about five times as much) no
+    // more than between the columns 600 to 622.
+    const ImagePng& petite = captures[640];
+    const auto saut = [&](int x) {
+        double d = 0;
+        for (int y = 480 - 66; y < 480; ++y)
+            for (int c = 0; c < 3; ++c) d += std::abs(petite.Pixel(x, y)[c] - petite.Pixel(x + 1, y)[c]);
+        return d / 66;
+    };
+    double ordinaire = 0;
+    for (int x = 600; x < 622; ++x) ordinaire += saut(x) / 22;
+    EXPECT_LT(saut(623), 2 * ordinaire) << ordinaire;
+    // (A pip a figure under the board hides leaves a gap of two steps.)
+    const std::vector<int> xs = pips(captures[1024]);
+    ASSERT_GE(xs.size(), 8u);
+    EXPECT_LT(xs.front(), 96);
+    for (size_t k = 1; k < xs.size(); ++k) EXPECT_EQ((xs[k] - xs[k - 1]) % 96, 0) << xs[k];
+    EXPECT_GT(xs.back(), 1024 - 96);
+}
+
+// The battle at 1024 x 768: the ground to the right edge (the view is 42 cells, 1008 pixels); the
+// bestiary opened from it fills the whole screen (drawn at 640 x 480 and scaled: no black border),
+// a click on its next button where the scaled button is shows the next entry; after it, nothing of
+// it left at the edge.
 TEST(EcranBatailleProgramme, LeSolJusquAuBordA1024EtApresLeBestiaire) {
     JeuTemporaire jeu;
     jeu.Ecrire("ini/Configuration.ini", "0\n1024\n768\n100\n100\n0\n0\n");
     const std::string script = Debut(322) +
                                "12000 move 298 434\n12100 click left\n15000 move 500 300\n15500 capture 1-bataille\n"
-                               "16000 key B\n17000 capture 2-bestiaire\n17500 key ESCAPE\n18500 capture 3-apres\n"
-                               "19000 quit\n";
+                               "16000 key B\n17000 capture 2-bestiaire\n17100 move 576 740\n17200 click left\n"
+                               "17800 capture 3-suivante\n18000 key ESCAPE\n19000 capture 4-apres\n19500 quit\n";
     ASSERT_EQ(jeu.Lancer(script, "l"), 0) << jeu.Lire("l/stderr.txt");
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
     const ImagePng bataille = LirePng((jeu.Racine() / "l/1-bataille.png").string());
-    const ImagePng apres = LirePng((jeu.Racine() / "l/3-apres.png").string());
+    const ImagePng bestiaire = LirePng((jeu.Racine() / "l/2-bestiaire.png").string());
+    const ImagePng apres = LirePng((jeu.Racine() / "l/4-apres.png").string());
     ASSERT_EQ(bataille.largeur, 1024);
+    ASSERT_EQ(bestiaire.largeur, 1024);
     ASSERT_EQ(apres.largeur, 1024);
-    EXPECT_NE(jeu.Lire("l/2-bestiaire.png"), jeu.Lire("l/3-apres.png"));
+    // No black band along any edge of the bestiary: its right 384 columns and bottom 288 rows are
+    // drawn like the rest.
+    const auto noir = [](int r, int g, int b) { return r < 8 && g < 8 && b < 8; };
+    EXPECT_LT(bestiaire.Compter(640, 0, 1024, 768, noir), 384 * 768 / 10);
+    EXPECT_LT(bestiaire.Compter(0, 480, 1024, 768, noir), 1024 * 288 / 10);
+    for (int x : {0, 1023})
+        EXPECT_LT(bestiaire.Compter(x, 0, x + 1, 768, noir), 768 / 2) << x;
+    for (int y : {0, 767})
+        EXPECT_LT(bestiaire.Compter(0, y, 1024, y + 1, noir), 1024 / 2) << y;
+    EXPECT_NE(jeu.Lire("l/2-bestiaire.png"), jeu.Lire("l/3-suivante.png"));
+    EXPECT_NE(jeu.Lire("l/3-suivante.png"), jeu.Lire("l/4-apres.png"));
     EXPECT_EQ(BordDroitDessine(bataille, 768 - 70), "");
     EXPECT_EQ(BordDroitDessine(apres, 768 - 70), "");
+}
+
+// The in-game options panel at 1152 x 864 stands in the middle of the screen, as the quit box does,
+// and the resolution "1152 x 864" stays inside its row's frame.
+TEST(EcranBatailleProgramme, LesOptionsAuMilieuA1152) {
+    JeuTemporaire jeu;
+    jeu.Ecrire("ini/Configuration.ini", "0\n1152\n864\n100\n100\n0\n0\n");
+    const std::string script = Debut(322) +
+                               "12000 move 298 434\n12100 click left\n15000 move 600 400\n"
+                               "16000 key ESCAPE\n17000 move 900 756\n17100 click left\n"
+                               "19000 move 600 820\n19000 capture options\n19500 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "o"), 0) << jeu.Lire("o/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const ImagePng options = LirePng((jeu.Racine() / "o/options.png").string());
+    ASSERT_EQ(options.largeur, 1152);
+    // The panel (458 x 314, its dark slate face) centred: as much of it either side of x 576, none
+    // of it at the 640 layout's x.
+    const auto ardoise = [](int r, int g, int b) { return b > r + 10 && b > 60 && b < 140 && g < 110; };
+    const int y0 = (864 - 314) / 2 + 40, y1 = y0 + 200;
+    const int gauche = options.Compter(576 - 220, y0, 576, y1, ardoise), droite = options.Compter(576, y0, 576 + 220, y1, ardoise);
+    EXPECT_GT(gauche, 220 * 200 / 3);
+    EXPECT_NEAR(gauche, droite, (gauche + droite) / 20);
+    EXPECT_EQ(options.Compter(96, y0, 300, y1, ardoise), 0);
+    // The resolution row (x + 25 .. x + 421, y + 55 .. y + 91 of the panel): its white value ends
+    // before the row's right end.
+    const int px = 94 + (1152 - 640) / 2, py = (864 - 314) / 2;
+    const auto blanc = [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; };
+    EXPECT_GT(options.Compter(px + 25 + 250, py + 55, px + 25 + 396, py + 91, blanc), 30);
+    EXPECT_EQ(options.Compter(px + 25 + 396 - 16, py + 55, px + 25 + 396 + 4, py + 91, blanc), 0);
 }
 
 // The share of the rectangle's pixels where green leads: the battle's grass, the region map's

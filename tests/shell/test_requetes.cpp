@@ -106,6 +106,48 @@ TEST_F(Requete, LeParagrapheCoupeAuxBlancsEtPagine) {
     EXPECT_LT(pages, 50);
 }
 
+// A page ends between two lines of the text, or two sentences of a line longer than a page; only a
+// sentence longer than a page is cut where the layout cuts it. The sample's help texts, laid out
+// as the box lays them out, break only there.
+TEST_F(Requete, UnePageSArreteEntreDeuxLignesOuDeuxPhrases) {
+    struct Cas {
+        const char* texte;
+        int coupure, fin;
+    };
+    const Cas cas[] = {
+        {"Ligne une.\nLigne deux, coupee ici", 22, 11},     // back to the start of the line cut
+        {"Ligne une.\nLigne deux.", 11, 11},                // a cut at a line's start stays
+        {"Une phrase. Une autre, coupee ici", 25, 12},       // after the last sentence on the page
+        {"Une phrase !  Puis une autre coupee", 30, 14},     // past the blanks after it
+        {"Une seule phrase bien trop longue", 20, 20},        // a sentence longer than a page
+    };
+    for (const Cas& c : cas) EXPECT_EQ(Requester__FinDePage(c.texte, c.coupure), c.fin) << c.texte;
+
+    const std::filesystem::path source = std::filesystem::path(MORVANE_SOURCE_DIR) / "data/Texte/Generiques";
+    PoliceSysteme* avant = ContexteTexte_ChoisirPolice(EcranDC, Police14);
+    const int h = HauteurLigne();
+    for (const char* f : {"Aide.txt", "AideRegion.txt", "AideChateau.txt"}) {
+        SCOPED_TRACE(f);
+        const std::string fichier = LireFichier(source / f);
+        const size_t debut = fichier.find('\n');
+        ASSERT_NE(debut, std::string::npos);
+        const char* texte = fichier.c_str() + debut + 1;
+        int page = 0, pages = 0;
+        for (int suite; (suite = Texte__Paragraphe(texte + page, 0, 0, 250, 200 - h + 1, 0)) >= 0 && pages < 20; ++pages) {
+            const int fin = page + Requester__FinDePage(texte + page, suite);
+            ASSERT_GT(fin, page);
+            const char avantFin = texte[fin - 1];
+            EXPECT_TRUE(avantFin == '\n' || avantFin == ' ') << std::string(texte + page, texte + fin);
+            if (avantFin == ' ') {
+                EXPECT_NE(std::string(".!?").find(texte[fin - 2]), std::string::npos);
+            }
+            page = fin;
+        }
+        EXPECT_LT(pages, 20);
+    }
+    ContexteTexte_ChoisirPolice(EcranDC, avant);
+}
+
 TEST_F(Requete, UnMessageSePagineEtSeFermeSurLaDernierePage) {
     std::string texte = "0\n";
     for (int i = 0; i < 40; ++i) texte += "ligne\n";

@@ -415,11 +415,14 @@ TEST_F(Saisie, BarreDeCapacites) {
     Saisie__Commandes();
     EXPECT_EQ(CapaciteSurvolee, -1);
 
-    // A digit picks a slot; a usable one is armed and the cursor starts its animation.
+    // A digit picks a slot; a usable one is armed and the cursor starts its animation. The digit's
+    // key is read with it (Ctrl+3 after it does not store selection group 2 as well).
     Souris(300, 200);
     ToucheCaractere = '2';
+    Touche2 = 1;
     Saisie__Commandes();
     EXPECT_EQ(SortArme, -1);   // slot 2 cannot be cast now
+    EXPECT_EQ(Touche2, 0);
     ToucheCaractere = '1';
     Saisie__Commandes();
     EXPECT_EQ(SortArme, 35);

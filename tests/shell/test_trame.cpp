@@ -309,7 +309,9 @@ TEST_F(Trame, UnClicDroitBrefEntreDeuxTramesDonneLOrdre) {
     const int g = GroupesDe(20)[0];   // ours, round (50, 50)
     Groupe__Selection(g);
     auto tape = [this] {
-        ClicDroitEtat = 1;   // pressed and already released
+        ClicDroitEtat = 1;   // pressed where the mouse is, and already released
+        ClicDroitX = SourisX;
+        ClicDroitY = SourisY;
         BoutonDroit = 0;
         Appel();
         EXPECT_EQ(BoutonDroit, 0);
@@ -340,7 +342,8 @@ TEST_F(Trame, UnClicDroitBrefEntreDeuxTramesDonneLOrdre) {
 
 // A right click given just after the mouse reached the minimap, before the next pass, orders the
 // move to the minimap cell under the mouse; one given just after it left the minimap is the
-// map's own order. The pass before read the mouse elsewhere.
+// map's own order. The pass before read the mouse elsewhere. A press made before the mouse moved
+// on acts where it was made.
 TEST_F(Trame, UnClicDroitJusteApresLArriveeSurLaCarteReduiteYDonneLOrdre) {
     Ecran__Geometrie(640, 480);
     CarteReduiteVisible = 1;
@@ -370,8 +373,8 @@ TEST_F(Trame, UnClicDroitJusteApresLArriveeSurLaCarteReduiteYDonneLOrdre) {
         Appel();
         const int avantX = CarteReduiteSurvolX, avantY = CarteReduiteSurvolY;
         groupe.butPrecedentX = groupe.butPrecedentY = -7;
-        SourisX = c.x;
-        SourisY = c.y;
+        SourisX = ClicDroitX = c.x;
+        SourisY = ClicDroitY = c.y;
         ClicDroitEtat = 1;
         Appel(10);
         if (c.surCarteReduite) {
@@ -384,6 +387,21 @@ TEST_F(Trame, UnClicDroitJusteApresLArriveeSurLaCarteReduiteYDonneLOrdre) {
             EXPECT_FALSE(groupe.butPrecedentX == avantX && groupe.butPrecedentY == avantY);
         }
     }
+    // Pressed on the minimap, the mouse gone off it before the frame: the minimap's order.
+    SourisX = ClicDroitX = 557;
+    SourisY = ClicDroitY = 413;
+    Appel();
+    const int cx = CarteReduiteSurvolX, cy = CarteReduiteSurvolY;
+    ASSERT_NE(cx, -1);
+    SourisX = 300;
+    SourisY = 100;
+    Appel();
+    groupe.butPrecedentX = groupe.butPrecedentY = -7;
+    ClicDroitEtat = 1;
+    Appel(10);
+    EXPECT_EQ(groupe.butPrecedentX, cx);
+    EXPECT_EQ(groupe.butPrecedentY, cy);
+    EXPECT_EQ(SourisX, 300);
 }
 
 // With a spell armed, a left click quicker than a frame (pressed and released between two calls)

@@ -52,21 +52,23 @@ void Bordure(Toile& t, int x0, int y0, int l, int h, int e, double eclat) {
         }
 }
 
-// The lower panel: an oak board across the view with a bronze rim on top; hot spot bottom-left.
+// The lower panel: an oak board with a bronze rim on top, as wide as the widest screen (1152) so
+// that it is drawn in one piece at every width, its pips every 96 pixels; hot spot bottom-left.
 ImageBlitter Panneau() {
-    Toile t(624, 70);
+    constexpr int LARGEUR = 1152;
+    Toile t(LARGEUR, 70);
     t.Forme([](double, double) { return true; },
             [](double x, double y) {
                 const double grain = 0.5 + 0.25 * std::sin(x * 0.045 + std::sin(y * 0.35) * 2.2) + 0.1 * std::sin(x * 0.31);
                 return Chene(grain * (0.6 + y / 140));
             });
-    for (int x = 0; x < 624; ++x) {
+    for (int x = 0; x < LARGEUR; ++x) {
         t.Point(x, 0, Bronze(0.3));
         t.Point(x, 1, Bronze(0.95));
         t.Point(x, 2, Bronze(0.7));
         t.Point(x, 3, Bronze(0.35));
     }
-    for (int x = 20; x < 624; x += 96) {
+    for (int x = 20; x < LARGEUR; x += 96) {
         t.Disque(x, 9, 2.2, Bronze(0.85));
         t.Point(x - 1, 8, Eclaircir(Bronze(1), 0.5));
     }

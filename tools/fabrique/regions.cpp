@@ -358,20 +358,24 @@ std::vector<ImageBlitter> Drapeaux(int campagne, int32_t couleur) {
 }
 
 // The region map's background: a dark frame round the whole region (1248 x 960), in quarters.
+// The right quarters go 16 pixels past the region, the screen's margin right of the view (624 of
+// 640): at the view's right end the frame, widened there, reaches the screen's edge.
 std::vector<ImageBlitter> Fond() {
+    constexpr double DROITE = 1248 + 16, BORD_DROIT = 10 + 16;
     std::vector<ImageBlitter> images;
     for (int q = 0; q < 4; ++q) {
-        Toile t(624, 480);
+        Toile t(q % 2 ? 640 : 624, 480);
         const int ox = (q % 2) * 624, oy = (q / 2) * 480;
-        t.Forme(
-            [=](double x, double y) {
-                const double gx = x + ox, gy = y + oy;
-                return std::min({gx, gy, 1248 - gx, 960 - gy}) < 10;
-            },
-            [=](double x, double y) {
-                const double d = std::min({x + ox, y + oy, 1248 - x - ox, 960 - y - oy});
-                return Rvb(static_cast<int>(6 + d), static_cast<int>(4 + d * 0.8), 2);
-            });
+        // The distance into the frame from its outer edge, 0 to 10 (the right side stretched).
+        const auto profondeur = [=](double x, double y) {
+            const double gx = x + ox, gy = y + oy;
+            return std::min({gx, gy, (DROITE - gx) * 10 / BORD_DROIT, 960 - gy});
+        };
+        t.Forme([=](double x, double y) { return profondeur(x, y) < 10; },
+                [=](double x, double y) {
+                    const double d = profondeur(x, y);
+                    return Rvb(static_cast<int>(6 + d), static_cast<int>(4 + d * 0.8), 2);
+                });
         images.push_back(t.Image());
     }
     return images;
