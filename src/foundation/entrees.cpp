@@ -190,18 +190,15 @@ void Clavier_Touche(uint32_t toucheVirtuelle, uint32_t modificateurs, bool repet
         if (c.caractere >= 'a' && c.caractere <= 'z' && (modificateurs & MODIF_MAJ)) ToucheCaractere = c.caractere - 'a' + 'A';
         ToucheCaractereModificateurs = modificateurs;
     }
-    if (SaisieEnCours) {
-        // The text takes the key, in the order typed: its character (a code's; a text's come from
-        // the text input), or Backspace as 8. Of the other keys only Return and Escape keep their
-        // flags.
-        if (c.caractere != 0 && SaisieCode) Caracteres_Ajouter(static_cast<uint32_t>(ToucheCaractere));
-        if (toucheVirtuelle == 8) Caracteres_Ajouter(8);
-        if (toucheVirtuelle == 27) ToucheEchap = 1;
-        if (toucheVirtuelle == 13) {
-            ToucheEntree = 1;
-            SaisieValidee = 1;
-            ToucheEntreeTexte = 1;
-        }
+    // The text takes the key, in the order typed: its character (a code's; a text's come from the
+    // text input), or Backspace as 8. Of the other keys only Return and Escape keep their flags.
+    if (c.caractere != 0 && SaisieCode) Caracteres_Ajouter(static_cast<uint32_t>(ToucheCaractere));
+    if (toucheVirtuelle == 8) Caracteres_Ajouter(8);
+    if (toucheVirtuelle == 27) ToucheEchap = 1;
+    if (toucheVirtuelle == 13) {
+        ToucheEntree = 1;
+        SaisieValidee = 1;
+        ToucheEntreeTexte = 1;
     }
 }
 
