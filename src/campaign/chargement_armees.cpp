@@ -182,6 +182,13 @@ void Armee__copierRegimentTmp(int32_t numeroJoueur, const int32_t* survivants) {
 
 void Campagne__CopieFichiers(int32_t campagne) {
     if (campagne < 0 || campagne > 5) return;
+    // The start values are checked before anything of the player's is changed.
+    if (campagne != 5) {
+        std::string texte, erreur;
+        std::vector<ValeurLue> valeurs;
+        if (!Variables__lireDebut(Campagne__FichierVariablesDebut(campagne), &texte, &valeurs, &erreur))
+            Erreur_Fatale("Chargement", "%s", erreur.c_str());
+    }
     OrAffiche = 0;
     CopierCatalogues(campagne);
     if (campagne != 5) {
@@ -200,11 +207,16 @@ void Campagne__CopieFichiers(int32_t campagne) {
             CopierSur(armee + "reserve.txt", "..\\armees\\reserve.txt");
             TableChefs[1].maitre = 120;
         }
-        static const char* const DEBUTS[5] = {"Morvane", "Morvane", "Justice", "Empire", "Lumiere"};
-        CopierSur(std::string("..\\Ini\\VariablesDebut") + DEBUTS[campagne] + ".txt", "..\\Ini\\Variables.txt");
+        Variables__copierDebut(Campagne__FichierVariablesDebut(campagne));
         OrJoueur = campagne == 0 ? 0 : 2500;
+        return;
     }
     Variables__charger();
+}
+
+std::string Campagne__FichierVariablesDebut(int32_t campagne) {
+    static const char* const DEBUTS[5] = {"Morvane", "Morvane", "Justice", "Empire", "Lumiere"};
+    return std::string("..\\Ini\\VariablesDebut") + DEBUTS[campagne >= 0 && campagne < 5 ? campagne : 0] + ".txt";
 }
 
 const char* Campagne__Dossier(int32_t campagne) {

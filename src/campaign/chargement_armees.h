@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 constexpr int32_t MAX_REGIMENTS_CHARGES = 20;
 // The numbers of the player's regiments loaded into the current battle.
@@ -26,3 +27,5 @@ void Campagne__CopieFichiers(int32_t campagne);
 void Campagne__CopieSections(int32_t campagne);
 // The folder of campaign 0..4 under "..\Campagnes\": "Tutorial", "Morvane", "Justice", "Empire", "Lumiere".
 const char* Campagne__Dossier(int32_t campagne);
+// The start values file of campaign 0..4, the one a new game of it copies into "..\Ini\Variables.txt".
+std::string Campagne__FichierVariablesDebut(int32_t campagne);

@@ -284,9 +284,12 @@ void Region__Liberation();
 // for a row too short or too long, a row too many or too few, a word that is not a number or a
 // number outside its range.
 bool Region__LireFichier(FILE* f, CarteRegion* carte, std::string* erreur);
-// "nomcarte.txt": the region file's name on the first line, then campaign, step and region
-// number. False when the values are missing or the campaign or step is outside the table.
-bool Region__LireNomCarte(FILE* f, std::string* fichier, int32_t* campagne, int32_t* etape, int32_t* numero);
+// "nomcarte.txt": the region file's name on the first line, then on the second the campaign, step
+// and region number, and the player's faction (-1 in *camp when the line stops before it). False
+// when a value is missing or is not a whole number, the campaign or step is outside the table, the
+// region number outside 1..9 or the faction outside 0..3.
+bool Region__LireNomCarte(FILE* f, std::string* fichier, int32_t* campagne, int32_t* etape, int32_t* numero,
+                          int32_t* camp = nullptr);
 // The cost of entering a cell of terrain code `terrain` for a regiment: -1 (closed) for codes
 // outside 0..4.
 int32_t Region__CoutTerrain(const RegimentRegion& r, int32_t terrain);

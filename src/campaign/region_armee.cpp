@@ -1,7 +1,9 @@
 // The player's army on the region map: the regiment records read from their files, the tokens on
 // the start cells, the turn cycle and the orders.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,9 +38,9 @@ bool LireLigne(FILE* f, const char* cle, int32_t* valeurs, int n) {
     std::snprintf(format, sizeof format, "%s%%n", cle);
     if (std::fscanf(f, format, &lus) != 0 || lus < 0) return false;
     for (int i = 0; i < n; ++i) {
-        int v = 0;
-        if (std::fscanf(f, "%d", &v) != 1) return false;
-        valeurs[i] = v;
+        long long v = 0;   // read wide: a number past the integers is no number of this line
+        if (std::fscanf(f, "%lld", &v) != 1 || v < INT32_MIN || v > INT32_MAX) return false;
+        valeurs[i] = static_cast<int32_t>(v);
     }
     // The rest of the line, blanks only.
     int c;
@@ -136,11 +138,13 @@ namespace {
 constexpr int32_t COUT_REGIMENT_MAXIMUM = COUT_CATALOGUE_MAXIMUM + 1;
 constexpr Borne B_POINTS_ACTION{"Regiment__pointsAction", 1, COUT_CATALOGUE_MAXIMUM};
 constexpr Borne B_SIEGE{"Regiment__siegeSeul", 0, 1};
+constexpr Borne B_MORT{"Regiment__mort", 0, 1};
 constexpr Borne B_LEADER{"Regiment__leader", -1, NOMBRE_TYPES_MAITRES - 1};
 
-// A pair of costs, points then turns, each -1 (not possible) or 0..COUT_REGIMENT_MAXIMUM; a terrain
-// is never crossed for nothing: its points are -1, at least 1, or 0 with turns of at least 1. The
-// words of the fault in *erreur.
+// A pair of costs, points then turns, each -1 (not possible) or 0..COUT_REGIMENT_MAXIMUM. A step on
+// the region map pays a terrain's points alone (its turns are kept and saved, nothing moves by
+// them), so a terrain's points are -1 (closed) or at least 1, whatever its turns: never crossed for
+// nothing. The words of the fault in *erreur.
 bool PaireDansBornes(const std::string& cle, int32_t points, int32_t tours, bool terrain, std::string* erreur) {
     const Borne b{cle.c_str(), -1, COUT_REGIMENT_MAXIMUM};
     for (int32_t v : {points, tours})
@@ -148,9 +152,9 @@ bool PaireDansBornes(const std::string& cle, int32_t points, int32_t tours, bool
             *erreur = Borne__Texte(b, v).texte;
             return false;
         }
-    if (terrain && points == 0 && tours < 1) {
+    if (terrain && points == 0) {
         *erreur = "Valeur hors limites : " + cle + " " + std::to_string(points) + " " + std::to_string(tours) +
-                  " (un terrain ne se traverse pas sans points ni tours)";
+                  " (un terrain ne se traverse pas sans points)";
         return false;
     }
     return true;
@@ -176,11 +180,14 @@ bool Region__LireRegiment(FILE* f, RegimentRegion* r, std::string* erreur, bool*
     };
     int32_t v[6] = {};
     if (!LireLigne(f, "Regiment__mort", v, 1)) return faute("Regiment__mort ...");
+    if (!dans(B_MORT, v[0])) return hors();
     if (v[0] != 0) {
         // A dead regiment keeps nothing but its death.
-        const size_t i = static_cast<size_t>(r - RegimentsRegion.data());
-        if (i < RegimentsRegion.size()) RegimentRegion__init(static_cast<int>(i));
-        else *r = RegimentRegion{};
+        const std::less<const RegimentRegion*> avant;
+        if (!avant(r, RegimentsRegion.data()) && avant(r, RegimentsRegion.data() + RegimentsRegion.size()))
+            RegimentRegion__init(static_cast<int>(r - RegimentsRegion.data()));
+        else
+            *r = RegimentRegion{};
         r->mort = 1;
         return true;
     }

@@ -2,7 +2,9 @@
 // file.
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -180,7 +182,8 @@ bool Region__LireFichier(FILE* f, CarteRegion* carte, std::string* erreur) {
     return true;
 }
 
-bool Region__LireNomCarte(FILE* f, std::string* fichier, int32_t* campagne, int32_t* etape, int32_t* numero) {
+bool Region__LireNomCarte(FILE* f, std::string* fichier, int32_t* campagne, int32_t* etape, int32_t* numero,
+                          int32_t* camp) {
     fichier->clear();
     int c = std::fgetc(f);
     while (c != EOF && c != '\n') {
@@ -189,9 +192,32 @@ bool Region__LireNomCarte(FILE* f, std::string* fichier, int32_t* campagne, int3
     }
     while (!fichier->empty() && std::isspace(static_cast<unsigned char>(fichier->back()))) fichier->pop_back();
     if (fichier->empty() || fichier->size() >= 1000) return false;
-    if (std::fscanf(f, "%d %d %d", campagne, etape, numero) != 3) return false;
-    return *campagne >= 0 && *campagne < NB_CAMPAGNES && *etape >= 0 && *etape < NB_ETAPES &&
-           Campagne__Region(*campagne, *etape) != 0;
+    // The numbers read wide, each a whole word: the campaign, its step, the region (1..9), and the
+    // player's faction when it follows.
+    std::string ligne;
+    for (c = std::fgetc(f); c != EOF && c != '\n'; c = std::fgetc(f)) ligne.push_back(static_cast<char>(c));
+    long long v[4] = {0, 0, 0, -1};
+    int n = 0;
+    const char* p = ligne.c_str();
+    for (;;) {
+        while (*p == ' ' || *p == '\t' || *p == '\r') ++p;
+        if (*p == 0) break;
+        if (n == 4) return false;
+        errno = 0;
+        char* fin = nullptr;
+        v[n] = std::strtoll(p, &fin, 10);
+        if (fin == p || errno != 0 || (*fin != 0 && *fin != ' ' && *fin != '\t' && *fin != '\r')) return false;
+        p = fin;
+        ++n;
+    }
+    if (n < 3) return false;
+    if (v[0] < 0 || v[0] >= NB_CAMPAGNES || v[1] < 0 || v[1] >= NB_ETAPES || v[2] < 1 || v[2] > 9) return false;
+    if (n == 4 && (v[3] < 0 || v[3] > 3)) return false;
+    *campagne = static_cast<int32_t>(v[0]);
+    *etape = static_cast<int32_t>(v[1]);
+    *numero = static_cast<int32_t>(v[2]);
+    if (camp) *camp = static_cast<int32_t>(v[3]);
+    return Campagne__Region(*campagne, *etape) != 0;
 }
 
 void RegionInitialisation() {

@@ -191,10 +191,16 @@ void CasesDesJetons() {
 const char* const NOM_EMPLACEMENT = "nom.txt";   // the slot's name, kept with its game
 constexpr size_t TAILLE_MAXIMUM = 8u << 20;      // no file of a game comes near it
 
-// Bounds of the values a region regiment's line and "zekinfo.txt" may give: counts of points, turns
-// and copies stay far below COMPTE_MAXIMUM, the gold below OR_MAXIMUM either way.
+// Bounds of the values a region regiment's line and "zekinfo.txt" may give: counts of turns and
+// copies stay far below COMPTE_MAXIMUM; the gold is never below 0 (a loss stops at 0) and stays far
+// below OR_MAXIMUM. A regiment's points of a turn are a catalogue's (at most POINTS_MAXIMUM, 0 for a
+// dead one); its points left go from a step's cost below 0 to its points plus a forced march; the
+// game never waits for more points than a turn gives.
 constexpr int32_t COMPTE_MAXIMUM = 10000;
 constexpr int32_t OR_MAXIMUM = 100000000;
+constexpr int32_t POINTS_MAXIMUM = COUT_CATALOGUE_MAXIMUM;
+constexpr int32_t COUT_MAXIMUM = COUT_CATALOGUE_MAXIMUM + 1;   // a leader adds one to a catalogue's cost
+constexpr int CHAMP_POINTS_COURANTS = 6, CHAMP_POINTS_ACTION = 7, CHAMP_ATTENTE = 13;
 // The hero's experience: the level table stops at 20000, but spells and shots add to it past that.
 constexpr int32_t EXPERIENCE_MAXIMUM = std::numeric_limits<int32_t>::max();
 
@@ -206,14 +212,14 @@ constexpr Borne BORNES_POSREG[CHAMPS_POSREG] = {
     {"reserve", 0, 1},
     {"engagement", 0, 3},
     {"toursNecessaires", 0, COMPTE_MAXIMUM},
-    {"pointsCourants", -COMPTE_MAXIMUM, COMPTE_MAXIMUM},
-    {"pointsAction", -COMPTE_MAXIMUM, COMPTE_MAXIMUM},
+    {"pointsCourants", -COUT_MAXIMUM, POINTS_MAXIMUM + COUT_MAXIMUM},   // and below, by its points of a turn
+    {"pointsAction", 0, POINTS_MAXIMUM},
     {"compteurTour", -1, COMPTE_MAXIMUM},
     {"casesRestantes", 0, POINTS_CHEMIN_REGION},
     {"embuscadePrete", 0, 1},
     {"campe", 0, 1},
     {"compteurEmbuscade", 0, COMPTE_MAXIMUM},
-    {"attente", 0, COMPTE_MAXIMUM},
+    {"attente", 0, POINTS_MAXIMUM},   // and below, by its points of a turn
     {"etat", -5, 1},
     {"esquive", -COMPTE_MAXIMUM, COMPTE_MAXIMUM},
     {"nbPoints", -1, POINTS_CHEMIN_REGION},
@@ -351,10 +357,8 @@ bool RegimentLisible(const std::string& texte, CataloguesCampagne& catalogues, i
         Flux f(texte);
         if (!Regiment__verifier(f(), nullptr, raison)) return false;
     }
+    // As the region map reads it, a dead regiment's death included.
     Flux f(texte);
-    int32_t mort = 1;
-    if (std::fscanf(f(), " Regiment__mort %d", &mort) != 1 || mort != 0) return true;
-    std::rewind(f());
     auto r = std::make_unique<RegimentRegion>();
     return Region__LireRegiment(f(), r.get(), raison);
 }
@@ -382,7 +386,12 @@ bool PosregDansBornes(const Contenu& c, std::string* raison) {
         for (int k = 0; k < CHAMPS_POSREG; ++k) {
             const int32_t v = c.posreg[static_cast<size_t>(i)][static_cast<size_t>(k)];
             const Borne& b = BORNES_POSREG[k];
-            if (v < b.min || v > b.max) {
+            // The points left and the wait, against the line's own points of a turn.
+            const int32_t points = c.posreg[static_cast<size_t>(i)][CHAMP_POINTS_ACTION];
+            const int32_t max = k == CHAMP_ATTENTE            ? std::min(b.max, points)
+                                : k == CHAMP_POINTS_COURANTS ? std::min(b.max, points + COUT_MAXIMUM)
+                                                             : b.max;
+            if (v < b.min || v > max) {
                 *raison = "régiment " + std::to_string(i) + ", " + b.champ + " " + std::to_string(v);
                 return false;
             }
@@ -404,7 +413,7 @@ bool ZekinfoDansBornes(const std::array<int32_t, VALEURS_ZEKINFO>& v, const Cata
     };
     for (int i = 0; i < 10; ++i)
         if (!borne(i < 5 ? "alliance" : "défection", -1, 1)) return false;
-    if (!borne("or", -OR_MAXIMUM, OR_MAXIMUM)) return false;
+    if (!borne("or", 0, OR_MAXIMUM)) return false;
     for (int i = 0; i < NOMBRE_CHEFS; ++i) {
         if (!borne("chef", 0, NOMBRE_TYPES_MAITRES - 1)) return false;
         k += 2;   // in reserve, present: flags, only their being 1 counts
@@ -499,9 +508,14 @@ bool Verifier(const LecteurPartie& lire, Contenu* c, std::string* erreur) {
         Flux f(t);
         if (!ListeReserves__verifier(f(), &raison)) return refus("reserve.txt");
     }
+    // Every variable once: nothing of an earlier game fills a hole.
     if (!prendre("variables.txt")) return false;
-    Flux f(t);
-    if (!Variables__verifier(f(), FACTIONS[c->nomCarte.campagne].camps[0], &raison)) return refus("variables.txt");
+    std::vector<ValeurLue> valeurs;
+    FauteVariables faute;
+    if (!Variables__lire(t, FACTIONS[c->nomCarte.campagne].camps[0], true, &valeurs, &faute)) {
+        raison = faute.Rapport("");
+        return refus("variables.txt");
+    }
     return true;
 }
 
@@ -790,14 +804,7 @@ bool NomCarte__Lire(const std::string& texte, NomCarte* n) {
     FILE* f = fmemopen(const_cast<char*>(texte.data()), texte.size(), "r");
     if (f == nullptr) return false;
     n->camp = -1;
-    bool ok = Region__LireNomCarte(f, &n->fichier, &n->campagne, &n->etape, &n->numero);
-    if (ok) {
-        int camp = -1;
-        if (std::fscanf(f, "%d", &camp) == 1) {
-            ok = camp >= 0 && camp <= 3;
-            n->camp = camp;
-        }
-    }
+    const bool ok = Region__LireNomCarte(f, &n->fichier, &n->campagne, &n->etape, &n->numero, &n->camp);
     std::fclose(f);
     return ok;
 }
@@ -967,6 +974,13 @@ bool ChargementPartie(int32_t slot) {
         Avertissement(OU_CHARGEMENT, "Sauvegarde impossible à reprendre : %s", erreur.c_str());
         return false;
     }
+    // The variables start again from the campaign's start values, which must be whole too.
+    std::string debut;
+    std::vector<ValeurLue> valeursDebut;
+    if (!Variables__lireDebut(Campagne__FichierVariablesDebut(c.nomCarte.campagne), &debut, &valeursDebut, &erreur)) {
+        Avertissement(OU_CHARGEMENT, "Sauvegarde impossible à reprendre : %s", erreur.c_str());
+        return false;
+    }
     std::string remplaces;
     DossiersDeTravail(&remplaces);
     SignalerLiens(remplaces);
@@ -1009,6 +1023,7 @@ bool ChargementPartie(int32_t slot) {
     ZekinfoAppliquer(c.zekinfo);
     RegimentsNmi = *c.ennemis;
     NbRegimentsNmi = c.nbEnnemis;
+    Variables__appliquerLues(valeursDebut);
     Variables__charger();
     EtapeCampagne = 0;   // taken again from "nomcarte.txt" by the region's reader
     TexteRegionAffiche = 1;

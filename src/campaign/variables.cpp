@@ -6,11 +6,15 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "campaign/armee_fichiers.h"
 #include "campaign/campagne.h"
 #include "foundation/erreurs.h"
 #include "platform/fichiers.h"
+#include "platform/son.h"
 
 #define MORVANE_VARIABLE_DEFINIR(nom) int32_t nom = 0, nom##Suivant = 0;
 MORVANE_VARIABLES_DEBUT(MORVANE_VARIABLE_DEFINIR)
@@ -50,6 +54,7 @@ int32_t valeurToujours = 1;
 const Variable variableToujours{15, "", &valeurToujours, nullptr};
 
 constexpr const char* FICHIER_VARIABLES = "..\\ini\\variables.txt";
+constexpr const char* FICHIER_REFUSE = "..\\ini\\variables.refuse.txt";
 
 // Bounds of the levels, as Variables__borne gives them.
 constexpr int32_t NIVEAU_CHATEAU_MAXIMUM = 3;
@@ -58,65 +63,124 @@ constexpr int32_t NIVEAU_MAXIMUM = 9;
 constexpr size_t PREMIER_BATIMENT = 1, DERNIER_BATIMENT = 10;   // NiveauDonjon .. NiveauRepaireTenebres
 
 // A whole decimal integer (a sign allowed); false for any other word.
-bool Entier(const char* mot, int64_t* valeur) {
+bool Entier(const std::string& mot, int64_t* valeur) {
+    if (mot.empty()) return false;
     errno = 0;
     char* fin = nullptr;
-    const long long v = std::strtoll(mot, &fin, 10);
-    if (fin == mot || *fin != 0 || errno != 0) return false;
+    const long long v = std::strtoll(mot.c_str(), &fin, 10);
+    if (fin == mot.c_str() || *fin != 0 || errno != 0) return false;
     *valeur = v;
     return true;
 }
 
-// Name, value and next value, one triple after another to the end of the file; false with the
-// fault's words at the first that is not one, names no variable of the faction `camp` or gives a
-// value out of the variable's range (*horsLimites then set). The values are taken when
-// `appliquer` is set.
-bool LireVariables(FILE* f, int32_t camp, bool appliquer, std::string* erreur, bool* horsLimites = nullptr) {
-    // An empty file is an error like any text that is not a name and two numbers.
-    bool premiere = true;
-    for (;;) {
-        int c = std::fgetc(f);
-        if (c == EOF && !premiere) return true;
-        if (c != EOF) std::ungetc(c, f);
-        premiere = false;
-        char nom[256], mots[2][32];
-        int64_t valeurs[2] = {};
-        if (std::fscanf(f, "%255s %31s %31s ", nom, mots[0], mots[1]) != 3 || !Entier(mots[0], &valeurs[0]) ||
-            !Entier(mots[1], &valeurs[1])) {
-            *erreur = "chargement de variable impossible";
-            return false;
+// A text of a file, cut for a report.
+std::string Extrait(const std::string& texte) {
+    constexpr size_t LONGUEUR = 60;
+    std::string t = texte.size() > LONGUEUR ? texte.substr(0, LONGUEUR) + "..." : texte;
+    for (char& c : t)
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
+    return t;
+}
+
+bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+bool Variables__lire(const std::string& texte, int32_t camp, bool complet, std::vector<ValeurLue>* valeurs,
+                     FauteVariables* faute) {
+    valeurs->clear();
+    const auto refus = [&](std::string mots, int ligne) {
+        faute->texte = std::move(mots);
+        faute->ligne = ligne;
+        return false;
+    };
+    const auto illisible = [&](const std::string& ligne, int n) {
+        return refus("chargement de variable impossible : \"" + Extrait(ligne) + "\"", n);
+    };
+    std::vector<int> vues(NOMBRE_VARIABLES, 0);   // the line of each variable of the table
+    int numero = 0;
+    size_t debut = 0;
+    while (debut < texte.size()) {
+        size_t fin = texte.find('\n', debut);
+        if (fin == std::string::npos) fin = texte.size();
+        const std::string ligne = texte.substr(debut, fin - debut);
+        debut = fin + 1;
+        ++numero;
+        // Its words; a line of blanks is passed over.
+        std::vector<std::string> mots;
+        for (size_t i = 0; i < ligne.size();) {
+            while (i < ligne.size() && Blanc(ligne[i])) ++i;
+            size_t j = i;
+            while (j < ligne.size() && !Blanc(ligne[j])) ++j;
+            if (j > i) mots.push_back(ligne.substr(i, j - i));
+            i = j;
         }
-        const Variable* v = Variables__chercher(nom, camp);
-        if (v == nullptr || v->valeurSuivante == nullptr) {
-            *erreur = std::string("La variable ") + nom + " est inconnue";
-            return false;
-        }
+        if (mots.empty()) continue;
+        if (ligne.find('\0') != std::string::npos) return illisible(ligne, numero);
+        int64_t lues[2] = {};
+        if (mots.size() != 3 || !Entier(mots[1], &lues[0]) || !Entier(mots[2], &lues[1])) return illisible(ligne, numero);
+        const Variable* v = Variables__chercher(mots[0].c_str(), camp);
+        if (v == nullptr || v->valeurSuivante == nullptr)
+            return refus("La variable " + Extrait(mots[0]) + " est inconnue", numero);
         const Borne b = Variables__borne(*v);
-        for (int64_t valeur : valeurs)
+        for (int64_t valeur : lues)
             if (!b.Contient(valeur)) {
-                *erreur = Borne__Texte(b, valeur).texte;
-                if (horsLimites) *horsLimites = true;
-                return false;
+                faute->horsLimites = true;
+                return refus(Borne__Texte(b, valeur).texte, numero);
             }
-        if (appliquer) {
-            *v->valeur = static_cast<int32_t>(valeurs[0]);
-            *v->valeurSuivante = static_cast<int32_t>(valeurs[1]);
-        }
+        const size_t i = static_cast<size_t>(v - TableVariables.data());
+        if (complet && vues[i] != 0)
+            return refus("La variable " + mots[0] + " est déjà donnée ligne " + std::to_string(vues[i]), numero);
+        vues[i] = numero;
+        valeurs->push_back({v, static_cast<int32_t>(lues[0]), static_cast<int32_t>(lues[1])});
+    }
+    if (valeurs->empty()) return refus("chargement de variable impossible : fichier vide", 0);
+    if (complet) {
+        const uint32_t bit = 1u << (static_cast<uint32_t>(camp) % 32);
+        std::string absente;
+        int autres = 0;
+        for (size_t i = 0; i < TableVariables.size(); ++i)
+            if ((static_cast<uint32_t>(TableVariables[i].masqueCamps) & bit) && vues[i] == 0) {
+                if (absente.empty()) absente = TableVariables[i].nom;
+                else ++autres;
+            }
+        if (!absente.empty())
+            return refus("La variable " + absente + " manque" +
+                             (autres > 0 ? ", et " + std::to_string(autres) + (autres > 1 ? " autres" : " autre") : ""),
+                         0);
+    }
+    return true;
+}
+
+std::string FauteVariables::Rapport(const std::string& fichier) const {
+    const std::string ligneTexte = ligne > 0 ? "ligne " + std::to_string(ligne) : "";
+    if (fichier.empty()) return ligneTexte.empty() ? texte : texte + ", " + ligneTexte;
+    return texte + " (" + fichier + (ligneTexte.empty() ? "" : ", " + ligneTexte) + ")";
+}
+
+namespace {
+
+void Appliquer(const std::vector<ValeurLue>& valeurs) {
+    for (const ValeurLue& v : valeurs) {
+        *v.variable->valeur = v.valeur;
+        *v.variable->valeurSuivante = v.suivante;
     }
 }
 
-// A value out of its range is reported naming the file, as the other readers report theirs.
-void Charger(const char* chemin, const char* messageAbsent) {
-    FILE* f = Fichier_Ouvrir(chemin, "rt");
-    if (f == nullptr) Erreur_Fatale("Erreur", "%s", messageAbsent);
-    std::string erreur;
-    bool horsLimites = false;
-    const bool lu = LireVariables(f, CampFichiers, true, &erreur, &horsLimites);
-    std::fclose(f);
-    if (lu) return;
-    if (horsLimites) Erreur_Fatale("Chargement", "%s (%s)", erreur.c_str(), chemin);
-    Erreur_Fatale("Chargement", "%s", erreur.c_str());
+// A variables file read and its values taken, or the fault reported naming the file and its line.
+// `complet`: the file must list every variable of the faction once.
+void Charger(const char* chemin, const char* messageAbsent, bool complet) {
+    std::string texte;
+    if (!Fichier_LireTout(chemin, &texte)) Erreur_Fatale("Erreur", "%s", messageAbsent);
+    std::vector<ValeurLue> valeurs;
+    FauteVariables faute;
+    if (!Variables__lire(texte, CampFichiers, complet, &valeurs, &faute))
+        Erreur_Fatale("Chargement", "%s", faute.Rapport(chemin).c_str());
+    Appliquer(valeurs);
 }
+
+// Told once a box can show it: the player's variables file refused at start-up.
+std::string RapportDemarrage;
 
 }  // namespace
 
@@ -138,12 +202,76 @@ const Variable* Variables__chercher(const char* nom, int32_t camp) {
     return nullptr;
 }
 
-void Variables__charger() { Charger(FICHIER_VARIABLES, "Fichier variables.txt non trouvé"); }
-
-bool Variables__verifier(FILE* f, int32_t camp, std::string* erreur) { return LireVariables(f, camp, false, erreur); }
+void Variables__charger() { Charger(FICHIER_VARIABLES, "Fichier variables.txt non trouvé", false); }
 
 void Variables__chargerEscarmouche() {
-    Charger("..\\ini\\VariablesEscarmouche.txt", "Fichier variables escarmouche.txt non trouvé");
+    Charger("..\\ini\\VariablesEscarmouche.txt", "Fichier variables escarmouche.txt non trouvé", true);
+}
+
+std::string Variables__fichierDebut(int32_t camp) {
+    static const char* const MOTS[4] = {"Empire", "Justice", "Lumiere", "Morvane"};
+    return std::string("..\\ini\\variablesDebut") + MOTS[(camp % 4 + 4) % 4] + ".txt";
+}
+
+bool Variables__lireDebut(const std::string& chemin, std::string* texte, std::vector<ValeurLue>* valeurs,
+                          std::string* erreur) {
+    if (!Fichier_LireTout(chemin.c_str(), texte)) {
+        *erreur = "Fichier non trouvé : " + chemin;
+        return false;
+    }
+    FauteVariables faute;
+    if (Variables__lire(*texte, CampFichiers, true, valeurs, &faute)) return true;
+    *erreur = faute.Rapport(chemin);
+    return false;
+}
+
+void Variables__appliquerLues(const std::vector<ValeurLue>& valeurs) { Appliquer(valeurs); }
+
+void Variables__copierDebut(const std::string& chemin) {
+    std::string texte, erreur;
+    std::vector<ValeurLue> valeurs;
+    if (!Variables__lireDebut(chemin, &texte, &valeurs, &erreur)) Erreur_Fatale("Chargement", "%s", erreur.c_str());
+    EcritureSure ecriture(FICHIER_VARIABLES);
+    FILE* f = ecriture.Flux();
+    if (f == nullptr || std::fwrite(texte.data(), 1, texte.size(), f) != texte.size() || !ecriture.Valider())
+        Erreur_Fatale("Erreur", "Impossible d'écrire dans le fichier variables.txt");
+    Appliquer(valeurs);
+}
+
+void Variables__chargerDemarrage() {
+    std::string texte;
+    if (!Fichier_LireTout(FICHIER_VARIABLES, &texte)) Erreur_Fatale("Erreur", "Fichier variables.txt non trouvé");
+    std::vector<ValeurLue> valeurs;
+    FauteVariables faute;
+    if (Variables__lire(texte, CampFichiers, false, &valeurs, &faute)) {
+        Appliquer(valeurs);
+        return;
+    }
+    // The faction's start values take its place; the refused file is kept beside them.
+    const std::string debut = Variables__fichierDebut(CampFichiers);
+    std::string erreur;
+    if (!Variables__lireDebut(debut, &texte, &valeurs, &erreur))
+        Erreur_Fatale("Chargement", "%s ; %s", faute.Rapport(FICHIER_VARIABLES).c_str(), erreur.c_str());
+    const std::string joueur = Chemin_Ecriture(FICHIER_VARIABLES);
+    const std::string refuse = Chemin_Ecriture(FICHIER_REFUSE);
+    struct stat st{};
+    bool garde = false;
+    if (::lstat(joueur.c_str(), &st) == 0 && S_ISREG(st.st_mode)) garde = Ecriture_Renommer(joueur, refuse);
+    EcritureSure ecriture(FICHIER_VARIABLES);
+    FILE* f = ecriture.Flux();
+    if (f == nullptr || std::fwrite(texte.data(), 1, texte.size(), f) != texte.size() || !ecriture.Valider())
+        Erreur_Fatale("Erreur", "Impossible d'écrire dans le fichier variables.txt");
+    Appliquer(valeurs);
+    RapportDemarrage = faute.Rapport(FICHIER_VARIABLES) + " : les valeurs de départ (" + debut + ") la remplacent" +
+                       (garde ? std::string(", le fichier refusé gardé sous ") + FICHIER_REFUSE : std::string());
+    Trace_Debogueur(("Variables__chargerDemarrage(): " + RapportDemarrage).c_str());
+}
+
+void Variables__Rapport() {
+    if (RapportDemarrage.empty()) return;
+    const std::string texte = std::move(RapportDemarrage);
+    RapportDemarrage.clear();
+    Avertissement("Chargement", "%s", texte.c_str());
 }
 
 void Variables__sauvegarder() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "foundation/bornes.h"
 
@@ -57,10 +58,43 @@ Borne Variables__borne(const Variable& v);
 
 // An empty name gives the always-available variable (value 1); an unknown name gives none.
 const Variable* Variables__chercher(const char* nom, int32_t camp);
+
+// A variables file's text, one line "name value next value" per variable (blank lines passed over),
+// read for faction `camp`: the values in *valeurs, or false with the first fault and its line in
+// *faute (a line that is not a name and two numbers, an unknown name, a value out of its range, an
+// empty file). `complet`: every variable of the faction must be there exactly once.
+struct ValeurLue {
+    const Variable* variable;
+    int32_t valeur, suivante;
+};
+struct FauteVariables {
+    std::string texte;
+    int ligne = 0;             // 0: the file as a whole
+    bool horsLimites = false;
+    // "<texte> (<fichier>, ligne <n>)"; without a file, "<texte>, ligne <n>".
+    std::string Rapport(const std::string& fichier) const;
+};
+bool Variables__lire(const std::string& texte, int32_t camp, bool complet, std::vector<ValeurLue>* valeurs,
+                     FauteVariables* faute);
+void Variables__appliquerLues(const std::vector<ValeurLue>& valeurs);
+
+// "..\ini\variables.txt", read at each campaign scene; it may list only some variables.
 void Variables__charger();
-// Reads a variables file as Variables__charger does for faction `camp`, keeping nothing: false with
-// the fault's words in *erreur (a value out of its range included).
-bool Variables__verifier(FILE* f, int32_t camp, std::string* erreur);
+// "..\ini\VariablesEscarmouche.txt", which lists them all.
 void Variables__chargerEscarmouche();
+// A faction's start values file, "..\ini\variablesDebut<Faction>.txt".
+std::string Variables__fichierDebut(int32_t camp);
+// A start values file read whole (every variable once): its text and values, or false with the
+// fault's report naming it.
+bool Variables__lireDebut(const std::string& chemin, std::string* texte, std::vector<ValeurLue>* valeurs,
+                          std::string* erreur);
+// A start values file checked, then copied into "..\ini\variables.txt" and taken; a fault is fatal,
+// naming the start file, before anything is written.
+void Variables__copierDebut(const std::string& chemin);
+// At start-up: a player's variables file that cannot be read is set aside as
+// "..\ini\variables.refuse.txt" and the faction's start values take its place; the report waits for
+// Variables__Rapport, once a box can show it.
+void Variables__chargerDemarrage();
+void Variables__Rapport();
 void Variables__sauvegarder();
 void Variables__appliquer();

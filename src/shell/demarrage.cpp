@@ -106,7 +106,7 @@ void InitialisationDirectX(void* instance) {
     CreationDeLalIsteDesObjetsGfx();
     // Headless runs replay: their seed is the manual clock's, not the date.
     Hasard_Graine(Plateforme_SansTete() ? Temps_Ticks() : static_cast<uint32_t>(std::time(nullptr)));
-    Variables__charger();
+    Variables__chargerDemarrage();
     LocalisationInitialisation();
 }
 
@@ -300,6 +300,7 @@ int Demarrage(void* instance) {
     InitialisationDirectX(instance);
     Messages_Initialisation();
     Ecritures__Rapport();
+    Variables__Rapport();
     Experience__Initialisation();
     if (EcranTampon) std::memset(EcranTampon, 0, static_cast<size_t>(LargeurEcran) * HauteurEcran * 2);
     // 12, 13, 14.

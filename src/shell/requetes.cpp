@@ -635,7 +635,8 @@ void RequesterFichier__Evenements(int groupe) {
                 Son__Joue(2019);
                 break;
             case EV_PERTES_OR:
-                OrJoueur -= e.valeur;
+                // A loss takes what gold there is, never more.
+                OrJoueur = OrJoueur > e.valeur ? OrJoueur - e.valeur : 0;
                 Son__Joue(2019);
                 break;
             case EV_ALLIANCE:

@@ -13,6 +13,14 @@
 
 namespace {
 
+// A start values file: `debut`'s lines, then every other variable at 0 0.
+std::string Debut(const std::string& debut) {
+    std::string t = debut;
+    for (const Variable& v : TableVariables)
+        if (debut.find(std::string(v.nom) + " ") == std::string::npos) t += std::string(v.nom) + " 0 0\n";
+    return t;
+}
+
 class CopieCampagne : public ::testing::Test {
   protected:
     ArbreTemporaire arbre;
@@ -28,9 +36,9 @@ class CopieCampagne : public ::testing::Test {
             arbre.Ecrire(d + "armee/regiment0.txt", std::string(c) + " regiment");
             arbre.Ecrire(d + "armee/reserve.txt", std::string(c) + " reserve");
         }
-        arbre.Ecrire("Ini/VariablesDebutMorvane.txt", "NiveauChateau 1 1\n");
-        arbre.Ecrire("Ini/VariablesDebutLumiere.txt", "NiveauChateau 2 2\nNiveauSoldat 1 1\n");
-        arbre.Ecrire("Ini/VariablesEscarmouche.txt", "NiveauChateau 3 3\n");
+        arbre.Ecrire("Ini/VariablesDebutMorvane.txt", Debut("NiveauChateau 1 1\n"));
+        arbre.Ecrire("Ini/VariablesDebutLumiere.txt", Debut("NiveauChateau 2 2\nNiveauSoldat 1 1\n"));
+        arbre.Ecrire("Ini/VariablesEscarmouche.txt", Debut("NiveauChateau 3 3\n"));
         arbre.Ecrire("Ini/Variables.txt", "NiveauChateau 3 3\n");
         arbre.Ecrire("armees/reserve.txt", "ancienne reserve");
         arbre.Ecrire("armees/Joueur0/regiment1.txt", "autre regiment");
@@ -58,7 +66,7 @@ TEST_F(CopieCampagne, CampagneLumiere) {
     EXPECT_FALSE(arbre.Existe("tmp/Joueur0/regiment5.txt"));
     EXPECT_FALSE(arbre.Existe("tmp/Joueur0/posreg.txt"));
     EXPECT_EQ(arbre.Lire("armees/reserve.txt"), "Lumiere reserve");
-    EXPECT_EQ(arbre.Lire("Ini/Variables.txt"), "NiveauChateau 2 2\nNiveauSoldat 1 1\n");
+    EXPECT_EQ(arbre.Lire("Ini/Variables.txt"), Debut("NiveauChateau 2 2\nNiveauSoldat 1 1\n"));
     EXPECT_EQ(NiveauChateau, 2);
     EXPECT_EQ(NiveauSoldat, 1);
     EXPECT_EQ(OrJoueur, 2500);
@@ -99,3 +107,29 @@ TEST_F(CopieCampagne, DossiersDeTravailCreesEtCopieManquanteSignalee) {
     EXPECT_NE(messages.find("reserve.txt"), std::string::npos);
     EXPECT_EQ(arbre.Lire("armees/reserve.txt"), "ancienne reserve");
 }
+
+namespace {
+
+// A start values file at fault is reported by its own name, before anything of the player's is
+// changed: the working folders, the reserve and the variables stay as they were.
+TEST_F(CopieCampagne, UnFichierDeDepartFautifEstNommeEtRienNeChange) {
+    for (const auto& [texte, rapport] :
+         {std::pair{Debut("NiveauChateau 5 5\n"),
+                    "Chargement: Valeur hors limites : NiveauChateau 5 (de 1 à 3) (..\\Ini\\VariablesDebutLumiere.txt, ligne 1)"},
+          std::pair{Debut("NiveauChateau 1 1\n").substr(std::string("NiveauChateau 1 1\n").size()),
+                    "Chargement: La variable NiveauChateau manque (..\\Ini\\VariablesDebutLumiere.txt)"}}) {
+        SCOPED_TRACE(rapport);
+        arbre.Ecrire("Ini/VariablesDebutLumiere.txt", texte);
+        const auto avant = ContenuDossier(arbre.Racine());
+        NiveauChateau = 3;
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(Campagne__CopieFichiers(4), FinProgramme);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(arbre.Lire("Erreur.txt"), rapport);
+        std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+        EXPECT_EQ(ContenuDossier(arbre.Racine()), avant);
+        EXPECT_EQ(NiveauChateau, 3);
+    }
+}
+
+}  // namespace

@@ -124,8 +124,13 @@ TEST(LecteurRegimentRegion, UneValeurHorsLimitesEstRefusee) {
     for (const CasRefus& c :
          {CasRefus{"Regiment__plaine 1 7", "Regiment__plaine 2147483647 2147483647",
                    "Valeur hors limites : Regiment__plaine 2147483647 (de -1 à 100)"},
+          // A step pays a terrain's points alone: turns without points make it free.
           CasRefus{"Regiment__plaine 1 7", "Regiment__plaine 0 0",
-                   "Valeur hors limites : Regiment__plaine 0 0 (un terrain ne se traverse pas sans points ni tours)"},
+                   "Valeur hors limites : Regiment__plaine 0 0 (un terrain ne se traverse pas sans points)"},
+          CasRefus{"Regiment__plaine 1 7", "Regiment__plaine 0 1",
+                   "Valeur hors limites : Regiment__plaine 0 1 (un terrain ne se traverse pas sans points)"},
+          CasRefus{"Regiment__mort 0", "Regiment__mort -1", "Valeur hors limites : Regiment__mort -1 (de 0 à 1)"},
+          CasRefus{"Regiment__mort 0", "Regiment__mort 2", "Valeur hors limites : Regiment__mort 2 (de 0 à 1)"},
           CasRefus{"Regiment__foret 2 8", "Regiment__foret -2 8", "Valeur hors limites : Regiment__foret -2 (de -1 à 100)"},
           CasRefus{"Regiment__riviere -1 6", "Regiment__riviere 3 -7", "Valeur hors limites : Regiment__riviere -7 (de -1 à 100)"},
           CasRefus{"Regiment__pointsAction 4", "Regiment__pointsAction 2147483647",
@@ -141,10 +146,10 @@ TEST(LecteurRegimentRegion, UneValeurHorsLimitesEstRefusee) {
           CasRefus{"Regiment__leader 5", "Regiment__leader -2", "Valeur hors limites : Regiment__leader -2 (de -1 à 599)"}}) {
         AttendreRefus(bon, c);
     }
-    // The ends of each range, and a terrain costing turns only, are read.
+    // The ends of each range, and a terrain's turns beside its points, are read.
     std::string texte = bon;
     for (const auto& [avant, apres] :
-         {std::pair{"Regiment__pointsAction 4", "Regiment__pointsAction 99"}, std::pair{"Regiment__plaine 1 7", "Regiment__plaine 0 2"},
+         {std::pair{"Regiment__pointsAction 4", "Regiment__pointsAction 99"}, std::pair{"Regiment__plaine 1 7", "Regiment__plaine 1 100"},
           std::pair{"Regiment__foret 2 8", "Regiment__foret 100 100"}, std::pair{"Regiment__leader 5", "Regiment__leader -1"}})
         texte.replace(texte.find(avant), std::strlen(avant), apres);
     RegimentRegion r{};
@@ -152,8 +157,8 @@ TEST(LecteurRegimentRegion, UneValeurHorsLimitesEstRefusee) {
     EXPECT_EQ(Lire(texte, &r, &lu), "");
     EXPECT_TRUE(lu);
     EXPECT_EQ(r.pointsAction, 99);
-    EXPECT_EQ(r.cout[0], 0);
-    EXPECT_EQ(r.coutBis[0], 2);
+    EXPECT_EQ(r.cout[0], 1);
+    EXPECT_EQ(r.coutBis[0], 100);
 }
 
 // A region world: the sample masters and a battle world's grids, a region record of our own.

@@ -70,6 +70,8 @@ class Sauvegarde_ : public ::testing::Test {
         premier = LireFichier(DONNEES / "Campagnes/Tutorial/armee/regiment0.txt");
         second = Remplacer(premier, "Regiment__nom =", "Regiment__nom =Seconde ");
         arbre.Ecrire("Armees/reserve.txt", "or 7\nnbReserves 0\n");
+        // The variables of a game in play: every one of them, as a new game writes them.
+        arbre.Ecrire("ini/variables.txt", LireFichier(DONNEES / "ini/variablesDebutMorvane.txt"));
         arbre.Ecrire("tmp/Joueur0/entete_armee.txt", "nbRegiments 2\n");
         arbre.Ecrire("tmp/Joueur0/regiment0.txt", premier);
         arbre.Ecrire("tmp/Joueur0/regiment1.txt", second);
@@ -150,7 +152,7 @@ TEST_F(Sauvegarde_, RestaurerRedonneLesDossiersDeTravailExacts) {
     attendu.erase("Ennemis.txt");
     auto garde = attendu;
     garde["reserve.txt"] = "or 1234\nnbReserves 0\n";   // its gold line the live gold's copy
-    garde["variables.txt"] = LireFichier(DONNEES / "ini/variables.txt");
+    garde["variables.txt"] = LireFichier(DONNEES / "ini/variablesDebutMorvane.txt");
     EXPECT_EQ(slot, garde);
     // A regiment without a token is at (0, 0); every regiment has its line.
     EXPECT_EQ(attendu.at("posreg.txt"), "0,0,4,0,0,0,7,9,0,0,0,0,0,0,0,0,5,2\n0,0,4,0,0,0,6,9,0,0,0,0,0,0,-3,0,5,2\n");
@@ -224,7 +226,12 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
     const fs::path slot = Emplacement(1);
     const auto sauve = Contenu(slot);
     const std::string regiment = sauve.at("regiment0.txt"), zekinfo = sauve.at("zekinfo.txt"),
-                      posreg = sauve.at("posreg.txt");
+                      posreg = sauve.at("posreg.txt"), variables = sauve.at("variables.txt");
+    // The variables without the line of `nom`.
+    const auto sans = [&](const std::string& nom) {
+        const size_t i = variables.find(nom + " ");
+        return variables.substr(0, i) + variables.substr(variables.find('\n', i) + 1);
+    };
     const auto coupe = [](const std::string& t) { return t.substr(0, t.size() / 2); };
     // zekinfo with line n (from 1) set to v.
     const auto zek = [&](int n, const std::string& v) {
@@ -272,7 +279,7 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
          "regiment0.txt incorrect (Valeur hors limites : Regiment__plaine 2147483647 (de -1 \xE0 100))"},
         {"plaine gratuite", "regiment0.txt", Remplacer(regiment, "Regiment__plaine 1 0", "Regiment__plaine 0 0"),
          "regiment0.txt incorrect (Valeur hors limites : Regiment__plaine 0 0 (un terrain ne se traverse pas sans "
-         "points ni tours))"},
+         "points))"},
         {"marche forcee sans fin", "regiment0.txt",
          Remplacer(regiment, "Regiment__marcheForcee 0 1", "Regiment__marcheForcee 2147483647 1"),
          "regiment0.txt incorrect (Valeur hors limites : Regiment__marcheForcee 2147483647 (de -1 \xE0 100))"},
@@ -291,6 +298,28 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
         {"posreg hors de la carte", "posreg.txt", pos(1, "40"), "posreg.txt incorrect (r\xE9giment 0, y 40)"},
         {"vue sans fin", "posreg.txt", pos(2, "100000"), "posreg.txt incorrect (r\xE9giment 0, vue 100000)"},
         {"etat inconnu", "posreg.txt", pos(14, "7"), "posreg.txt incorrect (r\xE9giment 0, etat 7)"},
+        // The wait and the points against what the game writes: a wait past a turn's points froze
+        // the company for good.
+        {"attente sans fin", "posreg.txt", pos(13, "10000"), "posreg.txt incorrect (r\xE9giment 0, attente 10000)"},
+        {"attente au-dela des points", "posreg.txt", pos(13, "10"), "posreg.txt incorrect (r\xE9giment 0, attente 10)"},
+        {"points d'un tour au-dela", "posreg.txt", pos(7, "100"), "posreg.txt incorrect (r\xE9giment 0, pointsAction 100)"},
+        {"points restants au-dela", "posreg.txt", pos(6, "110"), "posreg.txt incorrect (r\xE9giment 0, pointsCourants 110)"},
+        {"points restants en dette", "posreg.txt", pos(6, "-101"), "posreg.txt incorrect (r\xE9giment 0, pointsCourants -101)"},
+        {"mort inconnue", "regiment0.txt", Remplacer(regiment, "Regiment__mort 0", "Regiment__mort -1"),
+         "regiment0.txt incorrect (Valeur hors limites : Regiment__mort -1 (de 0 \xE0 1))"},
+        {"mort au-dela", "regiment1.txt", Remplacer(sauve.at("regiment1.txt"), "Regiment__mort 0", "Regiment__mort 2147483647"),
+         "regiment1.txt incorrect (Valeur hors limites : Regiment__mort 2147483647 (de 0 \xE0 1))"},
+        {"plaine en tours seulement", "regiment0.txt", Remplacer(regiment, "Regiment__plaine 1 0", "Regiment__plaine 0 1"),
+         "regiment0.txt incorrect (Valeur hors limites : Regiment__plaine 0 1 (un terrain ne se traverse pas sans points))"},
+        {"or negatif", "zekinfo.txt", zek(11, "-100000000"), "zekinfo.txt incorrect (ligne 11, or -100000000)"},
+        {"or au-dela", "zekinfo.txt", zek(11, "100000001"), "zekinfo.txt incorrect (ligne 11, or 100000001)"},
+        {"region au-dela des entiers", "nomcarte.txt", "..\\Campagnes\\Tutorial\\Region9\\Region.txt\n0 0 2147483648 1\n",
+         "nomcarte.txt incorrect"},
+        {"region hors des neuf", "nomcarte.txt", "..\\Campagnes\\Tutorial\\Region9\\Region.txt\n0 0 10 1\n",
+         "nomcarte.txt incorrect"},
+        {"region zero", "nomcarte.txt", "..\\Campagnes\\Tutorial\\Region9\\Region.txt\n0 0 0 1\n", "nomcarte.txt incorrect"},
+        {"camp au-dela des entiers", "nomcarte.txt", "..\\Campagnes\\Tutorial\\Region9\\Region.txt\n0 0 1 4294967297\n",
+         "nomcarte.txt incorrect"},
         {"zekinfo coupe", "zekinfo.txt", coupe(zekinfo), "zekinfo.txt incorrect"},
         {"zekinfo vide", "zekinfo.txt", "", "zekinfo.txt incorrect"},
         {"alliance inconnue", "zekinfo.txt", zek(1, "7"), "zekinfo.txt incorrect (ligne 1, alliance 7)"},
@@ -315,17 +344,24 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
          "ennemis.txt incorrect (fichier nmi..txt)"},
         {"uniques coupes", "uniques.txt", "Nombre de lieux uniques : 1\nNom : Ferme\n", "uniques.txt incorrect (Format non respect\xE9 : TEXTE du lieu unique ...)"},
         {"uniques vides", "uniques.txt", "", "uniques.txt incorrect (Format non respect\xE9 : Nombre de lieux uniques : ...)"},
-        {"variables coupees", "variables.txt", "NiveauChateau 1", "variables.txt incorrect (chargement de variable impossible)"},
-        {"variable inconnue", "variables.txt", "NiveauInconnu 1 1\n", "variables.txt incorrect (La variable NiveauInconnu est inconnue)"},
+        {"variables coupees", "variables.txt", variables.substr(0, variables.size() - 3),
+         "variables.txt incorrect (chargement de variable impossible : \"NiveauPeur 0\", ligne 89)"},
+        {"variable inconnue", "variables.txt", "NiveauInconnu 1 1\n" + variables,
+         "variables.txt incorrect (La variable NiveauInconnu est inconnue, ligne 1)"},
+        {"variable manquante", "variables.txt", sans("NiveauChateau"), "variables.txt incorrect (La variable NiveauChateau manque)"},
+        {"variables d'un autre jeu seulement", "variables.txt", "NiveauChateau 1 1\nNiveauSoin 1 1\n",
+         "variables.txt incorrect (La variable NiveauDonjon manque, et 86 autres)"},
+        {"variable deux fois", "variables.txt", variables + "NiveauDonjon 3 3\n",
+         "variables.txt incorrect (La variable NiveauDonjon est d\xE9j\xE0 donn\xE9" "e ligne 2, ligne 90)"},
         {"sans variables", "variables.txt", "-", "variables.txt manquant"},
         {"chateau negatif", "variables.txt", "NiveauChateau -5 -5\n",
-         "variables.txt incorrect (Valeur hors limites : NiveauChateau -5 (de 1 \xE0 3))"},
+         "variables.txt incorrect (Valeur hors limites : NiveauChateau -5 (de 1 \xE0 3), ligne 1)"},
         {"chateau sans niveau", "variables.txt", "NiveauChateau 0 0\n",
-         "variables.txt incorrect (Valeur hors limites : NiveauChateau 0 (de 1 \xE0 3))"},
+         "variables.txt incorrect (Valeur hors limites : NiveauChateau 0 (de 1 \xE0 3), ligne 1)"},
         {"chateau au-dela", "variables.txt", "NiveauChateau 99 99\n",
-         "variables.txt incorrect (Valeur hors limites : NiveauChateau 99 (de 1 \xE0 3))"},
+         "variables.txt incorrect (Valeur hors limites : NiveauChateau 99 (de 1 \xE0 3), ligne 1)"},
         {"amelioration au-dela", "variables.txt", "NiveauChateau 1 1\nNiveauArmes 2147483647 0\n",
-         "variables.txt incorrect (Valeur hors limites : NiveauArmes 2147483647 (de 0 \xE0 9))"},
+         "variables.txt incorrect (Valeur hors limites : NiveauArmes 2147483647 (de 0 \xE0 9), ligne 2)"},
         {"sans reserve", "reserve.txt", "-", "reserve.txt manquant"},
     };
     arbre.Ecrire("tmp/Joueur0/encours.txt", "la partie en cours");

@@ -21,6 +21,14 @@ class Variables : public ::testing::Test {
     }
     void TearDown() override { Plateforme_Fermer(); }
 
+    // A file listing every variable once: `debut`'s lines, then each other variable at 1 1.
+    static std::string Complet(const std::string& debut) {
+        std::string t = debut;
+        for (const Variable& v : TableVariables)
+            if (debut.find(std::string(v.nom) + " ") == std::string::npos) t += std::string(v.nom) + " 1 1\n";
+        return t;
+    }
+
     // Runs a load expected to end the program and returns the report written.
     std::string Fatale(void (*charger)()) {
         testing::internal::CaptureStderr();
@@ -96,9 +104,10 @@ TEST_F(Variables, FichierPartielEtEscarmouche) {
     EXPECT_EQ(NiveauMG[7], 4);
     EXPECT_EQ(NiveauMGSuivant[7], 5);
     EXPECT_EQ(NiveauForge, 7);
-    arbre.Ecrire("ini/VariablesEscarmouche.txt", "NiveauChateau 3 3\n");
+    arbre.Ecrire("ini/VariablesEscarmouche.txt", Complet("NiveauChateau 3 3\n"));
     Variables__chargerEscarmouche();
     EXPECT_EQ(NiveauChateau, 3);
+    EXPECT_EQ(NiveauPeurSuivant, 1);
 }
 
 TEST_F(Variables, AppliquerBorneLeChateauA3) {
@@ -110,24 +119,51 @@ TEST_F(Variables, AppliquerBorneLeChateauA3) {
     EXPECT_EQ(NiveauArmes, 2);
 }
 
-TEST_F(Variables, FichiersFautifs) {
+// Each fault is reported with its file and line: a line that is not a name and two numbers (letters
+// in a number, a value missing, a word alone, a number past the integers), an unknown name, an empty
+// file; and, in the files that list every variable, one missing or given twice.
+TEST_F(Variables, FichiersFautifsNommesAvecLeurLigne) {
     struct Cas {
-        const char* contenu;
+        const char* fichier;
+        std::string contenu;
         const char* rapport;
     } cas[] = {
-        {"", "Chargement: chargement de variable impossible"},
-        {"NiveauChateau 1\n", "Chargement: chargement de variable impossible"},
-        {"NiveauChateau un deux\n", "Chargement: chargement de variable impossible"},
-        {"NiveauChateau 1 1x\n", "Chargement: chargement de variable impossible"},
-        {"NiveauChateau 1 99999999999999999999\n", "Chargement: chargement de variable impossible"},
-        {"niveauChateau 1 2\n", "Chargement: La variable niveauChateau est inconnue"},
+        {"variables.txt", "", "chargement de variable impossible : fichier vide (..\\ini\\variables.txt)"},
+        {"variables.txt", "\n  \r\n", "chargement de variable impossible : fichier vide (..\\ini\\variables.txt)"},
+        {"variables.txt", "NiveauSoin 1 1\nNiveauChateau 1\n",
+         "chargement de variable impossible : \"NiveauChateau 1\" (..\\ini\\variables.txt, ligne 2)"},
+        {"variables.txt", "NiveauChateau un deux\n",
+         "chargement de variable impossible : \"NiveauChateau un deux\" (..\\ini\\variables.txt, ligne 1)"},
+        {"variables.txt", "\n\nNiveauChateau 1 1x\n",
+         "chargement de variable impossible : \"NiveauChateau 1 1x\" (..\\ini\\variables.txt, ligne 3)"},
+        {"variables.txt", "NiveauChateau 1 99999999999999999999\n",
+         "chargement de variable impossible : \"NiveauChateau 1 99999999999999999999\" (..\\ini\\variables.txt, ligne 1)"},
+        {"variables.txt", "NiveauChateau 1 1 1\n",
+         "chargement de variable impossible : \"NiveauChateau 1 1 1\" (..\\ini\\variables.txt, ligne 1)"},
+        {"variables.txt", "abc\n", "chargement de variable impossible : \"abc\" (..\\ini\\variables.txt, ligne 1)"},
+        {"variables.txt", "NiveauSoin 1 1\nniveauChateau 1 2\n",
+         "La variable niveauChateau est inconnue (..\\ini\\variables.txt, ligne 2)"},
+        {"VariablesEscarmouche.txt", Complet("NiveauArcher 1x 1\n"),
+         "chargement de variable impossible : \"NiveauArcher 1x 1\" (..\\ini\\VariablesEscarmouche.txt, ligne 1)"},
+        {"VariablesEscarmouche.txt", "NiveauSoin 1 1\nNiveauArchr 1 1\n",
+         "La variable NiveauArchr est inconnue (..\\ini\\VariablesEscarmouche.txt, ligne 2)"},
+        {"VariablesEscarmouche.txt", "", "chargement de variable impossible : fichier vide (..\\ini\\VariablesEscarmouche.txt)"},
+        {"VariablesEscarmouche.txt", Complet("").substr(std::string("NiveauChateau 1 1\n").size()),
+         "La variable NiveauChateau manque (..\\ini\\VariablesEscarmouche.txt)"},
+        {"VariablesEscarmouche.txt", "NiveauChateau 1 1\n",
+         "La variable NiveauDonjon manque, et 87 autres (..\\ini\\VariablesEscarmouche.txt)"},
+        {"VariablesEscarmouche.txt", Complet("NiveauSoin 1 1\n") + "NiveauSoin 2 2\n",
+         "La variable NiveauSoin est déjà donnée ligne 1 (..\\ini\\VariablesEscarmouche.txt, ligne 90)"},
     };
     for (const Cas& c : cas) {
-        arbre.Ecrire("ini/variables.txt", c.contenu);
-        EXPECT_EQ(Fatale(Variables__charger), c.rapport) << c.contenu;
+        SCOPED_TRACE(c.contenu);
+        arbre.Ecrire(std::string("ini/") + c.fichier, c.contenu);
+        const bool escarmouche = std::string(c.fichier) == "VariablesEscarmouche.txt";
+        EXPECT_EQ(Fatale(escarmouche ? Variables__chargerEscarmouche : Variables__charger), std::string("Chargement: ") + c.rapport);
     }
     std::filesystem::remove(arbre.Racine() / "ini/variables.txt");
     EXPECT_EQ(Fatale(Variables__charger), "Erreur: Fichier variables.txt non trouvé");
+    std::filesystem::remove(arbre.Racine() / "ini/VariablesEscarmouche.txt");
     EXPECT_EQ(Fatale(Variables__chargerEscarmouche), "Erreur: Fichier variables escarmouche.txt non trouvé");
 }
 
@@ -156,12 +192,58 @@ TEST_F(Variables, ValeursHorsLimitesRapporteesAvecLeFichier) {
         for (const Cas& c : cas) {
             SCOPED_TRACE(std::string(fichier) + ": " + c.contenu);
             arbre.Ecrire(std::string("ini/") + fichier, c.contenu);
-            EXPECT_EQ(Fatale(chargeur), std::string("Chargement: ") + c.rapport + " (..\\ini\\" + fichier + ")");
+            const int ligne = std::string(c.contenu).find('\n') + 1 < std::strlen(c.contenu) ? 2 : 1;
+            EXPECT_EQ(Fatale(chargeur), std::string("Chargement: ") + c.rapport + " (..\\ini\\" + fichier + ", ligne " +
+                                            std::to_string(ligne) + ")");
         }
     // The bounds' ends are taken.
-    arbre.Ecrire("ini/VariablesEscarmouche.txt", "NiveauChateau 1 3\nNiveauDonjon 0 3\nNiveauPeur 0 9\n");
+    arbre.Ecrire("ini/VariablesEscarmouche.txt", Complet("NiveauChateau 1 3\nNiveauDonjon 0 3\nNiveauPeur 0 9\n"));
     Variables__chargerEscarmouche();
     EXPECT_EQ(NiveauChateauSuivant, 3);
     EXPECT_EQ(NiveauDonjonSuivant, 3);
     EXPECT_EQ(NiveauPeurSuivant, 9);
+}
+
+// At start-up a player's variables file that cannot be read is reported once, kept beside under
+// another name, and replaced by the start values of the files' faction, so that the next start
+// reads them; a readable one, even partial, is taken as it is.
+TEST_F(Variables, UnFichierRefuseAuDemarrageCedeLaPlaceAuxValeursDeDepart) {
+    CampFichiers = 1;
+    const std::string debut = Complet("NiveauChateau 2 2\n");
+    arbre.Ecrire("ini/variablesDebutJustice.txt", debut);
+    arbre.Ecrire("ini/variables.txt", "NiveauSoin 1 1\nNiveauChateau 5 5\n");
+    NiveauChateau = 3;
+    Variables__chargerDemarrage();
+    EXPECT_EQ(NiveauChateau, 2);
+    EXPECT_EQ(NiveauPeur, 1);
+    EXPECT_EQ(arbre.Lire("ini/variables.txt"), debut);
+    EXPECT_EQ(arbre.Lire("ini/variables.refuse.txt"), "NiveauSoin 1 1\nNiveauChateau 5 5\n");
+    testing::internal::CaptureStderr();
+    Variables__Rapport();
+    Variables__Rapport();
+    const std::string rapports = testing::internal::GetCapturedStderr();
+    // Standard error takes the report in UTF-8: its parts without accents.
+    for (const char* partie : {"NiveauChateau 5 (de 1 ", " 3) (..\\ini\\variables.txt, ligne 2) : les valeurs de d",
+                               "(..\\ini\\variablesDebutJustice.txt) la remplacent, le fichier refus",
+                               " sous ..\\ini\\variables.refuse.txt"})
+        EXPECT_NE(rapports.find(partie), std::string::npos) << partie << "\n" << rapports;
+    EXPECT_EQ(rapports.find("variables.refuse.txt"), rapports.rfind("variables.refuse.txt")) << "reported once";
+
+    // The next start goes on with them, without a word.
+    Variables__chargerDemarrage();
+    testing::internal::CaptureStderr();
+    Variables__Rapport();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    arbre.Ecrire("ini/variables.txt", "NiveauSoin 2 2\n");
+    Variables__chargerDemarrage();
+    EXPECT_EQ(NiveauSoin, 2);
+    EXPECT_EQ(NiveauChateau, 2);
+    EXPECT_EQ(arbre.Lire("ini/variables.txt"), "NiveauSoin 2 2\n");
+
+    // A start file at fault too: both named, the program ends.
+    arbre.Ecrire("ini/variables.txt", "abc\n");
+    arbre.Ecrire("ini/variablesDebutJustice.txt", "NiveauChateau 1 1\n");
+    EXPECT_EQ(Fatale(Variables__chargerDemarrage),
+              "Chargement: chargement de variable impossible : \"abc\" (..\\ini\\variables.txt, ligne 1) ; La variable "
+              "NiveauDonjon manque, et 87 autres (..\\ini\\variablesDebutJustice.txt)");
 }

@@ -22,7 +22,7 @@ class MenuChargerTest : public MenuEcran {
         if (HasFatalFailure()) return;
         QuitterJeu = 0;
         arbre.Ecrire("Sauvegarde/NOMS.TXT", "_101_\n_101_\nTrois\n_101_\n_101_\nSix\n_101_\n_101_\n_101_\n_101_\n");
-        for (int slot : {2, 5}) EcrireEmplacementEssai(arbre, slot, arbre.Lire("ini/variables.txt"));
+        for (int slot : {2, 5}) EcrireEmplacementEssai(arbre, slot, arbre.Lire("ini/variablesDebutMorvane.txt"));
     }
     // A click on row i of the list (the panel is centred on the 640 x 480 screen).
     static std::string Ligne(int i) {

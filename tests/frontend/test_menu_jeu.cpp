@@ -419,7 +419,7 @@ TEST_F(MenuJeuSauvegarde, LesFlechesGardentLaSelectionVisible) {
 // map; a damaged one is reported and the menu goes on.
 TEST_F(MenuJeuSauvegarde, ChargerUnEmplacement) {
     arbre.Ecrire("Sauvegarde/NOMS.TXT", "_101_\n_101_\nTrois\n_101_\n_101_\n_101_\n_101_\n_101_\n_101_\n_101_\n");
-    EcrireEmplacementEssai(arbre, 2, LireFichier(arbre.Racine() / "ini" / "variables.txt"));
+    EcrireEmplacementEssai(arbre, 2, LireFichier(arbre.Racine() / "ini" / "variablesDebutMorvane.txt"));
     arbre.Ecrire("Sauvegarde/sauvegarde03/zekinfo.txt", "1\n2\n");
     Ouvrir();
     EXPECT_STREQ(BoutonsMenu[5].texte, TexteInterface(14));

@@ -207,7 +207,7 @@ TEST_F(MenuPrincipalTest, ListeDesSauvegardes) {
     EXPECT_EQ(ChargementSauvegarde, 0);
     EXPECT_EQ(RoutageOn, 0);
     // Whole, it is restored.
-    EcrireEmplacementEssai(arbre, 9, LireFichier(arbre.Racine() / "ini" / "variables.txt"));
+    EcrireEmplacementEssai(arbre, 9, LireFichier(arbre.Racine() / "ini" / "variablesDebutMorvane.txt"));
     ClicBouton(CHARGER);
     ASSERT_TRUE(Jusqua(203));
     for (int i = 0; i < 9; ++i) Touche(ToucheBas);
