@@ -136,9 +136,11 @@ Unite* Unite__depuisObjet(int32_t objet, int32_t camp) {
     if (o.armee != camp || !Objet__EnVie(o)) return nullptr;
     const int32_t u = Catalogue__typeDepuisMaitre(o.typeMaitre);
     if (u < 0 || o.typeMaitre < 0) return nullptr;
-    // Health and its ceiling the hit points left, never above the object's own ceiling.
-    const int32_t sante = std::max(1, std::min(o.pointsDeVie, std::max(1, o.pointsDeVieMaximum)));
-    return creerUnite(u, o.experience, sante, sante, o.manaMaximum, o.manaMaximum, o.moral, 0, 0);
+    // Health the hit points left, its ceiling the object's own: a wounded unit comes back wounded,
+    // never above its ceiling.
+    const int32_t santeMaximum = std::max(1, o.pointsDeVieMaximum);
+    const int32_t sante = std::max(1, std::min(o.pointsDeVie, santeMaximum));
+    return creerUnite(u, o.experience, sante, santeMaximum, o.manaMaximum, o.manaMaximum, o.moral, 0, 0);
 }
 
 Section* creerSection(const std::string& nom, int32_t typeSection, int32_t niveauChateau,

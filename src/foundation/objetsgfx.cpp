@@ -217,9 +217,15 @@ int DonneNomObjetGraphique(const char* nom) {
     return 0;
 }
 
-int ObjetGraphique(const char* motCle) {
+int ObjetGraphique__Chercher(const char* motCle) {
     for (const MotCle& m : MOTS_CLES)
         if (motCle && std::strcmp(m.motCle, motCle) == 0) return m.numero;
+    return -1;
+}
+
+int ObjetGraphique(const char* motCle) {
+    const int n = ObjetGraphique__Chercher(motCle);
+    if (n >= 0) return n;
     Erreur_Fatale("ObjetGraphique()", "Il faut ajouter %s", motCle ? motCle : "");
 }
 

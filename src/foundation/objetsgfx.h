@@ -31,6 +31,8 @@ void ObjetsGfx_LiberationSprites();
 void ObjetsGfx_Liberation();
 int DonneNomObjetGraphique(const char* nom);
 int ObjetGraphique(const char* motCle);
+// The same lookup with no report: -1 for a keyword not in the table.
+int ObjetGraphique__Chercher(const char* motCle);
 void ObjetGfx_CouleurJoueur(int n, int32_t cle);
 // niveau 0..31: 31 is the sprite as drawn in its file, 0 the darkest.
 void ObjetGfx_Ombre(int n, int niveau);

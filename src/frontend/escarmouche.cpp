@@ -29,6 +29,7 @@
 #include "shell/curseur.h"
 #include "shell/routeur.h"
 #include "world/maitres.h"
+#include "world/niveau.h"
 #include "world/objets.h"
 #include "world/univers.h"
 
@@ -595,32 +596,54 @@ void Escarmouche__ArmeesVersSections() {
     }
 }
 
-int32_t Escarmouche__SectionAdversaire(int32_t code) {
+SectionEscarmouche Escarmouche__SectionDuCote(int32_t code, int32_t cote, int32_t niveau) {
+    SectionEscarmouche r;
+    r.code = code;
     if (code < 0 || code >= NombreMaitres || code >= NOMBRE_TYPES_MAITRES || NomsMaitres[static_cast<size_t>(code)] == nullptr)
-        return code;
-    // The opponent's catalogue, loaded for the look and put back as it was.
-    const int32_t jeu = Escarmouche__CampJeu(CampEscarmoucheAdversaire);
+        return r;
+    // The side's catalogue, loaded for the look and put back as it was.
+    const int32_t jeu = Escarmouche__CampJeu(cote == 0 ? CampEscarmoucheJoueur : CampEscarmoucheAdversaire);
     const int32_t numeroJoueur = jeu >= 0 && jeu < 4 ? jeu : 4;
     const int32_t campAvant = CampParJoueur[numeroJoueur], numeroAvant = NumeroJoueur, catalogueAvant = CampCatalogue;
     std::unique_ptr<CatalogueDonnees> avant = std::move(Catalogue);
     if (numeroJoueur < 4) CampParJoueur[numeroJoueur] = jeu;
     Catalogue__charger(numeroJoueur);
-    int32_t section = code;
+    const bool propre = Section__DispositionValide(code, niveau);
     if (Catalogue && Catalogue__sectionDepuisMaitre(code) < 0) {
         const Objet& m = TableMaitres[static_cast<size_t>(code)];
+        bool famille = false, trouvee = false;
+        int32_t premiere = -1;   // the faction's first section that can be placed
         for (int32_t i = 0; i < Catalogue->nombreTypesSections; ++i) {
             const int32_t s = Catalogue->typesSections[static_cast<size_t>(i)].numeroMaitre;
             if (s < 0 || s >= NOMBRE_TYPES_MAITRES || NomsMaitres[static_cast<size_t>(s)] == nullptr) continue;
             const Objet& t = TableMaitres[static_cast<size_t>(s)];
-            if (t.famille == m.famille && t.classe == m.classe) {
-                section = s;
-                break;
+            if (t.couleur[0] != ' ' && !r.teinte) {
+                std::memcpy(r.couleur, t.couleur, 3);
+                r.teinte = true;
+            }
+            if (t.famille != m.famille) continue;
+            famille = true;
+            if (!Section__DispositionValide(s, niveau)) continue;
+            if (premiere < 0) premiere = s;
+            if (t.classe == m.classe && !trouvee) {
+                r.code = s;
+                trouvee = true;
             }
         }
+        if (trouvee || !famille) {
+            // Its own unit of that role; or a kind the faction fields none of (an engine): as the map gives it.
+            r.teinte = false;
+        } else if (!propre && premiere >= 0) {
+            // The map's own cannot be placed: the faction's first section of that kind.
+            r.code = premiere;
+            r.teinte = false;
+        }
+        // Else the map's own unit, in the faction's tint.
     }
+    if (r.code == code && !propre) r.teinte = false;   // reported when placed
     Catalogue = std::move(avant);
     CampParJoueur[numeroJoueur] = campAvant;
     NumeroJoueur = numeroAvant;
     CampCatalogue = catalogueAvant;
-    return section;
+    return r;
 }

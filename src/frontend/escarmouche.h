@@ -40,10 +40,18 @@ constexpr int LIGNES_ESCARMOUCHE = 7;
 void Escarmouche();
 // Called by the router for code 10 once the battle world exists: the two chosen armies enter it.
 void Escarmouche__ArmeesVersSections();
-// The section a skirmish map's own section of the opponent's army (a garrison) is brought in as:
-// the section itself when the opponent's faction has it, else that faction's section whose men
-// are of the same family and class (its archers for archers), else the section itself.
-int32_t Escarmouche__SectionAdversaire(int32_t code);
+// How a skirmish map's own section of a side (`cote` 0 the player's army, 1 the opponent's, such
+// as a garrison) at castle level `niveau` + 1 comes in: the section itself when the side's faction
+// has it; else that faction's section whose men are of the same family and class (its archers for
+// archers) and can be placed; else the section itself, drawn in the faction's tint (`teinte`,
+// `couleur`), or, when even that cannot be placed, the faction's first section of that family. A
+// kind of unit the faction has none of (an engine) comes in as the map gives it.
+struct SectionEscarmouche {
+    int32_t code = -1;
+    bool teinte = false;
+    char couleur[4] = {};
+};
+SectionEscarmouche Escarmouche__SectionDuCote(int32_t code, int32_t cote, int32_t niveau);
 // Frees the three name lists.
 void Escarmouche__Liberation();
 

@@ -25,6 +25,7 @@
 #include "world/groupes.h"
 #include "world/jetons.h"
 #include "world/maitres.h"
+#include "world/niveau.h"
 #include "world/objets.h"
 
 std::array<Chef, NOMBRE_CHEFS> TableChefs{{{5, 0, 0, 0}, {120, 0, 0, 0}, {121, 0, 0, 0}, {376, 0, 0, 0},
@@ -266,7 +267,11 @@ void ImportationSectionRenfort(int code, int niveau, int) {
                 break;
             }
             if (l.Egal("-")) continue;
-            const int m = ObjetGraphique(l.Texte());
+            const int m = Section__MaitreDuNom(l.Texte());
+            if (m < 0) {   // a unit the game lacks: the section is left out
+                Erreur_Question(OU_SECTION, "Il faut ajouter %s (%s)", l.Texte(), chemin);
+                return;
+            }
             maitres[static_cast<size_t>(j * largeur + i)] = m;
             if (MaitreCharge(m)) taille = std::max(1, TableMaitres[static_cast<size_t>(m)].taille);
         }

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "battle/formations.h"
 #include "battle/impacts.h"
@@ -296,11 +298,13 @@ void LireObjets(const char* fichier, const char* etiquette, bool decor) {
     }
 }
 
+int ImportationSection(int code, int niveau, int x, int y, int direction, int armee, const char* couleur);
+
 void LireUnites(const char* fichier) {
     Section s(fichier, "[UNITES]");
     const int n = s.Nombre();
-    // The opponent's section for each code, looked up once a code (each look loads its catalogue).
-    std::map<int, int> sectionsAdversaire;
+    // Each side's section for a code, looked up once (each look loads a catalogue).
+    std::map<std::tuple<int, int, int>, SectionEscarmouche> sectionsCamps;
     for (int i = 0; i < n; ++i) {
         const int code = s.Entier(), x = s.Entier(), y = s.Entier();
         int d = s.Entier();
@@ -319,14 +323,17 @@ void LireUnites(const char* fichier) {
             return true;
         };
         if (refusee(B_DIRECTION, d) || refusee(B_NIVEAU_SECTION, niveau)) continue;
-        // On a skirmish map the opponent's own men (a garrison) are of the faction it plays.
-        int section = code;
-        if (ModeJeuCourant == 3 && armee == 1) {
-            auto [it, nouveau] = sectionsAdversaire.try_emplace(code, code);
-            if (nouveau) it->second = Escarmouche__SectionAdversaire(code);
-            section = it->second;
+        // On a skirmish map each side's own men (the opponent's garrison) are of the faction it plays.
+        if (ModeJeuCourant == 3 && (armee == 0 || armee == 1)) {
+            const auto cle = std::make_tuple(code, static_cast<int>(armee), niveau);
+            auto it = sectionsCamps.find(cle);
+            if (it == sectionsCamps.end())
+                it = sectionsCamps.emplace(cle, Escarmouche__SectionDuCote(code, static_cast<int32_t>(armee), niveau)).first;
+            const SectionEscarmouche& e = it->second;
+            ImportationSection(e.code, niveau, x, y, d, static_cast<int>(armee), e.teinte ? e.couleur : nullptr);
+            continue;
         }
-        ImportationSectionEditeur(section, niveau, x, y, d, static_cast<int>(armee));
+        ImportationSectionEditeur(code, niveau, x, y, d, static_cast<int>(armee));
     }
 }
 
@@ -408,15 +415,50 @@ void NiveauChargement(const char* nomFichier) {
     }
 }
 
-void ImportationSectionEditeur(int code, int niveau, int x, int y, int direction, int armee) {
+int Section__MaitreDuNom(const char* nom) {
+    if (nom == nullptr) return -1;
+    int m = ObjetGraphique__Chercher(nom);
+    if (m < 0) {
+        std::string blancs = nom;   // the master list keeps its names with blanks for "_"
+        for (char& c : blancs)
+            if (c == '_') c = ' ';
+        for (int i = 0; i < NombreMaitres && i < NOMBRE_TYPES_MAITRES; ++i)
+            if (NomsMaitres[static_cast<size_t>(i)] && blancs == NomsMaitres[static_cast<size_t>(i)]) {
+                m = i;
+                break;
+            }
+    }
+    return MaitreCharge(m) ? m : -1;
+}
+
+namespace {
+
+// A section's layout at one castle level, its cells' masters (-1 empty) row by row.
+struct Disposition {
+    char chemin[1200] = {};
+    int colonnes = 0, lignes = 0;
+    std::vector<int> maitres;
+};
+
+// Reads the layout of section `code` at level `niveau` + 1. False, with the report's text in
+// `faute`, when it cannot be used; a file that ends within the cells keeps those read, with the
+// end reported in `faute`. A code absent from mv.ini is fatal when `fatal` is set.
+bool LireDisposition(int code, int niveau, Disposition& d, std::string& faute, bool fatal) {
+    char texte[1400];
+    faute.clear();
     char nom[LecteurJetons::TAILLE_MOT];
-    if (!NomSection(code, nom)) Erreur_Fatale(OU_SECTION, "Le code section %d n'est pas trouvé", code);
-    char chemin[1200];
-    std::snprintf(chemin, sizeof chemin, "..\\sections\\%s.sct", nom);
-    FILE* f = Fichier_Ouvrir(chemin, "rt");
+    if (!NomSection(code, nom)) {
+        if (fatal) Erreur_Fatale(OU_SECTION, "Le code section %d n'est pas trouvé", code);
+        std::snprintf(texte, sizeof texte, "Le code section %d n'est pas trouvé", code);
+        faute = texte;
+        return false;
+    }
+    std::snprintf(d.chemin, sizeof d.chemin, "..\\sections\\%s.sct", nom);
+    FILE* f = Fichier_Ouvrir(d.chemin, "rt");
     if (f == nullptr) {
-        Erreur_Question(OU_SECTION, "Impossible de trouver le fichier : %s", chemin);
-        return;
+        std::snprintf(texte, sizeof texte, "Impossible de trouver le fichier : %s", d.chemin);
+        faute = texte;
+        return false;
     }
     FermetureFlux fermeture{f};
     LecteurJetons l(f);
@@ -424,52 +466,100 @@ void ImportationSectionEditeur(int code, int niveau, int x, int y, int direction
     // The block "NIVEAU" level + 1.
     for (;;) {
         if (!l.Jusqua("NIVEAU")) {
-            Erreur_Question(OU_SECTION, "Niveau %d absent du fichier : %s", niveau + 1, chemin);
-            return;
+            std::snprintf(texte, sizeof texte, "Niveau %d absent du fichier : %s", niveau + 1, d.chemin);
+            faute = texte;
+            return false;
         }
         int n = 0;
         if (l.Entier(&n) && n == niveau + 1) break;
     }
-    int c = 0, r = 0;
-    if (!l.Mot() || !l.Entier(&c) || !l.Entier(&r) || !l.Mot()) {
-        Erreur_Question(OU_SECTION, "Niveau %d incomplet dans le fichier : %s", niveau + 1, chemin);
-        return;
+    if (!l.Mot() || !l.Entier(&d.colonnes) || !l.Entier(&d.lignes) || !l.Mot()) {
+        std::snprintf(texte, sizeof texte, "Niveau %d incomplet dans le fichier : %s", niveau + 1, d.chemin);
+        faute = texte;
+        return false;
     }
-    if (c < 1 || r < 1 || c > TAILLE_UNIVERS || r > TAILLE_UNIVERS) {
-        Erreur_Question(OU_SECTION, "Dimensions incorrectes : %d x %d (%s)", c, r, chemin);
-        return;
+    if (d.colonnes < 1 || d.lignes < 1 || d.colonnes > TAILLE_UNIVERS || d.lignes > TAILLE_UNIVERS) {
+        std::snprintf(texte, sizeof texte, "Dimensions incorrectes : %d x %d (%s)", d.colonnes, d.lignes, d.chemin);
+        faute = texte;
+        return false;
     }
+    d.maitres.assign(static_cast<size_t>(d.colonnes * d.lignes), -1);
+    bool unite = false;
+    for (size_t i = 0; i < d.maitres.size(); ++i) {
+        if (!l.Mot()) {
+            std::snprintf(texte, sizeof texte, "Fin de fichier dans le niveau %d : %s", niveau + 1, d.chemin);
+            faute = texte;
+            break;
+        }
+        if (l.Egal("-")) continue;
+        // Every unit named is checked before any is born: one the game does not know refuses the
+        // whole section.
+        const int m = Section__MaitreDuNom(l.Texte());
+        if (m < 0) {
+            std::snprintf(texte, sizeof texte, "Il faut ajouter %s (%s)", l.Texte(), d.chemin);
+            faute = texte;
+            return false;
+        }
+        d.maitres[i] = m;
+        unite = true;
+    }
+    if (!unite) {
+        if (faute.empty()) {
+            std::snprintf(texte, sizeof texte, "Section sans unité : niveau %d de %s", niveau + 1, d.chemin);
+            faute = texte;
+        }
+        return false;
+    }
+    return true;
+}
+
+// Places section `code`; the group made, -1 when none (reported). With `couleur`, its men are
+// drawn in that tint.
+int ImportationSection(int code, int niveau, int x, int y, int direction, int armee, const char* couleur) {
+    Disposition d;
+    std::string faute;
+    const bool lue = LireDisposition(code, niveau, d, faute, true);
+    if (!faute.empty()) Erreur_Question(OU_SECTION, "%s", faute.c_str());
+    if (!lue) return -1;
 
     int groupe = -1, vitesse = 0, taille = 1;
-    for (int i = 0; i < r; ++i)
-        for (int j = 0; j < c; ++j) {
-            if (!l.Mot()) {
-                Erreur_Question(OU_SECTION, "Fin de fichier dans le niveau %d : %s", niveau + 1, chemin);
-                i = r;
-                break;
-            }
-            if (l.Egal("-")) continue;
-            const int m = ObjetGraphique(l.Texte());
+    for (int i = 0; i < d.lignes; ++i)
+        for (int j = 0; j < d.colonnes; ++j) {
+            const int m = d.maitres[static_cast<size_t>(i * d.colonnes + j)];
+            if (m < 0) continue;
+            int o = -1;
             if (groupe == -1) {
                 groupe = Groupe___Creation(m, armee, x + j, y + i, 1, 1, direction);
                 Groupe& g = TableGroupes[groupe];
                 g.codeSection = code;
                 g.niveauSection = niveau;
                 g.groupeCible = -1;
-                vitesse = TableObjets[g.membres[0]].vitesse;
+                o = g.membres[0];
+                vitesse = TableObjets[o].vitesse;
             } else {
-                const int o = ObjetNaissance(m, armee, x + j, y + i, groupe, direction);
+                o = ObjetNaissance(m, armee, x + j, y + i, groupe, direction);
                 TableObjets[o].vitesse = vitesse;
             }
+            if (couleur && o >= 0 && o < NOMBRE_OBJETS && TableObjets[o].couleur[0] != ' ')
+                std::memcpy(TableObjets[o].couleur, couleur, 3);
             taille = TableMaitres[m].taille;
         }
-    if (groupe == -1) {
-        Erreur_Question(OU_SECTION, "Section sans unité : niveau %d de %s", niveau + 1, chemin);
-        return;
-    }
     if (taille <= 0) taille = 1;
     Groupe& g = TableGroupes[groupe];
-    g.colonnes = c / taille > 0 ? c / taille : 1;
-    g.lignes = r / taille > 0 ? r / taille : 1;
+    g.colonnes = d.colonnes / taille > 0 ? d.colonnes / taille : 1;
+    g.lignes = d.lignes / taille > 0 ? d.lignes / taille : 1;
     Groupe__Initialise(groupe);
+    return groupe;
+}
+
+}  // namespace
+
+bool Section__DispositionValide(int code, int niveau) {
+    Disposition d;
+    std::string faute;
+    return LireDisposition(code, niveau, d, faute, false) && faute.empty();
+}
+
+void ImportationSectionEditeur(int code, int niveau, int x, int y, int direction, int armee) {
+    ImportationSection(code, niveau, x, y, direction, armee, nullptr);
 }

@@ -33,6 +33,12 @@ extern char TitreBataille[256];
 
 void NiveauChargement(const char* fichier);
 void ImportationSectionEditeur(int code, int niveau, int x, int y, int direction, int armee);
+// The master a section file's cell names: the keyword table's, else a name of the master list of
+// "..\ini\mv.ini"; -1 when neither gives a loaded master.
+int Section__MaitreDuNom(const char* nom);
+// Whether the layout of section `code` at castle level `niveau` + 1 reads whole and names only
+// units the game has (no report).
+bool Section__DispositionValide(int code, int niveau);
 
 // Frees the tile stream.
 void Niveau__LiberationTuiles();

@@ -196,8 +196,13 @@ TEST_F(Deploiement, RetourDepuisLaCarte) {
     EXPECT_EQ(s->niveauChateau, 1);
     EXPECT_EQ(s->nom, "Section 1");
     EXPECT_EQ(s->unites.nombre, 2);
+    // A wounded unit comes back wounded: its health is what it has left, its ceiling stays its own
+    // (it was once written back with its health as its ceiling too).
+    const Objet& blesse = TableObjets[TableGroupes[g].membres[0]];
+    ASSERT_GT(blesse.pointsDeVieMaximum, 77);
     EXPECT_EQ(s->unites[0]->sante, 77);
-    EXPECT_EQ(s->unites[0]->santeMaximum, 77);
+    EXPECT_EQ(s->unites[0]->santeMaximum, blesse.pointsDeVieMaximum);
+    EXPECT_EQ(s->unites[1]->sante, s->unites[1]->santeMaximum);
     EXPECT_EQ(s->unites[0]->experience, 1199);
     delete retour;
 }
@@ -235,6 +240,7 @@ TEST_F(Deploiement, LesTombesNeRentrentPasDeLaBataille) {
     const Unite& u = *retour->sections[0]->unites[0];
     EXPECT_EQ(u.typeUnite, 1);
     EXPECT_EQ(u.sante, TableObjets[TableGroupes[g[0]].membres[0]].pointsDeVieMaximum);
+    EXPECT_EQ(u.santeMaximum, u.sante);
     EXPECT_GE(u.sante, 1);
     EXPECT_LE(u.sante, u.santeMaximum);
 }
@@ -276,8 +282,10 @@ TEST_F(Chargements, RegimentsDuJoueurChargesPuisRecopies) {
     const std::vector<int> groupes = GroupesDe(2);
     ASSERT_EQ(groupes.size(), 2u);
     EXPECT_EQ(TableGroupes[groupes[0]].cibleDeploiement, 1);
-    // One member of the newest section changes sides; regiment 3 is wiped out.
+    // One member of the newest section changes sides, another is wounded; regiment 3 is wiped out.
     TableObjets[TableGroupes[groupes[0]].membres[1]].armee = 1;
+    Objet& blesse = TableObjets[TableGroupes[groupes[0]].membres[0]];
+    blesse.pointsDeVie = blesse.pointsDeVieMaximum - 15;
     const int32_t survivants[MAX_REGIMENTS] = {0, 0, 1, 0, 0};
     Armee__copierRegimentTmp(0, survivants);
     EXPECT_EQ(arbre.Lire("tmp/Joueur0/regiment3.txt"), "Regiment__mort 1\n");
@@ -292,6 +300,16 @@ TEST_F(Chargements, RegimentsDuJoueurChargesPuisRecopies) {
     EXPECT_EQ(r->sections.nombre, 2);
     EXPECT_EQ(r->nbUnites, 5);
     EXPECT_EQ(r->sections[1]->unites[0]->experience, 1499);
+    // The wounded unit is written with its health left and its own ceiling.
+    int blesses = 0;
+    for (const Section* s : r->sections)
+        for (const Unite* u : s->unites) {
+            if (u->sante == u->santeMaximum) continue;
+            ++blesses;
+            EXPECT_EQ(u->sante, blesse.pointsDeVieMaximum - 15);
+            EXPECT_EQ(u->santeMaximum, blesse.pointsDeVieMaximum);
+        }
+    EXPECT_EQ(blesses, 1);
 }
 
 // The battle's regiments are written back as one set: a rename failing at the second file leaves

@@ -474,46 +474,100 @@ TEST_F(EscarmoucheJeu, MissingRegimentFilesAreSkipped) {
     EXPECT_GT(Unites(1), avantAdversaire);
 }
 
-// A skirmish map's own men of the opponent's army (the Siege map's garrison) come in as the men of
-// the faction the opponent plays: the archers of the Empire's section as that faction's archers,
-// its soldiers as its soldiers; a faction that has the section itself (the Empire, the "All"
-// catalogue) keeps it. The catalogue in use is left as it was.
-TEST_F(EscarmoucheJeu, TheSiegeGarrisonIsOfTheOpponentsFaction) {
+// The Siege map loaded as a skirmish loads it against the opponent's faction `camp`: its garrison
+// (the opponent's men), false when the program ended.
+class SiegeEscarmouche : public EscarmoucheJeu {
+  protected:
+    bool Garnison(int camp, std::vector<const Objet*>* garnison) {
+        std::filesystem::create_directories(arbre.Racine() / "Skirmish");
+        std::filesystem::copy_file(std::filesystem::path(MORVANE_JEU_DIR) / "Skirmish" / "Siege.mv",
+                                   arbre.Racine() / "Skirmish" / "Siege.mv");
+        delete[] CarteEscarmouche;
+        CarteEscarmouche = new char[256];
+        std::snprintf(CarteEscarmouche, 256, "%s", "..\\Skirmish\\Siege.mv");
+        CampEscarmoucheAdversaire = camp;
+        ModeJeuCourant = EscarmoucheEnCours = 3;   // the skirmish's own conditions
+        const bool cree = Creer();
+        EscarmoucheEnCours = 0;
+        ModeJeuCourant = -1;
+        delete[] CarteEscarmouche;
+        CarteEscarmouche = nullptr;
+        for (NoeudEntier* e = ListeObjetsVivants; e && e->suivant; e = e->suivant) {
+            const Objet& o = TableObjets[static_cast<size_t>(e->valeur)];
+            if (o.famille == 0 && o.armee == 1) garnison->push_back(&o);
+        }
+        return cree;
+    }
+};
+
+// A skirmish map's own men of a side (the Siege map's garrison) come in as the men of the faction
+// that side plays: the archers of the Empire's section as that faction's archers, its soldiers as
+// its soldiers; a faction that has the section itself (the Empire, the "All" catalogue) keeps it.
+// The engines, which no faction fields, come as the map gives them. The catalogue in use is left
+// as it was.
+TEST_F(SiegeEscarmouche, TheGarrisonIsOfTheOpponentsFaction) {
     struct Cas {
         int camp, archers, soldats;
     };
     for (const Cas& c : {Cas{0, 28, 34}, Cas{1, 43, 10}, Cas{2, 21, 23}, Cas{3, 13, 20}, Cas{4, 13, 20}}) {
         SCOPED_TRACE(c.camp);
         CampEscarmoucheAdversaire = c.camp;
-        EXPECT_EQ(Escarmouche__SectionAdversaire(13), c.archers);
-        EXPECT_EQ(Escarmouche__SectionAdversaire(20), c.soldats);
+        CampEscarmoucheJoueur = c.camp;
+        for (int cote : {0, 1}) {
+            const SectionEscarmouche archers = Escarmouche__SectionDuCote(13, cote, 1);
+            EXPECT_EQ(archers.code, c.archers);
+            EXPECT_FALSE(archers.teinte);
+            EXPECT_EQ(Escarmouche__SectionDuCote(20, cote, 1).code, c.soldats);
+            EXPECT_EQ(Escarmouche__SectionDuCote(141, cote, 0).code, 141);   // the catapult
+            EXPECT_FALSE(Escarmouche__SectionDuCote(141, cote, 0).teinte);
+        }
         EXPECT_FALSE(Catalogue);
     }
-    // The map itself, loaded as a skirmish loads it against the Justice: its garrison on the
-    // walkway is of Justice archers, in the Justice's colours.
-    std::filesystem::create_directories(arbre.Racine() / "Skirmish");
-    std::filesystem::copy_file(std::filesystem::path(MORVANE_JEU_DIR) / "Skirmish" / "Siege.mv",
-                               arbre.Racine() / "Skirmish" / "Siege.mv");
-    delete[] CarteEscarmouche;
-    CarteEscarmouche = new char[256];
-    std::snprintf(CarteEscarmouche, 256, "%s", "..\\Skirmish\\Siege.mv");
-    CampEscarmoucheAdversaire = 2;
-    ModeJeuCourant = EscarmoucheEnCours = 3;   // the skirmish's own conditions
-    const bool cree = Creer();
-    EscarmoucheEnCours = 0;
-    delete[] CarteEscarmouche;
-    CarteEscarmouche = nullptr;
-    ASSERT_TRUE(cree) << Rapport();
-    int garnison = 0;
-    for (NoeudEntier* e = ListeObjetsVivants; e && e->suivant; e = e->suivant) {
-        const Objet& o = TableObjets[static_cast<size_t>(e->valeur)];
-        if (o.famille != 0 || o.armee != 1) continue;
-        ++garnison;
-        EXPECT_EQ(o.typeMaitre, 21) << o.x << " " << o.y;
-        EXPECT_EQ(std::memcmp(o.couleur, TableMaitres[21].couleur, 3), 0);
+}
+
+// The map itself, loaded against the Justice and against Morvane (whose archers' file names a
+// unit the keyword table lacks, once a fatal report in the battle): the garrison on the walkway is
+// of that faction's archers, in its colours, and nothing is reported.
+TEST_F(SiegeEscarmouche, TheMapLoadsAgainstTheJustice) {
+    std::vector<const Objet*> garnison;
+    ASSERT_TRUE(Garnison(2, &garnison)) << Rapport();
+    EXPECT_EQ(garnison.size(), 6u);
+    for (const Objet* o : garnison) {
+        EXPECT_EQ(o->typeMaitre, 21) << o->x << " " << o->y;
+        EXPECT_EQ(std::memcmp(o->couleur, TableMaitres[21].couleur, 3), 0);
     }
-    EXPECT_EQ(garnison, 6);
-    ModeJeuCourant = -1;
+    EXPECT_FALSE(arbre.Existe("Erreur.txt")) << Rapport();
+}
+
+TEST_F(SiegeEscarmouche, TheMapLoadsAgainstMorvane) {
+    std::vector<const Objet*> garnison;
+    ASSERT_TRUE(Garnison(1, &garnison)) << Rapport();
+    EXPECT_EQ(garnison.size(), 6u);
+    for (const Objet* o : garnison) {
+        EXPECT_EQ(o->typeMaitre, 43) << o->x << " " << o->y;
+        EXPECT_EQ(std::memcmp(o->couleur, TableMaitres[43].couleur, 3), 0);
+    }
+    EXPECT_FALSE(arbre.Existe("Erreur.txt")) << Rapport();
+}
+
+// A faction whose archers cannot be placed at the garrison's level (their file has no block for
+// it): the map's own archers come in, drawn in that faction's colours, and nothing is reported.
+TEST_F(SiegeEscarmouche, AFactionWithoutAPlaceableArcherKeepsTheMapsInItsColours) {
+    arbre.Ecrire("sections/morvane_archer.sct", "NIVEAU 1\nLARGEURHAUTEUR 1 1\nCOMPOSITION\nMORVANE___ARCHER\n"
+                                                "NIVEAU 3\nLARGEURHAUTEUR 1 1\nCOMPOSITION\nMORVANE___ARCHER\n");
+    CampEscarmoucheAdversaire = 1;
+    const SectionEscarmouche e = Escarmouche__SectionDuCote(13, 1, 1);
+    EXPECT_EQ(e.code, 13);
+    ASSERT_TRUE(e.teinte);
+    EXPECT_EQ(std::memcmp(e.couleur, TableMaitres[10].couleur, 3), 0);   // Morvane's soldiers' tint
+    std::vector<const Objet*> garnison;
+    ASSERT_TRUE(Garnison(1, &garnison)) << Rapport();
+    EXPECT_EQ(garnison.size(), 6u);
+    for (const Objet* o : garnison) {
+        EXPECT_EQ(o->typeMaitre, 13);
+        EXPECT_EQ(std::memcmp(o->couleur, TableMaitres[10].couleur, 3), 0);
+    }
+    EXPECT_FALSE(arbre.Existe("Erreur.txt")) << Rapport();
 }
 
 // The screens played from a script on the manual clock, as a headless run of the program plays

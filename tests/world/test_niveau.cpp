@@ -161,6 +161,43 @@ TEST_F(Niveaux, UneSectionSansUniteNeCreeRien) {
     EXPECT_EQ(TableGroupes[GroupesDe(ARCHER)[0]].nbMembres, 1);
 }
 
+// A section file's unit names: a keyword of the table, or a name of mv.ini's master list (the
+// Morvane archer has no keyword); a name that is neither is reported while the level loads and its
+// section left out, the level still loaded (it was once the end of the program, in the battle).
+TEST_F(Niveaux, LesNomsDesSectionsSontVerifiesAuChargement) {
+    struct Cas {
+        const char* cases;
+        int maitre, membres;
+        const char* rapport;
+    } cas[] = {
+        {"EMPIRE___ARCHER EMPIRE___ARCHER", ARCHER, 2, nullptr},
+        {"MORVANE___ARCHER MORVANE___ARCHER", 43, 2, nullptr},
+        {"EMPIRE___ARCHER MORVANE___ARBALETRIER", ARCHER, 0, "Il faut ajouter MORVANE___ARBALETRIER"},
+        {"MORVANE___GEANT -", ARCHER, 0, "Il faut ajouter MORVANE___GEANT"},   // a keyword whose master slot is empty
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cases);
+        std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+        arbre.Ecrire("sections/archer.sct", std::string("NIVEAU 1 SECTION 2 1 X\r\n") + c.cases + "\r\n");
+        ASSERT_TRUE(Creer()) << Rapport();
+        const std::vector<int> groupes = GroupesDe(c.maitre);
+        if (c.membres == 0) {
+            EXPECT_TRUE(GroupesDe(ARCHER).empty());
+            EXPECT_NE(Rapport().find(c.rapport), std::string::npos) << Rapport();
+        } else {
+            ASSERT_EQ(groupes.size(), 1u);
+            EXPECT_EQ(TableGroupes[groupes[0]].nbMembres, c.membres);
+            EXPECT_FALSE(arbre.Existe("Erreur.txt")) << Rapport();
+        }
+        UniversDestruction();
+        ObjetsGroupes__Initialisation();
+    }
+    EXPECT_EQ(Section__MaitreDuNom("MORVANE___ARCHER"), 43);
+    EXPECT_EQ(Section__MaitreDuNom("EMPIRE___ARCHER"), ARCHER);
+    EXPECT_EQ(Section__MaitreDuNom("MORVANE___ARBALETRIER"), -1);
+    EXPECT_EQ(Section__MaitreDuNom(nullptr), -1);
+}
+
 // A decor master in 323..337 keeps its direction modulo 2; a negative direction is 0.
 class DecorsOrientes : public Scene {
   protected:
