@@ -138,9 +138,22 @@ bool PretPourAttaque(const Groupe& g) {
     return true;
 }
 
+// The member of a target group an attack order aims at: its first one able to fight, else its
+// first. The order keeps the group it finds an active enemy of on the cell; aimed at a dying
+// member, it would find none there and drop a target that still has men standing.
+const Objet* Visee(const Groupe& c) {
+    for (int i = 0; c.membres && i < c.nbMembres; ++i) {
+        const int m = c.membres[i];
+        if (!Valide(m)) continue;
+        const Objet& o = TableObjets[m];
+        if (o.actif == 1 && !Objet__MourantOuMort(o)) return &o;
+    }
+    return Chef(c);
+}
+
 void OrdreAttaqueEtEngage(int gi) {
     Groupe& g = TableGroupes[gi];
-    const Objet* c = Chef(TableGroupes[g.groupeCibleIA]);
+    const Objet* c = Visee(TableGroupes[g.groupeCibleIA]);
     if (c) Groupe__OrdreAttaque(gi, c->x, c->y, 0, 0);
     Engage(gi);
 }

@@ -195,6 +195,36 @@ TEST_F(Simulation, UnMembreSansEnnemiGardeSesAmisAvecLaCibleDUnAutre) {
     }
 }
 
+// A formed group with an attack order on a group in sight launches its attack on that group's
+// first member able to fight: with the first member dying on its cell, the group keeps its target.
+TEST_F(Simulation, LAttaqueRelanceeGardeLeGroupeDontLePremierTombe) {
+    for (const bool premierMourant : {false, true}) {
+        SCOPED_TRACE(premierMourant);
+        Univers__EffaceGrilles();
+        Soldat(1, 20, 20, 0, 5, 1);
+        Objet& premier = Soldat(2, 23, 20, 1, 6);
+        Soldat(3, 23, 21, 1, 6);
+        if (premierMourant) premier.ordreSecondaire = 3, premier.actif = 0;
+        Groupe& g = GroupeAvec(5, {1}, 4);
+        g.modeFormationMaitre = 4;
+        g.placee = 1;
+        g.suiviDemarre = 1;
+        g.engagementLibre = 1;
+        g.ordreAttaque = 1;
+        g.groupeCibleIA = 6;
+        g.colonnes = g.lignes = 1;
+        g.rectangle[0] = g.rectangle[2] = 20, g.rectangle[1] = g.rectangle[3] = 20;
+        GroupeAvec(6, {2, 3}, 4);
+        Occupation__Reconstruit();
+        Groupe__Gestion(5);
+        EXPECT_EQ(g.groupeCibleIA, 6);
+        EXPECT_EQ(g.ordreAttaque, 1);
+        // The order was given, on the member standing.
+        EXPECT_EQ(g.destinationOrdreX, 23);
+        EXPECT_EQ(g.destinationOrdreY, premierMourant ? 21 : 20);
+    }
+}
+
 }  // namespace
 
 // The group tick's stamps of the units' next cells: unit 1 takes (11, 10) first, then a unit

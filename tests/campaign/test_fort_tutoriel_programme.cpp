@@ -1,7 +1,7 @@
 // The tutorial's battle in a fort (scripts/fort_tutoriel.txt), played by the program headless: the
 // company camped until the hunter walks into it, the battle on a fort level titled as a fort's,
 // the gate opened, the sortie against the hunter's men and then his engines, won; the company's
-// survivor written back into its army file with his health within its ceiling.
+// survivors written back into its army file, each with his health within its ceiling.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,19 +28,24 @@ TEST(FortTutorielProgramme, LaSortieContreLesEnginsGagneLaBatailleDuFort) {
     ASSERT_NE(porte, std::string::npos) << trace;
     ASSERT_NE(victoire, std::string::npos) << trace;
     EXPECT_LT(porte, victoire);
-    EXPECT_NE(trace.find("Conditions_Verification(): debout, 1 amis, 0 ennemis", victoire), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Conditions_Verification(): debout, 2 amis, 0 ennemis", victoire), std::string::npos) << trace;
     EXPECT_EQ(trace.find("defaite"), std::string::npos);
-    // The survivor in the army file: one unit, the hero, at his health, within 1 and its ceiling.
+    // The survivors in the army file: a soldier and the hero, each at his health, within 1 and its
+    // ceiling.
     const std::string regiment = jeu.Lire("tmp/Joueur0/regiment0.txt");
-    const size_t n = regiment.find("Section__nbUnites 1");
+    const size_t n = regiment.find("Section__nbUnites 2");
     ASSERT_NE(n, std::string::npos) << regiment;
-    std::istringstream unite(regiment.substr(regiment.find('\n', n) + 1));
-    int type = 0, experience = 0, sante = 0, santeMaximum = 0;
-    unite >> type >> experience >> sante >> santeMaximum;
-    EXPECT_EQ(type, 5) << regiment;
-    EXPECT_GE(sante, 1);
-    EXPECT_LE(sante, santeMaximum);
-    for (const char* c : {"04-astuce", "05-porte-ouverte", "06-sortie", "09-baliste", "11-bilan", "12-carte"})
+    std::istringstream unites(regiment.substr(regiment.find('\n', n) + 1));
+    for (int attendu : {23, 5}) {
+        int type = 0, experience = 0, sante = 0, santeMaximum = 0;
+        std::string reste;
+        unites >> type >> experience >> sante >> santeMaximum;
+        std::getline(unites, reste);
+        EXPECT_EQ(type, attendu) << regiment;
+        EXPECT_GE(sante, 1);
+        EXPECT_LE(sante, santeMaximum);
+    }
+    for (const char* c : {"04-astuce", "05-porte-ouverte", "06-sortie", "08-catapulte", "09-baliste", "11-bilan", "12-carte"})
         EXPECT_GT(jeu.Lire(std::string("f/") + c + ".png").size(), 100u) << c;
     EXPECT_NE(jeu.Lire("f/04-astuce.png"), jeu.Lire("f/05-porte-ouverte.png"));
     EXPECT_NE(jeu.Lire("f/11-bilan.png"), jeu.Lire("f/12-carte.png"));

@@ -42,3 +42,8 @@ const std::vector<PieceFort>& Fort__Engins() {
     static const std::vector<PieceFort> engins = {{141, 30, 54}, {141, 30, 68}, {139, 27, 61}};
     return engins;
 }
+
+const std::vector<PieceFort>& Fort__EnginsAssaillants() {
+    static const std::vector<PieceFort> engins = {{141, 30, 46}, {139, 30, 78}};
+    return engins;
+}

@@ -26,3 +26,8 @@ const std::vector<PieceFort>& Fort__Garnison();
 // ([UNITES] section codes, which are the masters of the catapult and the ballista): in reach of the
 // wall, out of the walkway's archers' reach.
 const std::vector<PieceFort>& Fort__Engins();
+
+// The attackers' engines before the west wall of a fort the player holds (the campaign's fort
+// battles): a catapult before the wall's north end, a ballista before its south end, far enough
+// apart that men hacking at one stand out of the other's reach.
+const std::vector<PieceFort>& Fort__EnginsAssaillants();

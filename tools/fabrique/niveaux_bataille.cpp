@@ -168,10 +168,10 @@ void Fort(Niveau& n, int armee) {
     for (const PieceFort& p : Fort__Pieces()) n.batiments.push_back({p.maitre, p.x, p.y, 1, armee});
 }
 
-// The besiegers' engines before the fort's west wall, of the file's army `armee` (1 the player, 2
-// the enemy), clear of trees and rocks.
-void TrainDeSiege(Niveau& n, int armee) {
-    for (const PieceFort& e : Fort__Engins()) {
+// The besiegers' engines `engins` before the fort's west wall, of the file's army `armee` (1 the
+// player, 2 the enemy), clear of trees and rocks.
+void TrainDeSiege(Niveau& n, int armee, const std::vector<PieceFort>& engins = Fort__Engins()) {
+    for (const PieceFort& e : engins) {
         n.unites.push_back({e.maitre, e.x, e.y, 4, armee, 0, 0});
         for (auto* liste : {&n.objets, &n.arbres})
             liste->erase(std::remove_if(liste->begin(), liste->end(),
@@ -306,7 +306,7 @@ bool FabriquerNiveaux(const std::string& racine) {
         for (int v = 1; v <= (t == 0 ? 3 : 1); ++v) {
             const std::string nom = std::string(NOMS[t]) + "00" + std::to_string(v);
             Niveau n = Fabriquer(GENRES[t], 0, 5000u * (t + 1) + v);
-            TrainDeSiege(n, 2);   // the attackers' engines
+            TrainDeSiege(n, 2, Fort__EnginsAssaillants());   // the attackers' engines
             ok &= Ecrire(niveau / "fort" / NOMS[t] / (nom + ".mv"), Texte(n));
             ok &= Ecrire(niveau / "fort" / NOMS[t] / (nom + ".VBat"), Conditions(("fort " + nom).c_str(), 300, 1));
         }

@@ -1,0 +1,136 @@
+// The tutorial's fort battle played as a player slower or quicker than scripts/fort_tutoriel.txt:
+// every input from the closing of the battle's tip on made 0.2 to 3 s later (the battle runs on
+// meanwhile), and each block of its orders alone moved by a second either way. Each variant is run
+// headless, a few at a time; at least nine runs in ten must end with the battle won, no enemy
+// standing. Left out of the runs (disabled) while about one run in five is still lost or left
+// unfinished; run it with --gtest_also_run_disabled_tests. And the other road,
+// scripts/fort_tutoriel_sortie.txt (the engines first), wins the battle as written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "jeu_temporaire.h"
+
+namespace {
+
+struct Ligne {
+    long temps;
+    std::string reste;   // the event after its time
+};
+
+// The script's events, comments and blank lines left out.
+std::vector<Ligne> Evenements(const std::string& script) {
+    std::vector<Ligne> lignes;
+    std::istringstream in(script);
+    std::string l;
+    while (std::getline(in, l)) {
+        if (l.empty() || l[0] == '#') continue;
+        const size_t blanc = l.find(' ');
+        if (blanc == std::string::npos) continue;
+        lignes.push_back({std::stol(l.substr(0, blanc)), l.substr(blanc + 1)});
+    }
+    return lignes;
+}
+
+std::string Texte(std::vector<Ligne> lignes) {
+    std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) { return a.temps < b.temps; });
+    std::string s;
+    for (const Ligne& l : lignes) s += std::to_string(l.temps) + ' ' + l.reste + '\n';
+    return s;
+}
+
+bool Capture(const Ligne& l) { return l.reste.rfind("capture ", 0) == 0; }
+
+// The variants: every event from the tip's closing (the first input after the tip's capture) on
+// made later, and each block of orders (events less than 2 s apart, not captures alone) moved by
+// a second earlier and later.
+std::vector<std::pair<std::string, std::string>> Variantes(const std::vector<Ligne>& lignes) {
+    size_t astuce = 0;
+    while (astuce < lignes.size() && lignes[astuce].reste != "capture 04-astuce") ++astuce;
+    size_t debut = astuce + 1;
+    while (debut < lignes.size() && Capture(lignes[debut])) ++debut;
+    std::vector<std::pair<std::string, std::string>> variantes;
+    for (long retard : {200, 500, 1000, 1500, 2000, 3000}) {
+        std::vector<Ligne> v = lignes;
+        for (size_t i = debut; i < v.size(); ++i) v[i].temps += retard;
+        variantes.emplace_back("tout +" + std::to_string(retard) + " ms", Texte(v));
+    }
+    for (size_t i = debut; i < lignes.size();) {
+        size_t fin = i + 1;
+        while (fin < lignes.size() && lignes[fin].temps - lignes[fin - 1].temps < 2000) ++fin;
+        if (!std::all_of(lignes.begin() + static_cast<long>(i), lignes.begin() + static_cast<long>(fin), Capture))
+            for (long d : {-1000L, 1000L}) {
+                std::vector<Ligne> v = lignes;
+                for (size_t k = i; k < fin; ++k) v[k].temps += d;
+                variantes.emplace_back("bloc " + std::to_string(lignes[i].temps) + (d < 0 ? " -1 s" : " +1 s"), Texte(v));
+            }
+        i = fin;
+    }
+    return variantes;
+}
+
+// Won: the victory, then no enemy on his feet, never a defeat.
+bool Gagnee(const std::string& trace) {
+    const size_t victoire = trace.find("Conditions_Verification(): victoire, ");
+    if (victoire == std::string::npos || trace.find("defaite") != std::string::npos) return false;
+    static const std::regex debout("Conditions_Verification\\(\\): debout, [1-9][0-9]* amis, 0 ennemis");
+    return std::regex_search(trace.begin() + static_cast<long>(victoire), trace.end(), debout);
+}
+
+std::string Script(const char* nom) {
+    return LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts" / nom);
+}
+
+TEST(FortTutorielDecale, DISABLED_LaBatailleSeGagneSansLesTempsExactsDuScript) {
+    const std::string script = Script("fort_tutoriel.txt");
+    ASSERT_FALSE(script.empty());
+    const auto variantes = Variantes(Evenements(script));
+    ASSERT_GE(variantes.size(), 12u);
+    std::vector<int> gagnees(variantes.size(), 0);
+    std::vector<std::string> issues(variantes.size());
+    std::atomic<size_t> suivante{0};
+    const unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    std::vector<std::thread> fils;
+    for (unsigned f = 0; f < n; ++f)
+        fils.emplace_back([&] {
+            for (size_t i; (i = suivante++) < variantes.size();) {
+                JeuTemporaire jeu;
+                const int code = jeu.Lancer(variantes[i].second, "f", "bin", 850);
+                const std::string trace = jeu.Lire("f/stderr.txt");
+                gagnees[i] = code == 0 && !jeu.Existe("Erreur.txt") && Gagnee(trace);
+                issues[i] = variantes[i].first + ": " +
+                            (gagnees[i]                                     ? "won"
+                             : trace.find("defaite") != std::string::npos ? "lost"
+                                                                           : "unfinished, exit " + std::to_string(code));
+            }
+        });
+    for (std::thread& f : fils) f.join();
+    int total = 0;
+    std::string bilan;
+    for (size_t i = 0; i < variantes.size(); ++i) total += gagnees[i], bilan += issues[i] + '\n';
+    EXPECT_GE(total * 10, static_cast<int>(variantes.size()) * 9) << total << " of " << variantes.size() << " won\n" << bilan;
+}
+
+TEST(FortTutorielDecale, LaSortieContreLesEnginsDAbordGagneAussi) {
+    const std::string script = Script("fort_tutoriel_sortie.txt");
+    ASSERT_FALSE(script.empty());
+    JeuTemporaire jeu;
+    ASSERT_EQ(jeu.Lancer(script, "f", "bin", 850), 0) << jeu.Lire("f/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const std::string trace = jeu.Lire("f/stderr.txt");
+    EXPECT_NE(trace.find("RegionChoisirNiveauBataille(): ..\\niveau\\fort\\plaine\\plaine00"), std::string::npos) << trace;
+    EXPECT_LT(trace.find("Porte__Manoeuvre(): porte ouverte"), trace.find("Conditions_Verification(): victoire, "));
+    EXPECT_TRUE(Gagnee(trace)) << trace;
+    EXPECT_GT(jeu.Lire("f/12-carte.png").size(), 100u);
+}
+
+}  // namespace
