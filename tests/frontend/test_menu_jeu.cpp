@@ -234,6 +234,8 @@ class MenuJeuSauvegarde : public MenuJeuTest {
         if (HasFatalFailure()) return;
         arbre.Ecrire("tmp/Joueur0/entete_armee.txt", "nbRegiments 0\n");
         arbre.Ecrire("tmp/Joueur0/uniques.txt", "Nombre de lieux uniques : 0\n");
+        // A game's variables, every one of them, as a save takes them.
+        arbre.Ecrire("ini/variables.txt", arbre.Lire("ini/variablesDebutMorvane.txt"));
         CopierRegionEssai(arbre);
         CarteRegionCourante = nullptr;
         NbRegimentsRegion = 0;
