@@ -97,13 +97,13 @@ TEST_F(NiveauxBataille, ChaqueNiveauNommeSeCharge) {
         const Mesure m = Charger("..\\" + niveau);
         const bool fort = niveau.find("fort") != std::string::npos;
         // A fort is buildings round the middle, the player's, its gate closed by its portcullis, with
-        // the attackers' two catapults and ballista before it.
+        // the attackers' catapult and ballista before it.
         EXPECT_EQ(m.murs, 0);
         EXPECT_EQ(m.pieces, fort ? 40 : 0);   // four towers, 35 walls, the gatehouse
         EXPECT_EQ(m.porte, fort);
         EXPECT_EQ(m.zone, fort);
         EXPECT_EQ(m.grille, fort ? 1 : 0);
-        EXPECT_EQ(m.catapultes, fort ? 2 : 0);
+        EXPECT_EQ(m.catapultes, fort ? 1 : 0);
         EXPECT_EQ(m.balistes, fort ? 1 : 0);
         if (fort) {
             EXPECT_EQ(m.armeePieces, 0);
