@@ -179,6 +179,14 @@ void Charger(const char* chemin, const char* messageAbsent, bool complet) {
     Appliquer(valeurs);
 }
 
+// The player's variables file made of a start file's text, written beside and renamed over it.
+void EcrireVariables(const std::string& texte) {
+    EcritureSure ecriture(FICHIER_VARIABLES);
+    FILE* f = ecriture.Flux();
+    if (f == nullptr || std::fwrite(texte.data(), 1, texte.size(), f) != texte.size() || !ecriture.Valider())
+        Erreur_Fatale("Erreur", "Impossible d'écrire dans le fichier variables.txt");
+}
+
 // Told once a box can show it: the player's variables file refused at start-up.
 std::string RapportDemarrage;
 
@@ -231,10 +239,7 @@ void Variables__copierDebut(const std::string& chemin) {
     std::string texte, erreur;
     std::vector<ValeurLue> valeurs;
     if (!Variables__lireDebut(chemin, &texte, &valeurs, &erreur)) Erreur_Fatale("Chargement", "%s", erreur.c_str());
-    EcritureSure ecriture(FICHIER_VARIABLES);
-    FILE* f = ecriture.Flux();
-    if (f == nullptr || std::fwrite(texte.data(), 1, texte.size(), f) != texte.size() || !ecriture.Valider())
-        Erreur_Fatale("Erreur", "Impossible d'écrire dans le fichier variables.txt");
+    EcrireVariables(texte);
     Appliquer(valeurs);
 }
 
@@ -257,10 +262,7 @@ void Variables__chargerDemarrage() {
     struct stat st{};
     bool garde = false;
     if (::lstat(joueur.c_str(), &st) == 0 && S_ISREG(st.st_mode)) garde = Ecriture_Renommer(joueur, refuse);
-    EcritureSure ecriture(FICHIER_VARIABLES);
-    FILE* f = ecriture.Flux();
-    if (f == nullptr || std::fwrite(texte.data(), 1, texte.size(), f) != texte.size() || !ecriture.Valider())
-        Erreur_Fatale("Erreur", "Impossible d'écrire dans le fichier variables.txt");
+    EcrireVariables(texte);
     Appliquer(valeurs);
     RapportDemarrage = faute.Rapport(FICHIER_VARIABLES) + " : les valeurs de départ (" + debut + ") la remplacent" +
                        (garde ? std::string(", le fichier refusé gardé sous ") + FICHIER_REFUSE : std::string());
