@@ -225,10 +225,11 @@ void Groupe__Cible(int gi, int cible) {
 }
 
 void Groupe__OubliReferences(int gi) {
+    // Each reference to the group is dropped; a target that is another group stays.
     for (NoeudEntier* n = ListeGroupesActifs; n && n->suivant; n = n->suivant) {
         Groupe& g = TableGroupes[n->valeur];
-        if (g.groupeCibleIAPropose == gi || g.groupeCibleIA == gi) {
-            g.groupeCibleIAPropose = -1;
+        if (g.groupeCibleIAPropose == gi) g.groupeCibleIAPropose = -1;
+        if (g.groupeCibleIA == gi) {
             g.groupeCibleIA = -1;
             g.attaqueLancee = 0;
         }

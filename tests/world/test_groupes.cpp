@@ -133,6 +133,29 @@ TEST_F(Groupes, DestructionLibereLesMembresEtLesLiens) {
     EXPECT_EQ(Rapport(), "groupe destruction: le numéro de groupe est inférieur à 0 : -2");
 }
 
+// A group whose last member falls is forgotten where it is named, and only there: a group that
+// had it as proposed target and another group as attack target keeps that target.
+TEST_F(Groupes, UnGroupeDisparuNEffaceQueLesReferencesALui) {
+    int proie = Creer(1, 10, 10, 1, 1);
+    const int catapulte = Creer(2, 30, 30, 1, 1), compagnie = Creer(0, 60, 60, 2, 2);
+    Groupe& g = TableGroupes[compagnie];
+    g.groupeCibleIAPropose = proie;
+    g.groupeCibleIA = catapulte;
+    g.ordreAttaque = 1;
+    g.attaqueLancee = 1;
+    Groupe__Destruction(proie);
+    EXPECT_EQ(g.groupeCibleIAPropose, -1);
+    EXPECT_EQ(g.groupeCibleIA, catapulte);
+    EXPECT_EQ(g.attaqueLancee, 1);
+    EXPECT_EQ(g.ordreAttaque, 1);
+
+    g.groupeCibleIAPropose = proie = Creer(1, 10, 10, 1, 1);
+    Groupe__Destruction(catapulte);
+    EXPECT_EQ(g.groupeCibleIA, -1);
+    EXPECT_EQ(g.attaqueLancee, 0);
+    EXPECT_EQ(g.groupeCibleIAPropose, proie);
+}
+
 TEST_F(Groupes, SelectionSansDoublonEtRefus) {
     int a = Creer(1, 0, 0, 2, 1);
     int b = Creer(1, 5, 5, 1, 1);
