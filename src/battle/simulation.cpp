@@ -429,6 +429,9 @@ void Groupe__PrePas(int gi) {
 
 namespace {
 
+// Ticks a block on its way waits for its formation before going on in free movement.
+constexpr int TOURS_BLOC_FIGE = 120;
+
 // suiteLibre: the group's management follows, which in a free formation ends every member's
 // engagement straight after. vu: the lone member's search of the range scan when made, and no
 // path was followed after it (a path may move the group's orders), else left with no object.
@@ -479,6 +482,14 @@ void RazSuivi(int gi, bool suiteLibre, Recherche* vu = nullptr) {
             g.toursDepuisPas = 0;
             g.aGlisse = 0;
             g.etatPas = 2;
+        }
+        // A member whose slot lies behind its own block's ranks never reaches it, and the block
+        // would wait for it for good: after a while on its way, the group goes on in free movement.
+        g.toursSansFormation = etablie || g.pointCourant >= g.nbPointsTrajet ? 0 : g.toursSansFormation + 1;
+        if (g.toursSansFormation > TOURS_BLOC_FIGE) {
+            g.toursSansFormation = 0;
+            g.modeFormation = 1;
+            g.enFuite = 1;
         }
     } else if (libre) {
         if (Formation__Etablie(gi) == 0) {

@@ -64,6 +64,7 @@ struct alignas(64) Groupe {
     int32_t ordresRefuses;
     int32_t cibleDeploiement;
     int32_t resultatTrajet;
+    int32_t toursSansFormation;      // ticks a block on its way has waited for its formation
 };
 
 constexpr int NOMBRE_GROUPES = 1500;   // slot 0 is never handed out

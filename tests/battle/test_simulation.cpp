@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "battle/engagement.h"
+#include "battle/deplacement.h"
+#include "battle/formations.h"
+#include "battle/trajet.h"
 #include "battle/simulation.h"
 #include "combat_fixture.h"
 #include "world/codes.h"
@@ -223,6 +226,51 @@ TEST_F(Simulation, LAttaqueRelanceeGardeLeGroupeDontLePremierTombe) {
         EXPECT_EQ(g.destinationOrdreX, 23);
         EXPECT_EQ(g.destinationOrdreY, premierMourant ? 21 : 20);
     }
+}
+
+// A block on its way, its near rank full and a member standing before that rank with its free
+// slots behind it: the member cannot pass its own block's ranks and the block would wait for it
+// for good. For a while the block waits; then it goes on in free movement, where the member finds
+// its way into the formation, which is formed again.
+TEST_F(Simulation, UnBlocQuiNePeutSeFormerRepartEnOrdreLibre) {
+    Univers__EffaceGrilles();
+    const int places[][2] = {{20, 21}, {21, 21}, {22, 21}, {22, 22}, {21, 20}};
+    std::vector<int> membres;
+    for (int i = 0; i < 5; ++i) {
+        Soldat(i + 1, places[i][0], places[i][1], 0, 5).modeDeplacement = 4;
+        membres.push_back(i + 1);
+    }
+    Groupe& g = GroupeAvec(5, membres, 4);
+    g.modeFormationMaitre = 4;
+    g.placee = 1;
+    g.suiviDemarre = 1;
+    g.colonnes = 3, g.lignes = 2;
+    g.rectangle[0] = 20, g.rectangle[1] = 21, g.rectangle[2] = 22, g.rectangle[3] = 22;
+    g.ancreX = 20, g.ancreY = 21;
+    // The rest of its way: west along its row.
+    static PointTrajet chemin[8];
+    for (int i = 0; i < 8; ++i) chemin[i] = {19 - i, 21};
+    g.tampon = chemin;
+    g.nbPointsTrajet = 8, g.pointCourant = 1;
+    g.destinationOrdreX = g.destinationX = g.butLibreX = 12;
+    g.destinationOrdreY = g.destinationY = g.butLibreY = 21;
+    Occupation__Reconstruit();
+    for (int i = 0; i < 5; ++i) Occupation__Pose(1, 1, places[i][0], places[i][1], CarteOccupationSol, i + 1);
+    auto tours = [&](int n) {
+        for (int t = 0; t < n; ++t) {
+            Groupe__Gestion(5);
+            Groupe__PrepareUnites(5);
+        }
+    };
+    tours(100);
+    EXPECT_EQ(g.modeFormation, 4);
+    EXPECT_NE(Formation__Etablie(5), 0);
+    EXPECT_EQ(TableObjets[5].y, 20);   // held off by its own rank
+    tours(100);
+    EXPECT_EQ(Formation__Etablie(5), 0);
+    EXPECT_EQ(Formation__UniteDansRectangle(5, TableObjets[5].x, TableObjets[5].y, 5), 0);
+    EXPECT_EQ(g.modeFormation, 4);   // formed again
+    g.tampon = nullptr;
 }
 
 }  // namespace
