@@ -1,10 +1,9 @@
-// The tutorial's fort battle played as a player slower or quicker than scripts/fort_tutoriel.txt:
+// The tutorial's battle in a fort played as a player slower or quicker than scripts/fort_tutoriel.txt:
 // every input from the closing of the battle's tip on made 0.2 to 3 s later (the battle runs on
 // meanwhile), and each block of its orders alone moved by a second either way. Each variant is run
 // headless, a few at a time; at least nine runs in ten must end with the battle won, no enemy
-// standing. Left out of the runs (disabled) while about one run in five is still lost or left
-// unfinished; run it with --gtest_also_run_disabled_tests. And the other road,
-// scripts/fort_tutoriel_sortie.txt (the engines first), wins the battle as written.
+// standing. The other road, scripts/fort_tutoriel_sortie.txt (the engines first), wins the battle
+// as written; and a company that only stands in the catapult's reach loses it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,7 +89,7 @@ std::string Script(const char* nom) {
     return LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts" / nom);
 }
 
-TEST(FortTutorielDecale, DISABLED_LaBatailleSeGagneSansLesTempsExactsDuScript) {
+TEST(FortTutorielDecale, LaBatailleSeGagneSansLesTempsExactsDuScript) {
     const std::string script = Script("fort_tutoriel.txt");
     ASSERT_FALSE(script.empty());
     const auto variantes = Variantes(Evenements(script));
@@ -131,6 +130,20 @@ TEST(FortTutorielDecale, LaSortieContreLesEnginsDAbordGagneAussi) {
     EXPECT_LT(trace.find("Porte__Manoeuvre(): porte ouverte"), trace.find("Conditions_Verification(): victoire, "));
     EXPECT_TRUE(Gagnee(trace)) << trace;
     EXPECT_GT(jeu.Lire("f/12-carte.png").size(), 100u);
+}
+
+// The company sent out of the gate and then before the catapult, 6 cells west of it (a right click
+// on the minimap at (24, 52)), where it stands under its boulders: the battle is lost.
+TEST(FortTutorielDecale, LaCompagnieQuiAttendDevantLesEnginsPerd) {
+    std::vector<Ligne> lignes = Evenements(Script("fort_tutoriel.txt"));
+    lignes.erase(std::remove_if(lignes.begin(), lignes.end(), [](const Ligne& l) { return l.temps > 72000; }), lignes.end());
+    ASSERT_FALSE(lignes.empty());
+    const std::string script = Texte(lignes) + "73000 move 528 405\n73100 down right\n73200 up right\n73300 move 300 300\n400000 quit\n";
+    JeuTemporaire jeu;
+    ASSERT_EQ(jeu.Lancer(script, "f", "bin", 850), 0) << jeu.Lire("f/stderr.txt");
+    const std::string trace = jeu.Lire("f/stderr.txt");
+    EXPECT_NE(trace.find("Conditions_Verification(): defaite, 0 amis"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("victoire"), std::string::npos);
 }
 
 }  // namespace
