@@ -1,7 +1,8 @@
-# Read by ctest after the discovered tests: the whole campaign script runs longer than the others.
+# Read by ctest after the discovered tests: the program tests that play long scripts get more time.
 set_tests_properties(CampagneScript.UneCampagneEntiere PROPERTIES TIMEOUT 900)
 set_tests_properties(SauvegardeProgramme.UnePartieDUnCampSeSauveEtSeCharge PROPERTIES TIMEOUT 900)
 set_tests_properties(FortTutorielProgramme.LaSortieContreLesEnginsGagneLaBatailleDuFort PROPERTIES TIMEOUT 900)
 set_tests_properties(FortTutorielDecale.LaBatailleSeGagneSansLesTempsExactsDuScript PROPERTIES TIMEOUT 3600)
 set_tests_properties(FortTutorielDecale.LaSortieContreLesEnginsDAbordGagneAussi PROPERTIES TIMEOUT 900)
 set_tests_properties(FortTutorielDecale.LaCompagnieQuiAttendDevantLesEnginsPerd PROPERTIES TIMEOUT 900)
+set_tests_properties(SiegeProgramme.LesCatapultesOuvrentLaBrecheEtLaBatailleEstGagnee PROPERTIES TIMEOUT 900)

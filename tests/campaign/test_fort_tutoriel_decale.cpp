@@ -1,7 +1,7 @@
 // The tutorial's battle in a fort played as a player slower or quicker than scripts/fort_tutoriel.txt:
 // every input from the closing of the battle's tip on made 0.2 to 3 s later (the battle runs on
 // meanwhile), and each block of its orders alone moved by a second either way. Each variant is run
-// headless, a few at a time; at least nine runs in ten must end with the battle won, no enemy
+// headless, one per core; at least nine runs in ten must end with the battle won, no enemy
 // standing. The other road, scripts/fort_tutoriel_sortie.txt (the engines first), wins the battle
 // as written; and a company that only stands in the catapult's reach loses it.
 #include <gtest/gtest.h>
@@ -97,7 +97,8 @@ TEST(FortTutorielDecale, LaBatailleSeGagneSansLesTempsExactsDuScript) {
     std::vector<int> gagnees(variantes.size(), 0);
     std::vector<std::string> issues(variantes.size());
     std::atomic<size_t> suivante{0};
-    const unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    // The test runs long, mostly alone at the end of the suite: every core plays a variant.
+    const unsigned n = std::max(std::thread::hardware_concurrency(), 1u);
     std::vector<std::thread> fils;
     for (unsigned f = 0; f < n; ++f)
         fils.emplace_back([&] {

@@ -14,7 +14,7 @@ TEST(SiegeProgramme, LesCatapultesOuvrentLaBrecheEtLaBatailleEstGagnee) {
     const std::string script = LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts/siege.txt");
     ASSERT_FALSE(script.empty());
     JeuTemporaire jeu;
-    ASSERT_EQ(jeu.Lancer(script, "s"), 0) << jeu.Lire("s/stderr.txt");
+    ASSERT_EQ(jeu.Lancer(script, "s", "bin", 850), 0) << jeu.Lire("s/stderr.txt");
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
     const std::string trace = jeu.Lire("s/stderr.txt");
     // The first piece of the west wall battered boulder by boulder, 100 hit points each, down to 0,
