@@ -133,8 +133,8 @@ TEST(FortTutorielDecale, LaSortieContreLesEnginsDAbordGagneAussi) {
     EXPECT_GT(jeu.Lire("f/12-carte.png").size(), 100u);
 }
 
-// The company sent out of the gate and then before the catapult, 6 cells west of it (a right click
-// on the minimap at (24, 52)), where it stands under its boulders: the battle is lost.
+// The company sent out of the gate and then before the catapult, some 6 cells south-west of it (a
+// right click on the minimap at (24, 52)), where it stands under its boulders: the battle is lost.
 TEST(FortTutorielDecale, LaCompagnieQuiAttendDevantLesEnginsPerd) {
     std::vector<Ligne> lignes = Evenements(Script("fort_tutoriel.txt"));
     lignes.erase(std::remove_if(lignes.begin(), lignes.end(), [](const Ligne& l) { return l.temps > 72000; }), lignes.end());
