@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,9 +14,7 @@
 #include "foundation/cinematique.h"
 #include "foundation/ecran.h"
 #include "foundation/erreurs.h"
-#include "foundation/fichier.h"
 #include "foundation/objetsgfx.h"
-#include "platform/fichiers.h"
 #include "platform/son.h"
 #include "shell/requetes.h"
 #include "shell/routeur.h"
@@ -23,7 +22,6 @@
 #include "world/experience.h"
 #include "world/grilles.h"
 #include "world/groupes.h"
-#include "world/jetons.h"
 #include "world/maitres.h"
 #include "world/niveau.h"
 #include "world/objets.h"
@@ -57,18 +55,6 @@ bool MaitreCharge(int t) { return t >= 0 && t < NombreMaitres && t < NOMBRE_TYPE
 
 bool CaseLibre(int x, int y) {
     return x >= 6 && x <= 122 && y >= 6 && y <= 122 && Univers__CaseUnites(x, y) == 0;
-}
-
-
-// The section's file name from the master list of mv.ini.
-bool NomSection(int code, std::string* nom) {
-    FILE* f = nullptr;
-    Configuration_Position("..\\ini\\mv.ini", "//liste_des_objets_maîtres.", &f);
-    FermetureFlux fermeture{f};
-    LecteurJetons l(f);
-    if (!LecteurJetons_ChercheMaitre(l, code)) return false;
-    *nom = l.Texte();
-    return true;
 }
 
 struct Mort {
@@ -228,53 +214,17 @@ int Renforts_RecherchePlaceCercle(int, int largeur, int hauteur, int taille) {
 }
 
 void ImportationSectionRenfort(int code, int niveau, int) {
-    std::string nom;
-    if (!NomSection(code, &nom)) Erreur_Fatale(OU_SECTION, "Le code section %d n'est pas trouvé", code);
-    char chemin[1200];
-    std::snprintf(chemin, sizeof chemin, "..\\sections\\%s.sct", nom.c_str());
-    FILE* f = Fichier_Ouvrir(chemin, "rt");
-    if (f == nullptr) {
-        Erreur_Question(OU_SECTION, "Impossible de trouver le fichier : %s", chemin);
-        return;
-    }
-    FermetureFlux fermeture{f};
-    LecteurJetons l(f);
-    for (;;) {
-        if (!l.Jusqua("NIVEAU")) {
-            Erreur_Question(OU_SECTION, "Niveau %d absent du fichier : %s", niveau, chemin);
-            return;
-        }
-        int n = 0;
-        if (l.Entier(&n) && n == niveau) break;
-    }
-    int largeur = 0, hauteur = 0;
-    if (!l.Mot() || !l.Entier(&largeur) || !l.Entier(&hauteur) || !l.Mot()) {
-        Erreur_Question(OU_SECTION, "Niveau %d incomplet dans le fichier : %s", niveau, chemin);
-        return;
-    }
-    if (largeur < 1 || hauteur < 1 || largeur > 128 || hauteur > 128) {
-        Erreur_Question(OU_SECTION, "Dimensions incorrectes : %d x %d (%s)", largeur, hauteur, chemin);
-        return;
-    }
-    // The layout first: the place is searched for the whole of it.
-    std::vector<int> maitres(static_cast<size_t>(largeur * hauteur), -1);
+    // The layout first (its block "NIVEAU" niveau): the place is searched for the whole of it.
+    SectionDisposition d;
+    std::string faute;
+    const bool lue = Section__LireDisposition(code, niveau - 1, d, faute, true);
+    if (!faute.empty()) Erreur_Question(OU_SECTION, "%s", faute.c_str());
+    if (!lue) return;
+    const int largeur = d.colonnes, hauteur = d.lignes;
+    const std::vector<int>& maitres = d.maitres;
     int taille = 1;
-    for (int j = 0; j < hauteur; ++j)
-        for (int i = 0; i < largeur; ++i) {
-            if (!l.Mot()) {
-                Erreur_Question(OU_SECTION, "Fin de fichier dans le niveau %d : %s", niveau, chemin);
-                j = hauteur;
-                break;
-            }
-            if (l.Egal("-")) continue;
-            const int m = Section__MaitreDuNom(l.Texte());
-            if (m < 0) {   // a unit the game lacks: the section is left out
-                Erreur_Question(OU_SECTION, "Il faut ajouter %s (%s)", l.Texte(), chemin);
-                return;
-            }
-            maitres[static_cast<size_t>(j * largeur + i)] = m;
-            if (MaitreCharge(m)) taille = std::max(1, TableMaitres[static_cast<size_t>(m)].taille);
-        }
+    for (const int m : maitres)
+        if (MaitreCharge(m)) taille = std::max(1, TableMaitres[static_cast<size_t>(m)].taille);
     if (!Renforts_RecherchePlaceCercle(code, largeur, hauteur, taille)) return;
     int groupe = -1;
     int32_t vitesse = 0;

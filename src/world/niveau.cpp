@@ -431,19 +431,7 @@ int Section__MaitreDuNom(const char* nom) {
     return MaitreCharge(m) ? m : -1;
 }
 
-namespace {
-
-// A section's layout at one castle level, its cells' masters (-1 empty) row by row.
-struct Disposition {
-    char chemin[1200] = {};
-    int colonnes = 0, lignes = 0;
-    std::vector<int> maitres;
-};
-
-// Reads the layout of section `code` at level `niveau` + 1. False, with the report's text in
-// `faute`, when it cannot be used; a file that ends within the cells keeps those read, with the
-// end reported in `faute`. A code absent from mv.ini is fatal when `fatal` is set.
-bool LireDisposition(int code, int niveau, Disposition& d, std::string& faute, bool fatal) {
+bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::string& faute, bool fatal) {
     char texte[1400];
     faute.clear();
     char nom[LecteurJetons::TAILLE_MOT];
@@ -513,12 +501,14 @@ bool LireDisposition(int code, int niveau, Disposition& d, std::string& faute, b
     return true;
 }
 
+namespace {
+
 // Places section `code`; the group made, -1 when none (reported). With `couleur`, its men are
 // drawn in that tint.
 int ImportationSection(int code, int niveau, int x, int y, int direction, int armee, const char* couleur) {
-    Disposition d;
+    SectionDisposition d;
     std::string faute;
-    const bool lue = LireDisposition(code, niveau, d, faute, true);
+    const bool lue = Section__LireDisposition(code, niveau, d, faute, true);
     if (!faute.empty()) Erreur_Question(OU_SECTION, "%s", faute.c_str());
     if (!lue) return -1;
 
@@ -555,9 +545,9 @@ int ImportationSection(int code, int niveau, int x, int y, int direction, int ar
 }  // namespace
 
 bool Section__DispositionValide(int code, int niveau) {
-    Disposition d;
+    SectionDisposition d;
     std::string faute;
-    return LireDisposition(code, niveau, d, faute, false) && faute.empty();
+    return Section__LireDisposition(code, niveau, d, faute, false) && faute.empty();
 }
 
 void ImportationSectionEditeur(int code, int niveau, int x, int y, int direction, int armee) {

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 constexpr int LIGNES_TUILES = 64;    // rows of 48-pixel tiles (two by two cells)
 constexpr int COTE_ALTITUDE = 32;    // the altitude grid: one value per 4 x 4 cells
@@ -36,6 +38,17 @@ void ImportationSectionEditeur(int code, int niveau, int x, int y, int direction
 // The master a section file's cell names: the keyword table's, else a name of the master list of
 // "..\ini\mv.ini"; -1 when neither gives a loaded master.
 int Section__MaitreDuNom(const char* nom);
+// A section's layout at one castle level, its cells' masters (-1 empty) row by row.
+struct SectionDisposition {
+    char chemin[1200] = {};
+    int colonnes = 0, lignes = 0;
+    std::vector<int> maitres;
+};
+// Reads the layout of section `code` at level `niveau` + 1 from "..\sections\%s.sct". False, with
+// the report's text in `faute`, when it cannot be used (no such level, bad dimensions, a unit the
+// game lacks, no unit at all); a file that ends within the cells keeps those read, with the end
+// reported in `faute`. A code absent from mv.ini is fatal when `fatal` is set.
+bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::string& faute, bool fatal);
 // Whether the layout of section `code` at castle level `niveau` + 1 reads whole and names only
 // units the game has (no report).
 bool Section__DispositionValide(int code, int niveau);
