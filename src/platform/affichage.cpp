@@ -50,7 +50,10 @@ int attenteLargeur = 0, attenteHauteur = 0;
 
 // The window's content: the frame moved by (dx, dy); what the move uncovers is black.
 void Composer(std::vector<uint16_t>& dest, const uint16_t* pixels, int largeur, int hauteur, int pas, int dx, int dy) {
-    dest.assign(static_cast<size_t>(largeur) * static_cast<size_t>(hauteur), 0);
+    const size_t taille = static_cast<size_t>(largeur) * static_cast<size_t>(hauteur);
+    dest.resize(taille);
+    // Unmoved, the rows below cover every pixel.
+    if (dx != 0 || dy != 0) std::fill(dest.begin(), dest.end(), uint16_t{0});
     for (int y = 0; y < hauteur; ++y) {
         int ty = y + dy;
         if (ty < 0 || ty >= hauteur) continue;
@@ -170,26 +173,28 @@ int Affichage_Hauteur() { return etat().hauteur; }
 
 void Affichage_Presenter(const uint16_t* pixels, int largeur, int hauteur, int pas, int dx, int dy) {
     if (pixels == nullptr || largeur <= 0 || hauteur <= 0 || pas < largeur) return;
+    const bool principal = Plateforme_ThreadPrincipal();
+    const bool fenetre = !etat().sansTete;
+    // Our own copy to show: another thread may replace `derniere` while this one shows it.
     std::vector<uint16_t> image;
-    Composer(image, pixels, largeur, hauteur, pas, dx, dy);
-    bool principal = Plateforme_ThreadPrincipal();
     {
         std::lock_guard<std::mutex> g(verrouImage);
-        derniere = image;
+        Composer(derniere, pixels, largeur, hauteur, pas, dx, dy);
         derniereLargeur = largeur;
         derniereHauteur = hauteur;
         ++presentations;
         ++presentationsDepuisMessage;
         if (!principal) {
-            imageAttente.swap(image);
+            imageAttente = derniere;
             attenteLargeur = largeur;
             attenteHauteur = hauteur;
             enAttente = true;
             return;
         }
+        if (fenetre) image = derniere;
     }
-    if (!etat().sansTete) AttendreLaTrame();
-    // Our own copy: another thread may replace `derniere` while this one shows it.
+    if (!fenetre) return;
+    AttendreLaTrame();
     Montrer(image, largeur, hauteur);
 }
 
