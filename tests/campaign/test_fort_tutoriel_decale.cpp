@@ -97,7 +97,7 @@ TEST(FortTutorielDecale, LaBatailleSeGagneSansLesTempsExactsDuScript) {
     std::vector<int> gagnees(variantes.size(), 0);
     std::vector<std::string> issues(variantes.size());
     std::atomic<size_t> suivante{0};
-    // The test runs long, mostly alone at the end of the suite: every core plays a variant.
+    // The test runs alone (tests/campaign/delai_campagne.cmake): every core plays a variant.
     const unsigned n = std::max(std::thread::hardware_concurrency(), 1u);
     std::vector<std::thread> fils;
     for (unsigned f = 0; f < n; ++f)
