@@ -8,8 +8,3 @@ set_tests_properties(FortTutorielDecale.LaBatailleSeGagneSansLesTempsExactsDuScr
 set_tests_properties(FortTutorielDecale.LaSortieContreLesEnginsDAbordGagneAussi PROPERTIES TIMEOUT 900)
 set_tests_properties(FortTutorielDecale.LaCompagnieQuiAttendDevantLesEnginsPerd PROPERTIES TIMEOUT 900)
 set_tests_properties(SiegeProgramme.LesCatapultesOuvrentLaBrecheEtLaBatailleEstGagnee PROPERTIES TIMEOUT 900)
-# The README's whole game, as written and with its battle's inputs shifted.
-set_tests_properties(PartieProgramme.LExempleDuReadmeGagneUneEscarmoucheEtQuitte PROPERTIES TIMEOUT 900)
-foreach(decalage 100 900 1300 1600 2700 2900 3200 3600 4100 4600)
-  set_tests_properties(Decalages/PartieDecalee.VictoireQuandPlusAucunEnnemiNeTient/${decalage} PROPERTIES TIMEOUT 900)
-endforeach()

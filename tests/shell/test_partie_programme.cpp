@@ -16,7 +16,7 @@ TEST(PartieProgramme, LExempleDuReadmeGagneUneEscarmoucheEtQuitte) {
     const std::string script = LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts/partie.txt");
     ASSERT_FALSE(script.empty());
     JeuTemporaire jeu;
-    ASSERT_EQ(jeu.Lancer(script, "p", "bin", 850), 0) << jeu.Lire("p/stderr.txt");
+    ASSERT_EQ(jeu.Lancer(script, "p"), 0) << jeu.Lire("p/stderr.txt");
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
     // Won by beating every enemy.
     const std::string trace = jeu.Lire("p/stderr.txt");
@@ -95,7 +95,7 @@ TEST_P(PartieDecalee, VictoireQuandPlusAucunEnnemiNeTient) {
         script += ligne + "\n";
     }
     JeuTemporaire jeu;
-    ASSERT_EQ(jeu.Lancer(script, "d", "bin", 850), 0) << jeu.Lire("d/stderr.txt");
+    ASSERT_EQ(jeu.Lancer(script, "d"), 0) << jeu.Lire("d/stderr.txt");
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
     const std::string trace = jeu.Lire("d/stderr.txt");
     EXPECT_EQ(trace.find("defaite"), std::string::npos) << trace;
@@ -120,7 +120,6 @@ TEST_P(PartieDecalee, VictoireQuandPlusAucunEnnemiNeTient) {
     EXPECT_GT(recomptes, 10);
 }
 
-// Their time limits are set one by one in tests/campaign/delai_campagne.cmake.
 INSTANTIATE_TEST_SUITE_P(Decalages, PartieDecalee,
                          ::testing::Values(100, 900, 1300, 1600, 2700, 2900, 3200, 3600, 4100, 4600));
 
