@@ -12,6 +12,7 @@
 #include "platform/hasard.h"
 #include "scene/eclairs.h"
 #include "scene/particules.h"
+#include "shell/orateurs.h"
 #include "shell/trame.h"
 #include "world/descriptions.h"
 #include "world/gestion_objets.h"
@@ -257,7 +258,7 @@ void LeveeMorts(EffetImpact& e) {
             char texte[256];
             const char* modele = TexteInterface(LIGNE_TEXTE_REVENANT);
             Localisation__Texte(texte, sizeof texte, *modele ? modele : "%s revient d'entre les morts.",
-                                NomsMaitres[static_cast<size_t>(m)]);
+                                Maitre__NomAffiche(m));
             Messages_Ajout(texte, 4);
             GrilleSol[Case(x, y)] = 0;
         }

@@ -17,6 +17,7 @@
 #include "foundation/texte.h"
 #include "frontend/localisation.h"
 #include "scene/survol.h"
+#include "shell/orateurs.h"
 #include "shell/routeur.h"
 #include "shell/saisie.h"
 #include "world/groupes.h"
@@ -225,8 +226,10 @@ void Portrait__Affichage(int x, int y, int enSelection, int survolAffiche) {
         AfficherNombreGauche(x + 5, y + 29, groupe.nbMembres);
     }
 
-    const char* nom = o->typeMaitre >= 0 && o->typeMaitre < NOMBRE_TYPES_MAITRES ? NomsMaitres[static_cast<size_t>(o->typeMaitre)] : nullptr;
-    if (nom == nullptr || std::strcmp(nom, "*") == 0) return;
+    const char* cle = o->typeMaitre >= 0 && o->typeMaitre < NOMBRE_TYPES_MAITRES ? NomsMaitres[static_cast<size_t>(o->typeMaitre)] : nullptr;
+    if (cle == nullptr || std::strcmp(cle, "*") == 0) return;
+    // The name the bestiary gives the unit, not the master list's key.
+    const char* nom = Maitre__NomAffiche(o->typeMaitre);
     if (enSelection) {
         if (NombreGroupesSelectionnes == 1 && !survolAffiche)
             Legende(nom, o->pointsDeVie, o->pointsDeVieMaximum, o->mana, o->manaMaximum, o->experience);

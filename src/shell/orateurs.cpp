@@ -1,5 +1,6 @@
 #include "shell/orateurs.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -83,6 +84,35 @@ std::string Orateur__Nom(int maitre) {
     }
     const char* nom = NomsMaitres[static_cast<size_t>(maitre)];
     return nom ? nom : "";
+}
+
+namespace {
+
+struct NomAffiche {
+    const char* source = nullptr;   // the master list's name it was read for
+    std::string nom;
+};
+std::array<NomAffiche, NOMBRE_TYPES_MAITRES>& NomsAffiches() {
+    static auto* noms = new std::array<NomAffiche, NOMBRE_TYPES_MAITRES>;
+    return *noms;
+}
+
+}  // namespace
+
+const char* Maitre__NomAffiche(int maitre) {
+    if (maitre < 0 || maitre >= NOMBRE_TYPES_MAITRES) return "";
+    const char* source = NomsMaitres[static_cast<size_t>(maitre)];
+    if (source == nullptr) return "";
+    NomAffiche& n = NomsAffiches()[static_cast<size_t>(maitre)];
+    if (n.source != source) {
+        n.nom = Orateur__Nom(maitre);
+        n.source = source;
+    }
+    return n.nom.c_str();
+}
+
+void Maitre__OublierNomsAffiches() {
+    for (NomAffiche& n : NomsAffiches()) n = NomAffiche{};
 }
 
 int Orateur__Genre(int genre) {

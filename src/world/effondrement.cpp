@@ -13,6 +13,7 @@
 #include "foundation/son.h"
 #include "frontend/localisation.h"
 #include "platform/son.h"
+#include "shell/orateurs.h"
 #include "shell/scenario.h"
 #include "world/descriptions.h"
 #include "world/grilles.h"
@@ -106,8 +107,7 @@ void BatimentDestruction() {
     const int cx = x + w / 2, cy = y + h / 2;
     if (niveau >= 1 && niveau <= 3) {
         char ligne[512];
-        Localisation__Texte(ligne, sizeof ligne, TextesDestruction[niveau - 1],
-                            NomsMaitres[static_cast<size_t>(t)] ? NomsMaitres[static_cast<size_t>(t)] : "");
+        Localisation__Texte(ligne, sizeof ligne, TextesDestruction[niveau - 1], Maitre__NomAffiche(t));
         Messages_Ajout(ligne, 0);
         EffetImpactAjouter(nullptr, 15, cx, cy, -1, niveau == 3 ? 60 : 75);
         Son__JoueEnPosition(1999 + niveau, cx, cy);

@@ -10,6 +10,7 @@
 #include "foundation/son.h"
 #include "frontend/localisation.h"
 #include "platform/hasard.h"
+#include "shell/orateurs.h"
 #include "world/maitres.h"
 #include "world/codes.h"
 
@@ -122,8 +123,7 @@ void ExperienceGain(int k, int v, int quantite) {
     }
     if (tueur.niveau != niveauAvant) {
         char ligne[512];
-        const char* nom = tueur.typeMaitre >= 0 && tueur.typeMaitre < 600 && NomsMaitres[tueur.typeMaitre]
-                              ? NomsMaitres[tueur.typeMaitre] : "";
+        const char* nom = Maitre__NomAffiche(tueur.typeMaitre);
         Localisation__Texte(ligne, sizeof ligne, TextesNiveau[Hasard_Visuel() % 3], nom, tueur.niveau);
         Messages_Ajout(ligne, 1);
         Son__JoueIntervalle((Hasard_Visuel() & 1) ? 2014 : 2013, 3000);

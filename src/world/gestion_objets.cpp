@@ -20,6 +20,7 @@
 #include "platform/temps.h"
 #include "shell/conditions.h"
 #include "shell/cycles.h"
+#include "shell/orateurs.h"
 #include "shell/scenario.h"
 #include "shell/trame.h"
 #include "world/deroute.h"
@@ -77,9 +78,7 @@ bool Deroute(Objet& o) {
     if (rallieur != 0 && !Hostile(TableObjets[static_cast<size_t>(rallieur)].armee, o.armee)) {
         Groupe__RemiseAZero(o.groupe);
         const int t = o.typeMaitre;
-        const char* nom = t >= 0 && t < NOMBRE_TYPES_MAITRES && NomsMaitres[static_cast<size_t>(t)]
-                              ? NomsMaitres[static_cast<size_t>(t)]
-                              : "";
+        const char* nom = Maitre__NomAffiche(t);
         char ligne[512];
         Localisation__Texte(ligne, sizeof ligne, TexteRalliement, nom);
         Messages_Ajout(ligne, 0);

@@ -11,6 +11,7 @@
 #include "frontend/localisation.h"
 #include "platform/hasard.h"
 #include "shell/conditions.h"
+#include "shell/orateurs.h"
 #include "shell/scenario.h"
 #include "world/batiments.h"
 #include "world/grilles.h"
@@ -29,8 +30,7 @@ namespace {
 bool EstFortification(int t) { return t == 433 || t == 473 || t == 512 || t == 551 || t == 590; }
 
 const char* NomMaitre(const Objet& o) {
-    if (o.typeMaitre < 0 || o.typeMaitre >= NOMBRE_TYPES_MAITRES || NomsMaitres[o.typeMaitre] == nullptr) return "";
-    return NomsMaitres[o.typeMaitre];
+    return Maitre__NomAffiche(o.typeMaitre);
 }
 
 void Journal(const char* modele, const Objet& o) {

@@ -41,6 +41,7 @@
 #include "scene/survol.h"
 #include "shell/curseur.h"
 #include "shell/demarrage.h"
+#include "shell/orateurs.h"
 #include "shell/routeur.h"
 #include "shell/scenario.h"
 #include "shell/trame.h"
@@ -298,6 +299,7 @@ void ChargeRegion() {
     JoueurBatiments = -1;
     EtatGrille = 0;
     Experience__InitialisationTable2();
+    Maitre__OublierNomsAffiches();
     FonduNiveau = 0;
     TremblementAmplitude = 0;
 

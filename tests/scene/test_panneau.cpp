@@ -1,6 +1,7 @@
 // The portraits of the selection with their bars, the ability bar and the unit icons.
 #include "interface_fixture.h"
 #include "scene/panneau.h"
+#include "scene/survol.h"
 #include "shell/routeur.h"
 #include "shell/saisie.h"
 #include "platform/plateforme.h"
@@ -230,6 +231,43 @@ TEST_F(Panneau, CaptionOfASingleGroup) {
         Remplir(0);
         PanneauSelection__Affichage(c.survol);
         EXPECT_EQ(Legende() > 20, c.legende) << c.groupes.size() << " " << c.survol;
+    }
+}
+
+// The caption names a unit as the bestiary and the speakers do, accented, and not by the master
+// list's key ("LUMIERE   ARCHER"), which the sections and catalogues still find it by.
+TEST_F(Panneau, CaptionNamesTheUnitAsTheBestiaryDoes) {
+    const auto Legende = [] {
+        std::vector<uint16_t> p;
+        for (int y = EcranDestination.clipBas - 14; y < 480; ++y)
+            for (int x = 242; x < 640; ++x) p.push_back(Pixel(x, y));
+        return p;
+    };
+    struct Cas {
+        int maitre;
+        const char* nom;
+    };
+    for (const Cas& c : {Cas{28, "Archer solaire"}, Cas{23, "Paladin"}, Cas{11, "Prêtre noir"}, Cas{51, "Milicien"}}) {
+        SCOPED_TRACE(c.nom);
+        const int g = Groupe___Creation(c.maitre, 0, 80, 80, 1, 1, 4);
+        ASSERT_GT(TableGroupes[static_cast<size_t>(g)].nbMembres, 0);
+        const Objet& o = Premier(g);
+        Selectionner({g});
+        Remplir(0);
+        PanneauSelection__Affichage(0);
+        const std::vector<uint16_t> montree = Legende();
+        char attendu[256];
+        if (o.manaMaximum == 0)
+            std::snprintf(attendu, sizeof attendu, TexteInterface(130), c.nom, o.pointsDeVie, o.pointsDeVieMaximum, o.experience);
+        else
+            std::snprintf(attendu, sizeof attendu, TexteInterface(129), c.nom, o.pointsDeVie, o.pointsDeVieMaximum, o.mana,
+                          o.manaMaximum, o.experience);
+        Remplir(0);
+        Texte__SortieGrise(242, EcranDestination.clipBas - 14, attendu);
+        EXPECT_EQ(montree, Legende()) << attendu;
+        Remplir(0);
+        PanneauSelection__Affichage(0);
+        Capturer((std::string("legende_") + std::to_string(c.maitre)).c_str());
     }
 }
 

@@ -115,12 +115,12 @@ void VerifierDistribution() {
     };
     for (Cas c : {Cas{5, "ORV", 0, 3}, Cas{13, "EMPIRE   ARCHER", 0, 4}, Cas{17, "EMPIRE   MAGICIEN", 0, 0},
                   Cas{20, "EMPIRE   SOLDAT", 0, 3}, Cas{130, "OBSTACLE", 2, 24}, Cas{131, "ARBRE CHENE", 3, 22},
-                  Cas{150, "DECOR ROCHER", 2, 24}, Cas{200, "EMPIRE   CASERNE", 1, 5},
-                  Cas{201, "EMPIRE   CASERNE RUINE", 2, 5}, Cas{305, "PORTE   CASERNE", 10, 5},
-                  Cas{18, "CONVERTI", 0, 3}, Cas{307, "GENERATEUR", 11, 16}, Cas{308, "CADAVRE", 13, 17},
-                  Cas{411, "FORT   PORTE", 1, 25}, Cas{412, "FORT   MUR CRENELE", 1, 25},
-                  Cas{416, "FORT   CRENEAU", 20, 20}, Cas{417, "RUINE   MUR CRENELE", 2, 5},
-                  Cas{433, "FORT   GRILLE", 26, 25}}) {
+                  Cas{150, "DECOR ROCHER", 2, 24}, Cas{200, "Caserne", 1, 5},
+                  Cas{201, "Caserne en ruine", 2, 5}, Cas{305, "Porte de la caserne", 10, 5},
+                  Cas{18, "Converti", 0, 3}, Cas{307, "Générateur", 11, 16}, Cas{308, "Cadavre", 13, 17},
+                  Cas{411, "Porte du fort", 1, 25}, Cas{412, "Mur crénelé", 1, 25},
+                  Cas{416, "Créneau", 20, 20}, Cas{417, "RUINE   MUR CRENELE", 2, 5},
+                  Cas{433, "Herse", 26, 25}}) {
         ASSERT_NE(NomsMaitres[c.numero], nullptr) << c.numero;
         EXPECT_STREQ(NomsMaitres[c.numero], c.nom);
         EXPECT_EQ(TableMaitres[c.numero].famille, c.famille) << c.numero;
