@@ -297,6 +297,21 @@ void EditeurBatiment__Remplir(uint8_t octet) {
     if (EcranTampon) std::memset(EcranTampon, octet, static_cast<size_t>(LargeurEcran) * HauteurEcran * 2);
 }
 
+namespace {
+
+void DessinerListe(const char* titre, const std::vector<std::string>& lignes, int rang, const char* (*survolee)(int)) {
+    EditeurBatiment__Remplir(74);
+    if (EcranTampon == nullptr) return;
+    Texte__AfficheSprite(8, 16, "%s", titre);
+    for (int i = 0; i < static_cast<int>(lignes.size()); ++i) {
+        const char* texte = i == rang && survolee ? survolee(i) : nullptr;
+        if (texte == nullptr) texte = lignes[static_cast<size_t>(i)].c_str();
+        Editeurs__LigneMenu(8, 48 + 16 * i, i == rang, texte);
+    }
+}
+
+}  // namespace
+
 int EditeurBatiment__Liste(const char* titre, const std::vector<std::string>& lignes, int yMax,
                            const char* (*survolee)(int)) {
     const int nombre = static_cast<int>(lignes.size());
@@ -308,16 +323,8 @@ int EditeurBatiment__Liste(const char* titre, const std::vector<std::string>& li
         if (SourisY > yMax) SourisY = yMax;
         const int rang = std::clamp((SourisY - 48) / 16, 0, nombre - 1);
         if (Appui(ClicGauche)) return rang;
-        EditeurBatiment__Remplir(74);
-        if (EcranTampon) {
-            Texte__AfficheSprite(8, 16, "%s", titre);
-            for (int i = 0; i < nombre; ++i) {
-                const char* texte = i == rang && survolee ? survolee(i) : nullptr;
-                if (texte == nullptr) texte = lignes[static_cast<size_t>(i)].c_str();
-                Editeurs__LigneMenu(8, 48 + 16 * i, i == rang, texte);
-            }
-            Sprite__Affiche(19, SourisX, SourisY, 0);
-        }
+        DessinerListe(titre, lignes, rang, survolee);
+        if (EcranTampon) Sprite__Affiche(19, SourisX, SourisY, 0);
         if (!EditeurBatiment__TourModal()) return -2;
     }
 }
@@ -610,7 +617,9 @@ void EditeurBatiment__Tour() {
 
 namespace {
 
-int Menu(const char* titre) {
+const char* const TITRE_MENU = "Editeur de Bâtiment v1.0";
+
+std::vector<std::string> LignesMenu() {
     std::vector<std::string> lignes;
     for (const LigneMenu& l : MENU) {
         char texte[96];
@@ -618,13 +627,17 @@ int Menu(const char* titre) {
         else std::snprintf(texte, sizeof texte, "%s", l.libelle);
         lignes.emplace_back(texte);
     }
+    return lignes;
+}
+
+int Menu(const char* titre) {
     MenuEditeurActif = 0;
-    const int rang = EditeurBatiment__Liste(titre, lignes, 48 + 16 * 24 - 1, nullptr);
+    const int rang = EditeurBatiment__Liste(titre, LignesMenu(), 48 + 16 * 24 - 1, nullptr);
     return rang < 0 ? -1 : MENU[rang].code;
 }
 
 void ChoixMenu() {
-    const int code = Menu("Editeur de Bâtiment v1.0");
+    const int code = Menu(TITRE_MENU);
     switch (code) {
         case -1:
             ModeEditeur = 0;
@@ -666,6 +679,8 @@ void ChoixMenu() {
 }
 
 }  // namespace
+
+void EditeurBatiment__DessinerMenu() { DessinerListe(TITRE_MENU, LignesMenu(), std::clamp((SourisY - 48) / 16, 0, 23), nullptr); }
 
 int EditeurBatiment(int32_t orientation) {
     const EcranSprite clip = EcranDestination;

@@ -75,7 +75,8 @@ bool CodeObjet__Appliquer(int s, int code, int x, int y, int premier, int second
 std::string Tga__NomBatiment(int orientation, int maitre);
 bool Tga__SauvegardeBatiment(const uint16_t* pixels, int largeur, int hauteur, int orientation, int maitre);
 // Mode 13: every building of the master list in its three orientations, 800 x 600; stops on
-// Escape. Returns the number of pictures written.
+// Escape. A picture that cannot be written is skipped, and one box at the end names the first and
+// counts them. Returns the number of pictures written.
 int EditeurBatiment__ExportTout();
 // Mode 26: the current building placed with the mouse, then written.
 void EditeurBatiment__ExportCourant();

@@ -23,3 +23,5 @@ void EditeurBatiment__Remplir(uint8_t octet);
 // mouse may show another text (survolee, null for the row's own).
 int EditeurBatiment__Liste(const char* titre, const std::vector<std::string>& lignes, int yMax,
                            const char* (*survolee)(int));
+// The editor's menu drawn once, the row under the mouse lit, as the page behind a box.
+void EditeurBatiment__DessinerMenu();

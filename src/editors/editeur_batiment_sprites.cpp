@@ -71,8 +71,10 @@ std::string Tga__NomBatiment(int orientation, int maitre) {
     return std::string("..\\spredit\\batiments\\") + fichier;
 }
 
-bool Tga__SauvegardeBatiment(const uint16_t* pixels, int largeur, int hauteur, int orientation, int maitre) {
-    const std::string nom = Tga__NomBatiment(orientation, maitre);
+namespace {
+
+// The picture written; false when it cannot be (nothing said).
+bool EcrireTgaBatiment(const std::string& nom, const uint16_t* pixels, int largeur, int hauteur) {
     if (pixels == nullptr || largeur <= 0 || hauteur <= 0 || nom.empty()) return false;
     // The sprite names hold their own folders ("figures\\x"): made as needed.
     Repertoire_Creer(nom.substr(0, nom.rfind('\\')).c_str());
@@ -81,15 +83,23 @@ bool Tga__SauvegardeBatiment(const uint16_t* pixels, int largeur, int hauteur, i
     EcritureSure ecriture(nom);
     FILE* f = ecriture.Flux();
     if (f != nullptr) Tga__Ecrire(f, image.data(), largeur, hauteur);
-    if (ecriture.Valider()) return true;
-    // The picture is skipped; the export goes on.
+    return ecriture.Valider();
+}
+
+}  // namespace
+
+bool Tga__SauvegardeBatiment(const uint16_t* pixels, int largeur, int hauteur, int orientation, int maitre) {
+    const std::string nom = Tga__NomBatiment(orientation, maitre);
+    if (nom.empty()) return false;
+    if (EcrireTgaBatiment(nom, pixels, largeur, hauteur)) return true;
     Avertissement("Ecrit TGA", "Erreur creation fichier : %s\n", nom.c_str());
     return false;
 }
 
 int EditeurBatiment__ExportTout() {
     Ecran_ModeVideo(800, 600);
-    int ecrites = 0;
+    int ecrites = 0, ratees = 0;
+    std::string premiereRatee;
     DescriptionBatiment* courante = DescriptionBatimentCourante;
     for (int m = 1; m <= NombreMaitres && m < NOMBRE_TYPES_MAITRES && m < NOMBRE_DESCRIPTIONS; ++m) {
         // One message a master, a millisecond each (headless: the clock moves no further):
@@ -111,13 +121,24 @@ int EditeurBatiment__ExportTout() {
             objet.sprite = nullptr;
             objet.chargementEchoue = 0;
             Ecran_Affichage();
-            if (EcranTampon && Tga__SauvegardeBatiment(EcranTampon, LargeurEcran, HauteurEcran, o, m)) ++ecrites;
+            // A picture that cannot be written is skipped; the export goes on.
+            const std::string fichier = Tga__NomBatiment(o, m);
+            if (EcrireTgaBatiment(fichier, EcranTampon, LargeurEcran, HauteurEcran)) {
+                ++ecrites;
+            } else if (++ratees == 1) {
+                premiereRatee = fichier;
+            }
         }
     }
     ToucheEchap = 0;
     DescriptionBatimentCourante = courante;
     SaisieValidee = 0;
     Ecran_ModeVideo(640, 480);
+    // One box for the whole export, not one a picture, over the menu it goes back to.
+    EditeurBatiment__DessinerMenu();
+    if (ratees > 0)
+        Avertissement("Ecrit TGA", "Erreur creation fichier : %s\n%d images sur %d n'ont pas été écrites.",
+                      premiereRatee.c_str(), ratees, ratees + ecrites);
     return ecrites;
 }
 

@@ -463,7 +463,7 @@ int EdEvenementPreparer(int maitre) {
                 NbPositionsEditees = static_cast<int16_t>(m.animations[a].directions);
                 AnimationEditee = static_cast<int16_t>(a);
                 if (m.animationParDefaut == 1) {
-                    Avertissement("", "Vous devez renseizgner le script sur le nb de frame et position");
+                    Avertissement("", "Vous devez renseigner le script sur le nb de frame et position");
                     return -1;
                 }
                 const int gfx = GfxAnimation(maitre, a);
@@ -583,6 +583,21 @@ void EdEvenementApercu(int position, int maitre) {
         if (!Tour()) break;
     }
     ViderPlans();
+}
+
+void EdEvenementAfficheSons(const EvenementConcret* concrets) {
+    int bloc = 0, autres = 0;
+    for (const EvenementConcret* e = concrets; e; e = e->suivant) {
+        if (e->type != EVENEMENT_SONS) continue;
+        if (bloc >= BLOCS_SONS) {
+            ++autres;
+            continue;
+        }
+        const int y = 300 - PAS_BLOCS_SONS * bloc++;
+        Texte__Affiche(100, y - 17, "Case %d,%d", e->caseX, e->caseY);
+        for (int s = 0; s < 4; ++s) Texte__Affiche(100, y + 17 * s, "Son %d: %d", s + 1, e->sons[s]);
+    }
+    if (autres > 0) Texte__Affiche(100, 300 - PAS_BLOCS_SONS * BLOCS_SONS + 50, "+ %d", autres);
 }
 
 int EdEvenementEdition(int gfx) {
@@ -710,9 +725,7 @@ int EdEvenementEdition(int gfx) {
                 if (k >= premierVisuel && 390 + 16 * (k - premierVisuel) < 480)
                     Texte__Affiche(300, 390 + 16 * (k - premierVisuel), "%s %d %d", e->nom, e->ecartX, e->ecartY);
             }
-            for (const EvenementConcret* e = evenements->concrets; e; e = e->suivant)
-                if (e->type == EVENEMENT_SONS)
-                    for (int s = 0; s < 4; ++s) Texte__Affiche(100, 300 + 17 * s, "Son %d: %d", s + 1, e->sons[s]);
+            EdEvenementAfficheSons(evenements->concrets);
         }
         if (rangVisuel >= 0) TeinteRectangle(293, 382 + 16 * (rangVisuel - premierVisuel), 16, 136, 1);
         if (IconeChoisie >= 0 && dansGrille)
@@ -730,10 +743,11 @@ int EdEvenementEdition(int gfx) {
         Texte__Affiche(100, 408, "DirectionX    %d", DirectionXCourante);
         Texte__Affiche(100, 424, "DirectionY    %d", DirectionYCourante);
         Texte__Affiche(100, 440, "Plan          %d", PlanCourant);
-        Texte__Affiche(190, 32, "%s", "sauver");
-        Texte__Affiche(190, 50, "%s", "Copier");
+        // The buttons' bands first, their words over them: a tinted word is unreadable.
         TeinteRectangle(183, 25, 15, 57, Dans(183, 25, 239, 39) ? 1 : 15);
         TeinteRectangle(183, 43, 15, 75, Dans(183, 43, 257, 57) ? 1 : 15);
+        Texte__Affiche(190, 32, "%s", "sauver");
+        Texte__Affiche(190, 50, "%s", "Copier");
         Texte__Affiche(50, 32, "%s", "Effets Concrets");
         Texte__Affiche(450, 32, "%s", "Effets Visuels");
         if (!Tour()) break;

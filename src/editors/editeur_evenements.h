@@ -60,6 +60,12 @@ void EdEvenementLibererIcones();
 void EdEvenementAfficheIcone(int type, int x, int y);
 bool EdEvenementIconeChargee(int type);
 
+// The sound ids of a frame's sound events, each event's four in a block of its own headed by its
+// cell: the first at x 100 from y 300, each next one 90 pixels above, three at most; "+ n" tells
+// how many more the frame has.
+constexpr int BLOCS_SONS = 3, PAS_BLOCS_SONS = 90;
+void EdEvenementAfficheSons(const EvenementConcret* concrets);
+
 // The frame (position p, image f) of the animation being edited in the master's table; null
 // when the table has no such frame.
 struct EvenementsImage;

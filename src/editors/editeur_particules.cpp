@@ -86,9 +86,25 @@ bool NomValide(const char* nom) {
     return true;
 }
 
+// An entry at its place over the page, on a dark panel of its own edged in grey that holds the
+// prompt and 19 wide letters, so that no line of the page shows through its words.
+void Saisir(const char* invite, char (&reponse)[LONGUEUR_REPONSE]) {
+    if (EcranTampon) {
+        const int largeur = std::max(Texte__LargeurOmbre(invite), Texte__LargeurOmbre("MMMMMMMMMMMMMMMMMMM"));
+        const int x0 = 160, y0 = 150, x1 = std::min(170 + largeur + 10, LargeurEcran), y1 = std::min(204, HauteurEcran);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const bool bord = y == y0 || y == y1 - 1 || x == x0 || x == x1 - 1;
+                EcranTampon[static_cast<size_t>(y) * static_cast<size_t>(LargeurEcran) + static_cast<size_t>(x)] =
+                    bord ? 0x4210 : 0;
+            }
+    }
+    Particules_SaisieTexte(170, 170, invite, 170, 190, reponse, LONGUEUR_REPONSE);
+}
+
 // The entry of a name for the page; false when it is not usable (said in a box) or the program ends.
 bool SaisirNom(const char* invite, char (&nom)[LONGUEUR_REPONSE]) {
-    Particules_SaisieTexte(170, 170, invite, 170, 190, nom, LONGUEUR_REPONSE);
+    Saisir(invite, nom);
     if (QuitterJeu) return false;
     if (!NomValide(nom)) {
         Avertissement(OU_EDITEUR, "Nom incorrect : <%s>", nom);
@@ -148,7 +164,7 @@ void Effacer() {
     NoeudEffet* courant = ListeEffets;
     if (courant == nullptr) return;
     char reponse[LONGUEUR_REPONSE];
-    Particules_SaisieTexte(170, 170, "Etes-vous sûr ???", 170, 190, reponse, LONGUEUR_REPONSE);
+    Saisir("Etes-vous sûr ???", reponse);
     if (QuitterJeu || std::strcmp(reponse, "n") == 0 || std::strcmp(reponse, "N") == 0) return;
     if (NombreEffets < 2 || (courant->precedent == nullptr && courant->suivant == nullptr)) {
         Avertissement(OU_EDITEUR, "impossible de supprimer l'effet car c'est le dernier");
@@ -219,6 +235,9 @@ void Changer(EffetParticule& e, int ligne, int sens) {
     }
 }
 
+// The lines stand right of the selection mark's own column, so that the mark covers no letter.
+int ColonneLignes() { return Texte__LargeurOmbre(">") + 4; }
+
 void Ligne(int n, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void Ligne(int n, const char* format, ...) {
     char texte[128];
@@ -229,7 +248,7 @@ void Ligne(int n, const char* format, ...) {
     // The text layer draws no tabs: a blank for each.
     for (char* c = texte; *c; ++c)
         if (*c == '\t') *c = ' ';
-    Texte__AfficheOmbre(0, 32 + 16 * n, "%s", texte);
+    Texte__AfficheOmbre(ColonneLignes(), 32 + 16 * n, "%s", texte);
 }
 
 void Dessiner(const EffetParticule& e) {
@@ -265,10 +284,13 @@ void Dessiner(const EffetParticule& e) {
     Ligne(22, " APPARENCE           : %s", ListeEffets ? ListeEffets->nomEffet : "");
     Ligne(23, "%s", EditeurAction == 0 ? " SAUVER  EFFET" : " EFFACER EFFET");
     Ligne(24, "%s", "sprite selectionne ");
-    if (EditeurLigne >= 0 && EditeurLigne <= DERNIERE_LIGNE) Texte__AfficheOmbre(16, 32 + 16 * EditeurLigne, "%s", ">");
-    Texte__Affiche(320, 200, "%d", NombreParticulesTotal);
-    Texte__Affiche(320, 240, "%d", TopFlamme);
-    Sprite__Affiche(e.sprite, 150, 416, 0);
+    if (EditeurLigne >= 0 && EditeurLigne <= DERNIERE_LIGNE) Texte__AfficheOmbre(0, 32 + 16 * EditeurLigne, "%s", ">");
+    // The particle count and the flame pulse right of the longest lines ("CIRCULAIRE VARIABLE"
+    // reaches x 390 on line 13).
+    Texte__Affiche(480, 200, "%d", NombreParticulesTotal);
+    Texte__Affiche(480, 240, "%d", TopFlamme);
+    // The sprite beside line 24, past its words.
+    Sprite__Affiche(e.sprite, std::max(150, ColonneLignes() + Texte__LargeurOmbre("sprite selectionne ") + 8), 416, 0);
 }
 
 }  // namespace
@@ -300,13 +322,13 @@ void EditeurParticules(EffetParticule* effet) {
         ToucheEspace = 0;
         if (effet) effet->nombre = 0;
     }
+    if (effet && EcranTampon) Dessiner(*effet);
+    // F7's entries and boxes stand over the page drawn above; the next frame shows the page anew.
     if (ToucheF7) {
         ToucheF7 = 0;
         if (EditeurAction == 0) Sauver();
         else Effacer();
-        effet = ListeEffets ? ListeEffets->effet : nullptr;
     }
-    if (effet && EcranTampon) Dessiner(*effet);
 }
 
 void EditeurParticules__Trame(int32_t trames) {

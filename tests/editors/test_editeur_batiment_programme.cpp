@@ -132,4 +132,25 @@ TEST(EditeurBatimentProgramme, DSansFichierDGardeLEditionEtLeProgramme) {
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
 }
 
+// Mended: an export of every building whose pictures cannot be written asked for one OK a picture
+// (66 on the sample tree). A file in the place of the player's "spredit" folder: one box names the
+// first picture and counts them; one Return closes it and the menu is back as it was.
+TEST(EditeurBatimentProgramme, UneExportationRateeNOuvreQuUneBoite) {
+    JeuTemporaire jeu;
+    jeu.Joueur().Ecrire("spredit", "");
+    const std::string script =
+        "4500 key RETURN\n7000 key ESCAPE\n"
+        "8000 move 100 392\n8300 capture 01-menu\n8400 click left\n"   // "Sauvegarde tout en TGA"
+        "14000 move 100 390\n14100 move 100 392\n14300 capture 02-boite\n"
+        "14400 key RETURN\n14800 capture 03-menu\n"
+        "15000 key ESCAPE\n";
+    ASSERT_EQ(Jouer(jeu, script, "export"), 0) << jeu.Lire("export/stderr.txt");
+    const std::string menu = jeu.Lire("export/01-menu.png"), boite = jeu.Lire("export/02-boite.png");
+    ASSERT_GT(menu.size(), 100u);
+    ASSERT_GT(boite.size(), 100u);
+    EXPECT_NE(boite, menu);
+    EXPECT_EQ(jeu.Lire("export/03-menu.png"), menu) << "a second box after the first";
+    EXPECT_FALSE(jeu.Joueur().Existe("spredit/batiments"));
+}
+
 }  // namespace

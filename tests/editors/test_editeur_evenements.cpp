@@ -2,6 +2,8 @@
 // placing, copying and tinting they rest on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "foundation/ecran.h"
 #include "foundation/ecran_fixture.h"
 #include "foundation/entrees.h"
+#include "foundation/texte.h"
 #include "platform/affichage.h"
 #include "scene/particules_effets.h"
 #include "sprite_essai.h"
@@ -249,7 +252,7 @@ TEST_F(EditeurEvenements, PickerSortsAndChoosesByFamily) {
 }
 
 // The animation page gives the chosen animation's picture, and refuses a master whose counts
-// were never given.
+// were never given (mended: the message read "renseizgner").
 TEST_F(EditeurEvenements, AnimationPageRefusesDefaultCounts) {
     (*TablesObjetGfxAnimations[0])[N] = 9;
     Clic(10, 10);
@@ -260,9 +263,91 @@ TEST_F(EditeurEvenements, AnimationPageRefusesDefaultCounts) {
     Clic(60, 60);   // elsewhere: not a double click
     testing::internal::CaptureStderr();
     EXPECT_EQ(EdEvenementPreparer(N), -1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Vous devez renseizgner le script sur le nb de frame et position"),
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Vous devez renseigner le script sur le nb de frame et position"),
               std::string::npos);
     (*TablesObjetGfxAnimations[0])[N] = 0;
+}
+
+// The editing page as it stands with the mouse away from every button, and the page's fill.
+std::vector<uint16_t> PageEdition() {
+    Plateforme_InjecterSouris(600, 470);
+    Plateforme_InjecterTouche(TOUCHE_ECHAP, true);
+    Plateforme_InjecterTouche(TOUCHE_ECHAP, false);
+    EXPECT_EQ(EdEvenementEdition(7), -1);
+    int largeur = 0, hauteur = 0;
+    std::vector<uint16_t> image = Affichage_DerniereImage(&largeur, &hauteur);
+    EXPECT_EQ(largeur, 640);
+    if (const char* dossier = std::getenv("MORVANE_CAPTURES"))
+        Image_EcrirePng555(std::string(dossier) + "/editeur_evenements.png", image.data(), 640, 480);
+    return image;
+}
+constexpr uint16_t FOND_PAGE = 0x4A4A;
+
+std::vector<uint16_t> Zone(const std::vector<uint16_t>& image, int x0, int y0, int x1, int y1) {
+    std::vector<uint16_t> z;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) z.push_back(image[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)]);
+    return z;
+}
+bool Vide(const std::vector<uint16_t>& zone, uint16_t fond) {
+    return std::all_of(zone.begin(), zone.end(), [fond](uint16_t p) { return p == fond; });
+}
+
+// Two sound events on one frame: each event's four ids in a block of its own, the first where it
+// always stood (they were printed over one another); a fourth and fifth are counted, not printed
+// over the page.
+TEST_F(EditeurEvenements, EachSoundEventOfAFramePrintsInABlockOfItsOwn) {
+    EvenementsImage& i = Image(0, 0);
+    const auto Son = [&i](int caseX, int premier) {
+        i.concrets = EvenementConcret_Ajouter(i.concrets, EVENEMENT_SONS);
+        EvenementConcret* e = i.concrets;
+        while (e->suivant) e = e->suivant;
+        e->caseX = caseX;
+        e->caseY = 0;
+        for (int s = 0; s < 4; ++s) e->sons[s] = premier + s;
+    };
+    // The blocks' places: the first over y 275 to 365 (its cell's line at 283, its ids from 300;
+    // the letters rise above the line's y), each next one 90 pixels above.
+    const auto Bloc = [](const std::vector<uint16_t>& page, int k) {
+        return Zone(page, 100, 275 - PAS_BLOCS_SONS * k, 199, 365 - PAS_BLOCS_SONS * k);
+    };
+    Son(-1, 300);
+    const std::vector<uint16_t> un = PageEdition();
+    EXPECT_FALSE(Vide(Bloc(un, 0), FOND_PAGE));
+    EXPECT_TRUE(Vide(Bloc(un, 1), FOND_PAGE));
+    Son(1, 2000);
+    const std::vector<uint16_t> deux = PageEdition();
+    EXPECT_EQ(Bloc(deux, 0), Bloc(un, 0)) << "the second event printed over the first";
+    EXPECT_FALSE(Vide(Bloc(deux, 1), FOND_PAGE));
+    EXPECT_NE(Bloc(deux, 1), Bloc(deux, 0));
+    EXPECT_TRUE(Vide(Bloc(deux, 2), FOND_PAGE));
+    for (int k = 0; k < 3; ++k) Son(2 + k, 3000 + 10 * k);
+    const std::vector<uint16_t> cinq = PageEdition();
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(Bloc(cinq, k), Bloc(deux, k)) << k;
+    EXPECT_FALSE(Vide(Bloc(cinq, 2), FOND_PAGE));
+    // "+ 2" between the third block and the buttons, clear of both.
+    EXPECT_FALSE(Vide(Zone(cinq, 100, 62, 199, 95), FOND_PAGE));
+    EXPECT_TRUE(Vide(Zone(deux, 100, 62, 199, 95), FOND_PAGE));
+}
+
+// At rest the buttons' words stand over their tinted bands, as they do over the page under the
+// pointer (the tint made them specks on magenta).
+TEST_F(EditeurEvenements, ButtonWordsStandOverTheirBands) {
+    const std::vector<uint16_t> page = PageEdition();
+    struct Cas {
+        const char* mot;
+        int x, y, largeur;
+    };
+    for (const Cas& c : {Cas{"sauver", 183, 25, 57}, Cas{"Copier", 183, 43, 75}}) {
+        SCOPED_TRACE(c.mot);
+        std::fill(EcranTampon, EcranTampon + 640 * 480, FOND_PAGE);
+        TeinteRectangle(c.x, c.y, 15, c.largeur, 15);
+        Texte__Affiche(190, c.y + 7, "%s", c.mot);
+        const std::vector<uint16_t> attendu(EcranTampon, EcranTampon + 640 * 480);
+        // From x 200: the tests' larger font brings the caption "Effets Concrets" into the band.
+        EXPECT_EQ(Zone(page, 200, c.y, c.x + c.largeur, c.y + 15), Zone(attendu, 200, c.y, c.x + c.largeur, c.y + 15));
+        EXPECT_FALSE(Vide(Zone(page, c.x, c.y, c.x + c.largeur, c.y + 15), 0x5959));
+    }
 }
 
 // The tint adds to the bytes of the rectangle within the screen, row by row at the screen's pitch.

@@ -2,6 +2,7 @@
 // queued before the entries run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,8 @@
 #include "editors/editeur_particules.h"
 #include "foundation/ecran_fixture.h"
 #include "foundation/entrees.h"
+#include "foundation/texte.h"
+#include "platform/affichage.h"
 #include "scene/particules.h"
 #include "scene/particules_effets.h"
 
@@ -336,6 +339,56 @@ TEST_F(EditeurParticulesPage, DeleteGuards) {
     EXPECT_EQ(NombreEffets, 1);
     EXPECT_STREQ(ListeEffets->nomEffet, "a");
     EXPECT_TRUE(arbre.Existe("Particules/fa.txt"));
+}
+
+std::vector<uint16_t> Zone(const uint16_t* image, int x0, int y0, int x1, int y1) {
+    std::vector<uint16_t> z;
+    for (int y = y0; y < y1; ++y) z.insert(z.end(), image + y * 640 + x0, image + y * 640 + x1);
+    return z;
+}
+bool Noir(const std::vector<uint16_t>& zone) {
+    return std::all_of(zone.begin(), zone.end(), [](uint16_t p) { return p == 0; });
+}
+
+// The selection mark has a column of its own: a line reads the same with the mark on it or not
+// (the mark stood on each line's second letter, "N>MBRE").
+TEST_F(EditeurParticulesPage, TheSelectionMarkCoversNoLetter) {
+    Charger();
+    const int marque = Texte__LargeurOmbre(">");
+    ASSERT_GT(marque, 0);
+    for (int ligne : {0, 13, 22}) {
+        SCOPED_TRACE(ligne);
+        const int haut = 32 + 16 * ligne - 10, bas = 32 + 16 * ligne + 4;   // inside the line's own row
+        const auto Page = [](int selection) {
+            EditeurLigne = selection;
+            std::fill(EcranTampon, EcranTampon + 640 * 480, 0);
+            EditeurParticules(ListeEffets->effet);
+        };
+        Page(ligne == 0 ? 1 : 0);
+        const std::vector<uint16_t> sans = Zone(EcranTampon, marque + 1, haut, 640, bas);
+        EXPECT_TRUE(Noir(Zone(EcranTampon, 0, haut, marque + 1, bas)));
+        Page(ligne);
+        EXPECT_EQ(Zone(EcranTampon, marque + 1, haut, 640, bas), sans);
+        EXPECT_FALSE(Noir(Zone(EcranTampon, 0, haut, marque + 1, bas)));
+        EXPECT_FALSE(Noir(sans));
+    }
+}
+
+// F7's entry stands over the page, on a panel of its own that hides the lines under it (it stood
+// over a black screen).
+TEST_F(EditeurParticulesPage, TheEntryStandsOverThePageOnAPanelOfItsOwn) {
+    Charger();
+    Taper("c");
+    std::fill(EcranTampon, EcranTampon + 640 * 480, 0);
+    Action(0);
+    int largeur = 0, hauteur = 0;
+    const std::vector<uint16_t> vue = Affichage_DerniereImage(&largeur, &hauteur);
+    ASSERT_EQ(largeur, 640);
+    EXPECT_FALSE(Noir(Zone(vue.data(), 0, 6, 150, 36))) << "the page's title and first line";
+    EXPECT_FALSE(Noir(Zone(vue.data(), 0, 300, 150, 420))) << "its last lines";
+    EXPECT_EQ(vue[150 * 640 + 160], 0x4210) << "the panel's edge";
+    // Inside the panel only the prompt and the entry: the page's lines 8 and 9 run on under it.
+    EXPECT_TRUE(Noir(Zone(vue.data(), 300, 152, 400, 158)));
 }
 
 // F8 on the page emits the current effect at the mouse into the effect's plan.
