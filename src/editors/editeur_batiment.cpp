@@ -164,7 +164,105 @@ std::vector<bool>& GfxSignales() {
     return *signales;
 }
 
+int32_t* DescriptionBatiment::* const GRILLES_DESCRIPTION[7] = {
+    &DescriptionBatiment::occupationSol, &DescriptionBatiment::occupationAir, &DescriptionBatiment::priorite,
+    &DescriptionBatiment::air,           &DescriptionBatiment::zone,          &DescriptionBatiment::selection,
+    &DescriptionBatiment::optimisation};
+
+// A description's values and the cells of its footprint, apart from the record's grids.
+struct CopieDescription {
+    DescriptionBatiment valeurs;   // its grids null
+    std::vector<int32_t> grilles[7];
+    bool chargee = false;
+};
+
+CopieDescription Copier(const DescriptionBatiment& d) {
+    CopieDescription c;
+    c.valeurs = d;
+    c.valeurs.capaciteGrilles = 0;
+    c.chargee = Batiment__Chargee(&d);
+    const size_t cellules = static_cast<size_t>(std::max<int>(d.largeur, 0)) * static_cast<size_t>(std::max<int>(d.hauteur, 0));
+    for (int g = 0; g < 7; ++g) {
+        c.valeurs.*GRILLES_DESCRIPTION[g] = nullptr;
+        if (const int32_t* grille = d.*GRILLES_DESCRIPTION[g]; grille && cellules <= static_cast<size_t>(d.capaciteGrilles))
+            c.grilles[g].assign(grille, grille + cellules);
+    }
+    return c;
+}
+
+// The record made again as the copy holds it; the editor's own grids hold 100 x 100 cells, those
+// past the footprint as outside a building (the zone grid 1).
+void Rendre(DescriptionBatiment& d, const CopieDescription& c, bool grillesEditeur) {
+    Batiment__LibereGrilles(&d);
+    d = c.valeurs;
+    if (!c.chargee) return;
+    if (grillesEditeur) d.largeur = d.hauteur = EDITEUR_TAILLE_GRILLE;
+    Batiment__AlloueGrilles(&d);
+    if (grillesEditeur) std::fill(d.zone, d.zone + d.capaciteGrilles, 1);
+    d.largeur = c.valeurs.largeur;
+    d.hauteur = c.valeurs.hauteur;
+    for (int g = 0; g < 7; ++g) std::copy(c.grilles[g].begin(), c.grilles[g].end(), d.*GRILLES_DESCRIPTION[g]);
+}
+
+// The same building as far as its files go: the footprint, its cells, the calages, the elements and
+// the object codes (an element's frame is the display's, the counts follow from the slots).
+bool MemeDescription(const CopieDescription& a, const CopieDescription& b) {
+    const DescriptionBatiment &x = a.valeurs, &y = b.valeurs;
+    if (x.largeur != y.largeur || x.hauteur != y.hauteur || std::memcmp(x.calage, y.calage, sizeof x.calage) != 0)
+        return false;
+    for (int e = 0; e < 11; ++e)
+        if (x.elementNature[e] != y.elementNature[e] || x.elementSprite[e] != y.elementSprite[e] ||
+            x.elementX[e] != y.elementX[e] || x.elementY[e] != y.elementY[e] ||
+            x.elementDirection[e] != y.elementDirection[e])
+            return false;
+    for (int k = 0; k < 12; ++k)
+        if (x.codeObjet[k] != y.codeObjet[k] || x.codeX[k] != y.codeX[k] || x.codeY[k] != y.codeY[k] ||
+            x.codeParam1[k] != y.codeParam1[k] || x.codeParam2[k] != y.codeParam2[k])
+            return false;
+    for (int g = 0; g < 7; ++g)
+        if (a.grilles[g] != b.grilles[g]) return false;
+    return true;
+}
+
+// The description open, as it was last read or saved: an edit is what differs from it.
+struct Reference {
+    int32_t maitre = -1, orientation = -1;
+    CopieDescription copie;
+};
+Reference& ReferenceOuverte() {
+    static auto* reference = new Reference;
+    return *reference;
+}
+
+// The record open in the editor, null when none is (or its grids were freed since).
+DescriptionBatiment* DescriptionOuverte() {
+    if (BatimentOuvert < 0) return nullptr;
+    DescriptionBatiment* d = Batiment__Description(BatimentOuvert, OrientationEditee);
+    return Batiment__Chargee(d) ? d : nullptr;
+}
+
+void NoterReference() {
+    Reference& r = ReferenceOuverte();
+    const DescriptionBatiment* d = DescriptionOuverte();
+    r.maitre = d ? BatimentOuvert : -1;
+    r.orientation = OrientationEditee;
+    r.copie = d ? Copier(*d) : CopieDescription{};
+}
+
 }  // namespace
+
+bool EditeurBatiment__Modifie() {
+    const DescriptionBatiment* d = DescriptionOuverte();
+    const Reference& r = ReferenceOuverte();
+    if (d == nullptr || r.maitre != BatimentOuvert || r.orientation != OrientationEditee) return false;
+    return !MemeDescription(Copier(*d), r.copie);
+}
+
+std::string EditeurBatiment__CheminOuvert() {
+    char chemin[64];
+    std::snprintf(chemin, sizeof chemin, "..\\Batiment\\%04d%c.ocp", BatimentOuvert, LETTRES_ORIENTATION[OrientationEditee % 3]);
+    return chemin;
+}
 
 void EditeurBatiment__Redimensionner(DescriptionBatiment& d, int largeur, int hauteur) {
     largeur = std::clamp(largeur, 1, EDITEUR_TAILLE_GRILLE);
@@ -352,33 +450,52 @@ bool EditeurBatiment__EcrireEdbat(int32_t maitre) {
     return false;
 }
 
-void EditeurBatiment__Ouvrir(int orientation) {
+bool EditeurBatiment__Ouvrir(int orientation) {
     DescriptionBatiment* d = Batiment__Description(BatimentEdite, orientation);
-    if (d == nullptr) return;
+    DescriptionBatiment* ouverte = DescriptionOuverte();
+    // The building open stays open, with its edit, whenever the other one does not open.
+    auto garder = [&] {
+        if (ouverte) BatimentEdite = BatimentOuvert;
+        return false;
+    };
+    if (d == nullptr) return garder();
     // Most buildings have no "d" nor "g" file. An orientation without its file is said in a
     // notice: the building open stays as it is, its edit with it; a building opened anew starts
     // from an empty description.
     const std::string chemin = CheminDescription(orientation);
     const bool absent = !Fichier_Existe(chemin.c_str());
-    if (absent && BatimentOuvert == BatimentEdite) {
+    if (absent && ouverte && BatimentOuvert == BatimentEdite) {
         Avertissement("Editeur de bâtiment", "Absence du fichier : %s\nL'édition continue en orientation %c.",
                       chemin.c_str(), LETTRES_ORIENTATION[OrientationEditee]);
-        return;
+        return garder();
     }
-    if (BatimentOuvert >= 0 && DescriptionBatimentCourante) Batiment__LibereGrilles(DescriptionBatimentCourante);
-    OrientationEditee = orientation;
-    DescriptionBatimentCourante = d;
-    BatimentOuvert = BatimentEdite;
+    // An edit not saved is dropped only when the modder says so.
+    if (EditeurBatiment__Modifie() &&
+        !Editeurs__AbandonnerModifications("Editeur de bâtiment", EditeurBatiment__CheminOuvert().c_str()))
+        return garder();
+    // What the reading replaces is kept until the file has been read whole: a damaged file (its
+    // question answered) leaves the description open as it was, and the record read as it was.
+    const CopieDescription avant = Copier(*d);
     Batiment__LibereGrilles(d);
     d->largeur = d->hauteur = EDITEUR_TAILLE_GRILLE;
     Batiment__AlloueGrilles(d);
     for (int i = 0; i < EDITEUR_TAILLE_GRILLE * EDITEUR_TAILLE_GRILLE; ++i) d->zone[i] = 1;
+    DescriptionBatimentCourante = d;
+    bool lu = true;
     if (absent) {
         Avertissement("Editeur de bâtiment", "Absence du fichier : %s\nLe bâtiment est vide.", chemin.c_str());
         Batiment__Vider(BatimentEdite, orientation);
     } else {
-        Batiment___operation(0, BatimentEdite, orientation);
+        lu = Batiment__Charger(BatimentEdite, orientation);
     }
+    if (!lu && ouverte) {
+        Rendre(*d, avant, d == ouverte);
+        DescriptionBatimentCourante = ouverte;
+        return garder();
+    }
+    if (ouverte && ouverte != d) Batiment__LibereGrilles(ouverte);
+    OrientationEditee = orientation;
+    BatimentOuvert = BatimentEdite;
     DescriptionBatimentCourante = d;
     if (d->largeur > EDITEUR_TAILLE_GRILLE || d->hauteur > EDITEUR_TAILLE_GRILLE) {
         Avertissement("Editeur de bâtiment", "Bâtiment %d : dimensions %d x %d refusées (100 au plus)", BatimentEdite,
@@ -391,12 +508,17 @@ void EditeurBatiment__Ouvrir(int orientation) {
         d->largeur = d->hauteur = 1;
         DescriptionBatimentCourante = d;
     }
+    NoterReference();
+    return true;
 }
 
 bool EditeurBatiment__Sauvegarde() {
     const std::string chemin = CheminDescription(OrientationEditee);
     if (!Question_Formatee("Sauvegarde de bâtiment", "Sauvegarde du bâtiment : %s", chemin.c_str())) return false;
-    if (Batiment__Sauvegarder(BatimentEdite, OrientationEditee)) return true;
+    if (Batiment__Sauvegarder(BatimentEdite, OrientationEditee)) {
+        NoterReference();
+        return true;
+    }
     Avertissement("Sauvegarde de bâtiment", "Erreur de sauvegarde du bâtiment : %s", chemin.c_str());
     return false;
 }
@@ -418,7 +540,10 @@ void EditeurBatiment__Touches() {
     static int32_t* const ORIENTATIONS[3] = {&ToucheD, &ToucheT, &ToucheG};
     for (int o = 0; o < 3; ++o)
         if (Appui(*ORIENTATIONS[o])) {
-            if (ModeEditeur == 25) EditeurBatiment__FinCalibration();
+            if (ModeEditeur == 25) {
+                if (!EditeurBatiment__AbandonCalibration()) continue;   // the shift kept
+                EditeurBatiment__FinCalibration();
+            }
             EditeurBatiment__Ouvrir(o);
         }
     if (ModeEditeur != 25) {
@@ -610,7 +735,10 @@ void EditeurBatiment__Tour() {
     EditeurBatiment__Edition();
     if (ModeEditeur == 25) EditeurBatiment__Calibration();
     if (Appui(ToucheEchap)) {
-        if (ModeEditeur == 25) EditeurBatiment__FinCalibration();
+        if (ModeEditeur == 25) {
+            if (!EditeurBatiment__AbandonCalibration()) return;   // the shift kept
+            EditeurBatiment__FinCalibration();
+        }
         MenuEditeurActif = 1;
     }
 }
@@ -640,6 +768,12 @@ void ChoixMenu() {
     const int code = Menu(TITRE_MENU);
     switch (code) {
         case -1:
+            // Leaving with an edit not saved: only when the modder says so; else the menu again.
+            if (!QuitterJeu && EditeurBatiment__Modifie() &&
+                !Editeurs__QuitterSansSauvegarder("Editeur de bâtiment", EditeurBatiment__CheminOuvert().c_str())) {
+                MenuEditeurActif = 1;
+                break;
+            }
             ModeEditeur = 0;
             FermetureEditeur = 1;
             break;
@@ -647,7 +781,8 @@ void ChoixMenu() {
             const int maitre = EdEvenementChoixObjet("SELECTION DU BATIMENT A EDITER");
             ToucheT = 0;
             ModeEditeur = 15;
-            // Escape in the picker keeps the building open.
+            // Escape in the picker keeps the building open, and so does a building that does not
+            // open (its edit kept or its file damaged).
             if (maitre >= 0 && maitre < NOMBRE_DESCRIPTIONS) {
                 BatimentEdite = maitre;
                 EditeurBatiment__Ouvrir(1);

@@ -37,8 +37,15 @@ bool EditeurBatiment__EcrireEdbat(int32_t maitre);
 // cleared (the zone grid to 1), then the description read. A footprint above 100 in either
 // direction is refused with a warning: the record is cleared. An orientation without its
 // description file is said in a notice: for the building open nothing changes (its edit is kept),
-// a building opened anew starts empty.
-void EditeurBatiment__Ouvrir(int orientation);
+// a building opened anew starts empty. The description open stays, with its edit, and
+// BatimentEdite is set back to it (false), when its edit is not saved and the modder keeps it, or
+// when the file read is damaged (its question answered).
+bool EditeurBatiment__Ouvrir(int orientation);
+// Whether the description open differs from what was last read or saved of it (its footprint and
+// cells, calages, elements and object codes).
+bool EditeurBatiment__Modifie();
+// The description file of the building open: "..\Batiment\<nnnn><d|t|g>.ocp".
+std::string EditeurBatiment__CheminOuvert();
 // A new footprint for a description of the editor (each size within 1..100): every grid laid out
 // again for the new width, each cell kept at its column and row, the cells past the new size
 // dropped; the new cells, and every cell past the footprint, hold what a cell outside a building
@@ -90,5 +97,7 @@ std::string EditeurBatiment__CheminCalibration(int orientation, int maitre);
 void EditeurBatiment__Calibration();
 // Ends a calibration: the loaded sprite freed, loaded again on the next turn in mode 25.
 void EditeurBatiment__FinCalibration();
+// Before a calibration is ended: with a shift not written, asks whether to drop it; true to end it.
+bool EditeurBatiment__AbandonCalibration();
 // The calibration's shift and step, for the tests.
 extern int32_t CalibrationDx, CalibrationDy, CalibrationPas;

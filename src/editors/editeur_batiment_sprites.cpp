@@ -8,6 +8,7 @@
 #include "campaign/armee_fichiers.h"
 #include "editors/editeur_batiment.h"
 #include "editors/editeur_batiment_interne.h"
+#include "editors/editeurs.h"
 #include "editors/impression.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
@@ -207,6 +208,12 @@ void EditeurBatiment__FinCalibration() {
     c.sprite.clear();
     c.sprite.shrink_to_fit();
     c.charge = false;
+}
+
+bool EditeurBatiment__AbandonCalibration() {
+    const Calibration& c = Etat();
+    if (!c.charge || c.sprite.empty() || (CalibrationDx == 0 && CalibrationDy == 0)) return true;
+    return Editeurs__AbandonnerModifications(OU_CALAGE, c.chemin.c_str());
 }
 
 void EditeurBatiment__Calibration() {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "campaign/gestion_armee.h"
+#include "editors/editeurs.h"
 #include "editors/evenements.h"
 #include "editors/saisie_modale.h"
 #include "foundation/ecran.h"
@@ -208,6 +211,60 @@ int RangEffet(const NoeudEffet* effet) {
     for (const NoeudEffet* n = effet; n && n->precedent; n = n->precedent) ++rang;
     return rang;
 }
+
+// A master's events as a text, frame by frame, the frames without events left out: two tables
+// that hold the same events give the same text, however many empty frames each has made.
+std::string Signature(int maitre) {
+    if (maitre < 0 || maitre >= NOMBRE_TYPES_MAITRES) return {};
+    const TableEvenements* t = TableMaitres[static_cast<size_t>(maitre)].evenements;
+    if (t == nullptr) return {};
+    std::string texte;
+    char ligne[160];
+    for (int a = 0; a < NOMBRE_ANIMATIONS; ++a) {
+        if (t->animations[a] == nullptr) continue;
+        for (int p = 0; p < t->directions[a]; ++p) {
+            const EvenementsImage* images = t->animations[a][p];
+            if (images == nullptr) continue;
+            for (int i = 0; i < t->images[a]; ++i) {
+                if (images[i].visuels == nullptr && images[i].concrets == nullptr) continue;
+                std::snprintf(ligne, sizeof ligne, "%d %d %d:", a, p, i);
+                texte += ligne;
+                for (const EvenementVisuel* e = images[i].visuels; e; e = e->suivant) {
+                    std::snprintf(ligne, sizeof ligne, " V %s %d %d %d %d %d %d", e->nom, e->marqueur, e->ecartX,
+                                  e->ecartY, e->directionX, e->directionY, e->plan);
+                    texte += ligne;
+                }
+                for (const EvenementConcret* e = images[i].concrets; e; e = e->suivant) {
+                    std::snprintf(ligne, sizeof ligne, " C %d %d %d %d %d %d %d", e->type, e->caseX, e->caseY,
+                                  e->sons[0], e->sons[1], e->sons[2], e->sons[3]);
+                    texte += ligne;
+                }
+                texte += '\n';
+            }
+        }
+    }
+    return texte;
+}
+
+// Each master's events as the editor first showed them or last saved them, with the table they
+// were in (a table read again is shown anew): what differs is not saved.
+struct EvenementsSauves {
+    const TableEvenements* table = nullptr;
+    std::string signature;
+};
+EvenementsSauves& Sauves(int maitre) {
+    static auto* sauves = new std::map<int, EvenementsSauves>;
+    return (*sauves)[maitre];
+}
+
+void NoterSauves(int maitre) {
+    const TableEvenements* table =
+        maitre >= 0 && maitre < NOMBRE_TYPES_MAITRES ? TableMaitres[static_cast<size_t>(maitre)].evenements : nullptr;
+    Sauves(maitre) = {table, Signature(maitre)};
+}
+
+// How long the page says that a save was made.
+constexpr uint32_t DUREE_SAUVEGARDE_VUE = 2000;
 
 // The effect list's rows shown at once, from y 72 down to the screen's foot.
 constexpr int LIGNES_EFFETS = (480 - 72 + 15) / 16;
@@ -617,8 +674,16 @@ int EdEvenementEdition(int gfx) {
     const char* nomMaitre = maitre >= 0 && maitre < NOMBRE_TYPES_MAITRES && NomsMaitres[static_cast<size_t>(maitre)]
                                 ? NomsMaitres[static_cast<size_t>(maitre)]
                                 : "";
+    if (maitre >= 0 && maitre < NOMBRE_TYPES_MAITRES && Sauves(maitre).table != TableMaitres[static_cast<size_t>(maitre)].evenements)
+        NoterSauves(maitre);
+    bool sauvegardeVue = false;
+    uint32_t sauvegarde = 0;   // when the last save was made
     for (;;) {
-        if (Echap()) break;
+        // Leaving with events not saved: only when the modder says so.
+        if (Echap() && (QuitterJeu || Signature(maitre) == Sauves(maitre).signature ||
+                        Editeurs__QuitterSansSauvegarder("EdEvenementEdition",
+                                                         (std::string("événements de ") + nomMaitre).c_str())))
+            break;
         EvenementsImage* evenements = EdEvenementImage(maitre, AnimationEditee, position, image);
         int cx = 0, cy = 0;
         CentreObjet(maitre, &cx, &cy);
@@ -642,7 +707,11 @@ int EdEvenementEdition(int gfx) {
         }
         if (clic && Dans(183, 25, 239, 39)) {
             clic = false;
-            AnimationSauverEvenements(maitre);
+            if (AnimationSauverEvenements(maitre) == 0) {
+                NoterSauves(maitre);
+                sauvegardeVue = true;
+                sauvegarde = Temps_Ticks();
+            }
         }
         if (clic && Dans(183, 43, 257, 57)) {
             clic = false;
@@ -750,6 +819,8 @@ int EdEvenementEdition(int gfx) {
         Texte__Affiche(190, 50, "%s", "Copier");
         Texte__Affiche(50, 32, "%s", "Effets Concrets");
         Texte__Affiche(450, 32, "%s", "Effets Visuels");
+        if (sauvegardeVue && Temps_Ticks() - sauvegarde < DUREE_SAUVEGARDE_VUE)
+            Texte__Affiche(200, 240, "%s", "Sauvegarde effectuée");
         if (!Tour()) break;
     }
     EdEvenementLibererIcones();

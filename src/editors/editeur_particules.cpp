@@ -4,10 +4,13 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <strings.h>
+#include <tuple>
 #include <vector>
 
 #include "campaign/gestion_armee.h"
+#include "editors/editeurs.h"
 #include "editors/saisie_modale.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
@@ -102,6 +105,61 @@ void Saisir(const char* invite, char (&reponse)[LONGUEUR_REPONSE]) {
     Particules_SaisieTexte(170, 170, invite, 170, 190, reponse, LONGUEUR_REPONSE);
 }
 
+bool MemesValeurs(const EffetParticule& a, const EffetParticule& b) {
+    const auto champs = [](const EffetParticule& e) {
+        return std::tie(e.positionRelativeX, e.positionRelativeY, e.directionX, e.directionY, e.vent, e.rouge, e.vert,
+                        e.bleu, e.plan, e.dureeDeVie, e.emission, e.typePosition, e.trajet, e.typeVie, e.nombre,
+                        e.champReserve, e.sprite, e.modeCopie, e.premiereFrame, e.nombreFrames, e.typeVitesse, e.repere,
+                        e.naissanceDifferee, e.animation, e.pasAngle);
+    };
+    return champs(a) == champs(b) && std::memcmp(&a.vitesse, &b.vitesse, sizeof a.vitesse) == 0;
+}
+
+// The values of each effect as the page last read them from its file or wrote them there, or
+// first showed them: what differs is a change not saved.
+struct ValeursLues {
+    const EffetParticule* effet;
+    std::string fichier;   // its folder and file: a record of a list read again is another effect
+    EffetParticule valeurs;
+};
+std::vector<ValeursLues>& Lues() {
+    static auto* lues = new std::vector<ValeursLues>;
+    return *lues;
+}
+
+std::string FichierEffet(const NoeudEffet* n) { return std::string(n->repertoire) + n->nomFichier; }
+
+ValeursLues* Lu(const NoeudEffet* n) {
+    if (n == nullptr || n->effet == nullptr) return nullptr;
+    for (ValeursLues& l : Lues())
+        if (l.effet == n->effet) return l.fichier == FichierEffet(n) ? &l : nullptr;
+    return nullptr;
+}
+
+// The effect's values as they are now are those of its file.
+void Noter(const NoeudEffet* n) {
+    if (n == nullptr || n->effet == nullptr) return;
+    std::vector<ValeursLues>& lues = Lues();
+    for (ValeursLues& l : lues)
+        if (l.effet == n->effet) {
+            l = {n->effet, FichierEffet(n), *n->effet};
+            return;
+        }
+    lues.push_back({n->effet, FichierEffet(n), *n->effet});
+}
+
+bool Modifie(const NoeudEffet* n) {
+    const ValeursLues* l = Lu(n);
+    return l != nullptr && !MemesValeurs(*n->effet, l->valeurs);
+}
+
+// Before an effect's changes not saved are dropped: true when there are none or the modder lets
+// them go.
+bool Abandonner(const NoeudEffet* n) {
+    if (!Modifie(n)) return true;
+    return Editeurs__AbandonnerModifications(OU_EDITEUR, (std::string("effet ") + n->nomEffet).c_str());
+}
+
 // The entry of a name for the page; false when it is not usable (said in a box) or the program ends.
 bool SaisirNom(const char* invite, char (&nom)[LONGUEUR_REPONSE]) {
     Saisir(invite, nom);
@@ -122,15 +180,24 @@ void Sauver() {
         if (!Question_Formatee("", "écrasement de l'effet courant")) return;
         Effet_Sauvegarde(courant->effet, courant->nomFichier, courant->repertoire);
         Effets_SauvegardeEntete(ListeEffets);
+        Noter(courant);
         return;
     }
     NoeudEffet* trouve = Tete(courant);
     while (trouve && std::strcmp(trouve->nomEffet, nom) != 0) trouve = trouve->suivant;
     if (trouve) {
-        // That effect becomes the current one and its own record is written back.
+        // That effect becomes the current one and its own record is written back: the current
+        // effect's changes not saved are dropped (read again from its file) when the modder
+        // says so, else nothing is done.
+        if (Modifie(courant)) {
+            if (!Abandonner(courant)) return;
+            Effet_Chargement(courant->effet, courant->nomFichier, courant->repertoire);
+            Noter(courant);
+        }
         ListeEffets = trouve;
         if (trouve->effet) Effet_Sauvegarde(trouve->effet, trouve->nomFichier, trouve->repertoire);
         Effets_SauvegardeEntete(ListeEffets);
+        Noter(trouve);
         return;
     }
     if (!Question_Formatee("", "ajout d'un nouvel effet")) return;
@@ -157,6 +224,7 @@ void Sauver() {
     Effet_Sauvegarde(courant->effet, n->nomFichier, n->repertoire);
     Effets_SauvegardeEntete(n);
     Effet_Chargement(n->effet, n->nomFichier, n->repertoire);
+    Noter(n);
     ListeEffets = n;
 }
 
@@ -217,9 +285,13 @@ void Changer(EffetParticule& e, int ligne, int sens) {
         case 22: {
             NoeudEffet* n = ListeEffets ? (sens > 0 ? ListeEffets->suivant : ListeEffets->precedent) : nullptr;
             if (n == nullptr) break;
+            // Read again from its file, unless the modder keeps its changes not saved.
+            const bool relire = Abandonner(n);
             ListeEffets = n;
-            // Read again: what was changed and not saved is lost.
-            Effet_Chargement(n->effet, n->nomFichier, n->repertoire);
+            if (relire) {
+                Effet_Chargement(n->effet, n->nomFichier, n->repertoire);
+                Noter(n);
+            }
             break;
         }
         case 23: Pas(EditeurAction, sens, 0, 1); break;
@@ -303,6 +375,7 @@ int Particules_SaisieTexte(int inviteX, int inviteY, const char* invite, int sai
 }
 
 void EditeurParticules(EffetParticule* effet) {
+    if (ListeEffets && ListeEffets->effet == effet && Lu(ListeEffets) == nullptr) Noter(ListeEffets);
     if (ToucheBas) {
         ToucheBas = 0;
         ++EditeurLigne;
@@ -354,6 +427,17 @@ void EditeurParticules__Trame(int32_t trames) {
     EditeurParticules(ListeEffets ? ListeEffets->effet : nullptr);
 }
 
+bool EditeurParticules__Quitter() {
+    std::string effets;
+    int nombre = 0;
+    for (const NoeudEffet* n = Tete(ListeEffets); n; n = n->suivant)
+        if (Modifie(n)) {
+            effets += (nombre++ ? ", " : "") + std::string(n->nomEffet);
+        }
+    if (nombre == 0) return true;
+    return Editeurs__QuitterSansSauvegarder(OU_EDITEUR, ((nombre > 1 ? "effets " : "effet ") + effets).c_str());
+}
+
 void EditeurParticules__Boucle() {
     constexpr uint32_t PERIODE = 66;
     Touches_RAZ();
@@ -363,7 +447,7 @@ void EditeurParticules__Boucle() {
     while (!QuitterJeu) {
         if (ToucheEchap) {
             ToucheEchap = 0;
-            break;
+            if (EditeurParticules__Quitter()) break;
         }
         const uint32_t maintenant = Temps_Ticks();
         if (maintenant - derniere >= PERIODE) {

@@ -12,7 +12,10 @@ extern int16_t EditeurAction;   // line 23: 0 save, 1 delete
 extern int32_t EditeurBloque;   // when set, Left and Right do nothing
 
 // Draws the page for the record (the current effect's) and applies the keys pressed since the
-// last call; one call per frame.
+// last call; one call per frame. The values an effect had when the page first showed it, or
+// last read or wrote it, are its file's: an effect that differs has changes not saved, which
+// are dropped only when the modder says so (moving to it on the "APPARENCE" line, which reads it
+// again; F7 with another effect's name, which leaves the current one; Escape on the page's loop).
 void EditeurParticules(EffetParticule* effet);
 
 // The modal text entry of the editors: at most maximum - 1 characters (maximum at most 128).
@@ -28,3 +31,6 @@ void Touches_RAZ();
 void EditeurParticules__Trame(int32_t trames);
 // The page in a loop of its own at the game's pace, until Escape or the end of the program.
 void EditeurParticules__Boucle();
+// Escape on the page's own loop: with effects changed and not saved, asks whether to leave them
+// (their names said); true to leave.
+bool EditeurParticules__Quitter();

@@ -8,6 +8,7 @@
 #include "editors/editeur_evenements.h"
 #include "editors/editeur_particules.h"
 #include "foundation/ecran.h"
+#include "foundation/erreurs.h"
 #include "foundation/texte.h"
 #include "scene/particules.h"
 #include "scene/particules_effets.h"
@@ -36,4 +37,12 @@ void Editeurs__LigneMenu(int x, int y, bool survolee, const char* texte) {
     // starts 11 pixels above it.
     if (survolee) Texte__AfficheSprite(x, y, "%s", texte);
     else Texte__Affiche(x, y + 11, "%s", texte);
+}
+
+bool Editeurs__AbandonnerModifications(const char* ou, const char* quoi) {
+    return Question_Formatee(ou, "Modifications non sauvegardées : %s\nLes abandonner ? (non : les garder)", quoi ? quoi : "") == 1;
+}
+
+bool Editeurs__QuitterSansSauvegarder(const char* ou, const char* quoi) {
+    return Question_Formatee(ou, "Modifications non sauvegardées : %s\nQuitter sans sauvegarder ? (non : rester)", quoi ? quoi : "") == 1;
 }

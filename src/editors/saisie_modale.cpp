@@ -1,7 +1,6 @@
 #include "editors/saisie_modale.h"
 
-#include <cerrno>
-#include <climits>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,11 +16,28 @@
 
 namespace {
 
-// The entry of a text, or of a number (`chiffres`: the number row types digits whatever the layout).
-int Saisie(int inviteX, int inviteY, const char* invite, int texteX, int texteY, char* texte, int maximum, bool chiffres) {
+// What an entry takes: any text, or a number (its digits from the number row whatever the layout,
+// and a leading minus where the value may be negative).
+enum class Genre { Texte, Entier, EntierSigne };
+
+// Whether a number entry takes the character after what it holds.
+bool CaractereDuNombre(const char* texte, int32_t c, Genre genre) {
+    if (c >= '0' && c <= '9') return true;
+    return c == '-' && genre == Genre::EntierSigne && texte[0] == 0;
+}
+
+// A number entry is ended by Return only once it holds a digit.
+bool NombreComplet(const char* texte) {
+    for (const char* c = texte; *c; ++c)
+        if (*c >= '0' && *c <= '9') return true;
+    return false;
+}
+
+int Saisie(int inviteX, int inviteY, const char* invite, int texteX, int texteY, char* texte, int maximum, Genre genre) {
     if (texte == nullptr) return 1;
     if (maximum > TAILLE_SAISIE || maximum < 1) maximum = TAILLE_SAISIE;
-    const SaisieTexteOuverte saisie(chiffres);   // the keys typed go to the text only
+    const bool nombre = genre != Genre::Texte;
+    const SaisieTexteOuverte saisie(nombre);   // the keys typed go to the text only
     // Neither a key nor a click given to the entry acts on the page once it closes.
     const BoucleModale__EntreesGardees gardees;
     SaisieValidee = 0;
@@ -37,20 +53,32 @@ int Saisie(int inviteX, int inviteY, const char* invite, int texteX, int texteY,
     for (;;) {
         if (SaisieValidee) {
             SaisieValidee = 0;
-            Entrees_RAZ();
-            restaurer();
-            return 1;
+            if (!nombre || NombreComplet(texte)) {
+                Entrees_RAZ();
+                restaurer();
+                return 1;
+            }
+            Saisie_Refuser();   // a number without a digit is no number: the entry stays open
         }
         restaurer();
         if (EcranTampon) {
-            Texte__AfficheOmbre(inviteX, inviteY, "%s", invite ? invite : "");
-            // A key past the room left shows the text in red a moment.
+            // A key refused shows the text in red a moment; a number's prompt too, so that a
+            // refusal shows on an empty entry.
             const uint32_t couleur = Texte__LitCouleur();
-            if (Saisie_Refus()) Texte__Couleur(0x0000FF);
+            const bool refus = Saisie_Refus();
+            if (refus && nombre) Texte__Couleur(0x0000FF);
+            Texte__AfficheOmbre(inviteX, inviteY, "%s", invite ? invite : "");
+            if (refus) Texte__Couleur(0x0000FF);
             Texte__AfficheOmbre(texteX, texteY, "%s", texte);
             Texte__Couleur(couleur);
         }
-        for (int32_t c; (c = Saisie_Caractere()) != 0;) Saisie_Appliquer(texte, static_cast<size_t>(maximum) - 1, c);
+        for (int32_t c; (c = Saisie_Caractere()) != 0;) {
+            if (nombre && c != 8 && !CaractereDuNombre(texte, c, genre)) {
+                Saisie_Refuser();
+                continue;
+            }
+            Saisie_Appliquer(texte, static_cast<size_t>(maximum) - 1, c);
+        }
         int code = 0;
         if (EcranModal__Message(&code) < 0) {
             restaurer();
@@ -63,40 +91,36 @@ int Saisie(int inviteX, int inviteY, const char* invite, int texteX, int texteY,
 }  // namespace
 
 int Saisie__Modale(int inviteX, int inviteY, const char* invite, int texteX, int texteY, char* texte, int maximum) {
-    return Saisie(inviteX, inviteY, invite, texteX, texteY, texte, maximum, false);
+    return Saisie(inviteX, inviteY, invite, texteX, texteY, texte, maximum, Genre::Texte);
 }
 
 int Saisie__Texte(int inviteX, int inviteY, const char* invite, int texteX, int texteY, char* texte) {
     return Saisie__Modale(inviteX, inviteY, invite, texteX, texteY, texte, TAILLE_SAISIE);
 }
 
-int32_t Saisie__Conversion(const char* texte) {
-    if (texte == nullptr) return 0;
-    errno = 0;
-    const long long v = std::strtoll(texte, nullptr, 10);
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
-
 void Saisie__Entier(const char* invite, int32_t* valeur, int32_t minimum, int32_t maximum) {
     if (valeur == nullptr) return;
     if (maximum < minimum) maximum = minimum;
+    const Genre genre = minimum < 0 ? Genre::EntierSigne : Genre::Entier;
     for (;;) {
         char question[TAILLE_SAISIE];
         std::snprintf(question, sizeof question, "%s", invite ? invite : "");
+        // The value typed right of its prompt, at 350 or past a longer prompt.
+        const int x = std::max(350, 130 + Texte__LargeurOmbre(question) + 16);
         char texte[TAILLE_SAISIE];
-        Saisie(130, 200, question, 350, 200, texte, TAILLE_SAISIE, true);
-        const int32_t v = Saisie__Conversion(texte);
+        Saisie(130, 200, question, x, 200, texte, LONGUEUR_ENTIER + 1, genre);
+        // What the entry holds: a minus, then digits (none after the end of the program).
+        const long long v = std::strtoll(texte, nullptr, 10);
         if (QuitterJeu) {
-            *valeur = v < minimum ? minimum : v > maximum ? maximum : v;
+            *valeur = static_cast<int32_t>(std::clamp<long long>(v, minimum, maximum));
             return;
         }
         if (v >= minimum && v <= maximum) {
-            *valeur = v;
+            *valeur = static_cast<int32_t>(v);
             return;
         }
-        Avertissement("Erreur", "L'entier lu (%d) n'appartient pas à l'intervalle [%d,%d]", v, minimum, maximum);
+        // The value as it was typed.
+        Avertissement("Erreur", "L'entier lu (%s) n'appartient pas à l'intervalle [%d,%d]", texte, minimum, maximum);
         if (QuitterJeu) {
             *valeur = v < minimum ? minimum : maximum;
             return;

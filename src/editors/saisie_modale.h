@@ -14,13 +14,15 @@ constexpr int TAILLE_SAISIE = 128;   // the text buffer of an entry, its end inc
 int Saisie__Modale(int inviteX, int inviteY, const char* invite, int texteX, int texteY, char* texte, int maximum);
 int Saisie__Texte(int inviteX, int inviteY, const char* invite, int texteX, int texteY, char* texte);
 
-// The decimal value of the text's leading digits (blanks and a sign first, as the C library's
-// conversion), 0 when there are none; a value past the 32-bit range is held at its end.
-int32_t Saisie__Conversion(const char* texte);
+// The characters a number entry keeps: a minus and ten digits, or eleven digits.
+constexpr int LONGUEUR_ENTIER = 11;
 
-// Asks until the value typed is within [minimum, maximum] (a warning box for each value
-// outside); *valeur is within the range on return. When the program is asked to quit during the
-// entry, the value typed so far is stored, held within the range.
+// Asks until the value typed is within [minimum, maximum] (a warning box, saying the value as
+// typed, for each value outside); *valeur is within the range on return. The entry takes digits,
+// and a leading minus when the minimum is negative; any other key, and Return with no digit, are
+// refused (the entry shows red a moment and stays open). The value is drawn right of its prompt.
+// When the program is asked to quit during the entry, the value typed so far is stored, held
+// within the range.
 void Saisie__Entier(const char* invite, int32_t* valeur, int32_t minimum, int32_t maximum);
 
 // A cell of DescriptionBatimentCourante: the column within its width, then the line within its

@@ -37,6 +37,7 @@ namespace {
 bool SaisieCode = false;        // the open entry takes the key map's characters (digits)
 uint32_t RefusTicks = 0;        // when a character last found no room
 bool RefusVu = false;
+int32_t ToucheTiret = 0;        // the main keyboard's minus: a character for the entries only
 }  // namespace
 
 int32_t ToucheF11, ToucheF12, ToucheReserve1, ToucheReserve2, ToucheCtrlEtat;
@@ -87,6 +88,7 @@ struct TableTouches {
         t[107] = {&TouchePlus, '+'};
         t[109] = {&ToucheMoins, '-'};
         t[111] = {&ToucheSlash, '/'};
+        t[TOUCHE_TIRET] = {&ToucheTiret, '-'};
         int32_t* fonctions[10] = {&ToucheF1, &ToucheF2, &ToucheF3, &ToucheF4, &ToucheF5,
                                   &ToucheF6, &ToucheF7, &ToucheF8, &ToucheF9, &ToucheF10};
         for (int i = 0; i < 10; ++i) t[112 + i] = {fonctions[i], 0};

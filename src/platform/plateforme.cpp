@@ -130,6 +130,7 @@ uint32_t CaractereTouche(uint32_t vk, uint32_t modifs) {
         case 107: return '+';
         case 109: return '-';
         case 111: return '/';
+        case TOUCHE_TIRET: return '-';
         default: return 0;
     }
 }
@@ -185,7 +186,7 @@ uint32_t CodeTouche(const std::string& nom) {
         {"ESC", 27}, {"SPACE", 32}, {"PRIOR", 33}, {"PAGEUP", 33}, {"NEXT", 34}, {"PAGEDOWN", 34},
         {"END", 35}, {"HOME", 36}, {"LEFT", 37}, {"UP", 38}, {"RIGHT", 39}, {"DOWN", 40},
         {"INSERT", 45}, {"DELETE", 46}, {"MULTIPLY", 106}, {"ADD", 107}, {"SUBTRACT", 109},
-        {"DECIMAL", 110}, {"DIVIDE", 111}};
+        {"DECIMAL", 110}, {"DIVIDE", 111}, {"MINUS", 189}};
     std::string n;
     for (char c : nom) n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (auto it = noms.find(n); it != noms.end()) return it->second;
@@ -388,6 +389,7 @@ uint32_t plateforme::ToucheVirtuelle(const SDL_Keysym& k) {
     if (c >= SDLK_a && c <= SDLK_z) return static_cast<uint32_t>('A' + (c - SDLK_a));
     if (c >= SDLK_0 && c <= SDLK_9) return static_cast<uint32_t>('0' + (c - SDLK_0));
     if (c >= SDLK_F1 && c <= SDLK_F12) return static_cast<uint32_t>(112 + (c - SDLK_F1));
+    if (c == SDLK_MINUS) return TOUCHE_TIRET;   // on a French layout the "6" key, a digit above
     switch (k.scancode) {
         case SDL_SCANCODE_KP_0: return 96;
         case SDL_SCANCODE_KP_1: return 97;

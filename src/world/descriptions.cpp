@@ -237,7 +237,8 @@ int Batiment__NombreCodes(const DescriptionBatiment* d) {
 
 namespace {
 
-void Operation(int mode, int numero, int orientation, bool question) {
+// True when a load (mode 0) read the file whole.
+bool Operation(int mode, int numero, int orientation, bool question) {
     DescriptionBatiment* d = Batiment__Description(numero, orientation);
     if (d == nullptr) {
         Erreur_Fatale("Batiment___operation()", "Bâtiment %d d'orientation %d hors des tables", numero, orientation);
@@ -268,7 +269,7 @@ void Operation(int mode, int numero, int orientation, bool question) {
         DescriptionBatimentCourante = d;
         if (!Batiment__Sauvegarder(numero, orientation))
             Avertissement("Batiment___operation()", "Erreur de sauvegarde à la création du fichier %s", CheminTampon);
-        return;
+        return false;
     } else if (question) {
         Erreur_Question("Batiment___operation()", "Initialisation  du bâtiment numéro : %d", numero);
     }
@@ -325,11 +326,14 @@ void Operation(int mode, int numero, int orientation, bool question) {
         for (int c = 0; c < 12; ++c)
             d->codeObjet[c] = d->codeX[c] = d->codeY[c] = d->codeParam1[c] = d->codeParam2[c] = 0;
     }
+    return mode == 0;
 }
 
 }  // namespace
 
 void Batiment___operation(int mode, int numero, int orientation) { Operation(mode, numero, orientation, true); }
+
+bool Batiment__Charger(int numero, int orientation) { return Operation(0, numero, orientation, true); }
 
 void Batiment__Vider(int numero, int orientation) { Operation(2, numero, orientation, false); }
 

@@ -46,6 +46,9 @@ DescriptionBatiment* Batiment__Description(int numero, int orientation);
 
 // mode 0 load, 1 save, 2 clear.
 void Batiment___operation(int mode, int numero, int orientation);
+// Mode 0, true when the file was read whole (a missing or damaged one is reported and the record
+// cleared, as mode 0 does).
+bool Batiment__Charger(int numero, int orientation);
 // Mode 2 without its question: the record cleared and its calage file read (the building editor's
 // empty description).
 void Batiment__Vider(int numero, int orientation);

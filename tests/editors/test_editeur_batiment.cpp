@@ -334,6 +334,33 @@ TEST_F(EditeurBatimentEssai, UneOrientationSansFichierGardeLEdition) {
     EXPECT_FALSE(arbre.Existe("Erreur.txt"));
 }
 
+// What the editor counts as an edit not saved (asked about before it is dropped): any change the
+// files would keep, the footprint, a cell of any grid, a calage, an element, an object code; not
+// the frame an animated element is at, which the display moves. Saved, nothing is.
+TEST_F(EditeurBatimentEssai, CeQuiEstUneEditionNonSauvee) {
+    struct Cas {
+        const char* edition;
+        void (*faire)(DescriptionBatiment&);
+        bool modifie;
+    } cas[] = {
+        {"footprint", [](DescriptionBatiment&) { ModeEditeur = 6; ToucheDroite = 1; EditeurBatiment__Edition(); }, true},
+        {"calage", [](DescriptionBatiment&) { ModeEditeur = 3; ToucheHaut = 1; EditeurBatiment__Edition(); }, true},
+        {"cell", [](DescriptionBatiment& d) { d.selection[5] = 0; }, true},
+        {"last grid", [](DescriptionBatiment& d) { d.optimisation[0] = 1; }, true},
+        {"element", [](DescriptionBatiment& d) { d.elementDirection[0] = 2; }, true},
+        {"code", [](DescriptionBatiment&) { CodeObjet__Appliquer(5, 3, 1, 1, 0, 0); }, true},
+        {"element frame", [](DescriptionBatiment& d) { d.elementPhase[0] = 7; }, false},
+    };
+    for (const Cas& c : cas) {
+        DescriptionBatiment& d = Ouvrir(OCP_2x3);   // read again: no box here, the question's yes
+        ASSERT_FALSE(EditeurBatiment__Modifie()) << c.edition;
+        c.faire(d);
+        EXPECT_EQ(EditeurBatiment__Modifie(), c.modifie) << c.edition;
+    }
+    Tour(ToucheF9);
+    EXPECT_FALSE(EditeurBatiment__Modifie());
+}
+
 TEST_F(EditeurBatimentEssai, PeintureTenueOuParClicEtHorsEmprise) {
     DescriptionBatiment& d = Ouvrir(OCP_2x3);
     auto cellule = [&](int32_t* g, int c, int l) { return g[c + l * d.largeur]; };

@@ -153,4 +153,34 @@ TEST(EditeurBatimentProgramme, UneExportationRateeNOuvreQuUneBoite) {
     EXPECT_FALSE(jeu.Joueur().Existe("spredit/batiments"));
 }
 
+// Mended: the sample barracks' first layer moved (-14 to 36), T read it again from its file, the
+// building chosen in the menu replaced it, and Escape on the menu left the editor and the program,
+// each without a word. Each asks first; Escape answers "no" and the edit stays, to be saved at
+// last with F9. The building kept is the one written back to "edbat.txt".
+TEST(EditeurBatimentProgramme, UneEditionNonSauveeNEstJamaisPerdueSansQuestion) {
+    JeuTemporaire jeu;
+    const std::string calage = jeu.Lire("Batiment/0052t.txt");
+    ASSERT_EQ(calage.rfind("1 -14 -36\n", 0), 0u) << calage;
+    const std::string script =
+        "4500 key RETURN\n7000 key ESCAPE\n"
+        "8000 move 100 72\n8100 click left\n"                            // "Calage image 1"
+        "8400 key P\n8500 key RIGHT\n8800 capture 01-deplace\n"         // -14 to 36
+        "9000 key T\n9400 capture 02-question-t\n9500 key ESCAPE\n"     // kept
+        "10000 key ESCAPE\n10300 move 100 376\n10400 click left\n"     // "Sélection du bâtiment"
+        "10800 move 420 40\n10900 click left\n"                         // the buildings
+        "11300 move 20 28\n11400 click left\n11800 capture 03-question-choix\n11900 key ESCAPE\n"
+        "12300 key ESCAPE\n12700 key ESCAPE\n13000 capture 04-question-quitter\n13100 key ESCAPE\n"
+        "13500 move 100 72\n13600 click left\n14000 key F9\n14300 key RETURN\n14600 capture 05-sauve\n"
+        "14800 key ESCAPE\n15200 key ESCAPE\n";                          // saved: left at once
+    ASSERT_EQ(Jouer(jeu, script, "garde"), 0) << jeu.Lire("garde/stderr.txt");
+    for (const char* c : {"01-deplace", "02-question-t", "03-question-choix", "04-question-quitter", "05-sauve"})
+        EXPECT_TRUE(jeu.Existe(std::string("garde/") + c + ".png")) << c;
+    EXPECT_NE(jeu.Lire("garde/01-deplace.png"), jeu.Lire("garde/02-question-t.png"));
+    std::string attendu = calage;
+    attendu.replace(0, calage.find('\n'), "1 36 -36");
+    EXPECT_EQ(jeu.Joueur().Lire("Batiment/0052t.txt"), attendu);
+    EXPECT_EQ(jeu.Joueur().Lire("ini/edbat.txt"), "0\n52\n");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+}
+
 }  // namespace

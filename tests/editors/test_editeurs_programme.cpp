@@ -144,4 +144,28 @@ TEST_F(EditeursProgramme, AClickDuringAnEntryDoesNothingAfterIt) {
     SoldatAvecUnEvenement(" 8 5 6 7 8 -2 4 //");
 }
 
+// Mended: Escape left the particle editor, and the program, with the current effect changed and
+// not saved, and coming back to it on the "APPARENCE" line read it again from its file; both
+// without a word. Each asks first; Escape answers "no", and the change is there for F7 to save.
+TEST_F(EditeursProgramme, ParticleEditorAsksBeforeAChangeIsLost) {
+    const std::vector<std::string> avant = Mots(jeu.LireArbre("particules/soins2.txt"));
+    ASSERT_EQ(avant.size(), 26u);
+    std::string script =
+        "4500 key RETURN\n7000 key ESCAPE\n"
+        "8100 key RIGHT\n8300 key ESCAPE\n8600 capture 01-question-quitter\n8700 key ESCAPE\n";
+    for (int i = 0; i < 22; ++i) script += std::to_string(9000 + 50 * i) + " key DOWN\n";   // "APPARENCE"
+    script += "10300 key LEFT\n10600 key RIGHT\n10900 capture 02-question-relire\n11000 key ESCAPE\n"
+              "11300 key F7\n11400 text soins2\n11600 key RETURN\n11900 key RETURN\n"   // saved under its name
+              "12300 key ESCAPE\n";                                                       // left at once
+    setenv("MORVANE_EDITEUR", "particules", 1);
+    ASSERT_EQ(jeu.Lancer(script, "garde"), 0) << jeu.Lire("garde/stderr.txt");
+    ArbreInchange({"garde"});
+    std::vector<std::string> attendu = avant;
+    attendu[14] = std::to_string(std::stoi(avant[14]) + 1);   // nombre
+    EXPECT_EQ(Mots(jeu.Joueur().Lire("particules/soins2.txt")), attendu);
+    for (const char* c : {"01-question-quitter", "02-question-relire"})
+        EXPECT_TRUE(jeu.Existe(std::string("garde/") + c + ".png")) << c;
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+}
+
 }  // namespace

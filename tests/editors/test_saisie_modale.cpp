@@ -4,10 +4,14 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "editors/saisie_modale.h"
 #include "foundation/ecran_fixture.h"
 #include "foundation/entrees.h"
+#include "foundation/texte.h"
+#include "platform/affichage.h"
+#include "platform/temps.h"
 #include "world/descriptions.h"
 
 namespace {
@@ -60,23 +64,66 @@ TEST_F(SaisieModale, CharactersPastTheBufferAreIgnored) {
     EXPECT_EQ(texte[TAILLE_SAISIE], '#');
 }
 
-TEST(SaisieConversion, LeadingDigitsHeldWithinTheRange) {
+// Mended: a number entry took what it did not show ("abc" as 0, "-5" as 5 with its minus dropped,
+// an empty entry as 0). It takes digits, and a minus first where the value may be negative; any
+// other key, and Return with no digit, are refused and the entry stays open for the next keys.
+TEST_F(SaisieModale, NumberTakesOnlyWhatItShows) {
     struct Cas {
-        const char* texte;
-        int32_t valeur;
-    } cas[] = {{"12x", 12}, {"", 0}, {"x12", 0}, {" -7", -7}, {"+5", 5}, {"2147483647", INT32_MAX},
-               {"99999999999999999999", INT32_MAX}, {"-99999999999", INT32_MIN}};
-    for (const Cas& c : cas) EXPECT_EQ(Saisie__Conversion(c.texte), c.valeur) << c.texte;
+        std::vector<uint32_t> touches;
+        int32_t minimum, maximum, valeur;
+    } cas[] = {
+        {{'A', 'B', 'C', TOUCHE_ENTREE, '4', TOUCHE_ENTREE}, 0, 600, 4},   // letters
+        {{TOUCHE_ENTREE, '7', TOUCHE_ENTREE}, 0, 600, 7},                 // nothing
+        {{TOUCHE_TIRET, TOUCHE_ENTREE, '8', TOUCHE_ENTREE}, -10, 10, -8},  // a minus alone, then a digit
+        {{TOUCHE_TIRET, '5', TOUCHE_ENTREE}, -10, 10, -5},                 // the main keyboard's minus
+        {{TOUCHE_PAVE_MOINS, '5', TOUCHE_ENTREE}, -10, 10, -5},            // the pad's
+        {{TOUCHE_TIRET, '5', TOUCHE_ENTREE}, 0, 32767, 5},                 // no minus where none may be
+        {{'1', TOUCHE_TIRET, '2', TOUCHE_ESPACE, '3', TOUCHE_PAVE_PLUS, TOUCHE_ENTREE}, -200, 200, 123},
+    };
+    for (const Cas& c : cas) {
+        for (uint32_t t : c.touches) Touche(t);
+        int32_t v = 99;
+        Saisie__Entier("Code", &v, c.minimum, c.maximum);
+        EXPECT_EQ(v, c.valeur) << c.touches.size() << " keys, range from " << c.minimum;
+        EXPECT_EQ(QuitterJeu, 0);
+    }
 }
 
-TEST_F(SaisieModale, IntegerFromLeadingDigitsAndEmptyGivesZero) {
-    Taper("12x");
-    int32_t v = -1;
-    Saisie__Entier("Code", &v, 0, 600);
-    EXPECT_EQ(v, 12);
-    Taper("");
-    Saisie__Entier("Code", &v, 0, 600);
-    EXPECT_EQ(v, 0);
+// The value typed shows right of its prompt, past the end of a long one; a key refused turns the
+// prompt red a moment, so that a refusal shows on an empty entry too.
+TEST_F(SaisieModale, TheValueIsDrawnClearOfItsPromptAndARefusalShows) {
+    const char* const invite = "Entre le Numero du son ???";
+    const int finInvite = 130 + Texte__LargeurOmbre(invite);
+    ASSERT_GT(finInvite, 350);
+    int largeur = 0, hauteur = 0;
+    auto entree = [&](const std::string& touches) {
+        Temps_Avancer(1000);   // no refusal of before shows
+        for (char c : touches) Touche(static_cast<uint32_t>(c));
+        Touche(TOUCHE_ENTREE);
+        int32_t v = 0;
+        Saisie__Entier(invite, &v, 0, 32767);
+        EXPECT_EQ(v, 4);
+        return Affichage_DerniereImage(&largeur, &hauteur);
+    };
+    const std::vector<uint16_t> simple = entree("4");
+    ASSERT_EQ(largeur, 640);
+    const auto point = [](const std::vector<uint16_t>& image, int x, int y) { return image[static_cast<size_t>(y) * 640 + x]; };
+    // The columns of the line where something is drawn, right of the prompt and its shadow.
+    int premiere = finInvite + 2;
+    auto dessinee = [&](int x) {
+        for (int y = 186; y < 208; ++y)
+            if (point(simple, x, y) != point(simple, 639, y)) return true;
+        return false;
+    };
+    while (premiere < 640 && !dessinee(premiere)) ++premiere;
+    EXPECT_GE(premiere, finInvite + 8) << "the value touches its prompt";
+    EXPECT_LT(premiere, finInvite + 40) << "no value drawn";
+
+    const std::vector<uint16_t> refus = entree("X4");
+    int differents = 0;
+    for (int y = 186; y < 208; ++y)
+        for (int x = 130; x < finInvite; ++x) differents += point(simple, x, y) != point(refus, x, y);
+    EXPECT_GT(differents, 50) << "the prompt does not show the refusal";
 }
 
 // Mended: a click made while an entry is open acted on the page once the entry closed (a second
@@ -121,7 +168,9 @@ TEST_F(SaisieModale, ColumnOutOfTheBuildingWarnsAndAsksAgain) {
     // The report is shown in the terminal's encoding: its words around the accent.
     EXPECT_NE(erreurs.find("L'entier lu (5) n'appartient pas "), std::string::npos) << erreurs;
     EXPECT_NE(erreurs.find(" l'intervalle [0,4]"), std::string::npos) << erreurs;
-    EXPECT_NE(erreurs.find("L'entier lu (2147483647) n'appartient pas "), std::string::npos) << erreurs;
+    // A value past the 32-bit range is said as it was typed.
+    EXPECT_NE(erreurs.find("L'entier lu (99999999999) n'appartient pas "), std::string::npos) << erreurs;
+    EXPECT_EQ(erreurs.find("2147483647"), std::string::npos) << erreurs;
     EXPECT_NE(erreurs.find(" l'intervalle [0,2]"), std::string::npos) << erreurs;
 }
 

@@ -44,9 +44,14 @@ TEST_F(Entrees, TableDesTouches) {
         EXPECT_EQ(*c.drapeau, 1) << c.vk;
         EXPECT_EQ(ToucheCaractere, c.caractere) << c.vk;
     }
+    // The main keyboard's minus gives its character, for the entries, and no key of the game.
+    Entrees_RAZ();
+    Touche(TOUCHE_TIRET);
+    EXPECT_EQ(ToucheCaractere, '-');
+    EXPECT_EQ(ToucheMoins, 0);
     // F11, F12 and keys outside the table are ignored.
     Entrees_RAZ();
-    for (uint32_t vk : {122u, 123u, 189u, 255u, 300u}) Touche(vk);
+    for (uint32_t vk : {122u, 123u, 188u, 255u, 300u}) Touche(vk);
     EXPECT_EQ(ToucheF11, 0);
     EXPECT_EQ(ToucheF12, 0);
     EXPECT_EQ(ToucheCaractere, 0);
