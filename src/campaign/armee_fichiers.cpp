@@ -549,7 +549,7 @@ void ListeReserves__sauvegarder() {
 void ListeReserves__sauvegarderOr() {
     const char* chemin = "..\\Armees\\reserve.txt";
     std::string contenu;
-    if (!Fichier_LireTout(chemin, &contenu)) contenu = "or 0\nnbReserves 0\n";
+    if (!Fichier_LireTexte(chemin, &contenu)) contenu = "or 0\nnbReserves 0\n";
     const size_t fin = contenu.find('\n');
     const std::string reste = fin == std::string::npos ? "" : contenu.substr(fin + 1);
     if (contenu.compare(0, 3, "or ") != 0) {

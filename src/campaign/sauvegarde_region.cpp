@@ -571,6 +571,7 @@ Lecture LireDansDossier(const std::string& dossier, const std::map<std::string, 
         if (contenu->size() > TAILLE_MAXIMUM) break;
     }
     ::close(d);
+    if (contenu->compare(0, 3, "\xEF\xBB\xBF") == 0) contenu->erase(0, 3);   // a UTF-8 byte-order mark
     return ok ? Lecture::Lue : Lecture::Manquante;
 }
 
@@ -820,7 +821,7 @@ void RegionMemoriserEtat() {
         EtatPassageBataille = 2;
         std::fflush(nullptr);
         std::string entete;
-        if (!Fichier_LireTout("..\\armees\\Joueur0\\entete_armee.txt", &entete)) Erreur_Fatale(OU_REGION, "fichier de positions non trouvé");
+        if (!Fichier_LireTexte("..\\armees\\Joueur0\\entete_armee.txt", &entete)) Erreur_Fatale(OU_REGION, "fichier de positions non trouvé");
         const int n = LireEntete(entete);
         if (n < 0)
             Erreur_Fatale(OU_REGION, "Nombre de régiments incorrect (%s)",
@@ -829,7 +830,7 @@ void RegionMemoriserEtat() {
         for (int i = 0; i < n; ++i) {
             const std::string nom = "regiment" + std::to_string(i) + ".txt";
             std::string contenu;
-            if (!Fichier_LireTout(("..\\armees\\Joueur0\\" + nom).c_str(), &contenu)) {
+            if (!Fichier_LireTexte(("..\\armees\\Joueur0\\" + nom).c_str(), &contenu)) {
                 Avertissement(OU_REGION, "Copie impossible : %s", nom.c_str());
                 continue;
             }
@@ -889,7 +890,7 @@ bool SauvegardeRegion(int32_t slot, const char* nom) {
             const std::string source = fichier == "reserve.txt"     ? std::string("..\\Armees\\reserve.txt")
                                        : fichier == "variables.txt" ? std::string("..\\ini\\variables.txt")
                                                                     : std::string(TMP) + fichier;
-            return Fichier_LireTout(source.c_str(), t) ? Lecture::Lue : Lecture::Manquante;
+            return Fichier_LireTexte(source.c_str(), t) ? Lecture::Lue : Lecture::Manquante;
         },
         &c, &erreur);
     if (!complet) {

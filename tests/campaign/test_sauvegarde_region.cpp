@@ -2,6 +2,7 @@
 // before anything is changed, file names of a slot never followed as paths, the slot's name kept
 // with it, and the three files of the working folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -540,6 +541,29 @@ TEST_F(Sauvegarde_, UnLienDansUnEmplacementEstRefuse) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(Emplacement(1).string() + ".old")));
     EXPECT_TRUE(fs::exists(dehors / "emplacement" / "zekinfo.txt"));
 }
+
+// A slot file that is a FIFO or a link to /dev/zero is refused as soon as it is seen, never read;
+// one saved with a UTF-8 byte-order mark is read.
+TEST_F(Sauvegarde_, UnFichierSpecialDansUnEmplacementEstRefuse) {
+    ASSERT_TRUE(SauvegardeRegion(0, "Un"));
+    const fs::path variables = Emplacement(0) / "variables.txt";
+    const std::string texte = LireFichier(variables);
+    for (const bool fifo : {true, false}) {
+        fs::remove(variables);
+        if (fifo) ASSERT_EQ(::mkfifo(variables.c_str(), 0644), 0);
+        else fs::create_symlink("/dev/zero", variables);
+        std::string erreur;
+        EXPECT_FALSE(Emplacement__Verifier(0, &erreur));
+        EXPECT_EQ(erreur, "sauvegarde01 : variables.txt incorrect (lien ou fichier sp\xE9" "cial)");
+        EXPECT_FALSE(ChargementPartie(0));
+    }
+    fs::remove(variables);
+    std::ofstream(variables, std::ios::binary) << "\xEF\xBB\xBF" << texte;
+    std::string erreur;
+    EXPECT_TRUE(Emplacement__Verifier(0, &erreur)) << erreur;
+    EXPECT_TRUE(ChargementPartie(0));
+}
+
 
 namespace {
 
