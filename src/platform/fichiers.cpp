@@ -482,6 +482,55 @@ bool Ecriture_Supprimer(const std::string& chemin) {
     return ok;
 }
 
+namespace {
+
+// Everything in the folder open as `dossier` removed, then closed; no link is followed (a link is
+// removed itself). Folders deeper than a limit are left, so a folder made of itself ends too.
+bool ViderDossier(int dossier, int profondeur) {
+    DIR* d = ::fdopendir(dossier);
+    if (d == nullptr) {
+        ::close(dossier);
+        return false;
+    }
+    bool ok = true;
+    std::vector<std::string> noms;
+    while (dirent* e = ::readdir(d))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) noms.emplace_back(e->d_name);
+    for (const std::string& nom : noms) {
+        struct stat st{};
+        if (::fstatat(dossier, nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            const int sous = ::openat(dossier, nom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            ok = sous >= 0 && profondeur < 64 && ViderDossier(sous, profondeur + 1) && ok;
+            if (sous >= 0 && profondeur >= 64) ::close(sous);
+            ok = ::unlinkat(dossier, nom.c_str(), AT_REMOVEDIR) == 0 && ok;
+        } else {
+            ok = ::unlinkat(dossier, nom.c_str(), 0) == 0 && ok;
+        }
+    }
+    ::closedir(d);   // closes `dossier`
+    return ok;
+}
+
+}  // namespace
+
+bool Ecriture_SupprimerTout(const std::string& chemin) {
+    std::string nom;
+    const int dossier = OuvrirParent(Decouper(chemin), false, &nom);
+    if (dossier < 0) return false;
+    struct stat st{};
+    bool ok = ::fstatat(dossier, nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (ok && S_ISDIR(st.st_mode)) {
+        const int sous = ::openat(dossier, nom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ok = sous >= 0 && ViderDossier(sous, 0);
+    }
+    if (ok) ok = ::unlinkat(dossier, nom.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) == 0;
+    const int erreur = errno;
+    ::close(dossier);
+    errno = erreur;
+    return ok;
+}
+
 bool Ecriture_Dossiers(const std::string& chemin) {
     const CheminDecoupe d = Decouper(chemin);
     const int dossier = OuvrirDossiers(d, d.noms.size(), true);

@@ -84,6 +84,8 @@ FILE* Ecriture_Neuf(const std::string& chemin, const char* mode = "wb");
 bool Ecriture_Renommer(const std::string& source, const std::string& cible);
 // The entry removed: a link itself, not what it leads to; a folder only when empty.
 bool Ecriture_Supprimer(const std::string& chemin);
+// The entry removed, a folder with everything in it (the links in it removed themselves).
+bool Ecriture_SupprimerTout(const std::string& chemin);
 // The missing folders of a path made; false when one on the way is a link or not a folder.
 bool Ecriture_Dossiers(const std::string& chemin);
 

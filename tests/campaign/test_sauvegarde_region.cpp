@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "campaign/ennemis.h"
 #include "campaign/region.h"
 #include "campaign/sauvegarde_region.h"
+#include "platform/fichiers.h"
 #include "platform/plateforme.h"
 #include "shell/chefs.h"
 #include "shell/demarrage.h"
@@ -564,7 +566,6 @@ TEST_F(Sauvegarde_, UnFichierSpecialDansUnEmplacementEstRefuse) {
     EXPECT_TRUE(ChargementPartie(0));
 }
 
-
 namespace {
 
 // The same game played from a player's folder of its own, apart from the tree, with a folder
@@ -619,6 +620,7 @@ TEST_F(SauvegardeJoueur, UnLienPlanteNeMeneRienAuDehors) {
         {"tmp", true},                          {"tmp/Joueur0", true},
         {"Armees", true},                       {"Armees/joueur0", true},
         {"ini", true},                          {"sections", true},
+        {"Campagnes", true},
     };
     int n = 0;
     for (const Cas& c : cas) {
@@ -679,6 +681,38 @@ TEST_F(SauvegardeJoueur, LaReparationRetireLesLiensEtRienDehors) {
     EXPECT_EQ(rapports, "Ecritures__Reparer(): Liens remplac\xC3\xA9s par des dossiers : ..\\tmp\n");
     // The game goes on from the tree's copy and the slot.
     EXPECT_TRUE(ChargementPartie(0));
+}
+
+// A folder standing at a write's temporary name would stop every write of that file: the start-up
+// repair takes it away with what it holds (a link in it removed, never followed), the slots' own
+// folders left to the slots' repair; a load and a save do the same first.
+TEST_F(SauvegardeJoueur, LesDossiersAuxNomsTemporairesSontEnleves) {
+    ASSERT_TRUE(SauvegardeRegion(0, "Un"));
+    dehors.Ecrire("garde/f.txt", "dehors");
+    // Where the game writes them, in the spelling of the player's folders.
+    for (const char* d : {"..\\ini\\variables.txt.tmp", "..\\Armees\\Joueur0\\regiment0.txt.tmp",
+                          "..\\tmp\\Joueur0\\posreg.txt.old", "..\\sauvegarde\\NOMS.TXT.tmp", "..\\sections\\Empire.txt.tmp"}) {
+        const fs::path dossier = Chemin_Ecriture(d);
+        fs::create_directories(dossier / "dedans");
+        std::ofstream(dossier / "dedans/f.txt") << "reste";
+        fs::create_directory_symlink(dehors.Racine() / "garde", dossier / "lien");
+    }
+    const auto avant = ContenuDossier(dehors.Racine());
+    Ecritures__Reparer();
+    EXPECT_EQ(ContenuDossier(dehors.Racine()), avant);
+    for (const auto& e : fs::recursive_directory_iterator(joueur.Racine())) {
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+        EXPECT_NE(e.path().extension(), ".old") << e.path();
+    }
+    EXPECT_TRUE(fs::is_directory(joueur.Racine() / "sauvegarde/sauvegarde01"));
+    // Made again while the game runs: a load and a save still write their files.
+    fs::create_directories(fs::path(Chemin_Ecriture("..\\ini\\variables.txt.tmp")) / "dedans");
+    OrJoueur = 0;
+    ASSERT_TRUE(ChargementPartie(0));
+    EXPECT_FALSE(fs::exists(Chemin_Ecriture("..\\ini\\variables.txt.tmp")));
+    fs::create_directories(Chemin_Ecriture("..\\tmp\\Joueur0\\zekinfo.txt.tmp"));
+    EXPECT_TRUE(SauvegardeRegion(0, "Deux"));
+    EXPECT_EQ(ContenuDossier(dehors.Racine()), avant);
 }
 
 // A saves folder that is a link to a folder elsewhere is refused for saving and loading alike,
