@@ -272,7 +272,9 @@ void Variables__chargerDemarrage() {
     const std::string refuse = Chemin_Ecriture(FICHIER_REFUSE);
     struct stat st{};
     bool garde = false;
-    if (::lstat(joueur.c_str(), &st) == 0 && S_ISREG(st.st_mode)) garde = Ecriture_Renommer(joueur, refuse);
+    // A file or a folder is kept; a link or a special file is only replaced.
+    if (::lstat(joueur.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+        garde = Ecriture_Renommer(joueur, refuse);
     EcrireVariables(texte);
     Appliquer(valeurs);
     RapportDemarrage = fauteTexte + " : les valeurs de départ (" + debut + ") la remplacent" +

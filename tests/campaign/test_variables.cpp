@@ -242,13 +242,16 @@ TEST_F(Variables, UnFichierRefuseAuDemarrageCedeLaPlaceAuxValeursDeDepart) {
     EXPECT_EQ(NiveauChateau, 2);
     EXPECT_EQ(arbre.Lire("ini/variables.txt"), "\xEF\xBB\xBFNiveauSoin 2 2\n");
 
-    // A FIFO or a link to /dev/zero in its place is refused at once, as a file at fault: the start
-    // values take its place, said once.
-    for (const bool fifo : {true, false}) {
+    // A FIFO, a link to /dev/zero or a folder in its place is refused at once, as a file at fault:
+    // the start values take its place, said once; the folder is kept beside.
+    std::filesystem::remove(arbre.Racine() / "ini/variables.refuse.txt");
+    for (const char* entree : {"fifo", "zero", "dossier"}) {
+        SCOPED_TRACE(entree);
         const auto chemin = arbre.Racine() / "ini/variables.txt";
         std::filesystem::remove(chemin);
-        if (fifo) ASSERT_EQ(::mkfifo(chemin.c_str(), 0644), 0);
-        else std::filesystem::create_symlink("/dev/zero", chemin);
+        if (entree == std::string("fifo")) ASSERT_EQ(::mkfifo(chemin.c_str(), 0644), 0);
+        else if (entree == std::string("zero")) std::filesystem::create_symlink("/dev/zero", chemin);
+        else std::filesystem::create_directories(chemin / "dedans");
         NiveauChateau = 3;
         Variables__chargerDemarrage();
         EXPECT_EQ(NiveauChateau, 2);
@@ -260,6 +263,7 @@ TEST_F(Variables, UnFichierRefuseAuDemarrageCedeLaPlaceAuxValeursDeDepart) {
                   std::string::npos)
             << rapport;
     }
+    EXPECT_TRUE(std::filesystem::is_directory(arbre.Racine() / "ini/variables.refuse.txt/dedans"));
 
     // A start file at fault too: both named, the program ends.
     arbre.Ecrire("ini/variables.txt", "abc\n");
