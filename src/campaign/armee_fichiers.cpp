@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -146,9 +147,11 @@ void Armee__supprimerRegimentsDepuis(const char* dossier, int32_t n) {
         if (Armee__numeroFichierRegiment(nom) >= n) Fichier_Supprimer((std::string(dossier) + nom).c_str());
 }
 
-void Dossier__Vider(const char* dossier) {
+void Dossier__Vider(const char* dossier, const std::vector<std::string>& garder) {
     for (const std::string& nom : Repertoire_Lister((std::string(dossier) + "*").c_str())) {
         if (nom.empty() || nom[0] == '.') continue;
+        if (std::any_of(garder.begin(), garder.end(), [&](const std::string& g) { return strcasecmp(g.c_str(), nom.c_str()) == 0; }))
+            continue;
         if (nom.find('\\') == std::string::npos) {
             Fichier_Supprimer((std::string(dossier) + nom).c_str());
             continue;
@@ -549,7 +552,7 @@ void ListeReserves__sauvegarder() {
 void ListeReserves__sauvegarderOr() {
     const char* chemin = "..\\Armees\\reserve.txt";
     std::string contenu;
-    if (!Fichier_LireTout(chemin, &contenu)) contenu = "or 0\nnbReserves 0\n";
+    if (!Fichier_LireTexte(chemin, &contenu)) contenu = "or 0\nnbReserves 0\n";
     const size_t fin = contenu.find('\n');
     const std::string reste = fin == std::string::npos ? "" : contenu.substr(fin + 1);
     if (contenu.compare(0, 3, "or ") != 0) {

@@ -121,5 +121,6 @@ void Ecriture__Etape(const char* quoi, const std::string& chemin);
 int32_t Armee__numeroFichierRegiment(const std::string& nom);
 // Removes the files "regiment<k>.txt" with k >= n of an army folder (game path ending with '\').
 void Armee__supprimerRegimentsDepuis(const char* dossier, int32_t n);
-// Removes every file of a folder (game path ending with '\') whose name does not begin with '.'.
-void Dossier__Vider(const char* dossier);
+// Removes every file of a folder (game path ending with '\') whose name does not begin with '.',
+// but those named in `garder` (in any case).
+void Dossier__Vider(const char* dossier, const std::vector<std::string>& garder = {});

@@ -79,7 +79,7 @@ class Lecteur {
 
 std::string LireFichier(const std::string& chemin) {
     std::string texte;
-    if (!Fichier_LireTout(chemin.c_str(), &texte)) Erreur_Fatale("Erreur", "Fichier non trouvé : %s", chemin.c_str());
+    if (!Fichier_LireTexte(chemin.c_str(), &texte)) Erreur_Fatale("Erreur", "Fichier non trouvé : %s", chemin.c_str());
     return texte;
 }
 

@@ -81,8 +81,8 @@ int32_t ChargerEtPoser(int32_t numeroJoueur, const std::string& chemin, const ch
     return resultat;
 }
 
-// Written beside the target and renamed over it; a failure is reported and leaves the target as it was.
-void CopierSur(const std::string& source, const std::string& destination) {
+// Written beside the target and renamed over it; a failure leaves the target as it was.
+bool CopierSur(const std::string& source, const std::string& destination) {
     std::string contenu;
     bool ok = Fichier_LireTout(source.c_str(), &contenu);
     if (ok) {
@@ -92,14 +92,20 @@ void CopierSur(const std::string& source, const std::string& destination) {
         ok = ok && ecriture.Valider();
     }
     if (ok) Origine__Noter(source, destination);
-    if (!ok) Avertissement("Campagne__CopieFichiers()", "Copie impossible : %s vers %s", source.c_str(), destination.c_str());
+    return ok;
+}
+
+// The same, a failure reported.
+void CopierOuSignaler(const std::string& source, const std::string& destination) {
+    if (!CopierSur(source, destination))
+        Avertissement("Campagne__CopieFichiers()", "Copie impossible : %s vers %s", source.c_str(), destination.c_str());
 }
 
 void CopierCatalogues(int32_t campagne) {
     const std::string source = campagne == 5 ? std::string("..\\Skirmish\\sections\\")
                                              : std::string("..\\Campagnes\\") + Campagne__Dossier(campagne) + "\\sections\\";
     for (const char* camp : {"Morvane", "Empire", "Justice", "Lumiere"})
-        CopierSur(source + camp + ".txt", std::string("..\\sections\\") + camp + ".txt");
+        CopierOuSignaler(source + camp + ".txt", std::string("..\\sections\\") + camp + ".txt");
 }
 
 }  // namespace
@@ -193,18 +199,21 @@ void Campagne__CopieFichiers(int32_t campagne) {
     CopierCatalogues(campagne);
     if (campagne != 5) {
         // Both working folders start again from the campaign's army alone: nothing of an earlier
-        // campaign or of a write cut short stays in them.
+        // campaign or of a write cut short stays in them. The army is copied first, and only then
+        // the rest goes: a copy that fails ends the run there, no file of the earlier game removed.
         for (const char* dossier : {"..\\armees", "..\\armees\\Joueur0", "..\\tmp", "..\\tmp\\Joueur0"})
             Repertoire_Creer(dossier);
-        Dossier__Vider("..\\armees\\Joueur0\\");
-        Dossier__Vider("..\\tmp\\Joueur0\\");
         const std::string armee = std::string("..\\Campagnes\\") + Campagne__Dossier(campagne) + "\\armee\\";
-        for (const char* fichier : {"entete_armee.txt", "regiment0.txt"}) {
-            CopierSur(armee + fichier, std::string("..\\armees\\Joueur0\\") + fichier);
-            CopierSur(armee + fichier, std::string("..\\tmp\\Joueur0\\") + fichier);
-        }
+        const std::vector<std::string> copies = {"entete_armee.txt", "regiment0.txt"};
+        for (const std::string& fichier : copies)
+            for (const char* dossier : {"..\\armees\\Joueur0\\", "..\\tmp\\Joueur0\\"})
+                if (!CopierSur(armee + fichier, dossier + fichier))
+                    Erreur_Fatale("Campagne__CopieFichiers()", "Copie impossible : %s vers %s", (armee + fichier).c_str(),
+                                  (dossier + fichier).c_str());
+        Dossier__Vider("..\\armees\\Joueur0\\", copies);
+        Dossier__Vider("..\\tmp\\Joueur0\\", copies);
         if (campagne >= 1) {
-            CopierSur(armee + "reserve.txt", "..\\armees\\reserve.txt");
+            CopierOuSignaler(armee + "reserve.txt", "..\\armees\\reserve.txt");
             TableChefs[1].maitre = 120;
         }
         Variables__copierDebut(Campagne__FichierVariablesDebut(campagne));

@@ -282,7 +282,7 @@ void Batiments__chargerCatalogueAvecMaitres(const ListeObjetsMaitres* donnee) {
     char chemin[256];
     std::snprintf(chemin, sizeof chemin, "%s\\%s.txt", "..\\Localisation", CAMPS[camp]);
     std::string contenu;
-    if (!Fichier_LireTout(chemin, &contenu)) Erreur_Fatale(OU_CHARGEMENT, "%s non trouvé", chemin);
+    if (!Fichier_LireTexte(chemin, &contenu)) Erreur_Fatale(OU_CHARGEMENT, "%s non trouvé", chemin);
     Lecteur l(std::move(contenu));
     int32_t nombre = 0;
     if (!l.Cle("nbBatiments") || !l.Entier(&nombre) || nombre < 0) Manque("nbBatiments");

@@ -63,7 +63,7 @@ bool LireMort(const std::string& contenu, int* mort) {
 bool RegionArmee__lireEntete(const char* chemin, int* nombre) {
     std::string texte;
     int32_t n = 0;
-    if (!Fichier_LireTout(chemin, &texte) || !Armee__lireNombreRegiments(texte, &n)) return false;
+    if (!Fichier_LireTexte(chemin, &texte) || !Armee__lireNombreRegiments(texte, &n)) return false;
     *nombre = n;
     return true;
 }
@@ -75,7 +75,7 @@ bool RegionArmee__lireVivants(const char* dossier, int n, std::vector<std::pair<
         std::snprintf(chemin, sizeof chemin, "%sregiment%d.txt", dossier, i);
         int mort = 0;
         std::string contenu;
-        if (!Fichier_LireTout(chemin, &contenu) || !LireMort(contenu, &mort)) {
+        if (!Fichier_LireTexte(chemin, &contenu) || !LireMort(contenu, &mort)) {
             *illisible = chemin;
             return false;
         }

@@ -59,7 +59,7 @@ void LireNom(FILE* f, char* nom) {
 
 int LireEntete(const char* chemin) {
     std::string texte;
-    if (!Fichier_LireTout(chemin, &texte)) Erreur_Fatale(OU_INIT, "Fichier armée non trouvé (%s)", chemin);
+    if (!Fichier_LireTexte(chemin, &texte)) Erreur_Fatale(OU_INIT, "Fichier armée non trouvé (%s)", chemin);
     int32_t n = 0;
     if (!Armee__lireNombreRegiments(texte, &n))
         Erreur_Fatale(OU_INIT, "Format non respecté (nbRegiments %%d\\n) (%s)", Origine__Fichier(chemin).c_str());

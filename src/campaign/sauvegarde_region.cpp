@@ -571,6 +571,7 @@ Lecture LireDansDossier(const std::string& dossier, const std::map<std::string, 
         if (contenu->size() > TAILLE_MAXIMUM) break;
     }
     ::close(d);
+    if (contenu->compare(0, 3, "\xEF\xBB\xBF") == 0) contenu->erase(0, 3);   // a UTF-8 byte-order mark
     return ok ? Lecture::Lue : Lecture::Manquante;
 }
 
@@ -658,9 +659,48 @@ bool SauvegardesRefusees() {
     return Present(dossier) && !EstDossier(dossier);
 }
 
-// The folders the game works in, each to be a real folder of the player's folder.
-const char* const DOSSIERS_TRAVAIL[] = {"..\\tmp", "..\\tmp\\Joueur0", "..\\Armees", "..\\Armees\\Joueur0",
-                                        "..\\ini", "..\\sections"};
+// The folders the game works in, each to be a real folder of the player's folder; the campaigns'
+// folder too, which the game reads its regions from and the region editor writes into.
+const char* const DOSSIERS_TRAVAIL[] = {"..\\tmp",  "..\\tmp\\Joueur0", "..\\Armees",    "..\\Armees\\Joueur0",
+                                        "..\\ini",  "..\\sections",     "..\\Campagnes"};
+// The folders where files are written beside their target and renamed over it (EcritureSure,
+// EcritureGroupee), and the saves' folder.
+const char* const DOSSIERS_ECRITURES[] = {"..\\tmp\\Joueur0", "..\\Armees\\Joueur0", "..\\Armees", "..\\ini",
+                                          "..\\sections", "..\\Sauvegarde"};
+
+// A name ending as a write's leftover does (".tmp", ".old").
+bool NomDeReste(const std::string& nom) {
+    const auto finit = [&nom](const char* fin) { return nom.size() > 4 && nom.compare(nom.size() - 4, 4, fin) == 0; };
+    return finit(".tmp") || finit(".old");
+}
+
+// A slot's own folder or its leftover ("sauvegarde01.tmp"), which the slots' repair puts right.
+bool NomDEmplacement(const std::string& nom) {
+    const std::string bas = Minuscules(nom);
+    return bas.size() >= 12 && bas.compare(0, 10, "sauvegarde") == 0 && std::isdigit(static_cast<unsigned char>(bas[10])) &&
+           std::isdigit(static_cast<unsigned char>(bas[11])) && (bas.size() == 12 || (bas.size() == 16 && NomDeReste(bas)));
+}
+
+// A folder at a write's temporary name would stop every write of that file: it goes, with what it
+// holds (a link in it removed itself, never followed). Each folder of the writes is a real folder
+// by then; a linked saves folder is left alone.
+void DossiersAuxNomsTemporaires() {
+    for (const char* d : DOSSIERS_ECRITURES) {
+        if (!Repertoire_Existe(d)) continue;
+        const fs::path dossier = fs::path(Chemin_Ecriture((std::string(d) + "\\x").c_str())).parent_path();
+        if (!EstDossier(dossier.string())) continue;
+        std::error_code e;
+        std::vector<fs::path> restes;
+        for (const auto& entree : fs::directory_iterator(dossier, e)) {
+            const std::string nom = entree.path().filename().string();
+            if (fs::is_directory(entree.symlink_status(e)) && NomDeReste(nom) && !NomDEmplacement(nom)) restes.push_back(entree.path());
+        }
+        for (const fs::path& p : restes) {
+            const bool ok = Ecriture_SupprimerTout(p.string());
+            Trace_Debogueur(("Ecritures__Reparer(): dossier " + p.filename().string() + (ok ? " enlevé" : " impossible à enlever")).c_str());
+        }
+    }
+}
 // A link in the place of a working folder is removed (what it leads to is left alone) and a real
 // folder made there; the names of those replaced in *remplaces. Anything else standing there ends
 // the run.
@@ -730,8 +770,9 @@ std::string NomAffichable(const std::string& texte) {
 
 void Ecritures__Reparer() {
     DossiersDeTravail(&LiensRemplacesAuDemarrage);
+    DossiersAuxNomsTemporaires();
     // Files written beside their target, then renamed over it (EcritureSure, EcritureGroupee).
-    for (const char* d : {"..\\tmp\\Joueur0", "..\\Armees\\Joueur0", "..\\Armees", "..\\ini", "..\\Sauvegarde"}) {
+    for (const char* d : DOSSIERS_ECRITURES) {
         if (!Repertoire_Existe(d)) continue;
         const fs::path dossier = fs::path(Chemin_Ecriture((std::string(d) + "\\x").c_str())).parent_path();
         if (!EstDossier(dossier.string())) continue;   // a linked saves folder is left alone
@@ -744,10 +785,9 @@ void Ecritures__Reparer() {
         }
         for (const auto& [p, lien] : restes) {
             const std::string nom = p.filename().string();
-            const auto finit = [&nom](const char* fin) { return nom.size() > 4 && nom.compare(nom.size() - 4, 4, fin) == 0; };
-            if (!finit(".tmp") && !finit(".old")) continue;
+            if (!NomDeReste(nom)) continue;
             const fs::path cible = p.parent_path() / nom.substr(0, nom.size() - 4);
-            if (lien || finit(".tmp") || Present(cible.string())) Ecriture_Supprimer(p.string());
+            if (lien || nom.compare(nom.size() - 4, 4, ".tmp") == 0 || Present(cible.string())) Ecriture_Supprimer(p.string());
             else Ecriture_Renommer(p.string(), cible.string());
         }
     }
@@ -820,7 +860,7 @@ void RegionMemoriserEtat() {
         EtatPassageBataille = 2;
         std::fflush(nullptr);
         std::string entete;
-        if (!Fichier_LireTout("..\\armees\\Joueur0\\entete_armee.txt", &entete)) Erreur_Fatale(OU_REGION, "fichier de positions non trouvé");
+        if (!Fichier_LireTexte("..\\armees\\Joueur0\\entete_armee.txt", &entete)) Erreur_Fatale(OU_REGION, "fichier de positions non trouvé");
         const int n = LireEntete(entete);
         if (n < 0)
             Erreur_Fatale(OU_REGION, "Nombre de régiments incorrect (%s)",
@@ -829,7 +869,7 @@ void RegionMemoriserEtat() {
         for (int i = 0; i < n; ++i) {
             const std::string nom = "regiment" + std::to_string(i) + ".txt";
             std::string contenu;
-            if (!Fichier_LireTout(("..\\armees\\Joueur0\\" + nom).c_str(), &contenu)) {
+            if (!Fichier_LireTexte(("..\\armees\\Joueur0\\" + nom).c_str(), &contenu)) {
                 Avertissement(OU_REGION, "Copie impossible : %s", nom.c_str());
                 continue;
             }
@@ -856,6 +896,7 @@ bool SauvegardeRegion(int32_t slot, const char* nom) {
     std::string remplaces;
     DossiersDeTravail(&remplaces);
     SignalerLiens(remplaces);
+    DossiersAuxNomsTemporaires();
     const std::string dossier = DossierEcriture(slot);
     const std::string nomDossier = fs::path(dossier).filename().string();
     Repertoire_Creer("..\\tmp");
@@ -889,7 +930,7 @@ bool SauvegardeRegion(int32_t slot, const char* nom) {
             const std::string source = fichier == "reserve.txt"     ? std::string("..\\Armees\\reserve.txt")
                                        : fichier == "variables.txt" ? std::string("..\\ini\\variables.txt")
                                                                     : std::string(TMP) + fichier;
-            return Fichier_LireTout(source.c_str(), t) ? Lecture::Lue : Lecture::Manquante;
+            return Fichier_LireTexte(source.c_str(), t) ? Lecture::Lue : Lecture::Manquante;
         },
         &c, &erreur);
     if (!complet) {
@@ -984,6 +1025,7 @@ bool ChargementPartie(int32_t slot) {
     std::string remplaces;
     DossiersDeTravail(&remplaces);
     SignalerLiens(remplaces);
+    DossiersAuxNomsTemporaires();
 
     // The campaign, its factions and its templates.
     CampagneCourante = c.nomCarte.campagne;
@@ -998,11 +1040,23 @@ bool ChargementPartie(int32_t slot) {
     else Campagne__CopieSections(CampagneCourante);
 
     // Both working folders rebuilt whole from the slot: the working files, the army's header and
-    // regiments in both folders; the reserve and the variables in their places.
-    Dossier__Vider(TMP);
-    Dossier__Vider(ARMEE);
+    // regiments in both folders; the reserve and the variables in their places. Each file is written
+    // over its old one first; then whatever else an earlier game left in both folders goes (a file
+    // whose write failed with it).
     for (const char* d : {"..\\tmp", "..\\tmp\\Joueur0", "..\\Armees", "..\\Armees\\Joueur0", "..\\ini"}) Repertoire_Creer(d);
     bool ok = true;
+    std::vector<std::string> ecritsTmp, ecritsArmee;
+    const auto ecrire = [&](const std::string& contenu, const char* dossier, const std::string& nom, std::vector<std::string>* ecrits) {
+        const std::string cheminJeu = std::string(dossier) + nom;
+        if (!EcrireVers(contenu, cheminJeu)) {
+            ok = false;
+            return;
+        }
+        ecrits->push_back(nom);
+        // Written over an old file spelled otherwise: the name the slot gives it.
+        const fs::path ecrit = Chemin_Ecriture(cheminJeu.c_str());
+        if (ecrit.filename() != nom) Ecriture_Renommer(ecrit.string(), (ecrit.parent_path() / nom).string());
+    };
     for (const auto& [nom, contenu] : c.fichiers) {
         if (nom == "reserve.txt") {
             ok = EcrireVers(contenu, "..\\Armees\\reserve.txt") && ok;
@@ -1012,9 +1066,11 @@ bool ChargementPartie(int32_t slot) {
             ok = EcrireVers(contenu, "..\\ini\\variables.txt") && ok;
             continue;
         }
-        ok = EcrireVers(contenu, std::string(TMP) + nom) && ok;
-        if (nom == "entete_armee.txt" || Armee__numeroFichierRegiment(nom) >= 0) ok = EcrireVers(contenu, std::string(ARMEE) + nom) && ok;
+        ecrire(contenu, TMP, nom, &ecritsTmp);
+        if (nom == "entete_armee.txt" || Armee__numeroFichierRegiment(nom) >= 0) ecrire(contenu, ARMEE, nom, &ecritsArmee);
     }
+    Dossier__Vider(TMP, ecritsTmp);
+    Dossier__Vider(ARMEE, ecritsArmee);
     if (!ok) Avertissement(OU_CHARGEMENT, "Copie impossible d'un fichier de %s", fs::path(Emplacement__Dossier(slot)).filename().c_str());
 
     NbRegimentsRegion = c.nbRegiments;

@@ -13,6 +13,7 @@
 #include "campaign/armee_fichiers.h"
 #include "campaign/campagne.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichiers_refuses.h"
 #include "platform/fichiers.h"
 #include "platform/son.h"
 
@@ -171,7 +172,7 @@ void Appliquer(const std::vector<ValeurLue>& valeurs) {
 // `complet`: the file must list every variable of the faction once.
 void Charger(const char* chemin, const char* messageAbsent, bool complet) {
     std::string texte;
-    if (!Fichier_LireTout(chemin, &texte)) Erreur_Fatale("Erreur", "%s", messageAbsent);
+    if (!Fichier_LireTexte(chemin, &texte)) Erreur_Fatale("Erreur", "%s", messageAbsent);
     std::vector<ValeurLue> valeurs;
     FauteVariables faute;
     if (!Variables__lire(texte, CampFichiers, complet, &valeurs, &faute))
@@ -223,7 +224,7 @@ std::string Variables__fichierDebut(int32_t camp) {
 
 bool Variables__lireDebut(const std::string& chemin, std::string* texte, std::vector<ValeurLue>* valeurs,
                           std::string* erreur) {
-    if (!Fichier_LireTout(chemin.c_str(), texte)) {
+    if (!Fichier_LireTexte(chemin.c_str(), texte)) {
         *erreur = "Fichier non trouvé : " + chemin;
         return false;
     }
@@ -245,26 +246,38 @@ void Variables__copierDebut(const std::string& chemin) {
 
 void Variables__chargerDemarrage() {
     std::string texte;
-    if (!Fichier_LireTout(FICHIER_VARIABLES, &texte)) Erreur_Fatale("Erreur", "Fichier variables.txt non trouvé");
     std::vector<ValeurLue> valeurs;
     FauteVariables faute;
-    if (Variables__lire(texte, CampFichiers, false, &valeurs, &faute)) {
-        Appliquer(valeurs);
-        return;
+    std::string fauteTexte;
+    RefusFichier raison{};
+    if (Fichier_LireTexte(FICHIER_VARIABLES, &texte)) {
+        if (Variables__lire(texte, CampFichiers, false, &valeurs, &faute)) {
+            Appliquer(valeurs);
+            return;
+        }
+        fauteTexte = faute.Rapport(FICHIER_VARIABLES);
+    } else if (Fichier_Refuse(FICHIER_VARIABLES, &raison)) {
+        // A link, a special file or one too big is taken as a file at fault, told once here.
+        fauteTexte = FichiersRefuses__Texte(FICHIER_VARIABLES, raison);
+        FichiersRefuses__Pris(FICHIER_VARIABLES);
+    } else {
+        Erreur_Fatale("Erreur", "Fichier variables.txt non trouvé");
     }
     // The faction's start values take its place; the refused file is kept beside them.
     const std::string debut = Variables__fichierDebut(CampFichiers);
     std::string erreur;
     if (!Variables__lireDebut(debut, &texte, &valeurs, &erreur))
-        Erreur_Fatale("Chargement", "%s ; %s", faute.Rapport(FICHIER_VARIABLES).c_str(), erreur.c_str());
+        Erreur_Fatale("Chargement", "%s ; %s", fauteTexte.c_str(), erreur.c_str());
     const std::string joueur = Chemin_Ecriture(FICHIER_VARIABLES);
     const std::string refuse = Chemin_Ecriture(FICHIER_REFUSE);
     struct stat st{};
     bool garde = false;
-    if (::lstat(joueur.c_str(), &st) == 0 && S_ISREG(st.st_mode)) garde = Ecriture_Renommer(joueur, refuse);
+    // A file or a folder is kept; a link or a special file is only replaced.
+    if (::lstat(joueur.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+        garde = Ecriture_Renommer(joueur, refuse);
     EcrireVariables(texte);
     Appliquer(valeurs);
-    RapportDemarrage = faute.Rapport(FICHIER_VARIABLES) + " : les valeurs de départ (" + debut + ") la remplacent" +
+    RapportDemarrage = fauteTexte + " : les valeurs de départ (" + debut + ") la remplacent" +
                        (garde ? std::string(", le fichier refusé gardé sous ") + FICHIER_REFUSE : std::string());
     Trace_Debogueur(("Variables__chargerDemarrage(): " + RapportDemarrage).c_str());
 }

@@ -53,12 +53,11 @@ void ImpressionEcran() {
     bool libre = false;
     for (int n = 1; n <= 999; ++n) {
         std::snprintf(nom, sizeof nom, "%s%03d%s", "..\\ScreenShots\\Morvane_Screen", n, ".tga");
-        FILE* f = Fichier_Ouvrir(nom, "rt");
-        if (f == nullptr) {
+        // Free when nothing stands there (a link or a special file takes the name too): never read.
+        if (!Fichier_Present(nom)) {
             libre = true;
             break;
         }
-        std::fclose(f);
     }
     // All 999 names taken: no screenshot, and nothing is overwritten.
     if (!libre) return;

@@ -71,7 +71,7 @@ bool LireFichierNoms() {
             court = true;
             break;
         }
-        if (coupe) coupes += (coupes.empty() ? "" : ", ") + std::to_string(i);
+        if (coupe) coupes += (coupes.empty() ? "" : ", ") + std::to_string(i + 1);   // slots counted from 1
         const size_t n = std::strlen(nom);
         if (n > 0 && nom[n - 1] == '\r') nom[n - 1] = 0;   // a stray carriage return
         if (std::strcmp(nom, MARQUE_VIDE) == 0) continue;

@@ -207,6 +207,7 @@ void TexteDefilant(const char* chemin, int32_t vitesse) {
     std::string texte(static_cast<size_t>(taille < TAILLE_MAXIMUM ? taille : TAILLE_MAXIMUM), '\0');
     texte.resize(std::fread(texte.data(), 1, texte.size(), f));
     std::fclose(f);
+    if (texte.compare(0, 3, "\xEF\xBB\xBF") == 0) texte.erase(0, 3);   // a UTF-8 byte-order mark
     // Up to the first zero byte, as the text ends there.
     texte.resize(std::strlen(texte.c_str()));
 

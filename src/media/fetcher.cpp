@@ -1,7 +1,6 @@
 #include "media/fetcher.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,16 +14,17 @@
 int32_t FileFetcher::Open(const char* chemin, int32_t nombre, int32_t taille, int64_t depart) {
     Close();
     if (chemin == nullptr) return -7;
-    fd_ = ::open(chemin, O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // A regular file only, within a movie's size, opened without blocking (the file layer's rules).
+    int64_t tailleFichier = 0;
+    fd_ = Fichier_OuvrirDescripteur(chemin, &tailleFichier);
+    if (fd_ < 0) {
         Close();
         return -7;
     }
 #ifdef POSIX_FADV_SEQUENTIAL
     ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
-    tailleFichier_ = st.st_size;
+    tailleFichier_ = tailleFichier;
     if (depart < 0 || depart >= tailleFichier_ || ::lseek(fd_, depart, SEEK_SET) != depart) {
         Close();
         return -34;

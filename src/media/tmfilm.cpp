@@ -7,7 +7,6 @@
 #include "media/tmhorloge.h"
 #include "media/tmnotification.h"
 #include "platform/affichage.h"
-#include "platform/fichiers.h"
 #include "platform/son.h"
 #include "platform/temps.h"
 
@@ -228,9 +227,8 @@ int32_t TM_StartFile(TMMovie* m, const char* chemin, TMPlayParams* pcp) {
         RVFReader_Close(&m->lecteur);
         m->ouvert = false;
     }
-    // The game's path ("..\rvf\Menu.rvf") to this system's.
-    const std::string systeme = chemin != nullptr ? Chemin_Resoudre(chemin) : std::string();
-    int32_t r = RVFReader_OpenFile(&m->lecteur, chemin != nullptr ? systeme.c_str() : nullptr, &m->reglages);
+    // The game's path ("..\rvf\Menu.rvf"): the file layer finds it, and names it when it refuses it.
+    int32_t r = RVFReader_OpenFile(&m->lecteur, chemin, &m->reglages);
     if (r != 0) return r;
     m->ouvert = true;
     return TM_Start(m, pcp);

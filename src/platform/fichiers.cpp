@@ -22,6 +22,12 @@ bool Existe(const std::string& chemin) {
     return ::stat(chemin.c_str(), &st) == 0;
 }
 
+// Anything stands there, a link (even one leading nowhere) or a special file included.
+bool Present(const std::string& chemin) {
+    struct stat st{};
+    return ::lstat(chemin.c_str(), &st) == 0;
+}
+
 // The folder part and the components of a game path, '\' and '/' both separators.
 std::vector<std::string> Composants(const char* chemin, bool* absolu) {
     std::vector<std::string> parties;
@@ -239,6 +245,7 @@ struct CheminDecoupe {
     std::string base;
     std::vector<std::string> noms;
     bool suivre = false;
+    bool joueur = false;   // below the player's folder (not the game tree as its own)
 };
 
 CheminDecoupe Decouper(const std::string& chemin) {
@@ -249,6 +256,7 @@ CheminDecoupe Decouper(const std::string& chemin) {
     if (!racine.empty() && racine != "/" && chemin.size() > racine.size() &&
         chemin.compare(0, racine.size() + 1, racine + "/") == 0) {
         d.base = racine;
+        d.joueur = true;
         reste = chemin.substr(racine.size() + 1);
     } else if (!chemin.empty() && chemin[0] != '/') {
         d.base.assign(1, '.');
@@ -280,6 +288,10 @@ int OuvrirDossiers(const CheminDecoupe& d, size_t n, bool creer) {
         int suivant = ::openat(dossier, nom, drapeaux);
         if (suivant < 0 && errno == ENOENT && creer && (::mkdirat(dossier, nom, 0755) == 0 || errno == EEXIST))
             suivant = ::openat(dossier, nom, drapeaux);
+        // A link refused with O_DIRECTORY says ENOTDIR: said ELOOP, as any refused link.
+        struct stat st{};
+        if (suivant < 0 && errno == ENOTDIR && ::fstatat(dossier, nom, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+            errno = ELOOP;
         const int erreur = errno;
         ::close(dossier);
         errno = erreur;
@@ -313,6 +325,120 @@ FILE* Flux(int descripteur, const std::string& mode) {
     FILE* f = ::fdopen(descripteur, mode.c_str());
     if (f == nullptr) ::close(descripteur);
     return f;
+}
+
+// ---- Reading: regular files only, never blocking, within their kind's size.
+
+RappelRefusFichier rappelRefus = nullptr;
+
+void Refuser(const char* cheminJeu, RefusFichier raison) {
+    if (rappelRefus != nullptr) rappelRefus(cheminJeu != nullptr ? cheminJeu : "", raison);
+}
+
+// A file at a path on this system examined for reading, opened when asked.
+struct Lecture {
+    enum Etat { Absent, Lisible, Refuse } etat = Absent;
+    RefusFichier raison = RefusFichier::Special;
+    int64_t taille = 0;
+    int descripteur = -1;
+};
+
+Lecture Refus(RefusFichier raison) {
+    Lecture l;
+    l.etat = Lecture::Refuse;
+    l.raison = raison;
+    return l;
+}
+
+// What a stat of the entry says: a regular file within the cap is readable.
+Lecture SelonStat(const struct stat& st, int64_t maximum) {
+    if (S_ISLNK(st.st_mode)) return Refus(RefusFichier::Lien);
+    if (!S_ISREG(st.st_mode)) return Refus(RefusFichier::Special);
+    if (st.st_size > maximum) return Refus(RefusFichier::TropGrand);
+    Lecture l;
+    l.etat = Lecture::Lisible;
+    l.taille = static_cast<int64_t>(st.st_size);
+    return l;
+}
+
+// In the player's folder no link is followed, neither the entry nor a folder on the way; the game
+// tree's links are followed (an install may link its folders). A special file is never opened but
+// to make sure of what was examined: opened without blocking, so a FIFO put there meanwhile is
+// still refused at once.
+Lecture Examiner(const std::string& chemin, bool ouvrir) {
+    const int64_t maximum = Fichier_TailleMaximum(chemin.c_str());
+    struct stat st{};
+    const CheminDecoupe d = Decouper(chemin);
+    int dossier = AT_FDCWD;
+    std::string nom = chemin;
+    int suivre = 0;
+    if (d.joueur) {
+        dossier = OuvrirParent(d, false, &nom);
+        if (dossier < 0) return errno == ELOOP ? Refus(RefusFichier::Lien) : Lecture{};
+        suivre = AT_SYMLINK_NOFOLLOW;
+    }
+    const auto fermer = [&] {
+        if (dossier >= 0) ::close(dossier);
+    };
+    if (::fstatat(dossier, nom.c_str(), &st, suivre) != 0) {
+        fermer();
+        return Lecture{};
+    }
+    Lecture l = SelonStat(st, maximum);
+    if (l.etat == Lecture::Lisible && ouvrir) {
+        const int fd = ::openat(dossier, nom.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (d.joueur ? O_NOFOLLOW : 0));
+        if (fd < 0) {
+            l = errno == ELOOP ? Refus(RefusFichier::Lien) : Lecture{};
+        } else if (::fstat(fd, &st) != 0 || (l = SelonStat(st, maximum)).etat != Lecture::Lisible) {
+            ::close(fd);
+            if (l.etat == Lecture::Lisible) l = Lecture{};
+        } else {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            l.descripteur = fd;
+        }
+    }
+    fermer();
+    return l;
+}
+
+// The game path's file (at `chemin` on this system) examined, opened when asked; a refusal told.
+Lecture ExaminerJeu(const char* cheminJeu, const std::string& chemin, bool ouvrir) {
+    const Lecture l = Examiner(chemin, ouvrir);
+    if (l.etat == Lecture::Refuse) Refuser(cheminJeu, l.raison);
+    return l;
+}
+Lecture ExaminerJeu(const char* cheminJeu, bool ouvrir) { return ExaminerJeu(cheminJeu, Chemin_Resoudre(cheminJeu), ouvrir); }
+
+// The whole file, no more than its kind's cap (a file that grows past it while it is read is
+// refused as too big).
+bool LireDescripteur(const char* cheminJeu, int descripteur, std::string* contenu) {
+    const int64_t maximum = Fichier_TailleMaximum(cheminJeu);
+    contenu->clear();
+    char bloc[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(descripteur, bloc, sizeof bloc);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (static_cast<int64_t>(contenu->size()) + n > maximum) {
+            Refuser(cheminJeu, RefusFichier::TropGrand);
+            ok = false;
+            break;
+        }
+        contenu->append(bloc, static_cast<size_t>(n));
+    }
+    ::close(descripteur);
+    if (!ok) contenu->clear();
+    return ok;
+}
+
+bool SansMarqueOrdre(std::string* texte) {
+    if (texte->compare(0, 3, "\xEF\xBB\xBF") != 0) return false;
+    texte->erase(0, 3);
+    return true;
 }
 
 }  // namespace
@@ -356,6 +482,55 @@ bool Ecriture_Supprimer(const std::string& chemin) {
     return ok;
 }
 
+namespace {
+
+// Everything in the folder open as `dossier` removed, then closed; no link is followed (a link is
+// removed itself). Folders deeper than a limit are left, so a folder made of itself ends too.
+bool ViderDossier(int dossier, int profondeur) {
+    DIR* d = ::fdopendir(dossier);
+    if (d == nullptr) {
+        ::close(dossier);
+        return false;
+    }
+    bool ok = true;
+    std::vector<std::string> noms;
+    while (dirent* e = ::readdir(d))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) noms.emplace_back(e->d_name);
+    for (const std::string& nom : noms) {
+        struct stat st{};
+        if (::fstatat(dossier, nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            const int sous = ::openat(dossier, nom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            ok = sous >= 0 && profondeur < 64 && ViderDossier(sous, profondeur + 1) && ok;
+            if (sous >= 0 && profondeur >= 64) ::close(sous);
+            ok = ::unlinkat(dossier, nom.c_str(), AT_REMOVEDIR) == 0 && ok;
+        } else {
+            ok = ::unlinkat(dossier, nom.c_str(), 0) == 0 && ok;
+        }
+    }
+    ::closedir(d);   // closes `dossier`
+    return ok;
+}
+
+}  // namespace
+
+bool Ecriture_SupprimerTout(const std::string& chemin) {
+    std::string nom;
+    const int dossier = OuvrirParent(Decouper(chemin), false, &nom);
+    if (dossier < 0) return false;
+    struct stat st{};
+    bool ok = ::fstatat(dossier, nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (ok && S_ISDIR(st.st_mode)) {
+        const int sous = ::openat(dossier, nom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ok = sous >= 0 && ViderDossier(sous, 0);
+    }
+    if (ok) ok = ::unlinkat(dossier, nom.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) == 0;
+    const int erreur = errno;
+    ::close(dossier);
+    errno = erreur;
+    return ok;
+}
+
 bool Ecriture_Dossiers(const std::string& chemin) {
     const CheminDecoupe d = Decouper(chemin);
     const int dossier = OuvrirDossiers(d, d.noms.size(), true);
@@ -377,8 +552,10 @@ std::string Chemin_Resoudre(const char* cheminJeu) {
     if (cheminJeu == nullptr) return std::string();
     std::string utilisateur;
     if (!CheminUtilisateur(cheminJeu, &utilisateur)) return ResoudreJeu(cheminJeu);
-    if (Existe(utilisateur)) return utilisateur;
-    if (Existe(MarqueEffacement(utilisateur))) return utilisateur;
+    // Whatever stands in the player's folder is the player's, a link or a special file too: it is
+    // refused when read, never passed over for the game tree's copy.
+    if (Present(utilisateur)) return utilisateur;
+    if (Present(MarqueEffacement(utilisateur))) return utilisateur;
     std::string jeu = ResoudreJeu(cheminJeu);
     return Existe(jeu) ? jeu : utilisateur;
 }
@@ -419,18 +596,26 @@ FILE* Fichier_Ouvrir(const char* cheminJeu, const char* mode) {
         std::string nom;
         const int dossier = OuvrirParent(Decouper(cible), false, &nom);
         if (dossier < 0) return nullptr;
-        const int d = ::openat(dossier, nom.c_str(), Drapeaux(m) | O_NOFOLLOW | O_CLOEXEC, 0644);
+        // A regular file only, never blocking on a FIFO.
+        int d = ::openat(dossier, nom.c_str(), Drapeaux(m) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         ::close(dossier);
+        if (d >= 0 && (::fstat(d, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(d);
+            d = -1;
+        }
+        if (d >= 0) ::fcntl(d, F_SETFL, ::fcntl(d, F_GETFL) & ~O_NONBLOCK);
         return Flux(d, m);
+    }
+    // Read: a regular file only, opened without blocking and within its kind's size.
+    const Lecture l = ExaminerJeu(cheminJeu, chemin, true);
+    if (l.descripteur < 0) {
+        errno = l.etat == Lecture::Refuse ? (l.raison == RefusFichier::TropGrand ? EFBIG : ELOOP) : ENOENT;
+        return nullptr;
     }
     if (texte && m == "r") {
         std::string contenu;
-        FILE* brut = std::fopen(chemin.c_str(), "rb");
-        if (brut == nullptr) return nullptr;
-        char bloc[65536];
-        size_t n;
-        while ((n = std::fread(bloc, 1, sizeof bloc, brut)) > 0) contenu.append(bloc, n);
-        std::fclose(brut);
+        if (!LireDescripteur(cheminJeu, l.descripteur, &contenu)) return nullptr;
+        SansMarqueOrdre(&contenu);
         auto flux = std::make_unique<FluxTexte>();
         flux->donnees.reserve(contenu.size());
         // Copied in runs up to each CR that a LF follows, that CR left out.
@@ -450,12 +635,20 @@ FILE* Fichier_Ouvrir(const char* cheminJeu, const char* mode) {
         if (f != nullptr) (void)flux.release();   // the stream owns it now
         return f;
     }
-    return std::fopen(chemin.c_str(), m.c_str());
+    return Flux(l.descripteur, m);
 }
 
 bool Fichier_Existe(const char* cheminJeu) {
-    struct stat st{};
-    return ::stat(Chemin_Resoudre(cheminJeu).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return cheminJeu != nullptr && ExaminerJeu(cheminJeu, false).etat == Lecture::Lisible;
+}
+
+bool Fichier_Present(const char* cheminJeu) { return cheminJeu != nullptr && Present(Chemin_Resoudre(cheminJeu)); }
+
+bool Fichier_Refuse(const char* cheminJeu, RefusFichier* raison) {
+    if (cheminJeu == nullptr) return false;
+    const Lecture l = Examiner(Chemin_Resoudre(cheminJeu), false);
+    if (l.etat == Lecture::Refuse && raison != nullptr) *raison = l.raison;
+    return l.etat == Lecture::Refuse;
 }
 
 bool Repertoire_Existe(const char* cheminJeu) {
@@ -464,9 +657,9 @@ bool Repertoire_Existe(const char* cheminJeu) {
 }
 
 int64_t Fichier_TailleChemin(const char* cheminJeu) {
-    struct stat st{};
-    if (::stat(Chemin_Resoudre(cheminJeu).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-    return static_cast<int64_t>(st.st_size);
+    if (cheminJeu == nullptr) return -1;
+    const Lecture l = ExaminerJeu(cheminJeu, false);
+    return l.etat == Lecture::Lisible ? l.taille : -1;
 }
 
 std::vector<std::string> Repertoire_Lister(const char* motif) {
@@ -571,13 +764,36 @@ int Repertoire_Reel(const char* cheminJeu) {
 }
 
 bool Fichier_LireTout(const char* cheminJeu, std::string* contenu) {
-    FILE* f = Fichier_Ouvrir(cheminJeu, "rb");
-    if (f == nullptr) return false;
     contenu->clear();
-    char bloc[65536];
-    size_t n;
-    while ((n = std::fread(bloc, 1, sizeof bloc, f)) > 0) contenu->append(bloc, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    if (cheminJeu == nullptr) return false;
+    const Lecture l = ExaminerJeu(cheminJeu, true);
+    return l.descripteur >= 0 && LireDescripteur(cheminJeu, l.descripteur, contenu);
 }
+
+bool Fichier_LireTexte(const char* cheminJeu, std::string* contenu) {
+    if (!Fichier_LireTout(cheminJeu, contenu)) return false;
+    SansMarqueOrdre(contenu);
+    return true;
+}
+
+int Fichier_OuvrirDescripteur(const char* cheminJeu, int64_t* taille) {
+    if (cheminJeu == nullptr) return -1;
+    const Lecture l = ExaminerJeu(cheminJeu, true);
+    if (l.descripteur >= 0 && taille != nullptr) *taille = l.taille;
+    return l.descripteur;
+}
+
+int64_t Fichier_TailleMaximum(const char* chemin) {
+    std::string nom = chemin != nullptr ? chemin : "";
+    const size_t barre = nom.find_last_of("\\/");
+    if (barre != std::string::npos) nom.erase(0, barre + 1);
+    const size_t point = nom.find_last_of('.');
+    const std::string extension = point == std::string::npos ? std::string() : Minuscules(nom.substr(point + 1));
+    constexpr int64_t MIO = int64_t{1} << 20;
+    if (extension == "rvs" || extension == "rvf") return 4096 * MIO;   // movies, read as they play
+    if (extension == "wav" || extension == "apc") return 1024 * MIO;   // sounds and the CD's tracks, read whole
+    if (extension == "spr" || extension == "tga" || extension == "pal") return 256 * MIO;   // pictures
+    return 32 * MIO;   // texts, levels, settings, fonts
+}
+
+void Fichier_RappelRefus(RappelRefusFichier rappel) { rappelRefus = rappel; }

@@ -23,14 +23,38 @@ std::string Chemin_Ecriture(const char* cheminJeu);
 // the given spelling for the components that do not exist yet; the user folder's copy first.
 std::string Chemin_Resoudre(const char* cheminJeu);
 
+// Reading takes regular files only, each no bigger than its kind allows (Fichier_TailleMaximum),
+// opened without blocking; in the player's folder no link is followed, the entry's or a folder's
+// on the way (the game tree's links are followed). Anything else standing there is refused: the
+// read fails as for a missing file, and the refusal is told to the rappel below.
+enum class RefusFichier {
+    Lien,        // a link in the player's folder
+    Special,     // a FIFO, a device, a socket, a folder
+    TropGrand,   // above its kind's size
+};
+using RappelRefusFichier = void (*)(const char* cheminJeu, RefusFichier raison);
+void Fichier_RappelRefus(RappelRefusFichier rappel);
+// The most bytes a file of its kind (by its extension) may hold to be read: movies 4 GiB (read as
+// they play), sounds and the CD's tracks 1 GiB, pictures and sprites 256 MiB, anything else
+// (texts, levels, settings, fonts) 32 MiB.
+int64_t Fichier_TailleMaximum(const char* chemin);
+
 // fopen over a game path. Modes as the C library's; "t" is accepted: a text stream read in
-// text mode reads CR LF line ends as LF. Writing modes ("w", "a", "+") open the user folder's copy
-// (one changed in place starts as the game tree's).
+// text mode reads CR LF line ends as LF and skips a UTF-8 byte-order mark at its start. Writing
+// modes ("w", "a", "+") open the user folder's copy (one changed in place starts as the game
+// tree's). A refused read gives nullptr with errno ELOOP (EFBIG when too big), a missing file ENOENT.
 FILE* Fichier_Ouvrir(const char* cheminJeu, const char* mode);
+// A file that can be read stands there.
 bool Fichier_Existe(const char* cheminJeu);
+// Anything stands at the name (a link or a special file included), tested without opening it.
+bool Fichier_Present(const char* cheminJeu);
+// Something stands at the name that a read refuses, and why (not told to the rappel).
+bool Fichier_Refuse(const char* cheminJeu, RefusFichier* raison = nullptr);
 bool Repertoire_Existe(const char* cheminJeu);
-// Size in bytes, or -1 when the file does not exist.
+// Size in bytes, or -1 when the file does not exist or is refused.
 int64_t Fichier_TailleChemin(const char* cheminJeu);
+// A descriptor open for reading, its size in *taille; -1 when missing or refused.
+int Fichier_OuvrirDescripteur(const char* cheminJeu, int64_t* taille);
 
 // Names (without folder) of the entries matching a pattern such as "..\Sauvegarde\*.txt" ('*' and
 // '?' in the last component, compared without regard to case), in the user folder and the game tree
@@ -41,8 +65,10 @@ bool Fichier_Copier(const char* source, const char* destination, bool ecraser);
 bool Fichier_Supprimer(const char* cheminJeu);
 bool Repertoire_Creer(const char* cheminJeu);
 
-// Whole-file read into a string; false when the file cannot be read.
+// Whole-file read into a string, byte for byte; false when the file cannot be read.
 bool Fichier_LireTout(const char* cheminJeu, std::string* contenu);
+// The same for a text file: a UTF-8 byte-order mark at its start left out.
+bool Fichier_LireTexte(const char* cheminJeu, std::string* contenu);
 
 // Nothing written, renamed or removed goes through a link. Below the player's folder (below the
 // working directory for a relative path, the game tree being its own user folder) every folder on
@@ -58,6 +84,8 @@ FILE* Ecriture_Neuf(const std::string& chemin, const char* mode = "wb");
 bool Ecriture_Renommer(const std::string& source, const std::string& cible);
 // The entry removed: a link itself, not what it leads to; a folder only when empty.
 bool Ecriture_Supprimer(const std::string& chemin);
+// The entry removed, a folder with everything in it (the links in it removed themselves).
+bool Ecriture_SupprimerTout(const std::string& chemin);
 // The missing folders of a path made; false when one on the way is a link or not a folder.
 bool Ecriture_Dossiers(const std::string& chemin);
 

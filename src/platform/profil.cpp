@@ -34,21 +34,19 @@ FILE* Ouvrir(const char* fichier, const char* mode) { return Fichier_Ouvrir(fich
 
 std::vector<std::string> LireLignes(const char* fichier) {
     std::vector<std::string> lignes;
-    FILE* f = Ouvrir(fichier, "rb");
-    if (f == nullptr) return lignes;
+    std::string texte;
+    if (!Fichier_LireTexte(fichier, &texte)) return lignes;
     std::string ligne;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) {
+    for (const char c : texte) {
         if (c == '\n') {
             if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
             lignes.push_back(ligne);
             ligne.clear();
         } else {
-            ligne += static_cast<char>(c);
+            ligne += c;
         }
     }
     if (!ligne.empty()) lignes.push_back(ligne);
-    std::fclose(f);
     return lignes;
 }
 

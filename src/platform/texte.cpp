@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 struct PoliceSysteme {
     TTF_Font* ttf = nullptr;
     int hauteur = 0;   // cell height in pixels
+    std::shared_ptr<const std::string> octets;   // a game font's bytes, read while the font lives
 };
 
 namespace {
@@ -25,6 +27,7 @@ namespace {
 struct FichierPolice {
     std::string face;     // lower case
     std::string chemin;   // on this system
+    std::shared_ptr<const std::string> octets;   // read through the file layer, never opened again
 };
 std::vector<FichierPolice> fichiersAjoutes;
 
@@ -48,11 +51,13 @@ bool Existe(const std::string& chemin) {
 }
 
 // The file for a face, and whether its bold must be made by the renderer.
-bool ChoisirFichier(const char* face, bool gras, std::string* chemin, bool* grasSynthetique) {
+bool ChoisirFichier(const char* face, bool gras, std::string* chemin, std::shared_ptr<const std::string>* octets,
+                    bool* grasSynthetique) {
     std::string f = Minuscules(face);
     for (auto it = fichiersAjoutes.rbegin(); it != fichiersAjoutes.rend(); ++it) {
         if (it->face == f) {
             *chemin = it->chemin;
+            *octets = it->octets;
             *grasSynthetique = gras;
             return true;
         }
@@ -130,14 +135,22 @@ uint32_t ContexteTexte_Couleur(ContexteTexte* contexte, uint32_t couleur) {
     return ancienne;
 }
 
+// A font from its bytes in memory; they must outlive it.
+TTF_Font* OuvrirPolice(const std::string& chemin, const std::shared_ptr<const std::string>& octets, int taille) {
+    if (octets == nullptr) return TTF_OpenFont(chemin.c_str(), taille);
+    SDL_RWops* flux = SDL_RWFromConstMem(octets->data(), static_cast<int>(octets->size()));
+    return flux != nullptr ? TTF_OpenFontRW(flux, 1, taille) : nullptr;
+}
+
 bool Police_AjouterFichier(const char* cheminJeu, const char* face) {
     if (cheminJeu == nullptr || face == nullptr || !TtfPret()) return false;
-    std::string chemin = Chemin_Resoudre(cheminJeu);
-    if (!Existe(chemin)) return false;
-    TTF_Font* essai = TTF_OpenFont(chemin.c_str(), 12);
+    // The game's font is read whole by the file layer (a regular file, never a FIFO or a device).
+    auto octets = std::make_shared<std::string>();
+    if (!Fichier_LireTout(cheminJeu, octets.get()) || octets->empty()) return false;
+    TTF_Font* essai = OuvrirPolice(std::string(), octets, 12);
     if (essai == nullptr) return false;
     TTF_CloseFont(essai);
-    fichiersAjoutes.push_back({Minuscules(face), chemin});
+    fichiersAjoutes.push_back({Minuscules(face), Chemin_Resoudre(cheminJeu), std::move(octets)});
     return true;
 }
 
@@ -150,12 +163,13 @@ void Police_RetirerFichier(const char* cheminJeu) {
 PoliceSysteme* Police_Creer(const char* face, int hauteur, int graisse) {
     if (!TtfPret()) return nullptr;
     std::string chemin;
+    std::shared_ptr<const std::string> octets;
     bool grasSynthetique = false;
-    if (!ChoisirFichier(face, graisse >= 700, &chemin, &grasSynthetique)) return nullptr;
+    if (!ChoisirFichier(face, graisse >= 700, &chemin, &octets, &grasSynthetique)) return nullptr;
     // A negative height is the em size; a positive one the whole cell: the largest size whose
     // cell is no taller than asked. 0 asks for a default size.
     int voulu = hauteur == 0 ? 16 : std::abs(hauteur);
-    TTF_Font* ttf = TTF_OpenFont(chemin.c_str(), voulu);
+    TTF_Font* ttf = OuvrirPolice(chemin, octets, voulu);
     if (ttf == nullptr) return nullptr;
     if (grasSynthetique) TTF_SetFontStyle(ttf, TTF_STYLE_BOLD);
     TTF_SetFontKerning(ttf, 0);
@@ -168,6 +182,7 @@ PoliceSysteme* Police_Creer(const char* face, int hauteur, int graisse) {
     }
     auto* p = new PoliceSysteme;
     p->ttf = ttf;
+    p->octets = std::move(octets);
     p->hauteur = TTF_FontHeight(ttf);
     return p;
 }

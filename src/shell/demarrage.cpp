@@ -23,6 +23,7 @@
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "foundation/fenetre.h"
+#include "foundation/fichiers_refuses.h"
 #include "foundation/journal.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/polices.h"
@@ -275,6 +276,8 @@ int Demarrage(void* instance) {
     Curseur__Masquer();
     MissionSpecialeEnCours = 0;
     MargeDroiteEfface = 0;
+    // A file refused (a link, a FIFO, a device, too big) is told once a box can show it.
+    FichiersRefuses__Installer();
     // The install folder first: every settings path is relative to it, and a parental code read
     // from anywhere else would be lost when it is written back there at exit. Start-up goes on
     // whatever the folder and the single instance answer.
@@ -300,6 +303,7 @@ int Demarrage(void* instance) {
     InitialisationDirectX(instance);
     Messages_Initialisation();
     Ecritures__Rapport();
+    FichiersRefuses__Rapport();
     Variables__Rapport();
     Experience__Initialisation();
     if (EcranTampon) std::memset(EcranTampon, 0, static_cast<size_t>(LargeurEcran) * HauteurEcran * 2);

@@ -50,7 +50,7 @@ void Quitter() {
 
 int MissionsSpeciales__Liste() {
     std::string texte;
-    if (!Fichier_LireTout(FICHIER_LISTE, &texte)) Erreur_Fatale(OU_MISSIONS, "%s: fichier non trouvé!", FICHIER_LISTE);
+    if (!Fichier_LireTexte(FICHIER_LISTE, &texte)) Erreur_Fatale(OU_MISSIONS, "%s: fichier non trouvé!", FICHIER_LISTE);
     NbMissionsSpeciales = 0;
     size_t i = 0;
     for (;;) {

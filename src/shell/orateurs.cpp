@@ -61,7 +61,7 @@ std::string Orateur__Nom(int maitre) {
     // The list's entries are pairs of quoted words (description file, master keyword) in the camps'
     // blocks, one level of braces down.
     std::string liste;
-    if (Fichier_LireTout("..\\ini\\Bestiaire.txt", &liste)) {
+    if (Fichier_LireTexte("..\\ini\\Bestiaire.txt", &liste)) {
         std::istringstream mots(liste);
         std::string mot, fichier;
         bool cle = false;   // the entry's file read, its keyword next

@@ -520,7 +520,7 @@ int Requester__AffichageBataille(int genre, const char* texte) {
 
 bool RequesterFichier__Lecture(const char* fichier, std::string* texte) {
     texte->clear();
-    if (fichier == nullptr || !Fichier_LireTout(fichier, texte)) {
+    if (fichier == nullptr || !Fichier_LireTexte(fichier, texte)) {
         Erreur_Question(OU_REQUESTER, "Le fichier %s n'existe pas", fichier ? fichier : "");
         return false;
     }
@@ -570,7 +570,7 @@ void Evenements__Liberation() {
 void InitEvennements(const char* fichier) {
     Evenements__Liberation();
     std::string texte;
-    if (fichier == nullptr || !Fichier_LireTout(fichier, &texte)) return;
+    if (fichier == nullptr || !Fichier_LireTexte(fichier, &texte)) return;
     Mots mots(texte);
     std::string mot;
     do {

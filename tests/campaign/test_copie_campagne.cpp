@@ -108,6 +108,22 @@ TEST_F(CopieCampagne, DossiersDeTravailCreesEtCopieManquanteSignalee) {
     EXPECT_EQ(arbre.Lire("armees/reserve.txt"), "ancienne reserve");
 }
 
+// A copy of the new army that cannot be made (a folder stands at its temporary name) stops the
+// new game before anything of the earlier one is removed.
+TEST_F(CopieCampagne, UneCopieImpossibleNeSupprimeRienDeLaPartieEnCours) {
+    arbre.Ecrire("armees/Joueur0/regiment0.txt", "ancien regiment");
+    std::filesystem::create_directories(arbre.Racine() / "armees/Joueur0/regiment0.txt.tmp");
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(Campagne__CopieFichiers(4), FinProgramme);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Campagne__CopieFichiers(): Copie impossible : ..\\Campagnes\\Lumiere\\armee\\regiment0.txt "
+                                        "vers ..\\armees\\Joueur0\\regiment0.txt");
+    EXPECT_EQ(arbre.Lire("armees/Joueur0/regiment0.txt"), "ancien regiment");
+    EXPECT_EQ(arbre.Lire("armees/Joueur0/regiment1.txt"), "autre regiment");
+    EXPECT_EQ(arbre.Lire("tmp/Joueur0/regiment5.txt"), "autre regiment");
+    EXPECT_EQ(arbre.Lire("tmp/Joueur0/posreg.txt"), "1,2,3\n");
+}
+
 namespace {
 
 // A start values file at fault is reported by its own name, before anything of the player's is

@@ -2,8 +2,10 @@
 // before anything is changed, file names of a slot never followed as paths, the slot's name kept
 // with it, and the three files of the working folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "campaign/ennemis.h"
 #include "campaign/region.h"
 #include "campaign/sauvegarde_region.h"
+#include "platform/fichiers.h"
 #include "platform/plateforme.h"
 #include "shell/chefs.h"
 #include "shell/demarrage.h"
@@ -541,6 +544,28 @@ TEST_F(Sauvegarde_, UnLienDansUnEmplacementEstRefuse) {
     EXPECT_TRUE(fs::exists(dehors / "emplacement" / "zekinfo.txt"));
 }
 
+// A slot file that is a FIFO or a link to /dev/zero is refused as soon as it is seen, never read;
+// one saved with a UTF-8 byte-order mark is read.
+TEST_F(Sauvegarde_, UnFichierSpecialDansUnEmplacementEstRefuse) {
+    ASSERT_TRUE(SauvegardeRegion(0, "Un"));
+    const fs::path variables = Emplacement(0) / "variables.txt";
+    const std::string texte = LireFichier(variables);
+    for (const bool fifo : {true, false}) {
+        fs::remove(variables);
+        if (fifo) ASSERT_EQ(::mkfifo(variables.c_str(), 0644), 0);
+        else fs::create_symlink("/dev/zero", variables);
+        std::string erreur;
+        EXPECT_FALSE(Emplacement__Verifier(0, &erreur));
+        EXPECT_EQ(erreur, "sauvegarde01 : variables.txt incorrect (lien ou fichier sp\xE9" "cial)");
+        EXPECT_FALSE(ChargementPartie(0));
+    }
+    fs::remove(variables);
+    std::ofstream(variables, std::ios::binary) << "\xEF\xBB\xBF" << texte;
+    std::string erreur;
+    EXPECT_TRUE(Emplacement__Verifier(0, &erreur)) << erreur;
+    EXPECT_TRUE(ChargementPartie(0));
+}
+
 namespace {
 
 // The same game played from a player's folder of its own, apart from the tree, with a folder
@@ -595,6 +620,7 @@ TEST_F(SauvegardeJoueur, UnLienPlanteNeMeneRienAuDehors) {
         {"tmp", true},                          {"tmp/Joueur0", true},
         {"Armees", true},                       {"Armees/joueur0", true},
         {"ini", true},                          {"sections", true},
+        {"Campagnes", true},
     };
     int n = 0;
     for (const Cas& c : cas) {
@@ -655,6 +681,38 @@ TEST_F(SauvegardeJoueur, LaReparationRetireLesLiensEtRienDehors) {
     EXPECT_EQ(rapports, "Ecritures__Reparer(): Liens remplac\xC3\xA9s par des dossiers : ..\\tmp\n");
     // The game goes on from the tree's copy and the slot.
     EXPECT_TRUE(ChargementPartie(0));
+}
+
+// A folder standing at a write's temporary name would stop every write of that file: the start-up
+// repair takes it away with what it holds (a link in it removed, never followed), the slots' own
+// folders left to the slots' repair; a load and a save do the same first.
+TEST_F(SauvegardeJoueur, LesDossiersAuxNomsTemporairesSontEnleves) {
+    ASSERT_TRUE(SauvegardeRegion(0, "Un"));
+    dehors.Ecrire("garde/f.txt", "dehors");
+    // Where the game writes them, in the spelling of the player's folders.
+    for (const char* d : {"..\\ini\\variables.txt.tmp", "..\\Armees\\Joueur0\\regiment0.txt.tmp",
+                          "..\\tmp\\Joueur0\\posreg.txt.old", "..\\sauvegarde\\NOMS.TXT.tmp", "..\\sections\\Empire.txt.tmp"}) {
+        const fs::path dossier = Chemin_Ecriture(d);
+        fs::create_directories(dossier / "dedans");
+        std::ofstream(dossier / "dedans/f.txt") << "reste";
+        fs::create_directory_symlink(dehors.Racine() / "garde", dossier / "lien");
+    }
+    const auto avant = ContenuDossier(dehors.Racine());
+    Ecritures__Reparer();
+    EXPECT_EQ(ContenuDossier(dehors.Racine()), avant);
+    for (const auto& e : fs::recursive_directory_iterator(joueur.Racine())) {
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+        EXPECT_NE(e.path().extension(), ".old") << e.path();
+    }
+    EXPECT_TRUE(fs::is_directory(joueur.Racine() / "sauvegarde/sauvegarde01"));
+    // Made again while the game runs: a load and a save still write their files.
+    fs::create_directories(fs::path(Chemin_Ecriture("..\\ini\\variables.txt.tmp")) / "dedans");
+    OrJoueur = 0;
+    ASSERT_TRUE(ChargementPartie(0));
+    EXPECT_FALSE(fs::exists(Chemin_Ecriture("..\\ini\\variables.txt.tmp")));
+    fs::create_directories(Chemin_Ecriture("..\\tmp\\Joueur0\\zekinfo.txt.tmp"));
+    EXPECT_TRUE(SauvegardeRegion(0, "Deux"));
+    EXPECT_EQ(ContenuDossier(dehors.Racine()), avant);
 }
 
 // A saves folder that is a link to a folder elsewhere is refused for saving and loading alike,

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -234,11 +235,35 @@ TEST_F(Variables, UnFichierRefuseAuDemarrageCedeLaPlaceAuxValeursDeDepart) {
     testing::internal::CaptureStderr();
     Variables__Rapport();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    arbre.Ecrire("ini/variables.txt", "NiveauSoin 2 2\n");
+    // Saved by an editor with a UTF-8 byte-order mark: read as it is.
+    arbre.Ecrire("ini/variables.txt", "\xEF\xBB\xBFNiveauSoin 2 2\n");
     Variables__chargerDemarrage();
     EXPECT_EQ(NiveauSoin, 2);
     EXPECT_EQ(NiveauChateau, 2);
-    EXPECT_EQ(arbre.Lire("ini/variables.txt"), "NiveauSoin 2 2\n");
+    EXPECT_EQ(arbre.Lire("ini/variables.txt"), "\xEF\xBB\xBFNiveauSoin 2 2\n");
+
+    // A FIFO, a link to /dev/zero or a folder in its place is refused at once, as a file at fault:
+    // the start values take its place, said once; the folder is kept beside.
+    std::filesystem::remove(arbre.Racine() / "ini/variables.refuse.txt");
+    for (const char* entree : {"fifo", "zero", "dossier"}) {
+        SCOPED_TRACE(entree);
+        const auto chemin = arbre.Racine() / "ini/variables.txt";
+        std::filesystem::remove(chemin);
+        if (entree == std::string("fifo")) ASSERT_EQ(::mkfifo(chemin.c_str(), 0644), 0);
+        else if (entree == std::string("zero")) std::filesystem::create_symlink("/dev/zero", chemin);
+        else std::filesystem::create_directories(chemin / "dedans");
+        NiveauChateau = 3;
+        Variables__chargerDemarrage();
+        EXPECT_EQ(NiveauChateau, 2);
+        EXPECT_EQ(arbre.Lire("ini/variables.txt"), debut);
+        testing::internal::CaptureStderr();
+        Variables__Rapport();
+        const std::string rapport = testing::internal::GetCapturedStderr();
+        EXPECT_NE(rapport.find("Chargement: ..\\ini\\variables.txt : lien ou fichier sp\xC3\xA9" "cial : les valeurs de d"),
+                  std::string::npos)
+            << rapport;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(arbre.Racine() / "ini/variables.refuse.txt/dedans"));
 
     // A start file at fault too: both named, the program ends.
     arbre.Ecrire("ini/variables.txt", "abc\n");

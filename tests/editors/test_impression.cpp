@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -21,13 +22,22 @@ class Capture : public FenetreJeu {
     }
 };
 
+// A name is taken by whatever stands there, tested without reading it: a FIFO (a read would
+// block), a link to /dev/zero (one would never end), a link leading nowhere.
 TEST_F(Capture, PremierNomLibreEtTaille) {
+    namespace fs = std::filesystem;
     for (int n : {1, 2, 3, 4, 6}) {
         char nom[64];
         std::snprintf(nom, sizeof nom, "ScreenShots/Morvane_Screen%03d.tga", n);
-        arbre.Ecrire(nom, "x");
+        const fs::path chemin = arbre.Racine() / nom;
+        if (n == 2) ASSERT_EQ(::mkfifo(chemin.c_str(), 0644), 0);
+        else if (n == 3) fs::create_symlink("/dev/zero", chemin);
+        else if (n == 4) fs::create_symlink(arbre.Racine() / "absent", chemin);
+        else arbre.Ecrire(nom, "x");
     }
     ImpressionEcran();
+    EXPECT_TRUE(fs::is_fifo(arbre.Racine() / "ScreenShots/Morvane_Screen002.tga"));
+    EXPECT_TRUE(fs::is_symlink(arbre.Racine() / "ScreenShots/Morvane_Screen003.tga"));
     ASSERT_TRUE(arbre.Existe("ScreenShots/Morvane_Screen005.tga"));
     EXPECT_EQ(std::filesystem::file_size(arbre.Racine() / "ScreenShots/Morvane_Screen005.tga"),
               18u + 640u * 480u * 4u + 3558u);

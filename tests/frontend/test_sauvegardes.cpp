@@ -105,14 +105,16 @@ TEST_F(NomsSauvegarde, FichierCourtSignaleEtReecritEntier) {
 }
 
 TEST_F(NomsSauvegarde, NomTropLongCoupeSansDecalerLesSuivants) {
-    const std::string l[10] = {std::string(50, 'a'), "Deux", V, V, V, V, V, V, V, std::string(32, 'z')};
+    const std::string l[10] = {std::string(50, 'a'), "Deux", std::string(40, 'c'), V, V, V, V, V, V, std::string(32, 'z')};
     arbre.Ecrire("Sauvegarde/NOMS.TXT", Lignes(l));
     const std::string rapport = Lire();
-    EXPECT_NE(rapport.find("nom trop long, coup\xC3\xA9 (emplacements 0)"), std::string::npos) << rapport;
+    // The slots as the lists number them, from 1.
+    EXPECT_NE(rapport.find("nom trop long, coup\xC3\xA9 (emplacements 1, 3)"), std::string::npos) << rapport;
     EXPECT_EQ(std::string(NomsSauvegardes[0]), std::string(32, 'a'));
     EXPECT_STREQ(NomsSauvegardes[1], "Deux");
+    EXPECT_EQ(std::string(NomsSauvegardes[2]), std::string(32, 'c'));
     EXPECT_EQ(std::string(NomsSauvegardes[9]), std::string(32, 'z'));
-    EXPECT_EQ(SauvegardeVide[2], 1);
+    EXPECT_EQ(SauvegardeVide[3], 1);
 }
 
 TEST_F(NomsSauvegarde, EcritureBorneeEtSansFinDeLigneDansUnNom) {

@@ -80,6 +80,28 @@ TEST(Chemins, LectureTexteSansRetoursChariot) {
     EXPECT_EQ(brut.size(), 11u);
 }
 
+// A text saved by an editor with a UTF-8 byte-order mark reads as the text alone; a binary read
+// keeps it, and one further in is text.
+TEST(Chemins, MarqueDOrdreUtf8SauteeAuDebutDUnTexte) {
+    ArbreTemporaire arbre;
+    arbre.Ecrire("ini/v.txt", "\xEF\xBB\xBFNiveauChateau 1 1\r\n\xEF\xBB\xBF");
+    FILE* f = Fichier_Ouvrir("..\\ini\\v.txt", "rt");
+    ASSERT_NE(f, nullptr);
+    char mot[32] = "";
+    ASSERT_EQ(std::fscanf(f, "%31s", mot), 1);
+    EXPECT_STREQ(mot, "NiveauChateau");
+    std::rewind(f);
+    char ligne[64];
+    ASSERT_NE(std::fgets(ligne, sizeof ligne, f), nullptr);
+    EXPECT_STREQ(ligne, "NiveauChateau 1 1\n");
+    std::fclose(f);
+    std::string texte;
+    ASSERT_TRUE(Fichier_LireTexte("..\\ini\\v.txt", &texte));
+    EXPECT_EQ(texte, "NiveauChateau 1 1\r\n\xEF\xBB\xBF");
+    ASSERT_TRUE(Fichier_LireTout("..\\ini\\v.txt", &texte));
+    EXPECT_EQ(texte.substr(0, 4), "\xEF\xBB\xBFN");
+}
+
 TEST(Chemins, ListeCopieSuppressionDossier) {
     ArbreTemporaire arbre;
     arbre.Ecrire("Sauvegarde/b.TXT", "b");

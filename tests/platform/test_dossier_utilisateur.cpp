@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "arbre_temporaire.h"
 #include "dossier_temporaire.h"
@@ -193,6 +196,103 @@ TEST(DossierUtilisateur, RienNePasseParUnLien) {
         EXPECT_TRUE(Repertoire_Creer("..\\tmp\\Joueur0"));
         EXPECT_EQ(ContenuDossier(dehors.Racine()), avant);
     }
+}
+
+
+// What the file layer reads is a regular file of the player's folder (no link followed there) or of
+// the game tree, no bigger than its kind allows. Anything else standing at the name is refused at
+// once, never opened to be read (a FIFO would block, a link to /dev/zero would never end), and the
+// refusal is told, naming the file; nothing outside changes.
+std::vector<std::pair<std::string, RefusFichier>> refus;
+void NoterRefus(const char* cheminJeu, RefusFichier raison) { refus.emplace_back(cheminJeu, raison); }
+
+TEST(DossierUtilisateur, SeulsLesFichiersOrdinairesSontLus) {
+    namespace fs = std::filesystem;
+    Superposition s;
+    DossierTemporaire dehors;
+    dehors.Ecrire("f.txt", "dehors");
+    dehors.Ecrire("dossier/f.txt", "dehors");
+    const fs::path joueur = s.utilisateur.Racine(), jeu = s.jeu.Racine();
+    s.utilisateur.Ecrire("ini/garde", "");
+    s.jeu.Ecrire("ini/garde", "");
+    s.jeu.Ecrire("ini/vrai.txt", "jeu");
+    const auto creuser = [](const fs::path& chemin, uintmax_t taille) {
+        std::ofstream(chemin).close();
+        fs::resize_file(chemin, taille);   // sparse: nothing written
+    };
+    ASSERT_EQ(::mkfifo((joueur / "ini/fifo.txt").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", joueur / "ini/zero.txt");
+    fs::create_symlink(dehors.Racine() / "f.txt", joueur / "ini/lien.txt");
+    fs::create_symlink(jeu / "ini/vrai.txt", joueur / "ini/vers_le_jeu.txt");
+    fs::create_symlink(dehors.Racine() / "absent", joueur / "ini/pendant.txt");
+    fs::create_directory(joueur / "ini/dossier.txt");
+    fs::create_directory_symlink(dehors.Racine() / "dossier", joueur / "lie");
+    creuser(joueur / "ini/gros.txt", (32u << 20) + 1);
+    creuser(joueur / "ini/gros.tga", (256u << 20) + 1);
+    // The game tree's own: its links are followed, to a regular file only.
+    ASSERT_EQ(::mkfifo((jeu / "ini/fifo_jeu.txt").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", jeu / "ini/zero_jeu.txt");
+    const auto avant = ContenuDossier(dehors.Racine());
+
+    struct Cas {
+        const char* chemin;
+        RefusFichier raison;
+    };
+    const Cas cas[] = {
+        {"..\\ini\\fifo.txt", RefusFichier::Special},      {"..\\ini\\zero.txt", RefusFichier::Lien},
+        {"..\\ini\\lien.txt", RefusFichier::Lien},         {"..\\ini\\vers_le_jeu.txt", RefusFichier::Lien},
+        {"..\\ini\\pendant.txt", RefusFichier::Lien},      {"..\\ini\\dossier.txt", RefusFichier::Special},
+        {"..\\lie\\f.txt", RefusFichier::Lien},            {"..\\ini\\gros.txt", RefusFichier::TropGrand},
+        {"..\\ini\\gros.tga", RefusFichier::TropGrand},    {"..\\ini\\fifo_jeu.txt", RefusFichier::Special},
+        {"..\\ini\\zero_jeu.txt", RefusFichier::Special},
+    };
+    Fichier_RappelRefus(NoterRefus);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.chemin);
+        refus.clear();
+        std::string contenu = "reste";
+        EXPECT_EQ(Fichier_Ouvrir(c.chemin, "rt"), nullptr);
+        EXPECT_EQ(Fichier_Ouvrir(c.chemin, "rb"), nullptr);
+        EXPECT_FALSE(Fichier_LireTout(c.chemin, &contenu));
+        EXPECT_EQ(contenu, "");
+        EXPECT_FALSE(Fichier_Existe(c.chemin));
+        EXPECT_EQ(Fichier_TailleChemin(c.chemin), -1);
+        int64_t taille = 0;
+        EXPECT_EQ(Fichier_OuvrirDescripteur(c.chemin, &taille), -1);
+        ASSERT_EQ(refus.size(), 6u);
+        for (const auto& [chemin, raison] : refus) {
+            EXPECT_EQ(chemin, c.chemin);
+            EXPECT_EQ(raison, c.raison);
+        }
+        RefusFichier raison{};
+        EXPECT_TRUE(Fichier_Refuse(c.chemin, &raison));
+        EXPECT_EQ(raison, c.raison);
+        EXPECT_EQ(refus.size(), 6u) << "a question, not a read: not told";
+        // Taken by a name that is only tested for being free.
+        EXPECT_TRUE(Fichier_Present(c.chemin));
+    }
+    Fichier_RappelRefus(nullptr);
+    EXPECT_FALSE(Fichier_Present("..\\ini\\absent.txt"));
+    EXPECT_FALSE(Fichier_Refuse("..\\ini\\absent.txt"));
+    // The game tree's link to a regular file is read; a sound as big as a long track is taken.
+    fs::create_symlink(jeu / "ini/vrai.txt", jeu / "ini/lien_jeu.txt");
+    EXPECT_EQ(Lire("..\\ini\\lien_jeu.txt"), "jeu");
+    creuser(joueur / "ini/piste.wav", 300u << 20);
+    EXPECT_EQ(Fichier_TailleChemin("..\\ini\\piste.wav"), int64_t{300} << 20);
+    EXPECT_EQ(ContenuDossier(dehors.Racine()), avant);
+}
+
+// No sample file of the game is refused for its size or its kind.
+TEST(DossierUtilisateur, AucunFichierDuJeuExempleNEstRefuse) {
+    namespace fs = std::filesystem;
+    int vus = 0;
+    for (auto it = fs::recursive_directory_iterator(MORVANE_JEU_DIR, fs::directory_options::follow_directory_symlink);
+         it != fs::recursive_directory_iterator(); ++it) {
+        if (!it->is_regular_file() || it->path().parent_path().filename() == "bin") continue;
+        ++vus;
+        EXPECT_TRUE(Fichier_Existe(it->path().c_str())) << it->path();
+    }
+    EXPECT_GT(vus, 1000);
 }
 
 }  // namespace

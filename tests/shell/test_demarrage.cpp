@@ -1,5 +1,6 @@
 // The settings kept between runs (Configuration.ini, DOZOZADO.DAT) and the in-game loop's turn.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -45,6 +46,7 @@ TEST_F(Reglages, LectureRegleDeResolutionEtBornes) {
         {"5\n640\n480\n100\n100\n0\n0\n", 0, 640, 480, 100, 100, 0, 0},    // neither 0 nor 1
         {"-1\n800\n600\n150\n-3\n0\n0\n", 0, 800, 600, 100, 0, 0, 0},     // volumes kept in 0..100
         {"1\r\n640\r\n600\r\n7\r\n8\r\n1\r\n0\r\n", 1, 800, 600, 7, 8, 1, 0},
+        {"\xEF\xBB\xBF" "1\n0\n768\n5\n6\n0\n1\n", 1, 1024, 768, 5, 6, 0, 1},   // saved with a UTF-8 mark
     };
     for (const Cas& c : cas) {
         Valeurs(9, 9, 9, 9, 9, 9, 9);
@@ -65,11 +67,18 @@ TEST_F(Reglages, LectureRegleDeResolutionEtBornes) {
 TEST_F(Reglages, AbsentOuAbimeEstEcritAvecLesValeursCourantes) {
     // No resolution rule on this path: 1000 x 720 is written as it stands.
     Valeurs(1, 1000, 720, 30, 40, 1, 0);
-    const char* const abimes[] = {nullptr, "", "0\n640\nabc\n", "1\n2\n3\n"};
+    // A FIFO and a link to /dev/zero are refused as soon as seen, as files that cannot be read,
+    // and replaced.
+    const char* const abimes[] = {nullptr, "", "0\n640\nabc\n", "1\n2\n3\n", "<fifo>", "<zero>"};
     for (const char* abime : abimes) {
-        std::filesystem::remove(arbre.Racine() / "INI/Configuration.ini");
-        if (abime) arbre.Ecrire("INI/Configuration.ini", abime);
+        const auto chemin = arbre.Racine() / "INI/Configuration.ini";
+        std::filesystem::remove(chemin);
+        const std::string cas = abime ? abime : "";
+        if (cas == "<fifo>") ASSERT_EQ(::mkfifo(chemin.c_str(), 0644), 0);
+        else if (cas == "<zero>") std::filesystem::create_symlink("/dev/zero", chemin);
+        else if (abime) arbre.Ecrire("INI/Configuration.ini", abime);
         Configuration__Lecture();
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(chemin))) << (abime ? abime : "absent");
         EXPECT_EQ(arbre.Lire("INI/Configuration.ini"), "1\n1000\n720\n30\n40\n1\n0\n") << (abime ? abime : "absent");
         EXPECT_EQ(ResolutionLargeur, 1000);
         EXPECT_EQ(ResolutionHauteur, 720);
@@ -111,6 +120,10 @@ TEST_F(Reglages, CodeParentalAbsentPuisAllerRetour) {
     Parental__Lecture();
     EXPECT_STREQ(CodeParental, "mot de passe");
     EXPECT_EQ(ControleParental, 1);
+    // Saved with a UTF-8 mark, the file's first section is read.
+    arbre.Ecrire("INI/DOZOZADO.DAT", "\xEF\xBB\xBF[TRUC]\r\nDOZOZADO LE GRAND=marque\r\nDOZOZADO LE PETIT=1\r\n");
+    Parental__Lecture();
+    EXPECT_STREQ(CodeParental, "marque");
     // A code longer than its buffer is cut.
     arbre.Ecrire("INI/DOZOZADO.DAT", "[TRUC]\nDOZOZADO LE GRAND=" + std::string(400, 'c') + "\n");
     Parental__Lecture();
