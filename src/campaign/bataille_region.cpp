@@ -293,4 +293,6 @@ void RegionChargerArmeesEnnemies() {
             default: break;
         }
     }
+    // The leaders who came with their regiments: present where they stand.
+    Chefs__PresenceDesMeneurs();
 }

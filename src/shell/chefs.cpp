@@ -11,6 +11,7 @@
 #include "battle/formations.h"
 #include "campaign/armee.h"
 #include "campaign/campagne.h"
+#include "campaign/region.h"
 #include "foundation/cinematique.h"
 #include "foundation/ecran.h"
 #include "foundation/erreurs.h"
@@ -261,9 +262,24 @@ bool Chef__Vivant(int maitre) {
     if (maitre < 0 || maitre >= NOMBRE_TYPES_MAITRES || PopulationParType[static_cast<size_t>(maitre)] < 1) return false;
     for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) {
         const Objet& o = TableObjets[static_cast<size_t>(n->valeur)];
-        if (o.typeMaitre == maitre && Objet__EnVie(o)) return true;
+        if (o.typeMaitre == maitre && o.armee == 0 && Objet__EnVie(o)) return true;
     }
     return false;
+}
+
+bool Chef__MeneUnRegiment(int maitre) {
+    const bool bataille = ModeSceneCourant == 2 && !MissionSpecialeEnCours && ModeJeuCourant != 3 && EscarmoucheEnCours != 3;
+    if (!bataille || maitre <= 0) return false;
+    for (int i = 0; i < std::min<int>(NbRegimentsRegion, REGIMENTS_REGION); ++i) {
+        const RegimentRegion& r = RegimentsRegion[static_cast<size_t>(i)];
+        if (r.mort == 0 && r.leader == maitre) return true;
+    }
+    return false;
+}
+
+void Chefs__PresenceDesMeneurs() {
+    for (Chef& chef : TableChefs)
+        if (chef.present == 1 && Chef__MeneUnRegiment(chef.maitre)) chef.present = Chef__Vivant(chef.maitre) ? 1 : 0;
 }
 
 void MortChef() {

@@ -53,7 +53,16 @@ void ImportationSectionRenfort(int section, int niveau, int maitre);
 
 // The leaders' deaths at a battle's end: the hero's ends the campaign; a companion's costs a
 // ransom of 1000 gold, or the campaign when the gold is short.
-// Whether a living object of the master is on the map: one at 0 hit points or less, dying or
-// dead, is not (the master's count falls only once its death has played).
+// Whether a living object of the master is on the map in the player's army: one at 0 hit points
+// or less, dying or dead, is not (the master's count falls only once its death has played), nor an
+// enemy's unit of the same type.
 bool Chef__Vivant(int maitre);
 void MortChef();
+// In a battle opened from the region map: whether the leader of that master is at the head of one
+// of the player's living regiments. He then comes onto the map with his regiment's section, never
+// a second time by the scenario, and fights only where his regiment fights.
+bool Chef__MeneUnRegiment(int maitre);
+// Once the player's regiments of a region battle stand on the map: a present leader at the head of
+// a regiment is in this battle only when he stands on the map (his regiment fights elsewhere, or
+// left him out), so that his fall is judged where he fought and nowhere else.
+void Chefs__PresenceDesMeneurs();

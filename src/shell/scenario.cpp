@@ -204,7 +204,9 @@ void LirePresence(Lecture& l) {
         const int m = chef.maitre;
         const bool chefConnu = m == 5 || (m >= 120 && m <= 125) || m == 374 || m == 376;
         if (chef.present != 1 || !chefConnu) continue;
-        Chef_Placement(m, 0, slot == 0 ? 0 : k, 5 * slot);
+        // A leader at the head of a regiment comes with it.
+        if (!Chef__MeneUnRegiment(m))
+            Chef_Placement(m, 0, TableChefs[static_cast<size_t>(slot == 0 ? 0 : k)].PointEntree, 5 * slot);
         if (++k >= regiments) k = 0;
     }
 }

@@ -245,7 +245,7 @@ void HerosExperience() {
     if (PopulationParType[MAITRE_HEROS] <= 0) return;
     for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) {
         const Objet& o = TableObjets[static_cast<size_t>(n->valeur)];
-        if (o.typeMaitre == MAITRE_HEROS && !o.mourant) {
+        if (o.typeMaitre == MAITRE_HEROS && o.armee == 0 && !o.mourant) {
             ExperienceHeros = o.experience;
             return;
         }

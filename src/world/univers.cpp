@@ -39,6 +39,7 @@
 #include "scene/particules.h"
 #include "scene/particules_effets.h"
 #include "scene/survol.h"
+#include "shell/chefs.h"
 #include "shell/curseur.h"
 #include "shell/demarrage.h"
 #include "shell/orateurs.h"
@@ -358,6 +359,9 @@ void ChargeRegion() {
             if (EtatBoucleJeu == 1) {
                 ObjetsGfx_LiberationSprites();
                 CampagneCourante = ChoixCamp();
+                // The leaders start again, the hero at their head, as for a campaign begun from the menu.
+                for (Chef& c : TableChefs) c = Chef{};
+                TableChefs[0].maitre = 5;
                 Campagne__CopieFichiers(CampagneCourante);
                 EtapeCampagne = 0;
             } else {

@@ -9,9 +9,11 @@
 #include "../world/monde_fixture.h"
 #include "campaign/armee.h"
 #include "campaign/campagne.h"
+#include "campaign/region.h"
 #include "shell/chefs.h"
 #include "shell/resultats.h"
 #include "shell/routeur.h"
+#include "shell/scenario.h"
 #include "world/groupes.h"
 #include "world/mort.h"
 
@@ -114,8 +116,8 @@ TEST_F(Chefs, LesDemandesDeRenfortAuDelaDeDixSontRefuseesEtCellesAuDelaDeQuatreA
 
 TEST_F(Chefs, LaMortDUnChefCouteUneRanconOuLaCampagne) {
     // The hero on the map: none, alive, or playing his death (at 0 hit points, or below it) when
-    // the battle is decided, which is dead.
-    enum Heros { Absent, EnVie, Mourant, SousZero };
+    // the battle is decided, which is dead; or none, an enemy's unit of his type standing.
+    enum Heros { Absent, EnVie, Mourant, SousZero, Ennemi };
     struct Cas {
         const char* nom;
         bool herosPresent;
@@ -128,11 +130,12 @@ TEST_F(Chefs, LaMortDUnChefCouteUneRanconOuLaCampagne) {
                          Cas{"le héros d'abord", true, Absent, 1500, 1500, 2, "Mort_O_Region.txt"},
                          Cas{"héros vivant", true, EnVie, 1500, 500, -1, "MortLeaders\\MortDral.txt"},
                          Cas{"héros mourant", true, Mourant, 1500, 1500, 2, "Mort_O_Region.txt"},
-                         Cas{"héros sous zéro", true, SousZero, 1500, 1500, 2, "Mort_O_Region.txt"}}) {
+                         Cas{"héros sous zéro", true, SousZero, 1500, 1500, 2, "Mort_O_Region.txt"},
+                         Cas{"un ennemi de son type debout", true, Ennemi, 1500, 1500, 2, "Mort_O_Region.txt"}}) {
         SCOPED_TRACE(c.nom);
         EtatFinPartie = -1;
         OrJoueur = c.or_;
-        const int heros = c.heros == Absent ? 0 : ObjetNaissance(5, 0, 30, 30, -1, 0);
+        const int heros = c.heros == Absent ? 0 : ObjetNaissance(5, c.heros == Ennemi ? 1 : 0, 30, 30, -1, 0);
         if (c.heros == Mourant) {
             TableObjets[static_cast<size_t>(heros)].pointsDeVie = 0;
             TableObjets[static_cast<size_t>(heros)].ordreSecondaire = 3;
@@ -149,6 +152,57 @@ TEST_F(Chefs, LaMortDUnChefCouteUneRanconOuLaCampagne) {
         EXPECT_NE(Rapport().find(c.texte), std::string::npos) << Rapport();
         if (heros) Objet__Mort(heros, 0);
     }
+}
+
+// A battle opened from the region map whose conditions mark the hero and a companion present. The
+// hero is at the head of the first regiment: the scenario never sets him down (his regiment's
+// section brings him), and he counts in the battle only when he stands on its map, so that his fall
+// ends the campaign there and nowhere else. The companion, whom no regiment carries, is set down at
+// the entry point of the regiment he goes with.
+TEST_F(Chefs, LeHerosALaTeteDeSonRegimentNeCompteQueLaOuIlSeBat) {
+    std::string vbat = "[IA_DECLENCHEMENT] 5\n";
+    for (const char* table : {"[ATTAQUE_NEUTRE]", "[CIBLAGE_NEUTRE]", "[CIBLES_FAVORITES]"})
+        vbat += std::string(table) + "\n0 1 1 1 0\n1 0 1 1 0\n1 1 0 1 0\n1 1 1 0 0\n0 0 0 0 0\n";
+    vbat += "[PRESENCE]\nHEROS 1\nSORNET 1\nVOSKAL 0\nLEADER3 0\nLEADER4 0\nLEADER5 0\nLEADER6 0\nLEADER7 0\nLEADER8 0\n"
+            "[TEXTE] 0 [VICTOIRE] 1 PLUS_NMI - [DEFAITE] 1 PLUS_AMI - [EVENEMENTS] 0 [CONSEQUENCESVICTOIRE] 0 "
+            "[CONSEQUENCESDEFAITE] 0 [EVENEMENTS_AVANT_BATAILLE] 0 [OUVERTURE_PORTE] 0\n";
+    arbre.Ecrire("niveau/bataille.VBat", vbat);
+    OrigineBataille = 0;
+    NbRegimentsRegion = 2;
+    RegimentsRegion[0].mort = RegimentsRegion[1].mort = 0;
+    RegimentsRegion[0].leader = 5;
+    RegimentsRegion[1].leader = -1;
+    RegimentsRegion[1].enBataille = 1;
+    for (const bool sonRegimentSeBat : {true, false}) {
+        SCOPED_TRACE(sonRegimentSeBat ? "his regiment fights" : "his regiment is elsewhere");
+        RegimentsRegion[0].enBataille = sonRegimentSeBat ? 1 : 0;
+        // The leaders as the region map hands them over: the hero enters from the west, the next
+        // record from the east.
+        TableChefs[0] = Chef{5, 1, -1, 2};
+        TableChefs[1] = Chef{120, 1, -1, 6};
+        EtatFinPartie = -1;
+        OrJoueur = 1500;
+        Conditions_Initialisation();
+        ASSERT_EQ(ConditionsChargement("..\\niveau\\bataille.mv"), 0);
+        EXPECT_EQ(PopulationParType[5], 0);
+        ASSERT_EQ(PopulationParType[120], 1);
+        const Objet& compagnon = Membre(DernierGroupe());
+        // With two regiments fighting he goes with the second, from the east; alone, with the first.
+        EXPECT_EQ(compagnon.x > 64, sonRegimentSeBat) << compagnon.x;
+        // The regiments on the map: the hero with his own.
+        const int heros = sonRegimentSeBat ? ObjetNaissance(5, 0, 60, 60, -1, 0) : 0;
+        Chefs__PresenceDesMeneurs();
+        EXPECT_EQ(TableChefs[0].present, sonRegimentSeBat ? 1 : 0);
+        EXPECT_EQ(TableChefs[1].present, 1);
+        if (heros) Objet__Mort(heros, 0);
+        arbre.Ecrire("Erreur.txt", "");
+        MortChef();
+        EXPECT_EQ(EtatFinPartie, sonRegimentSeBat ? 2 : -1);
+        EXPECT_EQ(Rapport().find("Mort_O_Region.txt") != std::string::npos, sonRegimentSeBat) << Rapport();
+        Objet__Mort(compagnon.indice, 0);
+        Conditions_Liberation();
+    }
+    NbRegimentsRegion = 0;
 }
 
 TEST(Bilan, LesChiffresDeLEcranDesResultats) {

@@ -258,7 +258,8 @@ Niveau Fabriquer(Genre genre, int armeeFort, uint32_t graine) {
     return n;
 }
 
-// The conditions of a battle: won when no enemy is left, lost when no friend is. With `porte` the
+// The conditions of a battle: won when no enemy is left, lost when no friend is; the hero is
+// present, so that his fall is told wherever he fights (he comes with his regiment). With `porte` the
 // player may open and close the fort's gate with its key; `batiments` (not -1) is the army the
 // level's buildings and portcullis are given; `victoire` the event a campaign battle's victory runs
 // (its event 0), "-" for none.
@@ -268,7 +269,7 @@ std::string Conditions(const char* titre, int gains, int porte = 0, int batiment
     s << "// " << titre << "\n[IA_DECLENCHEMENT]\n5\n";
     const char* table = "0 1 1 1 0\n1 0 1 1 0\n1 1 0 1 0\n1 1 1 0 0\n0 0 0 0 0\n";
     s << "[ATTAQUE_NEUTRE]\n" << table << "[CIBLAGE_NEUTRE]\n" << table << "[CIBLES_FAVORITES]\n" << table;
-    s << "[PRESENCE]\nHEROS 0\nSORNET 0\nVOSKAL 0\nLEADER3 0\nLEADER4 0\nLEADER5 0\nLEADER6 0\nLEADER7 0\nLEADER8 0\n";
+    s << "[PRESENCE]\nHEROS 1\nSORNET 0\nVOSKAL 0\nLEADER3 0\nLEADER4 0\nLEADER5 0\nLEADER6 0\nLEADER7 0\nLEADER8 0\n";
     s << "[TEXTE]\n0\n[VICTOIRE]\n1\nPLUS_NMI -\n[DEFAITE]\n1\nPLUS_AMI -\n[EVENEMENTS]\n1\n" << victoire << '\n';
     s << "[CONSEQUENCESVICTOIRE]\n1\nGAINS_OR " << gains << "\n[CONSEQUENCESDEFAITE]\n1\nPERTES_OR 100\n";
     s << "[EVENEMENTS_AVANT_BATAILLE]\n0\n[OUVERTURE_PORTE]\n" << porte << '\n';

@@ -240,11 +240,14 @@ std::string NiveauRegion(const fs::path& racine) {
     return texte.substr(0, p) + "[BATIMENTS]\n0\n\n[OBJETS]\n0\n\n[ARBRES]\n0\n\n[UNITES]\n0\n";
 }
 
-// Its conditions: the sample battle's, whose victory is never tested on the region map; the
-// tutorial's opening text among its battle texts.
+// Its conditions: the sample battle's, whose victory is never tested on the region map, with the
+// hero present (with the army, as a save made on the map keeps him); the tutorial's opening text
+// among its battle texts.
 std::string ConditionsRegion(const fs::path& racine, bool tutoriel) {
     std::ifstream in(racine / "niveau" / "essai.VBat", std::ios::binary);
     std::string texte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t heros = texte.find("HEROS 0");
+    if (heros != std::string::npos) texte.replace(heros, 7, "HEROS 1");
     const size_t p = texte.find("[TEXTE]\n0\n");
     if (tutoriel && p != std::string::npos)
         texte.replace(p, 10, "[TEXTE]\n1\n..\\Texte\\Tutorial\\Bienvenue.txt 857\n");
