@@ -1,0 +1,62 @@
+// What stands over what on the battle screen, played headless on the sample game and read back from
+// its captures: an army entering from the bottom edge shows above the lower board (640 x 480 and
+// 1024 x 768).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "image_png.h"
+#include "jeu_temporaire.h"
+
+namespace {
+
+// Start-up, Play, Skirmish; the map of the list's row `ligne` (0 the first); the player's start
+// cell `position` of the 3 x 3 grid (0 top left, 8 bottom right) with a left click, the opponent's
+// on the opposite side with a right click; the set-up confirmed at 12000 ms, and the pointer left
+// at (300, 100).
+std::string Escarmouche(int ligne, int position) {
+    const auto cellule = [](int p) {
+        return std::to_string(273 + 31 * (p % 3) + 15) + " " + std::to_string(311 + 31 * (p / 3) + 15);
+    };
+    return "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 172\n8600 down left\n8700 up left\n"
+           "10500 move 400 322\n10600 down left\n10700 up left\n"
+           "11500 move 300 " + std::to_string(147 + 22 * ligne) + "\n11600 click left\n"
+           "11700 move " + cellule(position) + "\n11750 click left\n"
+           "11800 move " + cellule(8 - position) + "\n11850 click right\n"
+           "11900 move 298 434\n12000 click left\n12050 move 300 100\n";
+}
+
+ImagePng Capture(const JeuTemporaire& jeu, const std::string& nom) {
+    return LirePng((jeu.Racine() / (nom + ".png")).string());
+}
+
+// The player's army entering from the bottom edge (the start cells of the grid's lowest row, which
+// the view cannot scroll past): on the battle's first frame no unit stands under the lower board,
+// which covers the last 70 pixels of the view half-transparently (over the grass its pixels are
+// greener than red; a unit's legs and shadow under it are not), and the army's gold tunics show
+// above it.
+TEST(SuperpositionsProgramme, LArmeeEntreeParLeBasSeVoitAuDessusDuPanneau) {
+    struct Cas {
+        int largeur, hauteur, position;
+    };
+    for (const Cas c : {Cas{640, 480, 6}, Cas{640, 480, 8}, Cas{1024, 768, 6}}) {
+        SCOPED_TRACE(std::to_string(c.largeur) + " position " + std::to_string(c.position));
+        JeuTemporaire jeu;
+        jeu.Ecrire("ini/Configuration.ini", "0\n" + std::to_string(c.largeur) + "\n" + std::to_string(c.hauteur) +
+                                                "\n100\n100\n0\n0\n");
+        ASSERT_EQ(jeu.Lancer(Escarmouche(0, c.position) + "12400 capture bataille\n12500 quit\n", "b"), 0)
+            << jeu.Lire("b/stderr.txt");
+        EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+        const ImagePng bataille = Capture(jeu, "b/bataille");
+        ASSERT_EQ(bataille.largeur, c.largeur);
+        const int panneau = c.hauteur - 70;
+        const int dessous = bataille.Compter(0, panneau + 4, c.largeur, c.hauteur, [](int r, int g, int) { return r > g + 10; });
+        EXPECT_EQ(dessous, 0);
+        const int tuniques = bataille.Compter(0, panneau - 60, c.largeur, panneau,
+                                              [](int r, int g, int b) { return r > 150 && g > 130 && b < 100; });
+        EXPECT_GT(tuniques, 300);
+    }
+}
+
+}  // namespace
