@@ -1,6 +1,6 @@
 // What stands over what on the battle screen, played headless on the sample game and read back from
 // its captures: an army entering from the bottom edge shows above the lower board (640 x 480 and
-// 1024 x 768).
+// 1024 x 768), and the in-game menu's buttons leave the minimap to be seen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,6 +57,31 @@ TEST(SuperpositionsProgramme, LArmeeEntreeParLeBasSeVoitAuDessusDuPanneau) {
                                               [](int r, int g, int b) { return r > 150 && g > 130 && b < 100; });
         EXPECT_GT(tuniques, 300);
     }
+}
+
+// The in-game menu opened in battle while the minimap shows (Tab): its options and leave buttons
+// (slate grey) stand clear of the minimap's square at the view's lower right, which shows as it
+// did before the menu opened.
+TEST(SuperpositionsProgramme, LeMenuEnBatailleLaisseVoirLaCarteReduite) {
+    JeuTemporaire jeu;
+    ASSERT_EQ(jeu.Lancer(Escarmouche(0, 3) + "13000 key TAB\n14000 capture avant\n14100 key ESCAPE\n"
+                                             "15500 capture menu\n15600 key ESCAPE\n17000 quit\n",
+                         "m"),
+              0)
+        << jeu.Lire("m/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const ImagePng avant = Capture(jeu, "m/avant"), menu = Capture(jeu, "m/menu");
+    ASSERT_EQ(menu.largeur, 640);
+    const auto ardoise = [](int r, int g, int b) { return r > 40 && b > r + 15 && b > g + 8 && b < 130; };
+    EXPECT_GT(menu.Compter(320, 0, 640, 480, ardoise), 320 * 35);   // the two buttons are in
+    EXPECT_EQ(menu.Compter(504, 360, 624, 480, ardoise), 0);
+    // The minimap's golden frame round its 96 x 96 picture (at (509, 365)), whole.
+    const auto cadre = [](const ImagePng& i) {
+        const auto dore = [](int r, int g, int b) { return r > 150 && g > 110 && b < 90 && r > b + 80; };
+        return i.Compter(504, 360, 624, 480, dore) - i.Compter(509, 365, 605, 461, dore);
+    };
+    EXPECT_GT(cadre(avant), 300);
+    EXPECT_EQ(cadre(menu), cadre(avant));
 }
 
 }  // namespace
