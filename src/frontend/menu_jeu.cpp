@@ -21,6 +21,7 @@
 #include "scene/affichage.h"
 #include "scene/carte_reduite.h"
 #include "scene/plans.h"
+#include "scene/survol.h"
 #include "shell/demarrage.h"
 #include "shell/routeur.h"
 #include "shell/trame.h"
@@ -620,6 +621,7 @@ int MenuJeu() {
     // The scene drawn once more and kept: the menu is drawn over this picture, so it is drawn
     // without the scene's own pointer (the menu draws its pointer on every turn).
     BoiteMessageFermee = 0;
+    Or__Rattrapage();
     PlanObjet__RazAffiche();
     Scene__Affichage();
     const size_t pixels = static_cast<size_t>(LargeurEcran) * static_cast<size_t>(HauteurEcran);
