@@ -1,8 +1,10 @@
 // What stands over what on the battle screen, played headless on the sample game and read back from
 // its captures: an army entering from the bottom edge shows above the lower board (640 x 480 and
-// 1024 x 768), and the in-game menu's buttons leave the minimap to be seen.
+// 1024 x 768), the in-game menu's buttons leave the minimap to be seen, and the battle's first
+// frame shows its rocks as the next frames do.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -82,6 +84,31 @@ TEST(SuperpositionsProgramme, LeMenuEnBatailleLaisseVoirLaCarteReduite) {
     };
     EXPECT_GT(cadre(avant), 300);
     EXPECT_EQ(cadre(menu), cadre(avant));
+}
+
+// The battle's first frame, as a box opened over it would keep it: its rocks are drawn in the light
+// they stand in, as the next frames draw them, not black. The sample's first plain, whose first
+// view from the bottom right start holds a rock, played as a skirmish map.
+TEST(SuperpositionsProgramme, LaPremiereImageMontreLesRochersCommeLaSuivante) {
+    JeuTemporaire jeu;
+    const std::string niveau = LireFichier(std::filesystem::path(MORVANE_JEU_DIR) / "niveau/plaine/plaine001.mv");
+    ASSERT_FALSE(niveau.empty());
+    jeu.Ecrire("Skirmish/Plaine1.mv", niveau);   // listed after "Gue" and "Plaine"
+    ASSERT_EQ(jeu.Lancer(Escarmouche(2, 8) + "12150 capture premiere\n13500 capture suivante\n14000 quit\n", "r"), 0)
+        << jeu.Lire("r/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const ImagePng premiere = Capture(jeu, "r/premiere"), suivante = Capture(jeu, "r/suivante");
+    ASSERT_EQ(premiere.largeur, 640);
+    // A lit rock's pale grey, and the near black of one not lit.
+    const auto gris = [](int r, int g, int b) {
+        return r > 140 && r < 240 && std::abs(r - g) < 16 && std::abs(g - b) < 24;
+    };
+    const auto noir = [](int r, int g, int b) { return r < 40 && g < 40 && b < 40; };
+    // Away from the army, which stands at the view's lower right.
+    const int rocher = suivante.Compter(0, 0, 440, 300, gris);
+    ASSERT_GT(rocher, 200) << "no rock in the view";
+    EXPECT_NEAR(premiere.Compter(0, 0, 440, 300, gris), rocher, rocher / 20);
+    EXPECT_NEAR(premiere.Compter(0, 0, 440, 300, noir), suivante.Compter(0, 0, 440, 300, noir), 20);
 }
 
 }  // namespace
