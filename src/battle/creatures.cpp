@@ -250,7 +250,9 @@ void Objet__SuiviAltitude() {
     Defilement__Bornage();
     const int t = o->typeMaitre, spl = Gfx(5, t);
     // The light of the decor's corner of the view's light grid; a decor outside the view keeps
-    // its shade.
+    // its shade. One not lit yet (-1, as its master's "SORT1 -" gives it at birth) takes the aim at
+    // once, rather than brightening from black over its first frames: a box opened over a battle's
+    // first frame kept its rocks black.
     const int largeur = CasesVisiblesX + 1;
     const int dx = o->x - RepereX, dy = o->y - RepereY;
     const int c = dx / 2 + 1, r = dy / 2 + 1;
@@ -258,6 +260,7 @@ void Objet__SuiviAltitude() {
     if (dx >= 0 && dy >= 0 && largeur > 0 && c < largeur && k < GrilleLumiere.size()) {
         const int but = 2 * GrilleLumiere[k] + 5;
         int32_t& ombre = o->sorts[0];
+        if (ombre < 0) ombre = but;
         if (ombre > but) ombre -= 4;
         if (ombre < but) ombre += 2;
     }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "campaign/armee.h"
 #include "campaign/chargement_armees.h"
@@ -20,6 +21,7 @@
 #include "foundation/majuscules.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/polices.h"
+#include "foundation/sprites.h"
 #include "foundation/texte.h"
 #include "foundation/tuiles.h"
 #include "platform/fichiers.h"
@@ -438,17 +440,105 @@ std::string CarteRegion__TexteOuverture(int32_t campagne, int32_t region) {
     return "..\\Texte\\Generiques\\Regions\\Region_" + std::to_string(region) + ".txt";
 }
 
-int CarteRegion__PositionBulle(int x, int y, const char* texte) {
-    // The bubble of InfoBulle: n middle pieces of 32 pixels for the text, an end of 32 on each
-    // side; it stands from 16 pixels above y to 4 below.
-    const int n = (Texte__Largeur20(0, 0, 0, 0, 0, 0, texte ? texte : "") + 4) / 32;
-    const int demi = n > 0 ? (n - 1) * 16 + 32 : 32;
+namespace {
+
+// A screen rectangle, right and bottom excluded.
+struct Cadre {
+    int gauche, haut, droite, bas;
+};
+
+bool Chevauchent(const Cadre& a, const Cadre& b) {
+    return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
+}
+
+// What a sprite frame covers drawn at (x, y); empty when it cannot be loaded.
+Cadre CadreSprite(int numero, int image, int x, int y) {
+    const ObjetGfx* o = ObjetGfx_Pret(numero);
+    if (o == nullptr || o->sprite == nullptr) return {0, 0, 0, 0};
+    const int l = Spr_Gett(o->sprite, image, 0), h = Spr_Gett(o->sprite, image, 1);
+    if (l <= 0 || h <= 0) return {0, 0, 0, 0};
+    const int gauche = x - Spr_Getoff(o->sprite, image, 0), haut = y - Spr_Getoff(o->sprite, image, 1);
+    return {gauche, haut, gauche + l, haut + h};
+}
+
+// The formation shown beside a regiment's label, as the Part of the label lays it.
+constexpr int FORMATION_X = 10, FORMATION_LARGEUR = 141, FORMATION_HAUTEUR = 152;
+int FormationY(int sx, int sy) { return sx < 160 && sy > 300 ? 60 : 320; }
+
+// What InfoBulle draws for a text at (x, y): its bubble (3 pixels above the top it is given, 26
+// high) and the text's shadows, pieces enough for the text and its margins.
+Cadre CadreBulle(int x, int y, int largeurTexte) {
+    const int n = (largeurTexte + 23) / 32;
+    const int demi = std::max(n + 1, 2) * 16;
+    return {x - demi - 1, y - 19, x + demi + 1, y + 7};
+}
+
+}  // namespace
+
+std::vector<CarteRegion__Obstacle> CarteRegion__Obstacles(bool formation, int sx, int sy) {
+    std::vector<CarteRegion__Obstacle> obstacles;
+    const auto ajouter = [&](const Cadre& c) {
+        if (c.droite > c.gauche && c.bas > c.haut) obstacles.push_back({c.gauche, c.haut, c.droite, c.bas});
+    };
+    // The gold plaque (PanneauInfo__Affichage): 104 x 28 from (width - 120, 27).
+    ajouter({LargeurEcran - 120, 27, LargeurEcran - 16, 55});
+    if (PlacementRegimentsOuvert || FormationRegionOuverte) return obstacles;
+    // The selected regiment's panel: 422 pixels wide, its two rows from y 10 to the plate's bottom.
+    if (PanneauRegionVisible && JetonSelectionne()) {
+        const int x0 = (LargeurEcran - 422) / 2;
+        ajouter({x0, 10, x0 + 422, 52});
+    }
+    // The round emblem of the buttons at the lower right.
+    const int d = DecalagePanneauBoutons;
+    ajouter(CadreSprite(GFX_BOUTONS, 0, 591 + d, 439 + d));
+    if (formation) ajouter({FORMATION_X, FormationY(sx, sy), FORMATION_X + FORMATION_LARGEUR, FormationY(sx, sy) + FORMATION_HAUTEUR});
+    return obstacles;
+}
+
+CarteRegion__Place CarteRegion__PlaceBulle(int x, int y, const char* texte,
+                                           const std::vector<CarteRegion__Obstacle>& obstacles) {
+    const int largeur = Texte__Largeur20(0, 0, 0, 0, 0, 0, texte ? texte : "");
+    // The bounds InfoBulle keeps to (so that it moves the label no further), with the bubble's top
+    // (19 pixels above y) off the screen's first row.
+    const int n = (largeur + 23) / 32;
+    const int demi = n * 16 + 72;
+    const int droite = LargeurEcran - (LargeurEcran - CasesVisiblesX * 24) / 2;
+    const int xMin = demi, xMax = std::max(demi, droite - demi);
+    const int yMin = 20, yMax = HauteurEcran - 24;
     if (y < 16) y += 16;
-    // The gold plaque (PanneauInfo__Affichage): 104 x 28 from (width - 120, 27); drawn over the
-    // labels, so a label keeps to its left.
-    const int plaqueGauche = LargeurEcran - 120, plaqueHaut = 27, plaqueBas = 55;
-    if (y - 16 < plaqueBas && y + 4 > plaqueHaut && x + demi > plaqueGauche - 2) x = plaqueGauche - 2 - demi;
-    return x;
+    if (y > yMax) y -= 24;
+    const CarteRegion__Place depart{std::clamp(x, xMin, xMax), std::clamp(y, yMin, yMax)};
+    const auto libre = [&](const CarteRegion__Place& p) {
+        if (p.x < xMin || p.x > xMax || p.y < yMin || p.y > yMax) return false;
+        const Cadre b = CadreBulle(p.x, p.y, largeur);
+        for (const CarteRegion__Obstacle& o : obstacles)
+            if (Chevauchent(b, {o.gauche, o.haut, o.droite, o.bas})) return false;
+        return true;
+    };
+    if (libre(depart)) return depart;
+    // Beside each panel in its way, then beside a second one: the free place nearest the one asked.
+    const Cadre b = CadreBulle(0, 0, largeur);
+    const auto voisins = [&](const CarteRegion__Place& p) {
+        std::vector<CarteRegion__Place> v;
+        for (const CarteRegion__Obstacle& o : obstacles) {
+            v.push_back({o.gauche - 2 - b.droite, p.y});
+            v.push_back({o.droite + 2 - b.gauche, p.y});
+            v.push_back({p.x, o.haut - 2 - b.bas});
+            v.push_back({p.x, o.bas + 2 - b.haut});
+        }
+        return v;
+    };
+    CarteRegion__Place meilleure = depart;
+    int distance = -1;
+    const auto essayer = [&](const CarteRegion__Place& p) {
+        const int d = std::abs(p.x - depart.x) + std::abs(p.y - depart.y);
+        if ((distance < 0 || d < distance) && libre(p)) meilleure = p, distance = d;
+    };
+    for (const CarteRegion__Place& p : voisins(depart)) {
+        essayer(p);
+        for (const CarteRegion__Place& q : voisins(p)) essayer(q);
+    }
+    return meilleure;
 }
 
 void CarteRegion__Bulles() {
@@ -456,22 +546,23 @@ void CarteRegion__Bulles() {
     if (c == nullptr || FormationRegionOuverte) return;
     const int mx = RepereX + CurseurCaseX, my = RepereY + CurseurCaseY;
     const int sx = CurseurCaseX * 24 + 20, sy = CurseurCaseY * 24;
+    const auto bulle = [&](const char* nom, bool formation) {
+        const CarteRegion__Place p = CarteRegion__PlaceBulle(sx, sy, nom, CarteRegion__Obstacles(formation, sx, sy));
+        InfoBulle(p.x, p.y, nom);
+    };
     for (int i = 0; c->lieuxUniques && i < c->nbLieuxUniques; ++i) {
         const LieuUnique& l = c->lieuxUniques[i];
-        if (l.lock != 2 && l.visite != 3 && l.x == mx && l.y == my) {
-            const std::string nom = LieuUnique__Nom(l);
-            InfoBulle(CarteRegion__PositionBulle(sx, sy, nom.c_str()), sy, nom.c_str());
-        }
+        if (l.lock != 2 && l.visite != 3 && l.x == mx && l.y == my) bulle(LieuUnique__Nom(l).c_str(), false);
     }
     const Objet* jeton = ObjetCase(mx, my, FAMILLE_REGIMENT);
     if (const RegimentRegion* r = RegimentDe(jeton)) {
-        InfoBulle(CarteRegion__PositionBulle(sx, sy, r->nom), sy, r->nom);
+        bulle(r->nom, CampagneCourante != 0);
         if (CampagneCourante == 0) return;
         // Outside the tutorial, the regiment's formation beside its name, away from the mouse.
         Formation__armeeRegion();
         RegimentsFormation[0][0] = nullptr;
         Formation__choisirRegiment(jeton->sorts[0]);
-        Formation__afficherRegiment(0, 0, 10, sx < 160 && sy > 300 ? 60 : 320, 0);
+        Formation__afficherRegiment(0, 0, FORMATION_X, FormationY(sx, sy), 0);
     }
 }
 

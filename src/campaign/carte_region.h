@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct RegimentRegion;
 
@@ -53,9 +54,20 @@ void Regiment__AfficherNom(int cote);
 std::string CarteRegion__TexteOuverture(int32_t campagne, int32_t region);
 // The hover labels of the region map: the site (by its own name) and the regiment under the mouse.
 void CarteRegion__Bulles();
-// Where a hover label of that text asked at (x, y) stands across: x, or left of it so that its
-// bubble keeps clear of the gold plaque at the top right.
-int CarteRegion__PositionBulle(int x, int y, const char* texte);
+// A panel drawn over the region map's labels (right and bottom excluded).
+struct CarteRegion__Obstacle {
+    int gauche, haut, droite, bas;
+};
+// What the labels keep clear of now: the gold plaque, the selected regiment's panel, the buttons'
+// emblem and, with `formation`, the formation shown beside a regiment's label asked at (sx, sy).
+std::vector<CarteRegion__Obstacle> CarteRegion__Obstacles(bool formation, int sx, int sy);
+// Where a hover label of that text asked at (x, y) stands: there when its bubble and text keep
+// inside the screen and clear of the obstacles, else at the nearest place beside them.
+struct CarteRegion__Place {
+    int x, y;
+};
+CarteRegion__Place CarteRegion__PlaceBulle(int x, int y, const char* texte,
+                                           const std::vector<CarteRegion__Obstacle>& obstacles);
 // The campaign map after a region won: the faction's flags fade in until a click (or quit).
 void Campagne__CarteEmpire();
 // Milliseconds between two frames of the campaign map.

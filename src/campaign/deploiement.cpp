@@ -18,6 +18,9 @@ constexpr int32_t FAMILLE_DRAGON = 6;
 constexpr int32_t FAMILLE_ANGE = 21;
 constexpr int32_t MAITRE_VOLANT = 36;
 constexpr int32_t RAYON_MAXIMUM = 128;
+// The battle screen's lower board covers the last three rows of the view at its lowest: a section
+// is set down with its squares above them, so that an army entering from the bottom edge shows.
+constexpr int32_t DERNIERE_LIGNE = 123;
 
 struct Case {
     int32_t ligne = -1, colonne = -1;   // -1: the layout has no cell left for the unit
@@ -93,7 +96,7 @@ int32_t Section__essayerPoser(const Section* section, int32_t y, int32_t x) {
         const Objet& m = TableMaitres[maitre];
         const int32_t cote = m.taille + 2;
         const int32_t cx = x + cases[i].colonne - 1, cy = y + cases[i].ligne - 1;
-        if (cx < 2 || cy < 2 || cx + cote - 1 > 125 || cy + cote - 1 > 125) return 0;
+        if (cx < 2 || cy < 2 || cx + cote - 1 > 125 || cy + cote - 1 > DERNIERE_LIGNE) return 0;
         if (ZoneBatimentsPresente && cx > ZoneBatimentsX && cx < ZoneBatimentsX + ZoneBatimentsLargeur &&
             cy > ZoneBatimentsY && cy < ZoneBatimentsY + ZoneBatimentsHauteur)
             return 0;

@@ -30,7 +30,6 @@ constexpr int GFX_CASE = 644, GFX_PORTRAITS = 646, GFX_BOUCLIER = 621;
 constexpr int LARGEUR_CASE = 141, HAUTEUR_CASE = 152;
 constexpr int LARGEUR_SECTION = 63, HAUTEUR_SECTION = 32;
 constexpr int SECTIONS_CASE = 8;
-constexpr int NOM_MAXIMUM = 11;
 constexpr int FAMILLE_REGIMENT = 23;
 constexpr int SECTIONS[SECTIONS_CASE][2] = {{5, 5},  {5, 42},  {5, 79},  {5, 116},
                                             {73, 5}, {73, 42}, {73, 79}, {73, 116}};
@@ -90,9 +89,9 @@ void DessinerSections(const Regiment* r, int x, int y, const Section* cachee) {
 
 // The name of a new regiment, asked until one is typed; false when a quit left the box.
 bool DemanderNom(std::string* nom) {
-    char texte[NOM_MAXIMUM + 1] = "";
+    char texte[REGIMENT_NOM_MAXIMUM + 1] = "";
     do {
-        if (SaisieNom(64, 64, 0, 100, 100, TexteInterface(136), 100, 120, texte, NOM_MAXIMUM) != 1 || QuitterJeu)
+        if (SaisieNom(64, 64, 0, 100, 100, TexteInterface(136), 100, 120, texte, REGIMENT_NOM_MAXIMUM) != 1 || QuitterJeu)
             return false;
     } while (texte[0] == 0);
     *nom = texte;

@@ -17,6 +17,7 @@
 #include "foundation/polices.h"
 #include "foundation/texte.h"
 #include "frontend/localisation.h"
+#include "platform/texte.h"
 #include "platform/temps.h"
 #include "shell/curseur.h"
 #include "shell/routeur.h"
@@ -42,6 +43,8 @@ constexpr int OBJET_TERRAINS = 1033;
 constexpr int OBJET_PIECE_PETITE = 1345;
 constexpr int32_t MAX_SECTIONS_REGIMENT = 8;
 constexpr int32_t POSITIONS_GLISSIERE = 11;
+// A list row's room for a name: from x + 74 to 4 pixels inside the row's 170.
+constexpr int LARGEUR_NOM_LIGNE = 170 - 74 - 4;
 
 constexpr ZoneEcran PISTE{447, 378, 126, 16};
 constexpr ZoneEcran FLECHE_GAUCHE{426, 378, 16, 17};
@@ -117,12 +120,72 @@ bool DissoudreRegiment(int32_t index) {
 
 void DessinerCadre(int32_t x, int32_t y, bool choisi) { Sprite__Affiche(OBJET_CADRE, x, y, choisi ? 1 : 0); }
 
+int LargeurDans(PoliceSysteme* police, const std::string& texte) {
+    if (EcranDC == nullptr || police == nullptr) return 0;
+    PoliceSysteme* avant = ContexteTexte_ChoisirPolice(EcranDC, police);
+    int largeur = 0;
+    Texte_Mesurer(EcranDC, texte.c_str(), -1, &largeur, nullptr);
+    ContexteTexte_ChoisirPolice(EcranDC, avant);
+    return largeur;
+}
+
+// A name written whole in a row's room from (x, y) to the row's right, `largeur` wide and
+// `hauteur` high: on one line in the list's font when it fits, else on two lines broken at a
+// blank, else in the smaller fonts; white, each line centred on the room's height.
+void DessinerNomDansLigne(int x, int y, int largeur, int hauteur, const std::string& nom) {
+    if (EcranDC == nullptr) return;
+    const auto lignes = [&](PoliceSysteme* police) {
+        std::vector<std::string> l;
+        if (LargeurDans(police, nom) <= largeur) return std::vector<std::string>{nom};
+        // The last blank that leaves a first line that fits.
+        for (size_t b = nom.rfind(' '); b != std::string::npos && b > 0; b = nom.rfind(' ', b - 1)) {
+            const std::string debut = nom.substr(0, b), fin = nom.substr(b + 1);
+            if (LargeurDans(police, debut) <= largeur && LargeurDans(police, fin) <= largeur) return std::vector<std::string>{debut, fin};
+            if (b == 0) break;
+        }
+        return l;
+    };
+    PoliceSysteme* const polices[] = {Police16Gras, Police14, Police12};
+    std::vector<std::string> texte;
+    PoliceSysteme* police = Police12;
+    for (PoliceSysteme* p : polices) {
+        if (p == nullptr) continue;
+        texte = lignes(p);
+        if (!texte.empty() && static_cast<int>(texte.size()) * Police_Hauteur(p) <= hauteur) {
+            police = p;
+            break;
+        }
+        texte.clear();
+    }
+    if (texte.empty()) {
+        // No blank to break at: as many characters as the smallest font holds on each of two lines.
+        std::string reste = nom;
+        for (int k = 0; k < 2 && !reste.empty(); ++k) {
+            size_t n = reste.size();
+            while (n > 1 && LargeurDans(police, reste.substr(0, n)) > largeur) --n;
+            texte.push_back(reste.substr(0, n));
+            reste.erase(0, n);
+        }
+    }
+    PoliceSysteme* avant = ContexteTexte_ChoisirPolice(EcranDC, police);
+    const uint32_t couleur = ContexteTexte_Couleur(EcranDC, 0xFFFFFF);
+    const int h = Police_Hauteur(police);
+    int haut = y + (hauteur - h * static_cast<int>(texte.size())) / 2;
+    for (const std::string& ligne : texte) {
+        Texte_Dessiner(EcranDC, x, haut, ligne.c_str());
+        haut += h;
+    }
+    ContexteTexte_Couleur(EcranDC, couleur);
+    ContexteTexte_ChoisirPolice(EcranDC, avant);
+}
+
 void DessinerRegiment(int32_t i, int32_t x, int32_t y, bool choisi) {
     const Regiment* r = RegimentNumero(i);
     if (r == nullptr) return;
     DessinerCadre(x, y, choisi);
     Regiment__afficher(r, x + 4, y + 4);
-    Texte__AfficheAligne16(x + 74, y + 20, 255, 255, 255, 0, 2, r->nom.c_str());
+    // From x + 74 to the row's frame (4 pixels inside its 170).
+    DessinerNomDansLigne(x + 74, y + 2, LARGEUR_NOM_LIGNE, 38, r->nom);
 }
 
 void DessinerSection(int32_t i, int32_t x, int32_t y, bool choisi) {
@@ -429,11 +492,11 @@ Regiment* InterfaceArmee__NouveauRegiment() {
         Avertir(117, 118, MAX_REGIMENTS);
         return nullptr;
     }
-    char nom[16] = "Orvandel";
+    char nom[REGIMENT_NOM_MAXIMUM + 1] = "Orvandel";
     const int titre = ArmeeJoueur->nombre == 0 ? 116 : 77;
     do {
         if (SaisieNom(BOITE_NOM_X, BOITE_NOM_Y, 0, BOITE_NOM_X + 24, BOITE_NOM_Y + 24, TexteInterface(titre),
-                      BOITE_NOM_X + 24, BOITE_NOM_Y + 64, nom, 11) != 1 ||
+                      BOITE_NOM_X + 24, BOITE_NOM_Y + 64, nom, REGIMENT_NOM_MAXIMUM) != 1 ||
             QuitterJeu)
             return nullptr;
     } while (nom[0] == 0);
@@ -630,6 +693,13 @@ int InterfaceArmee(int32_t numeroJoueur) {
     return code;
 }
 
+bool SaisieNom__Tient(int32_t x, int32_t texteX, const char* texte) {
+    // The box's field runs from x + 20 to x + 200; the text and its cursor keep 2 pixels inside.
+    std::string montre = texte ? texte : "";
+    if (!montre.empty()) montre[0] = Texte__Majuscule(montre[0]);
+    return LargeurDans(Police16Gras, montre + "_") <= x + 198 - texteX;
+}
+
 int SaisieNom(int32_t x, int32_t y, int32_t, int32_t titreX, int32_t titreY, const char* titre, int32_t texteX,
               int32_t texteY, char* texte, int32_t maximum) {
     if (texte == nullptr || maximum < 0) return 1;
@@ -650,8 +720,15 @@ int SaisieNom(int32_t x, int32_t y, int32_t, int32_t titreX, int32_t titreY, con
         // Every key typed since the last turn, in order; a sign only after two characters.
         for (int32_t c; (c = Saisie_Caractere()) != 0;) {
             const bool signe = c == ' ' || c == '+' || c == '-' || c == '*' || c == '/';
-            if (!signe || (!selection && std::strlen(texte) >= 2))
-                Saisie_Appliquer(texte, static_cast<size_t>(maximum), c, &selection);
+            if (!signe || (!selection && std::strlen(texte) >= 2)) {
+                const size_t avant = std::strlen(texte);
+                if (Saisie_Appliquer(texte, static_cast<size_t>(maximum), c, &selection) && c != 8 &&
+                    std::strlen(texte) > avant && !SaisieNom__Tient(x, texteX, texte)) {
+                    // Past the box's field: the character is refused as past the length.
+                    texte[avant] = 0;
+                    Saisie_Refuser();
+                }
+            }
         }
         const size_t n = std::strlen(texte);
         if (n > 0) texte[0] = Texte__Majuscule(texte[0]);

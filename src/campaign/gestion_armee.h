@@ -52,8 +52,14 @@ extern int32_t CurseurExperience;   // the slider, 0..10
 
 // The screen's modal loop: 0 when left, or the quit code of a quit message.
 int InterfaceArmee(int32_t numeroJoueur);
+// The longest name a regiment's entry takes (the region map keeps 59 characters of it); the box's
+// field is the limit in practice.
+constexpr int32_t REGIMENT_NOM_MAXIMUM = 59;
 // The name-entry box: 1 validated (the text in `texte`, a buffer of at least maximum + 1 bytes),
-// or the quit code of a quit message (the text left as typed).
+// or the quit code of a quit message (the text left as typed). A character is taken while the
+// text has fewer than `maximum` and, with its cursor, keeps inside the box's field (from x + 20
+// to x + 200, the text starting at texteX).
+bool SaisieNom__Tient(int32_t x, int32_t texteX, const char* texte);
 int SaisieNom(int32_t x, int32_t y, int32_t inutilise, int32_t titreX, int32_t titreY, const char* titre,
               int32_t texteX, int32_t texteY, char* texte, int32_t maximum);
 

@@ -219,7 +219,8 @@ bool Texte__CoupureAutorisee(const char* texte, int i) {
 int InfoBulle(int x, int y, const char* texte) {
     if (EcranDC == nullptr) return 0;
     if (texte == nullptr) texte = "";
-    const int n = (Texte__Largeur20(0, 0, 0, 0, 0, 0, texte) + 4) / 32;
+    // Pieces enough for the text and a margin of 12 pixels at each end, clear of the rounded ends.
+    const int n = (Texte__Largeur20(0, 0, 0, 0, 0, 0, texte) + 23) / 32;
     const int droite = LargeurEcran - (LargeurEcran - CasesVisiblesX * 24) / 2;
     const int demi = n * 16 + 72;
     if (x + demi > droite) x = droite - demi;

@@ -19,9 +19,12 @@
 #include "frontend/widgets.h"
 #include "platform/temps.h"
 #include "scene/affichage.h"
+#include "scene/carte_reduite.h"
 #include "scene/plans.h"
+#include "scene/survol.h"
 #include "shell/demarrage.h"
 #include "shell/routeur.h"
+#include "shell/trame.h"
 
 int32_t MenuJeuEtat = -2;
 int32_t MenuJeuDecompte = 0;
@@ -57,9 +60,21 @@ int32_t H() { return HauteurEcran; }
 int32_t XPanneauGauche() { return 94 + (W() - 640) / 2; }
 bool SurCarte() { return ModeSceneCourant == 1; }
 
+// How far options and leave stand above their usual rows: in the castle and in battle, while the
+// minimap shows at the view's lower right, they would cover it; they rise clear of its frame, 20
+// pixels above it (into the rows of save and load, which stay off the screen there, at 640 x 480,
+// 1024 x 768 and 1152 x 864; 24 pixels higher at 800 x 600). Taken when the menu opens.
+int32_t Releve = 0;
+int32_t ReleveSurCarteReduite() {
+    if (SurCarte() || !CarteReduiteVisible || (ModeSceneCourant != 0 && ModeSceneCourant != 2)) return 0;
+    constexpr int32_t HAUTEUR_BOUTON = 35, ECART = 20;
+    return std::max(0, H() - DEPUIS_BAS[QUITTER] + HAUTEUR_BOUTON + ECART - CarteReduiteY);
+}
+int32_t YEnPlace(int i) { return H() - DEPUIS_BAS[i] - (i >= OPTIONS ? Releve : 0); }
+
 void EnPlace(int i) {
     if (i <= CHARGER && !SurCarte()) return;   // save and load stay off the screen
-    Bouton__Deplacement(&B(i), W() - 320, H() - DEPUIS_BAS[i], PAS_GLISSEMENT);
+    Bouton__Deplacement(&B(i), W() - 320, YEnPlace(i), PAS_GLISSEMENT);
 }
 void Dehors(int i) {
     if (i <= CHARGER && !SurCarte()) return;
@@ -538,10 +553,11 @@ void MenuJeu__Preparation() {
     Choix = -1;
     Fin = false;
     EmplacementVideChoisi = false;
+    Releve = ReleveSurCarteReduite();
     EcranEntier();
     for (int i = 0; i < NB_WIDGETS; ++i) {
         const char* texte = TexteInterface(LIGNES_TEXTES[i]);
-        if (i <= QUITTER) Bouton__Initialisation(&B(i), W(), H() - DEPUIS_BAS[i], W() - 320, 35, texte);
+        if (i <= QUITTER) Bouton__Initialisation(&B(i), W(), YEnPlace(i), W() - 320, 35, texte);
         else if (i <= LISTE_CHARGER) Panneau__Initialisation(&B(i), -468, (H() - 314) / 2, 458, 314, texte);
         else if (i == PANNEAU_OPTIONS) Panneau2__Initialisation(&B(i), -468, (H() - 314) / 2, 458, 314, texte);
         else Panneau3__Initialisation(&B(i), -458, (H() - 166) / 2, 448, 166, texte);
@@ -605,6 +621,7 @@ int MenuJeu() {
     // The scene drawn once more and kept: the menu is drawn over this picture, so it is drawn
     // without the scene's own pointer (the menu draws its pointer on every turn).
     BoiteMessageFermee = 0;
+    Or__Rattrapage();
     PlanObjet__RazAffiche();
     Scene__Affichage();
     const size_t pixels = static_cast<size_t>(LargeurEcran) * static_cast<size_t>(HauteurEcran);

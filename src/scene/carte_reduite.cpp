@@ -186,6 +186,10 @@ void CarteReduite_MiseAJour() {
 
 void CarteReduite_Cadre() {
     if (CarteReduiteCalque == nullptr) return;
+    // Sized for the screen it is drawn on: a battle's level is made while the loading screen is
+    // still at 640 x 480, and the battle may then run at another resolution.
+    CarteReduiteCadreLargeur = static_cast<int32_t>((LargeurEcran / 24) * 0.75f);
+    CarteReduiteCadreHauteur = static_cast<int32_t>((HauteurEcran / 24) * 0.75f);
     const int l = CarteReduiteCadreLargeur, h = CarteReduiteCadreHauteur;
     CarteReduiteCadreX = static_cast<int32_t>(RepereX * 0.75f);
     CarteReduiteCadreY = static_cast<int32_t>(RepereY * 0.75f);

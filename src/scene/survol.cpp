@@ -143,6 +143,8 @@ void Or__Rapprochement(int32_t* affiche, int32_t possede) {
     else if (*affiche > possede) --*affiche;
 }
 
+void Or__Rattrapage() { OrAffiche = OrJoueur; }
+
 void PanneauInfo__Affichage() {
     if (ModeSceneCourant == 1 || ModeSceneCourant == 0) {
         const int y = ModeSceneCourant == 1 ? 31 : 6;

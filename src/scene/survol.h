@@ -23,6 +23,9 @@ const char* InfoBulle__NomChateau();
 void PanneauInfo__Affichage();
 // One easing step of the shown gold toward the owned gold.
 void Or__Rapprochement(int32_t* affiche, int32_t possede);
+// The shown gold becomes the owned gold at once: for a screen that draws the scene behind it once
+// and keeps that picture, which would show a count stopped short of the gold held.
+void Or__Rattrapage();
 
 // The relation sign's frame for an object of army `armee` seen by the player.
 int Relation__Image(int armee);

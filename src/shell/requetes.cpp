@@ -23,6 +23,7 @@
 #include "platform/temps.h"
 #include "scene/affichage.h"
 #include "scene/plans.h"
+#include "scene/survol.h"
 #include "shell/chefs.h"
 #include "shell/curseur.h"
 #include "shell/images.h"
@@ -509,6 +510,7 @@ int Requester__AffichageBataille(int genre, const char* texte) {
     RequesterOuvert = 1;
     const int32_t fermee = BoiteMessageFermee;
     BoiteMessageFermee = 0;
+    Or__Rattrapage();
     PlanObjet__RazAffiche();
     Scene__Affichage();
     BoiteMessageFermee = fermee;

@@ -112,6 +112,8 @@ void Scene__Demarrage() {
     ChargeRegion();
     SceneConstruite = true;
     MessageDebutScene = 0;
+    // Each scene opens with the region map's regiment panel shown (the minimap keeps its state).
+    PanneauRegionVisible = 1;
     IAActive = 0;
     HorlogeJeu = Temps_Ticks();
     DebutScene = HorlogeJeu;

@@ -320,9 +320,11 @@ bool Commandes() {
             JournalActif = 1;
         }
     }
+    // Tab shows or hides the panel of its own scene: the minimap in the castle and in battle, the
+    // regiment's panel on the region map; the other keeps the player's choice.
     if (Touche(ToucheTab)) {
-        CarteReduiteVisible = !CarteReduiteVisible;
-        PanneauRegionVisible = !PanneauRegionVisible;
+        if (mode == MODE_REGION) PanneauRegionVisible = !PanneauRegionVisible;
+        else CarteReduiteVisible = !CarteReduiteVisible;
     }
     ToucheEntreeTexte = 0;   // Return outside a text entry
     if (Touche(ToucheEntree) && !JeuEnPause && PorteEtat == 0 && PorteManoeuvrable && PorteTrouvee)

@@ -39,6 +39,7 @@
 #include "scene/particules.h"
 #include "scene/particules_effets.h"
 #include "scene/survol.h"
+#include "scene/terrain.h"
 #include "shell/chefs.h"
 #include "shell/curseur.h"
 #include "shell/demarrage.h"
@@ -303,6 +304,9 @@ void ChargeRegion() {
     Maitre__OublierNomsAffiches();
     FonduNiveau = 0;
     TremblementAmplitude = 0;
+    // The last scene's light is no light of this one: a decor takes its first shade from the first
+    // frame's grid.
+    GrilleLumiere.clear();
 
     // 2. Music.
     switch (ModeSceneCourant) {

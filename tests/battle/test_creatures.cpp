@@ -275,7 +275,10 @@ TEST_F(Creatures, LOmbreDuDecorSuitLaLumiere) {
         int lumiere, ombre;
         std::vector<int> suite;
     };
-    const Cas cas[] = {{3, 31, {27, 23, 19, 15, 11, 11}}, {4, 16, {14, 12, 14, 12}}, {13, 31, {31, 31}}};
+    // A decor not lit yet (-1, from its master's "SORT1 -") takes the aim at once, then follows the
+    // light as the others.
+    const Cas cas[] = {{3, 31, {27, 23, 19, 15, 11, 11}}, {4, 16, {14, 12, 14, 12}}, {13, 31, {31, 31}},
+                       {3, -1, {11, 11}}, {13, -1, {31, 31}}};
     for (const Cas& c : cas) {
         GrilleLumiere[3 * 11 + 3] = c.lumiere;
         Objet& o = Vivant(2, DECORS, 50, 8, 6);

@@ -2,6 +2,7 @@
 // its callbacks called directly where a whole session would say no more.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "campaign/armee_fichiers.h"
 #include "campaign/gestion_armee.h"
 #include "catalogue_fixture.h"
+#include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/fenetre.h"
 #include "foundation/polices.h"
@@ -376,6 +378,54 @@ TEST_F(GestionArmee, TheNameBoxKeepsItsRules) {
         EXPECT_EQ(SaisieNom(170, 150, 0, 194, 174, "Nom", 194, 214, texte, c.maximum), 1);
         EXPECT_STREQ(texte, c.attendu) << c.touches;
     }
+}
+
+// The new regiment's name is asked in a box whose field is 180 pixels wide: a name of 20
+// characters is typed whole, and a longer run of letters stops where the field ends (with its
+// cursor inside it), not at a count of characters.
+TEST_F(GestionArmee, LeNomDUnNouveauRegimentVaJusquAuBoutDuChamp) {
+    InterfaceArmee__Ouverture(0);
+    Taper("archers du grand val");
+    Touche(TOUCHE_ENTREE);
+    Regiment* r = InterfaceArmee__NouveauRegiment();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->nom, "Archers du grand val");
+    Taper(std::string(40, 'm').c_str());
+    Touche(TOUCHE_ENTREE);
+    r = InterfaceArmee__NouveauRegiment();
+    ASSERT_NE(r, nullptr);
+    EXPECT_GT(r->nom.size(), 8u);
+    EXPECT_LT(r->nom.size(), 40u);
+    EXPECT_TRUE(SaisieNom__Tient(170, 194, r->nom.c_str()));
+    EXPECT_FALSE(SaisieNom__Tient(170, 194, (r->nom + "m").c_str()));
+    InterfaceArmee__Fermeture();
+}
+
+// A regiment's name stands whole in its row of the list (from x 100 to the row's frame at 192):
+// "Première compagnie" on two lines, a name with no blank in a smaller font, selected or not; none
+// of it under the middle list (x 237) or the list's scroll boxes (x 198).
+TEST_F(GestionArmee, LeNomDUnRegimentTientDansSaLigne) {
+    InterfaceArmee__Ouverture(0);
+    for (const char* nom : {"Premi\xE8re compagnie", "Archers du grand val", "Mmmmmmmmmmmmmmmmmmmmmmmm", "Garde"}) {
+        SCOPED_TRACE(nom);
+        while (ArmeeJoueur->nombre > 0) delete ArmeeJoueur->retirer(0);
+        NouveauRegiment(nom, 1);
+        ListeRegiments.selectionner(0);
+        for (bool choisi : {false, true}) {
+            ListeRegiments.indexSelection = choisi ? 0 : -1;
+            std::fill(EcranTampon, EcranTampon + 640 * 480, uint16_t{0});
+            Tour(600, 470, false);
+            const auto texte = [](int x0, int x1) {
+                int n = 0;
+                for (int y = 61; y < 61 + 42; ++y)
+                    for (int x = x0; x < x1; ++x) n += EcranTampon[y * 640 + x] == 0x7FFF;
+                return n;
+            };
+            EXPECT_GT(texte(100, 192), 60) << choisi;
+            EXPECT_EQ(texte(192, 237), 0) << choisi;
+        }
+    }
+    InterfaceArmee__Fermeture();
 }
 
 // In the skirmish set-up the army goes into its faction's folder under the name typed, and the

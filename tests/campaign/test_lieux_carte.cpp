@@ -3,6 +3,7 @@
 // screen, and each faction campaign's first region under a name of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -102,36 +103,41 @@ class LieuxCarteEcran : public Interface {
 
 }  // namespace
 
-// A site's label where the player finds it, its bubble drawn before the gold plaque as the region
-// map draws them: the plaque covers none of it and it stays inside the screen. Far from the
-// plaque the label stands where it is asked.
-TEST_F(LieuxCarteEcran, LaBulleDUnLieuEvitePlaqueDOr) {
+// A site's label where the player finds it, its bubble drawn before the gold plaque and the
+// buttons' emblem as the region map draws them: neither covers any of it and it stays inside the
+// screen. Far from them the label stands where it is asked.
+TEST_F(LieuxCarteEcran, LaBulleDUnLieuEvitePlaqueEtEmbleme) {
     ModeSceneCourant = 1;
     std::set<std::string> noms;
     for (const auto& [c, l] : LieuxDesCampagnes())
         if (l.lock != 2) noms.insert(LieuUnique__Nom(l));
     // The cells under the plaque and beside it (the village of the first regions stands on the
-    // second), the screen's corners.
-    const int places[][2] = {{500, 48}, {620, 24}, {596, 0}, {20, 48}, {620, 456}, {212, 240}};
+    // second), the screen's corners, the emblem's cells and the cells beside it.
+    const int places[][2] = {{500, 48}, {620, 24}, {596, 0}, {20, 48}, {620, 456}, {212, 240},
+                             {596, 432}, {548, 384}, {500, 456}, {452, 408}};
     for (const std::string& nom : noms)
         for (const auto& p : places) {
             SCOPED_TRACE(nom + " " + std::to_string(p[0]) + " " + std::to_string(p[1]));
-            const int x = CarteRegion__PositionBulle(p[0], p[1], nom.c_str());
+            const CarteRegion__Place place = CarteRegion__PlaceBulle(p[0], p[1], nom.c_str(), CarteRegion__Obstacles(false, 0, 0));
             Remplir(0);
-            InfoBulle(x, p[1], nom.c_str());
+            InfoBulle(place.x, place.y, nom.c_str());
             const std::vector<uint16_t> bulle = Copie();
             PanneauInfo__Affichage();
-            int couverts = 0, bord = 0;
+            CarteRegion__Boutons();
+            int couverts = 0, bord = 0, haut = 0;
             for (int y = 0; y < 480; ++y)
                 for (int i = 0; i < 640; ++i) {
                     if (bulle[static_cast<size_t>(y) * 640 + static_cast<size_t>(i)] == 0) continue;
                     couverts += Pixel(i, y) != bulle[static_cast<size_t>(y) * 640 + static_cast<size_t>(i)];
                     bord += i == 0 || i == 639;
+                    haut += y == 0 || y == 479;
                 }
             EXPECT_EQ(couverts, 0);
             EXPECT_EQ(bord, 0);
+            EXPECT_EQ(haut, 0);
             if (p[1] == 240) {
-                EXPECT_EQ(x, p[0]);
+                EXPECT_EQ(place.x, p[0]);
+                EXPECT_EQ(place.y, p[1]);
             }
         }
 }
@@ -149,4 +155,52 @@ TEST_F(LieuxCarteEcran, LaPremiereRegionDeChaqueCampagneASonNom) {
     }
     EXPECT_EQ(CarteRegion__TexteOuverture(3, 4), "..\\Texte\\Generiques\\Regions\\Region_4.txt");
     EXPECT_EQ(CarteRegion__TexteOuverture(3, 5), "..\\Texte\\Empire\\Region_5.txt");
+}
+
+// A label's text stands inside its bubble, clear of its ends and of its top border: the accents of
+// short names ("Écurie", "Église") and of a regiment's ("Arcs d'Été") as well. Each text pixel is
+// found by drawing the text alone over the same ground.
+TEST_F(LieuxCarteEcran, LeTexteDUneBulleResteDedans) {
+    constexpr uint16_t FOND = 0x7C1F;
+    int numero = 0;
+    for (const char* nom : {"\xC9" "curie", "\xC9" "glise", "Arcs d'\xC9t\xE9", "Le village de Hautbourg", "Mine", "Y"}) {
+        SCOPED_TRACE(nom);
+        Remplir(FOND);
+        InfoBulle(320, 80, nom);
+        const std::vector<uint16_t> bulle = Copie();
+        Capturer(("bulle-" + std::to_string(++numero)).c_str());
+        Remplir(FOND);
+        // The text as the bubble draws it: its two shadows, then itself.
+        Texte__AfficheAligne20(319, 79, 0, 0, 0, 0, 1, nom);
+        Texte__AfficheAligne20(321, 81, 255, 255, 255, 0, 1, nom);
+        Texte__AfficheAligne20(320, 80, 0, 0, 0, 0, 1, nom);
+        const std::vector<uint16_t> texte = Copie();
+        const auto dessine = [](const std::vector<uint16_t>& image, int x, int y) {
+            return image[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)] != FOND;
+        };
+        int lignes = 0;
+        for (int y = 0; y < 480; ++y) {
+            int gaucheTexte = 640, droiteTexte = -1, gaucheBulle = 640, droiteBulle = -1;
+            for (int x = 0; x < 640; ++x) {
+                if (dessine(texte, x, y)) gaucheTexte = std::min(gaucheTexte, x), droiteTexte = std::max(droiteTexte, x);
+                if (dessine(bulle, x, y)) gaucheBulle = std::min(gaucheBulle, x), droiteBulle = std::max(droiteBulle, x);
+            }
+            if (droiteTexte < 0) continue;
+            ++lignes;
+            EXPECT_GE(gaucheTexte - gaucheBulle, 6) << "row " << y;
+            EXPECT_GE(droiteBulle - droiteTexte, 6) << "row " << y;
+        }
+        EXPECT_GT(lignes, 8);
+        for (int x = 0; x < 640; ++x) {
+            int hautTexte = -1, hautBulle = -1, basTexte = -1, basBulle = -1;
+            for (int y = 0; y < 480; ++y) {
+                if (dessine(texte, x, y)) basTexte = y, hautTexte = hautTexte < 0 ? y : hautTexte;
+                if (dessine(bulle, x, y)) basBulle = y, hautBulle = hautBulle < 0 ? y : hautBulle;
+            }
+            if (hautTexte < 0) continue;
+            // Below the border and a row of the bubble's own ground; above its bottom border.
+            EXPECT_GE(hautTexte - hautBulle, 2) << "column " << x;
+            EXPECT_GE(basBulle - basTexte, 1) << "column " << x;
+        }
+    }
 }

@@ -360,7 +360,8 @@ TEST_F(BoiteJeu, BulleDAide) {
     const int vue = LargeurEcran - (LargeurEcran - 26 * 24) / 2;   // 632 at 640 x 480
     for (const Cas& c : {Cas{300, 200, "Une bulle d'aide"}, Cas{630, 5, "Au bord"}, Cas{0, 479, ""}}) {
         Remplir(0);
-        const int n = (Texte__Largeur20(0, 0, 0, 0, 0, 0, c.texte) + 4) / 32;
+        // Pieces for the text and 12 pixels each side.
+        const int n = (Texte__Largeur20(0, 0, 0, 0, 0, 0, c.texte) + 23) / 32;
         const int demi = n * 16 + 72;
         int x = c.x, y = c.y;
         if (x + demi > vue) x = vue - demi;

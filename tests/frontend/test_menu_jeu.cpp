@@ -12,7 +12,10 @@
 #include "frontend/menu_jeu.h"
 #include "foundation/son.h"
 #include "frontend/sauvegardes.h"
+#include "foundation/ecran.h"
+#include "scene/carte_reduite.h"
 #include "shell/demarrage.h"
+#include "shell/trame.h"
 
 namespace {
 
@@ -108,6 +111,47 @@ TEST_F(MenuJeuTest, QuitterAvecConfirmation) {
     EXPECT_FALSE(ClicPanneau(ZONE_BOITE_OK));
     ASSERT_TRUE(JusquaFinMenu());
     EXPECT_EQ(resultat, 2);
+}
+
+// In battle and in the castle, while the minimap shows at the view's lower right, options and
+// leave stand clear of its frame at every battle resolution, 50 pixels apart as usual, and come
+// back there when the quit box is cancelled; with the minimap hidden, and on the region map (where
+// Tab shows the regiment's panel instead), they keep their rows.
+TEST_F(MenuJeuTest, OptionsEtQuitterLaissentVoirLaCarteReduite) {
+    struct Cas {
+        int largeur, hauteur;
+    };
+    for (const Cas c : {Cas{640, 480}, Cas{800, 600}, Cas{1024, 768}, Cas{1152, 864}}) {
+        ASSERT_EQ(Ecran_ModeVideo(c.largeur, c.hauteur), 1);
+        // The minimap's frame at the view's lower right: the view is whole 48-pixel squares.
+        CarteReduiteY = c.hauteur / 48 * 48 - 120;
+        for (const int mode : {2, 0, 1})
+            for (const int visible : {1, 0}) {
+                SCOPED_TRACE(std::to_string(c.largeur) + " mode " + std::to_string(mode) + " carte " + std::to_string(visible));
+                ModeSceneCourant = mode;
+                CarteReduiteVisible = visible;
+                Ouvrir();
+                const BoutonMenu& options = BoutonsMenu[OPTIONS];
+                const BoutonMenu& quitter = BoutonsMenu[QUITTER];
+                EXPECT_EQ(quitter.y - options.y, 50);
+                if (mode != 1 && visible) {
+                    EXPECT_LE(quitter.y + quitter.hauteur, CarteReduiteY);
+                    EXPECT_GT(options.y, 43 + options.hauteur);   // below the place a chosen button goes to
+                } else {
+                    EXPECT_EQ(quitter.y, c.hauteur - 75);
+                }
+                const int y = quitter.y;
+                ClicW(QUITTER);
+                ASSERT_TRUE(JusquaEtat(603));
+                ClicPanneau(ZONE_BOITE_ANNULER);
+                ASSERT_TRUE(JusquaEtat(0));
+                for (int i = 0; i < PAS_GLISSEMENT; ++i) Tour();
+                EXPECT_EQ(quitter.y, y);
+                ToucheJ(ToucheEchap);
+                ASSERT_TRUE(JusquaFinMenu());
+            }
+    }
+    ASSERT_EQ(Ecran_ModeVideo(640, 480), 1);
 }
 
 // A click made while the quit box slides in waits for the box and answers it there; a click in

@@ -79,8 +79,8 @@ TEST(NomsProgramme, UnNomFrancaisTapeDansUnEmplacementVide) {
     EXPECT_GT(jeu.Lire("c/refus-long.png").size(), 100u);
 }
 
-// The army screen's name box proposes "Orvandel", selected: the name typed replaces it, cut at
-// its 11 characters (the rest refused), and the regiment keeps it in both army folders.
+// The army screen's name box proposes "Orvandel", selected: the name typed replaces it, whole
+// since it fits the box's field, and the regiment keeps it in both army folders.
 TEST(NomsProgramme, UnNomDeRegimentRemplaceLaProposition) {
     std::string script = LireFichier(fs::path(MORVANE_SOURCE_DIR) / "scripts/chateau.txt");
     const std::string valider = "31500 key RETURN\n";
@@ -96,7 +96,7 @@ TEST(NomsProgramme, UnNomDeRegimentRemplaceLaProposition) {
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
     for (const char* dossier : {"Armees/joueur0/", "tmp/Joueur0/"}) {
         const std::string regiment = jeu.Lire(std::string(dossier) + "regiment1.txt");
-        EXPECT_NE(regiment.find("Regiment__nom =Garde Noire\n"), std::string::npos) << dossier << regiment;
+        EXPECT_NE(regiment.find("Regiment__nom =Garde Noire 12\n"), std::string::npos) << dossier << regiment;
     }
     EXPECT_GT(jeu.Lire("c/nom-propose.png").size(), 100u);
     EXPECT_NE(jeu.Lire("c/nom-propose.png"), jeu.Lire("c/nom-tape.png"));

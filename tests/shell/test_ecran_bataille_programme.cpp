@@ -7,6 +7,7 @@
 // the special mission's first view and countdown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -407,3 +408,26 @@ TEST(EcranBatailleProgramme, LaMissionSpecialeSOuvreSurLArmeeDuJoueur) {
 }
 
 }  // namespace
+
+// The minimap of a battle at 1024 x 768 (Tab shows it), at the view's lower right (888, 648): its
+// white view frame is 31 x 24 pixels, the view's 42 x 32 cells at 0.75 pixel a cell, although the
+// level was loaded while the loading screen was still at 640 x 480.
+TEST(EcranBatailleProgramme, LeCadreDeLaCarteReduiteA1024) {
+    JeuTemporaire jeu;
+    jeu.Ecrire("ini/Configuration.ini", "0\n1024\n768\n100\n100\n0\n0\n");
+    const std::string script = Debut(322) + "12000 move 298 434\n12100 click left\n15000 move 500 300\n"
+                                            "15200 key TAB\n16000 capture carte\n16500 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "c"), 0) << jeu.Lire("c/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const ImagePng carte = LirePng((jeu.Racine() / "c/carte.png").string());
+    ASSERT_EQ(carte.largeur, 1024);
+    int gauche = 1024, droite = -1, haut = 768, bas = -1;
+    for (int y = 653; y < 653 + 96; ++y)
+        for (int x = 893; x < 893 + 96; ++x)
+            if (const uint8_t* p = carte.Pixel(x, y); p[0] == 255 && p[1] == 255 && p[2] == 255)
+                gauche = std::min(gauche, x), droite = std::max(droite, x), haut = std::min(haut, y), bas = std::max(bas, y);
+    ASSERT_GE(droite, 0) << "no view frame";
+    // The frame's columns X and X + 31, its rows Y and Y + 24.
+    EXPECT_EQ(droite - gauche, 31);
+    EXPECT_EQ(bas - haut, 24);
+}

@@ -11,6 +11,7 @@
 #include "battle/projectiles.h"
 #include "battle/simulation.h"
 #include "campaign/campagne.h"
+#include "campaign/region.h"
 #include "foundation/ecran.h"
 #include "foundation/fenetre.h"
 #include "foundation/polices.h"
@@ -194,6 +195,27 @@ TEST_F(Trame, LesTouchesBasculentEtJournalisent) {
     EXPECT_EQ(JournalActif, 0);
     EXPECT_EQ(NombreMessages, 1);
     EXPECT_EQ(DerniereLigne(), TexteInterface(98));
+}
+
+// Tab shows or hides its own scene's panel: in battle and in the castle the minimap, leaving the
+// region map's regiment panel as it was; on the region map that panel, leaving the minimap.
+TEST_F(Trame, LaTabulationBasculeLePanneauDeSaScene) {
+    struct Cas {
+        int mode;
+        int32_t carte, panneau;   // after the press, both shown before it
+    };
+    for (Cas c : {Cas{2, 0, 1}, Cas{0, 0, 1}, Cas{1, 1, 0}}) {
+        SCOPED_TRACE(c.mode);
+        ModeSceneCourant = c.mode;
+        CarteReduiteVisible = PanneauRegionVisible = 1;
+        Touche(ToucheTab);
+        EXPECT_EQ(CarteReduiteVisible, c.carte);
+        EXPECT_EQ(PanneauRegionVisible, c.panneau);
+        Touche(ToucheTab);
+        EXPECT_EQ(CarteReduiteVisible, 1);
+        EXPECT_EQ(PanneauRegionVisible, 1);
+    }
+    ModeSceneCourant = 2;
 }
 
 TEST_F(Trame, ToutSelectionnerPrendLesChefsDAbord) {

@@ -354,28 +354,32 @@ Toile Boite(bool question) {
     return t;
 }
 
-// The tooltip bubble, 20 high: left end, a 32-wide middle piece, right end.
+// The tooltip bubble: left end, a 32-wide middle piece, right end. The game lays its top 16
+// pixels above the text's line and the text's cell 20 high from there: the bubble stands 3 pixels
+// higher (its hot spot) and 26 high, so that a capital's accent and a descender keep inside it.
 std::vector<ImageBlitter> Bulle() {
+    constexpr int HAUT = 26, RAYON = 12;
     std::vector<ImageBlitter> images;
     for (int partie = 0; partie < 3; ++partie) {
-        Toile t(32, 20);
+        Toile t(32, HAUT);
         t.Forme(
             [=](double x, double y) {
-                if (y < 1 || y > 19) return false;
-                if (partie == 0 && x < 10) return std::hypot(x - 10, y - 10) <= 9;
-                if (partie == 2 && x > 22) return std::hypot(x - 22, y - 10) <= 9;
+                // Rows 1 to 24 filled, the outline round them; round ends of the bubble's height.
+                if (y < 1 || y > HAUT - 1) return false;
+                if (partie == 0 && x < RAYON + 1) return std::hypot(x - (RAYON + 1), y - HAUT / 2.0) <= RAYON;
+                if (partie == 2 && x > 31 - RAYON) return std::hypot(x - (31 - RAYON), y - HAUT / 2.0) <= RAYON;
                 return true;
             },
-            [](double, double y) { return Rvb(30, 29 - static_cast<int>(y / 8), 22 - static_cast<int>(y / 5)); });
+            [](double, double y) { return Rvb(30, 29 - static_cast<int>(y / 9), 22 - static_cast<int>(y / 6)); });
         // Only the outer edges get an outline: the pieces join without a seam.
         Toile bord = t;
         bord.Contour(Rvb(6, 4, 2));
-        for (int y = 0; y < 20; ++y)
+        for (int y = 0; y < HAUT; ++y)
             for (int x = 0; x < 32; ++x)
                 if (t.Lire(x, y) < 0 && bord.Lire(x, y) >= 0 && !((partie != 0 && x == 0) || (partie != 2 && x == 31)))
                     t.Point(x, y, bord.Lire(x, y));
         for (int x = 0; x < 32; ++x) t.Point(x, 0, t.Lire(x, 1) >= 0 ? Rvb(6, 4, 2) : t.Lire(x, 0));
-        images.push_back(t.Image());
+        images.push_back(t.Image(0, 3));
     }
     return images;
 }
