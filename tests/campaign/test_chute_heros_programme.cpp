@@ -158,7 +158,7 @@ TEST_F(ChuteHerosProgramme, LaChuteDuHerosEstDiteEtFinitLaCampagne) {
         LocalisationInitialisation();
         // The castle: the hero under the mouse, at full health, with the save's experience.
         char legende[128];
-        std::snprintf(legende, sizeof legende, TexteInterface(130), "ORV", 400, 400, 0);
+        std::snprintf(legende, sizeof legende, TexteInterface(130), "Orv", 400, 400, 0);
         EXPECT_GE(Part("l/06-chateau", [&] { Texte__SortieGrise(242, 466, legende); }), 0.9) << legende;
     }
 }
