@@ -461,7 +461,7 @@ Cadre CadreSprite(int numero, int image, int x, int y) {
     return {gauche, haut, gauche + l, haut + h};
 }
 
-// The formation shown beside a regiment's label, as the Part of the label lays it.
+// The formation shown beside a regiment's label (CarteRegion__Bulles lays it there).
 constexpr int FORMATION_X = 10, FORMATION_LARGEUR = 141, FORMATION_HAUTEUR = 152;
 int FormationY(int sx, int sy) { return sx < 160 && sy > 300 ? 60 : 320; }
 
