@@ -40,8 +40,9 @@ void MemeBatailleQuelleQueSoitLaVue(const std::string& arguments) {
 }
 
 TEST(BatailleVue, LeSiegeFiniParLesMemesSurvivantsDessineOuNon) {
-    // The whole siege: the wall battered and fallen, the yard stormed, the garrison beaten.
-    MemeBatailleQuelleQueSoitLaVue("--scenario siege --passes 3000");
+    // The whole siege, to its end: the wall battered and fallen, the yard stormed, the garrison
+    // beaten (at pass 3960 as the battle stands).
+    MemeBatailleQuelleQueSoitLaVue("--scenario siege --passes 4500");
 }
 
 TEST(BatailleVue, LaDispersionSurLeFortFiniDeMemeDessineeOuNon) {
