@@ -78,9 +78,31 @@ int PoseAttaque() {
     return poses[Hasard_Regles() % 8];
 }
 
+// The figure's rest counter: moved by each change the behaviour made to compteurRepos since it
+// was last drawn (0 after a fight or a walk, + 1 a rest cycle), drawn afresh by the animated rest.
+int32_t& ReposAffiche(Objet& o) {
+    if (o.compteurRepos != o.compteurReposVu) {
+        o.compteurReposAffiche = o.compteurRepos == 0 ? 0 : o.compteurReposAffiche + (o.compteurRepos - o.compteurReposVu);
+        o.compteurReposVu = o.compteurRepos;
+    }
+    return o.compteurReposAffiche;
+}
+
+// The way the figure is drawn facing: where it last looked round, until the behaviour turns it.
+int DirectionAffichee(Objet& o) {
+    if (o.direction != o.regardBase) {
+        o.regardDirection = -1;
+        o.regardBase = o.direction;
+    }
+    return o.regardDirection >= 0 ? o.regardDirection : o.direction;
+}
+
 void RegardAlentour(Objet& o) {
     if (JeuEnPause) return;
-    if (Hasard_Visuel() % 1200 > 1190) o.direction = Hasard_Visuel() % 8;
+    if (Hasard_Visuel() % 1200 > 1190) {
+        o.regardDirection = Hasard_Visuel() % 8;
+        o.regardBase = o.direction;
+    }
 }
 
 bool ReposAnime(int t) {
@@ -94,14 +116,16 @@ bool ReposAnime(int t) {
 
 bool Aura(int t) { return t == 7 || t == 14 || t == 22 || t == 29; }
 
-// The sprite and frame of the rest pose; the look-around and rest counters are kept here.
-void Repos(Objet& o, int sx, int sy) {
-    const int t = o.typeMaitre, d = o.direction;
+// The sprite and frame of the rest pose facing d; the figure's look-around and rest counter are
+// kept here, on the drawing's own fields.
+void Repos(Objet& o, int sx, int sy, int d) {
+    const int t = o.typeMaitre;
     const int spl = Gfx(5, t), dpl = Gfx(0, t), are = Gfx(2, t);
     if (ReposAnime(t)) {
-        if (o.reposAnime || o.compteurRepos % 4 == 0) {
+        int32_t& repos = ReposAffiche(o);
+        if (o.reposAnime || repos % 4 == 0) {
             o.reposAnime = 0;
-            if (!JeuEnPause) o.compteurRepos = Hasard_Visuel() % 13;
+            if (!JeuEnPause) repos = Hasard_Visuel() % 13;
             if (o.finCycle == 0) o.reposAnime = 1;
             Unites___affichage(spl, sx, sy, d * 12 + o.image);
         } else {
@@ -423,14 +447,14 @@ void Humain__Affiche() {
     // The Morvane priest (master 11) gets no second, shaded copy of its frame 18 pixels right of
     // and 22 below it: that copy of a standing figure read as a grey figure beside it. Its frames
     // carry a ground shadow of their own, as every man's do.
-    const int t = o->typeMaitre, a = o->animation, d = o->direction;
+    const int t = o->typeMaitre, a = o->animation, d = DirectionAffichee(*o);
     switch (a) {
         case 0: case 1: case 2: case 3: case 4: {
             const int g = Gfx(a, t), image = d * 12 + o->image;
             Unites___affichage(g, sx, sy, image);
             break;
         }
-        case 5: Repos(*o, sx, sy); break;
+        case 5: Repos(*o, sx, sy, d); break;
         case 7: break;
         case 12: case 13: {
             const int g = Gfx(a, t), image = d * 12 + o->image;

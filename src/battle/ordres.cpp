@@ -111,6 +111,10 @@ void Groupe__OrdreAttaque(int groupe, int x, int y, int, int garderCible) {
     if (!pg) return;
     Groupe& g = *pg;
     if (g.ordresRefuses == 1) return;
+    // Where the target stood when the way to it was planned: a chase plans again once it has gone.
+    g.poursuiteX = x;
+    g.poursuiteY = y;
+    g.poursuiteArrets = 0;
     Carte__RameneDansZone(groupe, 0, &x, &y);
 
     if (garderCible != 1) {

@@ -1,6 +1,7 @@
 #include "battle/simulation.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "battle/cibles.h"
 #include "battle/deplacement.h"
@@ -399,6 +400,32 @@ void Unite__VerifieOccupation(int objet, int) {
 
 void Groupe__VerifieOccupation(int gi) { Groupe__PourChaqueUnite(gi, Unite__VerifieOccupation); }
 
+namespace {
+
+// Chase checks a group stands through before it counts as blocked.
+constexpr int POURSUITE_ARRETS = 3;
+
+// Whether a chase plans its way to the target again: when its path is walked, when the target
+// has gone more than two cells from where it stood when the path was planned, or when the group
+// stood through POURSUITE_ARRETS checks (its member 0 on one cell, none of its men between two
+// cells or fighting). Planned afresh at every check, a block only ever took the first step of
+// each plan, a step straight at the target, and crept into any wall that the plan went round (out
+// of a fort's yard, it never reached the gate).
+bool PoursuiteAReplanifier(int gi, const Objet& chef, const Objet& cible) {
+    Groupe& g = TableGroupes[gi];
+    if (chef.x == g.poursuiteChefX && chef.y == g.poursuiteChefY && Groupe__MembreEnTransit(gi) == 0) {
+        ++g.poursuiteArrets;
+    } else {
+        g.poursuiteChefX = chef.x;
+        g.poursuiteChefY = chef.y;
+        g.poursuiteArrets = 0;
+    }
+    return g.pointCourant >= g.nbPointsTrajet || std::abs(cible.x - g.poursuiteX) > 2 ||
+           std::abs(cible.y - g.poursuiteY) > 2 || g.poursuiteArrets >= POURSUITE_ARRETS;
+}
+
+}  // namespace
+
 void Groupe__PrePas(int gi) {
     Groupe& g = TableGroupes[gi];
     const Objet* chef = Chef(g);
@@ -408,8 +435,18 @@ void Groupe__PrePas(int gi) {
         g.compteurPoursuite = 0;
         // The target group may have lost its members since it was chosen: then there is no chase.
         if (GroupeIndice(g.groupeCibleIA)) {
-            if (const Objet* c = Chef(TableGroupes[g.groupeCibleIA]))
+            const Objet* c = Chef(TableGroupes[g.groupeCibleIA]);
+            if (c && PoursuiteAReplanifier(gi, *chef, *c)) {
                 Groupe__OrdreDeplacement(chef->groupe, c->x, c->y, 0, 1);
+                g.poursuiteX = c->x;
+                g.poursuiteY = c->y;
+                g.poursuiteArrets = 0;
+                // A plan whose goal was taken (men stand round the target) put the group in free
+                // movement: it sets out at once, as after an attack order. Otherwise, its men
+                // still on the slots of the rectangle it stands in, it went back to its formation
+                // there before any had a place to go, and stood, planning again at every check.
+                if (g.modeFormation == 1) g.suiviDemarre = 0;
+            }
         }
     }
     g.force = g.nbMembres * chef->pointsDeVie / 3;

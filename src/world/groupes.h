@@ -65,6 +65,8 @@ struct alignas(64) Groupe {
     int32_t cibleDeploiement;
     int32_t resultatTrajet;
     int32_t toursSansFormation;      // ticks a block on its way has waited for its formation
+    int32_t poursuiteX, poursuiteY;  // a chase's target cell when its path was planned
+    int32_t poursuiteChefX, poursuiteChefY, poursuiteArrets;   // member 0's cell, chase checks it stood there
 };
 
 constexpr int NOMBRE_GROUPES = 1500;   // slot 0 is never handed out

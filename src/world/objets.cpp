@@ -142,6 +142,9 @@ int ObjetNaissance(int t, int a, int x, int y, int g, int d) {
     o->origineY = y;
     o->reposAnime = 0;
     o->compteurRepos = Hasard_Regles() % 35;
+    o->compteurReposAffiche = o->compteurReposVu = o->compteurRepos;
+    o->regardDirection = -1;
+    o->regardBase = o->direction;
     o->arretFinCycle = 1;
     for (int32_t& s : o->dernierSort) s = 1500;
     o->gel = 0;

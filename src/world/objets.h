@@ -115,6 +115,12 @@ struct alignas(64) Objet {
     int32_t etatFuite;
     int32_t ageNombre, degatsRecus;
     int32_t ageIcone, icone;
+    // The drawing's own state of a resting figure, apart from the battle's: its rest counter
+    // (following each change the behaviour makes to compteurRepos, compteurReposVu the value it
+    // last saw) and the way it looks round (-1 none), kept until the behaviour turns it
+    // (regardBase the direction it looked from). The drawing reads the battle, never writes it.
+    int32_t compteurReposAffiche, compteurReposVu;
+    int32_t regardDirection, regardBase;
 
     // The words of sorts as some families use them.
     int32_t& delaiMort() { return sorts[8]; }

@@ -341,6 +341,9 @@ TEST_F(AffichageUnites, NombresIconeDerouteEtNumeroDeGroupe) {
     EXPECT_EQ(At(24 + 16, HY), Chiffre(3));
 }
 
+// The rest counter the animated rest reads and draws afresh is the figure's own: the battle's
+// compteurRepos (which the AI reads) is never written by the drawing, but each change the
+// behaviour makes to it reaches the figure.
 TEST_F(AffichageUnites, LeReposAnimeRepartAussitotApresLeCombat) {
     U().x = U().y = 1;
     U().animation = 5;
@@ -350,21 +353,60 @@ TEST_F(AffichageUnites, LeReposAnimeRepartAussitotApresLeCombat) {
     U().finCycle = 0;
     Dessiner();
     EXPECT_EQ(U().reposAnime, 1);
-    EXPECT_LE(U().compteurRepos, 12);
+    EXPECT_EQ(U().compteurRepos, 0);
+    EXPECT_LE(U().compteurReposAffiche, 12);
     EXPECT_EQ(At(HX - 1, HY - 1), FOND) << "the animated rest plays frame image";
     // Between two animated rests the still pose is frame direction x 12.
     U().reposAnime = 0;
-    U().compteurRepos = 5;
+    U().compteurReposAffiche = 5;
     Dessiner();
     EXPECT_EQ(U().reposAnime, 0);
-    EXPECT_EQ(U().compteurRepos, 5);
+    EXPECT_EQ(U().compteurReposAffiche, 5);
     EXPECT_EQ(At(HX - 1, HY - 1), Rvb(31, 31, 31));
+    // Three rest cycles of the behaviour bring the figure's count to 8: the animated rest again.
+    U().compteurRepos = 3;
+    Dessiner();
+    EXPECT_EQ(U().reposAnime, 1);
+    EXPECT_EQ(U().compteurRepos, 3);
+    EXPECT_EQ(At(HX - 1, HY - 1), FOND);
+    // A fight sets the behaviour's counter back to 0, and the figure's with it.
+    U().reposAnime = 0;
+    U().compteurReposAffiche = 5;
+    U().compteurRepos = 0;
+    Dessiner();
+    EXPECT_EQ(U().reposAnime, 1);
     // Paused, the rest counter is left alone.
     JeuEnPause = 1;
-    U().compteurRepos = 8;
+    U().reposAnime = 0;
+    U().compteurReposAffiche = 8;
     Dessiner();
-    EXPECT_EQ(U().compteurRepos, 8);
+    EXPECT_EQ(U().compteurReposAffiche, 8);
     JeuEnPause = 0;
+}
+
+// A resting figure looks round now and then: it is drawn facing its new way, while the unit's
+// direction, which the battle reads, stays; once the behaviour turns the unit, it faces its way.
+TEST_F(AffichageUnites, LeRegardAlentourNeTourneQueLaFigure) {
+    U().x = U().y = 1;
+    U().animation = 5;
+    U().direction = 0;
+    U().image = 0;
+    U().regardDirection = -1;
+    U().compteurReposAffiche = 1;   // the still pose, which looks round
+    int dessins = 0;
+    for (; dessins < 20000 && (U().regardDirection < 1 || U().regardDirection > 7); ++dessins) Dessiner();
+    ASSERT_LT(dessins, 20000) << "the figure never looked round";
+    EXPECT_EQ(U().direction, 0);
+    EXPECT_EQ(U().compteurRepos, 0);
+    // Frame direction x 12 of another way: this sprite has none, so nothing is drawn.
+    Dessiner();
+    EXPECT_NE(At(HX - 1, HY - 1), Rvb(31, 31, 31));
+    U().direction = 4;
+    Dessiner();
+    EXPECT_EQ(U().regardDirection, -1);
+    U().direction = 0;
+    Dessiner();
+    EXPECT_EQ(At(HX - 1, HY - 1), Rvb(31, 31, 31));
 }
 
 }  // namespace

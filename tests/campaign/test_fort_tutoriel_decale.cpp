@@ -2,15 +2,18 @@
 // every input from the closing of the battle's tip on made 0.2 to 3 s later (the battle runs on
 // meanwhile), and each block of its orders alone moved by a second either way. Each variant is run
 // headless, one per core; at least nine runs in ten must end with the battle won, no enemy
-// standing. The other road, scripts/fort_tutoriel_sortie.txt (the engines first), wins the battle
-// as written; and a company that only stands in the catapult's reach loses it.
+// standing. The other road, scripts/fort_tutoriel_sortie.txt (a sortie of the whole company at the
+// engines first), wins the battle with at least three of the company's six standing, as written
+// and in every variant moved the same way; and a company that only stands in the catapult's reach
+// loses it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <mutex>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -77,12 +80,48 @@ std::vector<std::pair<std::string, std::string>> Variantes(const std::vector<Lig
     return variantes;
 }
 
-// Won: the victory, then no enemy on his feet, never a defeat.
-bool Gagnee(const std::string& trace) {
+// The company's men on their feet when the battle was won with no enemy on his feet and never lost;
+// -1 when it was not.
+int Debout(const std::string& trace) {
     const size_t victoire = trace.find("Conditions_Verification(): victoire, ");
-    if (victoire == std::string::npos || trace.find("defaite") != std::string::npos) return false;
-    static const std::regex debout("Conditions_Verification\\(\\): debout, [1-9][0-9]* amis, 0 ennemis");
-    return std::regex_search(trace.begin() + static_cast<long>(victoire), trace.end(), debout);
+    if (victoire == std::string::npos || trace.find("defaite") != std::string::npos) return -1;
+    const size_t debout = trace.find("Conditions_Verification(): debout, ", victoire);
+    int amis = 0, ennemis = -1;
+    if (debout == std::string::npos ||
+        std::sscanf(trace.c_str() + debout, "Conditions_Verification(): debout, %d amis, %d ennemis", &amis, &ennemis) != 2 ||
+        ennemis != 0 || amis < 1)
+        return -1;
+    return amis;
+}
+
+// Plays every variant, one per core (the tests that call it run alone,
+// tests/campaign/delai_campagne.cmake), and gives each one's men standing at the victory (-1 when
+// not won) and a line saying how it ended.
+std::vector<std::pair<int, std::string>> Jouer(const std::vector<std::pair<std::string, std::string>>& variantes) {
+    std::vector<std::pair<int, std::string>> issues(variantes.size());
+    // Every copy of the game is made before any run starts: a run started while another thread
+    // writes its copy of the program inherits that file open for writing, and the other run's
+    // program then cannot be started ("Text file busy", exit 126).
+    std::vector<std::unique_ptr<JeuTemporaire>> jeux;
+    for (size_t i = 0; i < variantes.size(); ++i) jeux.push_back(std::make_unique<JeuTemporaire>());
+    std::atomic<size_t> suivante{0};
+    const unsigned n = std::max(std::thread::hardware_concurrency(), 1u);
+    std::vector<std::thread> fils;
+    for (unsigned f = 0; f < n; ++f)
+        fils.emplace_back([&] {
+            for (size_t i; (i = suivante++) < variantes.size();) {
+                const JeuTemporaire& jeu = *jeux[i];
+                const int code = jeu.Lancer(variantes[i].second, "f", "bin", 850);
+                const std::string trace = jeu.Lire("f/stderr.txt");
+                const int debout = code == 0 && !jeu.Existe("Erreur.txt") ? Debout(trace) : -1;
+                issues[i] = {debout, variantes[i].first + ": " +
+                                         (debout > 0                                     ? "won, " + std::to_string(debout) + " standing"
+                                          : trace.find("defaite") != std::string::npos ? std::string("lost")
+                                                                                        : "unfinished, exit " + std::to_string(code))};
+            }
+        });
+    for (std::thread& f : fils) f.join();
+    return issues;
 }
 
 std::string Script(const char* nom) {
@@ -94,33 +133,15 @@ TEST(FortTutorielDecale, LaBatailleSeGagneSansLesTempsExactsDuScript) {
     ASSERT_FALSE(script.empty());
     const auto variantes = Variantes(Evenements(script));
     ASSERT_GE(variantes.size(), 12u);
-    std::vector<int> gagnees(variantes.size(), 0);
-    std::vector<std::string> issues(variantes.size());
-    std::atomic<size_t> suivante{0};
-    // The test runs alone (tests/campaign/delai_campagne.cmake): every core plays a variant.
-    const unsigned n = std::max(std::thread::hardware_concurrency(), 1u);
-    std::vector<std::thread> fils;
-    for (unsigned f = 0; f < n; ++f)
-        fils.emplace_back([&] {
-            for (size_t i; (i = suivante++) < variantes.size();) {
-                JeuTemporaire jeu;
-                const int code = jeu.Lancer(variantes[i].second, "f", "bin", 850);
-                const std::string trace = jeu.Lire("f/stderr.txt");
-                gagnees[i] = code == 0 && !jeu.Existe("Erreur.txt") && Gagnee(trace);
-                issues[i] = variantes[i].first + ": " +
-                            (gagnees[i]                                     ? "won"
-                             : trace.find("defaite") != std::string::npos ? "lost"
-                                                                           : "unfinished, exit " + std::to_string(code));
-            }
-        });
-    for (std::thread& f : fils) f.join();
     int total = 0;
     std::string bilan;
-    for (size_t i = 0; i < variantes.size(); ++i) total += gagnees[i], bilan += issues[i] + '\n';
+    for (const auto& [debout, issue] : Jouer(variantes)) total += debout > 0, bilan += issue + '\n';
     EXPECT_GE(total * 10, static_cast<int>(variantes.size()) * 9) << total << " of " << variantes.size() << " won\n" << bilan;
 }
 
-TEST(FortTutorielDecale, LaSortieContreLesEnginsDAbordGagneAussi) {
+// The sortie of the whole company of six: won with at least half of it standing, as written and in
+// every variant.
+TEST(FortTutorielDecale, LaSortieContreLesEnginsDAbordGagneAvecLaMoitieDeLaCompagnie) {
     const std::string script = Script("fort_tutoriel_sortie.txt");
     ASSERT_FALSE(script.empty());
     JeuTemporaire jeu;
@@ -128,9 +149,18 @@ TEST(FortTutorielDecale, LaSortieContreLesEnginsDAbordGagneAussi) {
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
     const std::string trace = jeu.Lire("f/stderr.txt");
     EXPECT_NE(trace.find("RegionChoisirNiveauBataille(): ..\\niveau\\fort\\plaine\\plaine00"), std::string::npos) << trace;
+    // The whole company in the battle, the gate opened before the victory.
+    EXPECT_NE(trace.find("comptage, 6 amis, 7 ennemis"), std::string::npos) << trace;
     EXPECT_LT(trace.find("Porte__Manoeuvre(): porte ouverte"), trace.find("Conditions_Verification(): victoire, "));
-    EXPECT_TRUE(Gagnee(trace)) << trace;
+    EXPECT_GE(Debout(trace), 3) << trace;
     EXPECT_GT(jeu.Lire("f/12-carte.png").size(), 100u);
+
+    const auto variantes = Variantes(Evenements(script));
+    ASSERT_GE(variantes.size(), 12u);
+    std::string bilan;
+    int moins = 0;
+    for (const auto& [debout, issue] : Jouer(variantes)) moins += debout < 3, bilan += issue + '\n';
+    EXPECT_EQ(moins, 0) << bilan;
 }
 
 // The company sent out of the gate and then before the catapult, some 6 cells south-west of it (a

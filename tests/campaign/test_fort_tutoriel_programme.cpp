@@ -1,9 +1,12 @@
 // The tutorial's battle in a fort (scripts/fort_tutoriel.txt), played by the program headless: the
 // company camped until the hunter walks into it, the battle on a fort level titled as a fort's,
 // the gate opened, the sortie against the hunter's men and then his engines, won; the company's
-// survivors written back into its army file, each with his health within its ceiling.
+// survivors written back into its army file, each with his health within its ceiling. And an
+// attack ordered from the fort's yard on the hunter's men, at the far side of its east wall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -28,15 +31,15 @@ TEST(FortTutorielProgramme, LaSortieContreLesEnginsGagneLaBatailleDuFort) {
     ASSERT_NE(porte, std::string::npos) << trace;
     ASSERT_NE(victoire, std::string::npos) << trace;
     EXPECT_LT(porte, victoire);
-    EXPECT_NE(trace.find("Conditions_Verification(): debout, 3 amis, 0 ennemis", victoire), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Conditions_Verification(): debout, 4 amis, 0 ennemis", victoire), std::string::npos) << trace;
     EXPECT_EQ(trace.find("defaite"), std::string::npos);
-    // The survivors in the army file: two soldiers and the hero, each at his health, within 1 and
+    // The survivors in the army file: three soldiers and the hero, each at his health, within 1 and
     // its ceiling.
     const std::string regiment = jeu.Lire("tmp/Joueur0/regiment0.txt");
-    const size_t n = regiment.find("Section__nbUnites 3");
+    const size_t n = regiment.find("Section__nbUnites 4");
     ASSERT_NE(n, std::string::npos) << regiment;
     std::istringstream unites(regiment.substr(regiment.find('\n', n) + 1));
-    for (int attendu : {23, 5, 23}) {
+    for (int attendu : {23, 5, 23, 23}) {
         int type = 0, experience = 0, sante = 0, santeMaximum = 0;
         std::string reste;
         unites >> type >> experience >> sante >> santeMaximum;
@@ -49,6 +52,35 @@ TEST(FortTutorielProgramme, LaSortieContreLesEnginsGagneLaBatailleDuFort) {
         EXPECT_GT(jeu.Lire(std::string("f/") + c + ".png").size(), 100u) << c;
     EXPECT_NE(jeu.Lire("f/04-astuce.png"), jeu.Lire("f/05-porte-ouverte.png"));
     EXPECT_NE(jeu.Lire("f/11-bilan.png"), jeu.Lire("f/12-carte.png"));
+}
+
+// The script's road to the battle and the gate opened (its lines up to 63.5 s); then the view on
+// the hunter's men (a left click on the minimap) and the attack on one of them: the company walks
+// out by the gate (its plan goes round the east wall) and his men fall within three minutes.
+TEST(FortTutorielProgramme, LAttaqueOrdonneeDepuisLaCourSortParLaPorte) {
+    std::istringstream lignes(LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts/fort_tutoriel.txt"));
+    std::string script, ligne;
+    while (std::getline(lignes, ligne))
+        if (!ligne.empty() && ligne[0] != '#' && std::stol(ligne) <= 63500) script += ligne + "\n";
+    ASSERT_NE(script.find("63000 key RETURN"), std::string::npos);
+    script +=
+        "63700 key C\n64000 move 598 416\n64050 down left\n64100 up left\n64150 move 300 300\n"
+        "64500 key A\n64700 move 540 222\n64800 down right\n64900 up right\n65000 move 300 300\n"
+        "244900 quit\n";
+    JeuTemporaire jeu;
+    ASSERT_EQ(jeu.Lancer(script, "f", "bin", 850), 0) << jeu.Lire("f/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const std::string trace = jeu.Lire("f/stderr.txt");
+    const size_t porte = trace.find("Porte__Manoeuvre(): porte ouverte");
+    ASSERT_NE(porte, std::string::npos) << trace;
+    // The hunter's five men, his catapult and his ballista: seven enemies, then fewer.
+    EXPECT_NE(trace.find("comptage, 6 amis, 7 ennemis"), std::string::npos) << trace;
+    int ennemis = 7;
+    for (size_t p = trace.find("comptage, ", porte); p != std::string::npos; p = trace.find("comptage, ", p + 1)) {
+        int a = 0, e = 0;
+        if (std::sscanf(trace.c_str() + p, "comptage, %d amis, %d ennemis", &a, &e) == 2) ennemis = std::min(ennemis, e);
+    }
+    EXPECT_LT(ennemis, 7) << trace;
 }
 
 }  // namespace

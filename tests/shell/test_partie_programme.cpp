@@ -1,6 +1,6 @@
 // The README's example of a whole game (scripts/partie.txt), run headless on the sample game:
-// the intro skipped, the menu, the skirmish set-up, a battle won with orders, its results, the
-// menu again and quit.
+// the intro skipped, the menu, the skirmish set-up and its opponent chosen, a battle won with
+// orders, its results, the menu again and quit.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -25,12 +25,12 @@ TEST(PartieProgramme, LExempleDuReadmeGagneUneEscarmoucheEtQuitte) {
     EXPECT_NE(trace.find("Conditions_Verification(): debout, "), std::string::npos) << trace;
     EXPECT_EQ(trace.find("defaite"), std::string::npos) << trace;
     // Every step's frame was written, and the screens differ where they should.
-    for (const char* nom : {"01-menu", "02-jouer", "03-preparation", "04-bataille", "05-ordre", "06-melee",
-                            "07-ennemis", "08-assaut", "09-bilan", "10-menu", "11-quitter"})
+    for (const char* nom : {"01-menu", "02-jouer", "03-preparation", "04-bataille", "05-ordre", "06-melee", "07-bilan",
+                            "08-menu", "09-quitter"})
         EXPECT_GT(jeu.Lire(std::string("p/") + nom + ".png").size(), 100u) << nom;
     EXPECT_NE(jeu.Lire("p/02-jouer.png"), jeu.Lire("p/03-preparation.png"));
-    EXPECT_NE(jeu.Lire("p/08-assaut.png"), jeu.Lire("p/09-bilan.png"));
-    EXPECT_NE(jeu.Lire("p/09-bilan.png"), jeu.Lire("p/10-menu.png"));
+    EXPECT_NE(jeu.Lire("p/06-melee.png"), jeu.Lire("p/07-bilan.png"));
+    EXPECT_NE(jeu.Lire("p/07-bilan.png"), jeu.Lire("p/08-menu.png"));
     // The settings written back at the end.
     EXPECT_EQ(jeu.Lire("ini/Configuration.ini"), "0\n640\n480\n100\n100\n0\n0\n");
 }

@@ -1,8 +1,8 @@
 // morvane_bataille: the battle simulation with no window and no sound, one logic pass per 66 ms of
 // the manual clock, on worlds built in code from the game tree's men or on a level of the tree;
 // with --dessin the scene is drawn after each pass as the game frame draws it (into a back buffer
-// of our own), since the drawing of units writes state the battle reads. Prints plain lines for
-// scripts:
+// of our own): the battle must come out the same, drawn or not, wherever the view rests. Prints
+// plain lines for scripts:
 //   passes N / armee A vivants N / armee A engages N / armee A pertes N / armee A tirs N / etat HASH /
 //   ms_par_passe p50 .. p99 .. max .. moyenne ..
 // and for the siege, before `etat`: fortifications detruites N / grille detruite 0|1 / breche 0|1 /
@@ -329,8 +329,6 @@ bool PreparerDessin(bool monde) {
         return false;
     }
     Ecran__Geometrie(640, 480);
-    // Past the tutorial, whose battle tip would open a requester that waits for the player.
-    CampagneCourante = EtapeCampagne = 1;
     if (monde) {
         Particules_Initialisation();
         ChargementSprite();
@@ -392,7 +390,7 @@ uint64_t Etat() {
         for (const int32_t v : {u.typeMaitre, u.animation, u.image, u.direction, u.enIncantation, u.mana, u.actif, u.x, u.y, u.prochaineCaseX, u.prochaineCaseY, u.decalageX, u.decalageY,
                                 u.ordreSecondaire, u.cible, u.groupeCible, u.totalEngage, u.attenteCase,
                                 u.xPrecedent, u.yPrecedent, u.dernierEnnemi, u.dernierAllie, u.pointsDeVie,
-                                u.modeDeplacement, u.pointCourantUnite, u.nbPointsTrajetUnite})
+                                u.modeDeplacement, u.pointCourantUnite, u.nbPointsTrajetUnite, u.compteurRepos})
             e.Ajoute(v);
     }
     for (const NoeudEntier* n = ListeGroupesActifs; n && n->suivant; n = n->suivant) {
@@ -408,11 +406,9 @@ uint64_t Etat() {
     }
     e.Ajoute(SimulationCompteur);
     e.Ajoute(IACompteur);
-    // The streams' states, read through their next draws (the run is over).
-    for (int i = 0; i < 4; ++i) {
-        e.Ajoute(Hasard_Regles());
-        e.Ajoute(Hasard_Visuel());
-    }
+    // The rules' stream, read through its next draws (the run is over); the stream of what is only
+    // seen or heard is no part of the battle, and drawing draws from it.
+    for (int i = 0; i < 4; ++i) e.Ajoute(Hasard_Regles());
     return e.h;
 }
 
@@ -433,7 +429,7 @@ int Usage() {
                  "  --armees also deploys the tree's working regiment 0 and its sample enemy regiment\n"
                  "  --scenario dispersion with --niveau lays dispersion's units on the level's free cells\n"
                  "  --scenario siege: the fort of the skirmish map Siege battered by its siege train, then stormed\n"
-                 "  --dessin draws the scene after each pass as the game does (the drawing writes battle state)\n"
+                 "  --dessin draws the scene after each pass as the game does\n"
                  "  --vue-chargee first moves the view to where it shows the most units\n"
                  "  --empreinte-image also prints `image HASH`, a hash of every frame drawn\n");
     return 2;
@@ -577,6 +573,9 @@ int main(int argc, char** argv) {
             Occupation__Reconstruit();
         }
     } else if (!Monde(opt.scenario)) return 1;
+    // Past the battle's tip and texts, which would open requesters that wait for a player (a run
+    // that does not draw never reaches them either).
+    AstuceEtat = 2;
     const std::array<int, 6> depart = Vivants();
     const int piecesDepart = PiecesDebout();
     SimulationCompteur = 0;

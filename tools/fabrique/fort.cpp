@@ -44,6 +44,6 @@ const std::vector<PieceFort>& Fort__Engins() {
 }
 
 const std::vector<PieceFort>& Fort__EnginsAssaillants() {
-    static const std::vector<PieceFort> engins = {{141, 30, 46}, {139, 30, 78}};
+    static const std::vector<PieceFort> engins = {{141, 30, 46}, {139, 20, 96}};
     return engins;
 }

@@ -27,7 +27,8 @@ const std::vector<PieceFort>& Fort__Garnison();
 // wall, out of the walkway's archers' reach.
 const std::vector<PieceFort>& Fort__Engins();
 
-// The attackers' engines before the west wall of a fort the player holds (the campaign's fort
-// battles): a catapult before the wall's north end, a ballista before its south end, far enough
-// apart that men hacking at one stand out of the other's reach.
+// The attackers' engines of a fort the player holds (the campaign's fort battles): a catapult
+// before the west wall's north end, a ballista off the fort's south-west corner, out of reach of
+// the way from the gate to the catapult, far enough apart that men hacking at one stand out of
+// the other's reach.
 const std::vector<PieceFort>& Fort__EnginsAssaillants();
