@@ -323,7 +323,10 @@ class Flux {
 };
 
 // The region file that nomcarte names must be the one of the campaign's step: present and whole.
-bool RegionDeLEtape(const NomCarte& n, std::string* raison) {
+// False with the reason in `raison`; `fichierRegion` set when the fault is in the region's own file
+// (missing or damaged), which the reason then names, rather than in the slot's nomcarte.txt.
+bool RegionDeLEtape(const NomCarte& n, std::string* raison, bool* fichierRegion) {
+    *fichierRegion = false;
     const int32_t campagne = CampagneCourante, etape = EtapeCampagne;
     char t2[sizeof ChaineTravail2], t3[sizeof ChaineTravail3];
     std::memcpy(t2, ChaineTravail2, sizeof t2);
@@ -339,6 +342,7 @@ bool RegionDeLEtape(const NomCarte& n, std::string* raison) {
         *raison = "région " + n.fichier + " au lieu de " + attendu;
         return false;
     }
+    *fichierRegion = true;
     FILE* f = Fichier_Ouvrir(attendu.c_str(), "rt");
     if (f == nullptr) {
         *raison = attendu + " non trouvé";
@@ -347,6 +351,7 @@ bool RegionDeLEtape(const NomCarte& n, std::string* raison) {
     auto carte = std::make_unique<CarteRegion>();
     const bool lu = Region__LireFichier(f, carte.get(), raison);
     std::fclose(f);
+    if (!lu) *raison += " (" + attendu + ")";
     return lu;
 }
 
@@ -454,7 +459,12 @@ bool Verifier(const LecteurPartie& lire, Contenu* c, std::string* erreur) {
     };
 
     if (!prendre("nomcarte.txt")) return false;
-    if (!NomCarte__Lire(t, &c->nomCarte) || !RegionDeLEtape(c->nomCarte, &raison)) return refus("nomcarte.txt");
+    if (!NomCarte__Lire(t, &c->nomCarte)) return refus("nomcarte.txt");
+    if (bool fichierRegion = false; !RegionDeLEtape(c->nomCarte, &raison, &fichierRegion)) {
+        if (!fichierRegion) return refus("nomcarte.txt");
+        *erreur = raison;
+        return false;
+    }
     CataloguesCampagne catalogues(c->nomCarte.campagne);
 
     if (!prendre("entete_armee.txt")) return false;

@@ -62,8 +62,10 @@ class RapportsCampagne : public CatalogueFixture {
         arbre.Ecrire(d + "armee/entete_armee.txt", "nbRegiments 1\n");
         arbre.Ecrire(d + "armee/regiment0.txt", REGIMENT);
         arbre.Ecrire(d + "armee/reserve.txt", RESERVE);
-        arbre.Ecrire("ini/VariablesDebutEmpire.txt",
-                     LireFichier(std::string(MORVANE_SOURCE_DIR) + "/data/ini/variablesDebutEmpire.txt"));
+        // Every faction's start values: a campaign's beginning checks them all.
+        for (const char* camp : {"Empire", "Justice", "Lumiere", "Morvane"})
+            arbre.Ecrire(std::string("ini/variablesDebut") + camp + ".txt",
+                         LireFichier(std::string(MORVANE_SOURCE_DIR) + "/data/ini/variablesDebut" + camp + ".txt"));
         arbre.Ecrire(d + "Region2/Region.txt", Grille(0) + Grille(1));
         arbre.Ecrire(d + "Region2/Region.VBat", LireFichier(std::string(MORVANE_SOURCE_DIR) + "/data/niveau/essai.VBat"));
         arbre.Ecrire(d + "Region2/region.Vreg", "Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :0\n");

@@ -472,10 +472,38 @@ TEST_F(RegionFichiers, LesCiblesDeVictoireSontBornees) {
             } else {
                 EXPECT_FALSE(ok);
                 EXPECT_EQ(erreur, "Valeur hors limites : " + std::string(c.nom) + " " + std::to_string(v) + " (de " +
-                                      std::to_string(c.min) + " à " + std::to_string(c.max) + ")");
+                                      std::to_string(c.min) + " à " + std::to_string(c.max) + "), ligne " +
+                                      std::string(c.min == 0 ? "2" : "3"));
             }
         }
     }
+}
+
+// A victory file's faults name what was expected and the line; a text or picture to show that is
+// missing is asked about when the file is read, at its line, and nothing is shown then.
+TEST_F(RegionFichiers, LesFautesDuFichierDeVictoireNommentLaLigne) {
+    for (const auto& [texte, erreur] :
+         {std::pair<const char*, const char*>{"Nb lieux uniques a visiter : 2\n0\nNb Nmi a tuer : 0\n",
+                                              "Format non respecté : Tablieux uniques a visiter : ..., ligne 3"},
+          std::pair<const char*, const char*>{"Nb lieux uniques a visiter : 0\nNb Nmi : 0\n",
+                                              "Format non respecté : Nb Nmi a tuer :  ..., ligne 2"},
+          std::pair<const char*, const char*>{"Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :1\n",
+                                              "Manque nom de fichier visu, fin du fichier après la ligne 3"},
+          std::pair<const char*, const char*>{"", "Format non respecté : Nb lieux uniques a visiter : ..., fichier vide"}}) {
+        SCOPED_TRACE(texte);
+        FILE* f = Flux(texte);
+        std::string lue;
+        CarteRegion v{};
+        EXPECT_FALSE(VictoireRegion__Lire(f, &v, &lue));
+        std::fclose(f);
+        EXPECT_EQ(lue, erreur);
+    }
+    arbre.Ecrire("v.Vreg", "Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :3\n..\\Texte\\absent.txt\nMessager :858\n");
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(InitVReg("..\\v.Vreg"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "InitVReg(): Le fichier ..\\Texte\\absent.txt n'existe pas, ligne 4 (..\\v.Vreg)");
+    EXPECT_EQ(carte.visu, 0);
 }
 
 // A target that exists nowhere would count as reached at once: the victory file of a region must

@@ -257,8 +257,12 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
         {"sans nomcarte", "nomcarte.txt", "-", "nomcarte.txt manquant"},
         {"nomcarte vide", "nomcarte.txt", "", "nomcarte.txt incorrect"},
         {"nomcarte hors campagne", "nomcarte.txt", "x.txt\n9 0 1 1\n", "nomcarte.txt incorrect"},
+        // The region's own file at fault is named, not the slot's nomcarte.txt that leads to it.
         {"region absente", "nomcarte.txt", "..\\Campagnes\\Tutorial\\Region9\\Region.txt\n0 0 1 1\n",
-         "nomcarte.txt incorrect (..\\Campagnes\\Tutorial\\Region9\\Region.txt non trouv\xE9)"},
+         "..\\Campagnes\\Tutorial\\Region9\\Region.txt non trouv\xE9"},
+        {"region abimee", "nomcarte.txt", "..\\Campagnes\\Tutorial\\Region9\\Region.txt\n0 0 1 1\n",
+         "Ligne trop longue : terrain, 53 valeurs au lieu de 52, ligne 12, colonne 53 "
+         "(..\\Campagnes\\Tutorial\\Region9\\Region.txt)"},
         {"region d'une autre etape", "nomcarte.txt", "..\\Campagnes\\Morvane\\Region5\\Region.txt\n0 0 1 1\n",
          "nomcarte.txt incorrect (r\xE9gion ..\\Campagnes\\Morvane\\Region5\\Region.txt au lieu de "
          "..\\Campagnes\\Tutorial\\Region9\\Region.txt)"},
@@ -352,7 +356,7 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
         {"variables d'un autre jeu seulement", "variables.txt", "NiveauChateau 1 1\nNiveauSoin 1 1\n",
          "variables.txt incorrect (La variable NiveauDonjon manque, et 86 autres)"},
         {"variable deux fois", "variables.txt", variables + "NiveauDonjon 3 3\n",
-         "variables.txt incorrect (La variable NiveauDonjon est d\xE9j\xE0 donn\xE9" "e ligne 2, ligne 90)"},
+         "variables.txt incorrect (La variable NiveauDonjon est d\xE9j\xE0 donn\xE9" "e \xE0 la ligne 2, ligne 90)"},
         {"sans variables", "variables.txt", "-", "variables.txt manquant"},
         {"chateau negatif", "variables.txt", "NiveauChateau -5 -5\n",
          "variables.txt incorrect (Valeur hors limites : NiveauChateau -5 (de 1 \xE0 3), ligne 1)"},
@@ -376,6 +380,14 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
         else arbre.Ecrire(std::string("sauvegarde/sauvegarde02/") + c.fichier, c.contenu);
         if (std::string(c.nom) == "region absente")
             fs::rename(arbre.Racine() / "Campagnes/Tutorial/Region9/Region.txt", arbre.Racine() / "Region9.txt");
+        const std::string region = arbre.Lire("Campagnes/Tutorial/Region9/Region.txt");
+        if (std::string(c.nom) == "region abimee") {
+            std::string abimee = region;
+            size_t ligne12 = 0;
+            for (int i = 0; i < 11; ++i) ligne12 = abimee.find('\n', ligne12) + 1;
+            abimee.insert(abimee.find_first_of("\r\n", ligne12), " 0");
+            arbre.Ecrire("Campagnes/Tutorial/Region9/Region.txt", abimee);
+        }
         const auto avant = ContenuDossier(arbre.Racine());
         std::string erreur;
         EXPECT_FALSE(Emplacement__Verifier(1, &erreur));
@@ -385,6 +397,7 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
         EXPECT_EQ(OrJoueur, 42);
         if (std::string(c.nom) == "region absente")
             fs::rename(arbre.Racine() / "Region9.txt", arbre.Racine() / "Campagnes/Tutorial/Region9/Region.txt");
+        if (std::string(c.nom) == "region abimee") arbre.Ecrire("Campagnes/Tutorial/Region9/Region.txt", region);
     }
     std::string erreur;
     EXPECT_FALSE(Emplacement__Verifier(4, &erreur));

@@ -35,7 +35,7 @@ TEST(VariablesProgramme, UnFichierDeDepartFautifNEmpoisonnePasLeDossierDuJoueur)
     // The new game stops, naming the start file; nothing was copied into the player's variables.
     EXPECT_EQ(jeu.Lancer(NOUVEAU_TUTORIEL, "nouveau"), 1) << jeu.Lire("nouveau/stderr.txt");
     EXPECT_EQ(joueur.Lire("Erreur.txt"),
-              "Chargement: Valeur hors limites : NiveauChateau 5 (de 1 \xE0 3) (..\\Ini\\VariablesDebutMorvane.txt, ligne 1)");
+              "Chargement: Valeur hors limites : NiveauChateau 5 (de 1 \xE0 3), ligne 1 (..\\ini\\variablesDebutMorvane.txt)");
     EXPECT_FALSE(joueur.Existe("ini/variables.txt"));
     fs::remove(joueur.Racine() / "Erreur.txt");
 
@@ -60,6 +60,21 @@ TEST(VariablesProgramme, UnFichierDeDepartFautifNEmpoisonnePasLeDossierDuJoueur)
     EXPECT_EQ(jeu.Lancer("1000 capture menu\n9000 quit\n", "apres"), 0) << jeu.Lire("apres/stderr.txt");
     EXPECT_EQ(jeu.Lire("apres/stderr.txt").find("Variables__chargerDemarrage()"), std::string::npos);
     EXPECT_FALSE(joueur.Existe("Erreur.txt")) << joueur.Lire("Erreur.txt");
+}
+
+// Another faction's start values at fault are met at New campaign, the tutorial's, before anything
+// is played: the file is named as the tree spells it, with its line, and nothing is written.
+TEST(VariablesProgramme, LeFichierDeDepartDUneAutreFactionEstSignaleALaNouvelleCampagne) {
+    JeuTemporaire jeu;
+    const DossierTemporaire& joueur = jeu.Joueur();
+    std::string empire = jeu.LireArbre("ini/variablesDebutEmpire.txt");
+    const size_t ligne3 = empire.find('\n', empire.find('\n') + 1) + 1;
+    empire.replace(ligne3, empire.find('\n', ligne3) - ligne3, "NiveauArcher 1 un");
+    joueur.Ecrire("ini/variablesDebutEmpire.txt", empire);
+    EXPECT_EQ(jeu.Lancer(NOUVEAU_TUTORIEL, "nouveau"), 1) << jeu.Lire("nouveau/stderr.txt");
+    EXPECT_EQ(joueur.Lire("Erreur.txt"), "Chargement: chargement de variable impossible : \"NiveauArcher 1 un\", ligne 3 "
+                                         "(..\\ini\\variablesDebutEmpire.txt)");
+    EXPECT_FALSE(joueur.Existe("ini/variables.txt"));
 }
 
 // A slot of the first region of a faction's campaign, its starting army on the region's first start
