@@ -830,11 +830,8 @@ void RegionMemoriserEtat() {
         EtatPassageBataille = 2;
         std::fflush(nullptr);
         std::string entete;
-        if (!Fichier_LireTout("..\\armees\\Joueur0\\entete_armee.txt", &entete)) Erreur_Fatale(OU_REGION, "fichier de positions non trouvé");
-        const int n = LireEntete(entete);
-        if (n < 0)
-            Erreur_Fatale(OU_REGION, "Nombre de régiments incorrect (%s)",
-                          Origine__Fichier("..\\armees\\Joueur0\\entete_armee.txt").c_str());
+        const int n = Fichier_LireTout("..\\armees\\Joueur0\\entete_armee.txt", &entete) ? LireEntete(entete) : -1;
+        if (n < 0) Erreur_Fatale(OU_REGION, "%s", Armee__fauteEntete("..\\armees\\Joueur0\\entete_armee.txt").c_str());
         std::vector<std::pair<std::string, std::string>> copies;
         for (int i = 0; i < n; ++i) {
             const std::string nom = "regiment" + std::to_string(i) + ".txt";

@@ -2,6 +2,8 @@
 // the per-region file names; the unique sites' file, their visits and unlocks; the victory file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -569,7 +571,9 @@ TEST_F(RegionFichiers, LesNombresDUnLieuSontBornes) {
         for (int64_t v : {int64_t{-1}, int64_t{0}, c.min - 1, c.min, c.max, c.max + 1, int64_t{INT32_MAX}}) {
             SCOPED_TRACE(label + " " + std::to_string(v));
             std::string texte = modele;
-            texte.replace(texte.find(c.ligne), std::strlen(c.ligne), label + " : " + std::to_string(v));
+            const size_t place = texte.find(c.ligne);
+            texte.replace(place, std::strlen(c.ligne), label + " : " + std::to_string(v));
+            const auto ligne = 1 + std::count(texte.begin(), texte.begin() + static_cast<long>(place), '\n');
             arbre.Ecrire("tmp/Joueur0/uniques.txt", texte);
             std::filesystem::remove(arbre.Racine() / "Erreur.txt");
             // -1 is also a Messager's "no message".
@@ -582,7 +586,8 @@ TEST_F(RegionFichiers, LesNombresDUnLieuSontBornes) {
                 EXPECT_THROW(InitLieuxUniques("..\\tmp\\Joueur0\\uniques.txt"), FinProgramme);
                 EXPECT_EQ(arbre.Lire("Erreur.txt"), "InitLieuxUniques(): Valeur hors limites : " + label + " " +
                                                         std::to_string(v) + " (de " + std::to_string(c.min) + " à " +
-                                                        std::to_string(c.max) + ") (..\\tmp\\Joueur0\\uniques.txt)");
+                                                        std::to_string(c.max) + "), ligne " + std::to_string(ligne) +
+                                                        " (..\\tmp\\Joueur0\\uniques.txt)");
             }
             testing::internal::GetCapturedStderr();
         }
