@@ -397,7 +397,9 @@ bool PosregDansBornes(const Contenu& c, std::string* raison) {
                                 : k == CHAMP_POINTS_COURANTS ? std::min(b.max, points + COUT_MAXIMUM)
                                                              : b.max;
             if (v < b.min || v > max) {
-                *raison = "régiment " + std::to_string(i) + ", " + b.champ + " " + std::to_string(v);
+                // One line a regiment.
+                *raison = "régiment " + std::to_string(i) + ", " + b.champ + " " + std::to_string(v) + ", ligne " +
+                          std::to_string(i + 1);
                 return false;
             }
         }
@@ -476,7 +478,12 @@ bool Verifier(const LecteurPartie& lire, Contenu* c, std::string* erreur) {
         if (!RegimentLisible(t, catalogues, 0, &raison)) return refus(nom);
     }
     if (!prendre("posreg.txt")) return false;
-    if (!Posreg__Lire(t, c->nbRegiments, &c->posreg) || !PosregDansBornes(*c, &raison)) return refus("posreg.txt");
+    if (!Posreg__Lire(t, c->nbRegiments, &c->posreg)) {
+        raison = "régiments : " + std::to_string(c->nbRegiments) + " lignes de " + std::to_string(CHAMPS_POSREG) +
+                 " nombres attendues";
+        return refus("posreg.txt");
+    }
+    if (!PosregDansBornes(*c, &raison)) return refus("posreg.txt");
     if (!prendre("zekinfo.txt")) return false;
     if (!Zekinfo__Lire(t, &c->zekinfo) || !ZekinfoDansBornes(c->zekinfo, catalogues, &raison)) return refus("zekinfo.txt");
 
