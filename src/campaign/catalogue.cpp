@@ -189,6 +189,7 @@ void LireDisposition(const std::string& chemin, int s, const ListeObjetsMaitres&
         DispositionSection& d = c.dispositions[niveau - 1][s];
         d = DispositionSection{};
         for (auto& ligne : d.disposition) ligne.fill(-1);
+        d.fichier = chemin;
         if (l.Mot() != "LARGEURHAUTEUR") Fautif(l, chemin, "LARGEURHAUTEUR");
         LireEntier(l, chemin, "largeur", &d.largeur, 1, CATALOGUE_MAX_COTE);
         LireEntier(l, chemin, "hauteur", &d.hauteur, 1, CATALOGUE_MAX_COTE);
@@ -218,6 +219,7 @@ void LireDisposition(const std::string& chemin, int s, const ListeObjetsMaitres&
         if (refusee) {
             d = DispositionSection{};
             for (auto& ligne : d.disposition) ligne.fill(-1);
+            d.fichier = chemin;
         }
         mot = l.Mot();
     }

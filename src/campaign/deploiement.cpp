@@ -138,7 +138,9 @@ int32_t Section__poserSurCarte(Section* section, int32_t y, int32_t x, int32_t c
     if (horsDisposition > 0)
         Avertissement("Section__poserSurCarte()", "%d unité(s) de la section %s hors de sa disposition (NIVEAU %d, %s)",
                       horsDisposition, section->nom.c_str(), section->niveauChateau + 1,
-                      Catalogue ? Origine__Fichier(Catalogue->fichier).c_str() : "");
+                      d && !d->fichier.empty() ? d->fichier.c_str()
+                      : Catalogue              ? Origine__Fichier(Catalogue->fichier).c_str()
+                                               : "");
     return groupe;
 }
 

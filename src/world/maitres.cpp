@@ -135,6 +135,7 @@ class Lecteur {
     Lecteur(FILE* f, const char* chemin) : f_(f), chemin_(chemin) {}
 
     bool Essayer(char (&mot)[1024]) {
+        posEtiquette_ = -1;
         // The stream is this reader's alone: read without taking its lock for each byte.
         int c;
         do c = getc_unlocked(f_);
@@ -149,17 +150,26 @@ class Lecteur {
         return true;
     }
     // The next token; its absence is fatal.
-    const char* Mot(const char* attendu) {
-        if (!Essayer(mot_)) Erreur_Fatale(OU_CHARGEMENT, "%s non défini%s", attendu, Lieu(true).texte);
-        return mot_;
+    const char* Mot(const char* attendu) { return Suivant(attendu); }
+    // The place of what was read last: an entry's line, where its label stands (a label read in
+    // the place of a line's lost is where the file went wrong), else the token's; the end of the
+    // file with `fin`.
+    LieuFichier Lieu(bool fin = false) const { return Fichier_Lieu(chemin_, fin ? Fichier_Ligne(f_) : Ligne(), fin); }
+    int Ligne() const {
+        if (posEtiquette_ < 0) return Fichier_Ligne(f_);
+        const long ici = std::ftell(f_);
+        std::fseek(f_, posEtiquette_, SEEK_SET);
+        const int ligne = Fichier_Ligne(f_);
+        std::fseek(f_, ici, SEEK_SET);
+        return ligne;
     }
-    // The place of the token read last (the end of the file with `fin`).
-    LieuFichier Lieu(bool fin = false) const { return Fichier_LieuFlux(f_, chemin_, fin); }
-    int Ligne() const { return Fichier_Ligne(f_); }
     // A label and its value; the value is returned and the label kept in Etiquette().
     const char* Entree(const char* attendu) {
-        std::strcpy(etiquette_, Mot(attendu));
-        return Mot(attendu);
+        std::strcpy(etiquette_, Suivant(attendu));
+        const long apresEtiquette = std::ftell(f_);
+        Suivant(attendu);
+        posEtiquette_ = apresEtiquette;
+        return mot_;
     }
     int EntreeEntier(const char* attendu) {
         const char* v = Entree(attendu);
@@ -180,10 +190,15 @@ class Lecteur {
     const char* Etiquette() const { return etiquette_; }
 
   private:
+    const char* Suivant(const char* attendu) {
+        if (!Essayer(mot_)) Erreur_Fatale(OU_CHARGEMENT, "%s non défini%s", attendu, Lieu(true).texte);
+        return mot_;
+    }
     FILE* f_;
     const char* chemin_;
     char mot_[1024] = {};
     char etiquette_[1024] = {};
+    long posEtiquette_ = -1;   // just after the label of the entry read last (-1: a lone token)
 };
 
 // A graphic object name, or "-" for none; an unknown name is reported at its place.

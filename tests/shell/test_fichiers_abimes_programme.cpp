@@ -1,0 +1,144 @@
+// Data files of the main roads damaged one way each, as a modder damages them, the program run
+// headless on the sample game until the file is read: the report names the file, as the tree
+// spells it, and the line at fault (or the file's end), with what was expected; no value is shown
+// cut to its first character.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "jeu_temporaire.h"
+
+namespace {
+
+// The roads: the start-up to the main menu; a skirmish started from it (the Lumiere's Aube against
+// the Justice's Paladins on the ford); a new game's tutorial to its region map. Each ends by closing
+// the window, which ends a box left open.
+const char* const DEMARRAGE = "4500 key RETURN\n7000 key ESCAPE\n9000 capture fin\n9500 quit\n";
+const char* const ESCARMOUCHE =
+    "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 172\n8600 down left\n8700 up left\n"
+    "10500 move 400 322\n10600 down left\n10700 up left\n12000 move 298 434\n12100 click left\n"
+    "16000 capture fin\n16500 quit\n";
+const char* const TUTORIEL =
+    "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 172\n8600 down left\n8700 up left\n"
+    "10500 move 400 272\n10600 down left\n10700 up left\n13000 move 400 222\n13100 down left\n13200 up left\n"
+    "20000 capture fin\n20500 quit\n";
+
+enum class Abime { Vide, Supprimee, Doublee, Echangees, Lettres, Illisible };
+
+// The file's text damaged: its line `n` (from 1) deleted, doubled, swapped with line `m`, its first
+// number made letters, or the line made junk.
+std::string Abimer(std::string texte, Abime a, int n, int m = 0) {
+    if (a == Abime::Vide) return "";
+    std::vector<std::string> lignes;
+    std::istringstream flux(texte);
+    for (std::string l; std::getline(flux, l);) lignes.push_back(l);
+    const size_t i = static_cast<size_t>(n - 1);
+    switch (a) {
+        case Abime::Supprimee: lignes.erase(lignes.begin() + static_cast<long>(i)); break;
+        case Abime::Doublee: lignes.insert(lignes.begin() + static_cast<long>(i), lignes[i]); break;
+        case Abime::Echangees: std::swap(lignes[i], lignes[static_cast<size_t>(m - 1)]); break;
+        case Abime::Lettres: {
+            const size_t chiffre = lignes[i].find_first_of("0123456789");
+            lignes[i].replace(chiffre, lignes[i].find_first_not_of("0123456789", chiffre) - chiffre, "x7q");
+            break;
+        }
+        case Abime::Illisible: lignes[i] = "\x89@58\xFE"; break;
+        default: break;
+    }
+    std::string resultat;
+    for (const std::string& l : lignes) resultat += l + "\n";
+    return resultat;
+}
+
+struct Cas {
+    const char* nom;
+    const char* fichier;   // in the tree, '/'-separated
+    Abime abime;
+    int ligne, autre;
+    const char* route;
+    const char* rapport;   // the whole last report
+};
+
+class FichiersAbimesProgramme : public testing::TestWithParam<Cas> {};
+
+TEST_P(FichiersAbimesProgramme, LeRapportNommeLeFichierEtLaLigne) {
+    const Cas& c = GetParam();
+    JeuTemporaire jeu;
+    // The player's copy of the file, as a modder makes one.
+    jeu.Joueur().Ecrire(c.fichier, Abimer(jeu.LireArbre(c.fichier), c.abime, c.ligne, c.autre));
+    jeu.Lancer(c.route, "r");
+    const std::string rapport = jeu.Lire("Erreur.txt");
+    EXPECT_EQ(rapport, c.rapport) << jeu.Lire("r/stderr.txt");
+}
+
+const Cas CAS[] = {
+    {"MaitreVide", "maitres/soldat.txt", Abime::Vide, 0, 0, DEMARRAGE,
+     "Chargement: FAMILLE non d\xE9" "fini, fichier vide (..\\maitres\\soldat.txt)"},
+    {"MaitreLignesEchangees", "maitres/lumiere_soldat.txt", Abime::Echangees, 1, 48, DEMARRAGE,
+     "Famille inconnu: 34: -, une famille connue attendue, ligne 1 (..\\maitres\\lumiere_soldat.txt)"},
+    // The line in the place of an animation's is taken for a word of the entries: the reader finds
+    // itself out of step at the entry after it, and says where.
+    {"MaitreIllisible", "maitres/soldat.txt", Abime::Illisible, 20, 0, DEMARRAGE,
+     "Chargement: Format non respect\xE9 : 12 ANIM__DEC, deux nombres ou une animation attendus, ligne 21 "
+     "(..\\maitres\\soldat.txt)"},
+    // A line made junk in the place of a spell's: the label read there is the junk, the spell the
+    // next line's label; the entry named is the junk's line.
+    {"SortIllisible", "maitres/soldat.txt", Abime::Illisible, 57, 0, DEMARRAGE,
+     "MAITRES__C: Sort__Numero(): Le sort est inconnu : SORT5, ligne 57 (..\\maitres\\soldat.txt)"},
+    {"EvenementsVides", "maitres/soldat.cfg", Abime::Vide, 0, 0, DEMARRAGE,
+     "Chargement Player: Attention Fichier defectueux de type 20 : 21 animations attendues, fichier vide "
+     "(..\\maitres\\soldat.cfg)"},
+    {"ParticulesIllisibles", "particules/EnteteInit.txt", Abime::Illisible, 5, 0, DEMARRAGE,
+     "editeur de particules 1: Format non respect\xE9 : ..\\Particules\\EnteteInit.txt (effet 4 sur 38 : un num\xE9ro et "
+     "trois noms attendus, ligne 5)"},
+    {"ObjetsGraphiquesIllisibles", "ini/mv.ini", Abime::Illisible, 700, 0, DEMARRAGE,
+     "CreationDeLalIsteDesObjetsGfx(): MV.INI: Format non respect\xE9 : \x89@58\xFE #define, un nom, un num\xE9ro, // et un "
+     "fichier attendus, ligne 701 (..\\ini\\mv.ini)"},
+    {"NiveauLigneSupprimee", "Skirmish/Gue.mv", Abime::Supprimee, 30, 0, ESCARMOUCHE,
+     "NiveauChargement(): Erreur critique 1 dans la table de d\xE9" "but de ligne : 3, 438 (d\xE9" "but de la rang\xE9" "e 7, au "
+     "moins 438 attendu), ligne 30 (..\\Skirmish\\Gue.mv)"},
+    {"CatalogueDuChateauVide", "localisation/Justice.txt", Abime::Vide, 0, 0, ESCARMOUCHE,
+     "Chargement: nbBatiments non d\xE9" "fini, fichier vide (..\\localisation\\Justice.txt)"},
+    {"CatalogueDuChateauLignesEchangees", "localisation/Justice.txt", Abime::Echangees, 6, 7, ESCARMOUCHE,
+     "Chargement: Batiment__nomVariable non d\xE9" "fini : Batiment__estDeBase trouv\xE9, ligne 6 "
+     "(..\\localisation\\Justice.txt)"},
+    // The whole first word, not its first letter.
+    {"RequeteSansNombre", "Texte/Tutorial/Bienvenue.txt", Abime::Supprimee, 1, 0, TUTORIEL,
+     "RequesterFichier(): Nombre de r\xE9ponses incorrect : \"Bienvenue,\", un nombre de 0 \xE0 4 attendu, ligne 1 "
+     "(..\\Texte\\Tutorial\\Bienvenue.txt)"},
+    {"VictoireDeRegionIllisible", "Campagnes/Tutorial/Region9/region.Vreg", Abime::Illisible, 3, 0, TUTORIEL,
+     "InitVReg(): Format non respect\xE9 : Nb Nmi a tuer :  ..., ligne 3 (..\\Campagnes\\Tutorial\\Region9\\region.Vreg)"},
+    {"ConditionsLigneSupprimee", "Campagnes/Tutorial/Region9/Region.VBat", Abime::Supprimee, 3, 0, TUTORIEL,
+     "Chargement Victoire: Fichier corrompu : ..\\Campagnes\\Tutorial\\Region9\\Region.VBat (nombre attendu au lieu de "
+     "[ATTAQUE_NEUTRE], ligne 3)"},
+};
+
+// A unit the game lacks in a faction's section file, in its block of castle level 2: asked about
+// once, as the level loader asks (not the end of the program it was), that block left out; the
+// skirmish set-up opens and its battle is played.
+TEST(FichiersAbimesProgramme, UneUniteInconnueDuCatalogueLaisseOuvrirLEscarmouche) {
+    JeuTemporaire jeu;
+    std::string section = jeu.LireArbre("sections/justice_archer.sct");
+    const size_t niveau2 = section.find("JUSTICE___ARCHER", section.find("NIVEAU 2"));
+    section.replace(niveau2, std::string("JUSTICE___ARCHER").size(), "JUSTICE___ARBALETRIER");
+    jeu.Joueur().Ecrire("sections/justice_archer.sct", section);
+    const std::string script =
+        "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 172\n8600 down left\n8700 up left\n"
+        "10500 move 400 322\n10600 down left\n10700 up left\n"
+        // The question's yes; the set-up; its armies confirmed; the warning that the Paladins' archers
+        // have no layout at their level closed; the battle.
+        "11500 key RETURN\n12000 capture preparation\n12500 move 298 434\n12600 click left\n"
+        "15000 capture avertissement\n15500 key RETURN\n22000 capture bataille\n22500 quit\n";
+    EXPECT_EQ(jeu.Lancer(script, "e"), 0) << jeu.Lire("e/stderr.txt");
+    EXPECT_EQ(jeu.Lire("Erreur.txt"), "ImportationSectionEditeur(): Il faut ajouter JUSTICE___ARBALETRIER, niveau 2, ligne 9 "
+                                      "(..\\sections\\justice_archer.sct)");
+    EXPECT_NE(jeu.Lire("e/stderr.txt").find("Objets__GestionTour(): comptage"), std::string::npos) << jeu.Lire("e/stderr.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(UnFichierAbime, FichiersAbimesProgramme, testing::ValuesIn(CAS),
+                         [](const testing::TestParamInfo<Cas>& i) { return std::string(i.param.nom); });
+
+}  // namespace
