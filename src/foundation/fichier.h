@@ -32,14 +32,14 @@ void Configuration_PositionFlux(FILE* flux, const char* nomFichier, const char* 
 int Fichier_Ligne(FILE* flux);
 int Texte_Ligne(std::string_view texte, size_t position);
 
-// The place a report about a file adds after its message, the same for every reader:
-// ", ligne 12 (..\ini\mv.ini)"; with a column ", ligne 12, colonne 5 (...)"; for a word missing at
-// the end ", fin du fichier après la ligne 12 (...)", or ", fichier vide (...)"; with no line known
-// (0) " (..\ini\mv.ini)".
 // For a formatted read that failed before a word: moves onto that word, its first byte taken, so
 // that Fichier_Ligne gives the word's line; false at the end of the stream.
 bool Fichier_AuMotSuivant(FILE* flux);
 
+// The place a report about a file adds after its message, the same for every reader:
+// ", ligne 12 (..\ini\mv.ini)"; with a column ", ligne 12, colonne 5 (...)"; for a word missing at
+// the end ", fin du fichier après la ligne 12 (...)", or ", fichier vide (...)"; with no line known
+// (0) " (..\ini\mv.ini)".
 struct LieuFichier {
     char texte[1152];
 };

@@ -206,7 +206,7 @@ Decoupage Decouper(const char* texte) {
     }
     if (chiffres == 0 || d > REPONSES_MAXI || d != presentes) {
         // The count is the text's first word, on its first line.
-        const LieuFichier lieu = FichierAffiche ? Fichier_Lieu(FichierAffiche, 1) : LieuFichier{};
+        const LieuFichier lieu = FichierAffiche ? Fichier_Lieu(FichierAffiche, *texte ? 1 : 0, *texte == 0) : LieuFichier{};
         int mot = 0;
         while (texte[mot] && mot < 40 && !Fichier_Blanc(static_cast<unsigned char>(texte[mot])) && !Fin(texte + mot)) ++mot;
         if (chiffres == 0)

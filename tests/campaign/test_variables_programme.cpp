@@ -50,8 +50,8 @@ TEST(VariablesProgramme, UnFichierDeDepartFautifNEmpoisonnePasLeDossierDuJoueur)
     joueur.Ecrire("ini/variables.txt", mauvais);
     EXPECT_EQ(jeu.Lancer("1000 capture rapport\n1500 key RETURN\n9000 quit\n", "refuse"), 0) << jeu.Lire("refuse/stderr.txt");
     const std::string trace = jeu.Lire("refuse/stderr.txt");
-    EXPECT_NE(trace.find("Variables__chargerDemarrage(): Valeur hors limites : NiveauChateau 5 (de 1 \xE0 3) "
-                         "(..\\ini\\variables.txt, ligne 1) : les valeurs de d\xE9part (..\\ini\\variablesDebutJustice.txt) "
+    EXPECT_NE(trace.find("Variables__chargerDemarrage(): Valeur hors limites : NiveauChateau 5 (de 1 \xE0 3), "
+                         "ligne 1 (..\\ini\\variables.txt) : les valeurs de d\xE9part (..\\ini\\variablesDebutJustice.txt) "
                          "la remplacent, le fichier refus\xE9 gard\xE9 sous ..\\ini\\variables.refuse.txt"),
               std::string::npos)
         << trace;

@@ -225,7 +225,7 @@ TEST_F(Scenes, LaRemiseDeLArmeeRetireLesRegimentsMorts) {
     EXPECT_NE(Rapport().find("regiment2.txt"), std::string::npos) << Rapport();
     std::filesystem::remove(arbre.Racine() / "tmp/Joueur0/entete_armee.txt");
     EXPECT_THROW(ChargeRegion__armee(), FinProgramme);
-    EXPECT_EQ(Rapport(), "ChargeRegion(): fichier de positions non trouvé");
+    EXPECT_EQ(Rapport(), "ChargeRegion(): fichier de positions non trouvé : ..\\tmp\\Joueur0\\entete_armee.txt");
 }
 
 }  // namespace
