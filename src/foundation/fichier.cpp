@@ -45,8 +45,8 @@ uint32_t Fichier_TailleNom(const char* nom) {
 namespace {
 
 // Reads one whitespace-separated token into at most 1023 characters. A longer token is
-// reported and the rest of it skipped. False at the end of the stream.
-bool LireMot(FILE* f, char (&mot)[1024]) {
+// reported, with its file and line, and the rest of it skipped. False at the end of the stream.
+bool LireMot(FILE* f, char (&mot)[1024], const char* nomFichier) {
     // The stream is this reader's alone: read without taking its lock for each byte.
     int c;
     do {
@@ -61,7 +61,7 @@ bool LireMot(FILE* f, char (&mot)[1024]) {
         c = getc_unlocked(f);
     }
     mot[n] = 0;
-    if (long_) Erreur_Question("Configuration_Position()", "Chaîne > à 0124 !");
+    if (long_) Erreur_Question("Configuration_Position()", "Chaîne > à 0124 !%s", Fichier_LieuFlux(f, nomFichier).texte);
     return true;
 }
 
@@ -77,7 +77,7 @@ bool Egal(const char* mot, const char* marque) {
 void Configuration_PositionFlux(FILE* flux, const char* nomFichier, const char* marque) {
     std::rewind(flux);
     char mot[1024];
-    while (LireMot(flux, mot)) {
+    while (LireMot(flux, mot, nomFichier)) {
         if (Egal(mot, marque)) return;
     }
     Erreur_Fatale("SCRIPT_C: Configuration_Position()", "%s non trouvé dans %s", marque ? marque : "",
@@ -97,7 +97,7 @@ void Configuration_Position(const char* nomFichier, const char* marque, FILE** f
     };
     char mot[1024];
     try {
-        while (LireMot(f, mot)) {
+        while (LireMot(f, mot, nomFichier)) {
             if (Egal(mot, marque)) return;
         }
     } catch (...) {

@@ -80,12 +80,12 @@ TEST_F(Fichiers, FichierDeConfigurationAbsentAvecPourcentDansLeNom) {
 }
 
 TEST_F(Fichiers, MotTropLongPoseLaQuestionPuisContinue) {
-    arbre.Ecrire("long.txt", std::string(3000, 'x') + " //m. suite");
+    arbre.Ecrire("long.txt", "debut\n" + std::string(3000, 'x') + " //m. suite");
     FILE* f = nullptr;
     Configuration_Position("..\\long.txt", "//m.", &f);
     EXPECT_EQ(LireMot(f), "suite");
     std::fclose(f);
-    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Configuration_Position(): Chaîne > à 0124 !");
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Configuration_Position(): Chaîne > à 0124 !, ligne 2 (..\\long.txt)");
 }
 
 TEST_F(Fichiers, TailleEtLecture) {
