@@ -137,12 +137,15 @@ int CreationDeLalIsteDesObjetsGfx() {
             break;
         }
         if (std::strcmp(mot, "//.") == 0) break;
+        const long apresMot = std::ftell(f);
         int numero = 0;
         if (!LireMot(f, nom) || std::fscanf(f, "%d", &numero) != 1 || !LireMot(f, fichier) || !LireMot(f, fichier)) {
-            // The place of the word the read stopped at.
-            const bool fin = !Fichier_AuMotSuivant(f);
-            Erreur_Question(ou, "MV.INI: Format non respecté : %s %s, un nom, un numéro, // et un fichier attendus%s", mot,
-                            nom, Fichier_LieuFlux(f, liste, fin).texte);
+            // The place of the word the read stopped at; of the entry's first word when that is not
+            // "#define" (a line lost or made junk there puts the next line's words out of place).
+            bool fin = !Fichier_AuMotSuivant(f);
+            if (std::strcmp(mot, "#define") != 0 && apresMot >= 0 && std::fseek(f, apresMot, SEEK_SET) == 0) fin = false;
+            Erreur_Question(ou, "MV.INI: Format non respecté : %s %s, #define <nom> <numéro> // <fichier> attendu%s",
+                            mot, nom, Fichier_LieuFlux(f, liste, fin).texte);
             ListeObjetsGfxDefectueuse = true;
             break;
         }

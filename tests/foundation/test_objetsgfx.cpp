@@ -127,12 +127,12 @@ TEST_F(ObjetsGfx, MissingTerminatorStopsAtTheEndOfTheFile) {
     // A last entry cut short, and a word where the number stands: what was expected and where.
     OublierRapport();
     EXPECT_EQ(Creer("//liste_des_objets.\n#define A 0 // test\n#define B 1\n"), 1);
-    EXPECT_EQ(Rapport(), "CreationDeLalIsteDesObjetsGfx(): MV.INI: Format non respecté : #define B, un nom, un numéro, // "
-                         "et un fichier attendus, fin du fichier après la ligne 3 (..\\ini\\mv.ini)");
+    EXPECT_EQ(Rapport(), "CreationDeLalIsteDesObjetsGfx(): MV.INI: Format non respecté : #define B, #define <nom> <numéro> "
+                         "// <fichier> attendu, fin du fichier après la ligne 3 (..\\ini\\mv.ini)");
     OublierRapport();
     EXPECT_EQ(Creer("//liste_des_objets.\n#define A 0 // test\n#define B\nun // test\n//.\n"), 1);
-    EXPECT_EQ(Rapport(), "CreationDeLalIsteDesObjetsGfx(): MV.INI: Format non respecté : #define B, un nom, un numéro, // "
-                         "et un fichier attendus, ligne 4 (..\\ini\\mv.ini)");
+    EXPECT_EQ(Rapport(), "CreationDeLalIsteDesObjetsGfx(): MV.INI: Format non respecté : #define B, #define <nom> <numéro> "
+                         "// <fichier> attendu, ligne 4 (..\\ini\\mv.ini)");
 }
 
 TEST_F(ObjetsGfx, AWordIsCutAt511CharactersAndItsRestIsTheNextWord) {

@@ -95,8 +95,8 @@ const Cas CAS[] = {
      "editeur de particules 1: Format non respect\xE9 : ..\\Particules\\EnteteInit.txt (effet 4 sur 38 : un num\xE9ro et "
      "trois noms attendus, ligne 5)"},
     {"ObjetsGraphiquesIllisibles", "ini/mv.ini", Abime::Illisible, 700, 0, DEMARRAGE,
-     "CreationDeLalIsteDesObjetsGfx(): MV.INI: Format non respect\xE9 : \x89@58\xFE #define, un nom, un num\xE9ro, // et un "
-     "fichier attendus, ligne 701 (..\\ini\\mv.ini)"},
+     "CreationDeLalIsteDesObjetsGfx(): MV.INI: Format non respect\xE9 : \x89@58\xFE #define, #define <nom> <num\xE9ro> // "
+     "<fichier> attendu, ligne 700 (..\\ini\\mv.ini)"},
     {"NiveauLigneSupprimee", "Skirmish/Gue.mv", Abime::Supprimee, 30, 0, ESCARMOUCHE,
      "NiveauChargement(): Erreur critique 1 dans la table de d\xE9" "but de ligne : 3, 438 (d\xE9" "but de la rang\xE9" "e 7, au "
      "moins 438 attendu), ligne 30 (..\\Skirmish\\Gue.mv)"},
