@@ -11,6 +11,7 @@
 
 #include "foundation/erreurs.h"
 #include "platform/fichiers.h"
+#include "platform/son.h"
 
 uint32_t LectureOctets = 0;
 
@@ -184,5 +185,7 @@ void Fichier_QuestionUnique(const char* fichier, const char* ou, const char* for
                std::to_string(st.st_mtim.tv_nsec);
     static auto* poses = new std::set<std::string>;   // kept to the program's end
     if (!poses->insert(cle).second) return;
+    // In the trace too: a run's log shows each question asked, and how often.
+    Trace_Debogueur((std::string("Question ") + (ou ? ou : "") + ": " + texte).c_str());
     Erreur_Question(ou, "%s", texte);
 }

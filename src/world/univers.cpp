@@ -119,7 +119,10 @@ void LireIntensite() {
     static std::string dernier;
     char texte[1400];
     const auto signaler = [&] {
-        if (dernier != texte) Avertissement("ChargeRegion()", "%s", texte);
+        if (dernier != texte) {
+            Trace_Debogueur((std::string("ChargeRegion(): ") + texte).c_str());
+            Avertissement("ChargeRegion()", "%s", texte);
+        }
         dernier = texte;
     };
     std::array<int32_t, 24> table{};

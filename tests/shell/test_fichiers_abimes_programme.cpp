@@ -26,10 +26,10 @@ const char* const TUTORIEL =
     "10500 move 400 272\n10600 down left\n10700 up left\n13000 move 400 222\n13100 down left\n13200 up left\n"
     "20000 capture fin\n20500 quit\n";
 
-enum class Abime { Vide, Supprimee, Doublee, Echangees, Lettres, Illisible };
+enum class Abime { Vide, Supprimee, Doublee, Echangees, Lettres, Negatif, Illisible };
 
 // The file's text damaged: its line `n` (from 1) deleted, doubled, swapped with line `m`, its first
-// number made letters, or the line made junk.
+// number made letters or -200, or the line made junk.
 std::string Abimer(std::string texte, Abime a, int n, int m = 0) {
     if (a == Abime::Vide) return "";
     std::vector<std::string> lignes;
@@ -40,9 +40,11 @@ std::string Abimer(std::string texte, Abime a, int n, int m = 0) {
         case Abime::Supprimee: lignes.erase(lignes.begin() + static_cast<long>(i)); break;
         case Abime::Doublee: lignes.insert(lignes.begin() + static_cast<long>(i), lignes[i]); break;
         case Abime::Echangees: std::swap(lignes[i], lignes[static_cast<size_t>(m - 1)]); break;
-        case Abime::Lettres: {
+        case Abime::Lettres:
+        case Abime::Negatif: {
             const size_t chiffre = lignes[i].find_first_of("0123456789");
-            lignes[i].replace(chiffre, lignes[i].find_first_not_of("0123456789", chiffre) - chiffre, "x7q");
+            lignes[i].replace(chiffre, lignes[i].find_first_not_of("0123456789", chiffre) - chiffre,
+                              a == Abime::Lettres ? "x7q" : "-200");
             break;
         }
         case Abime::Illisible: lignes[i] = "\x89@58\xFE"; break;
@@ -60,6 +62,7 @@ struct Cas {
     int ligne, autre;
     const char* route;
     const char* rapport;   // the whole last report
+    bool avertissement = false;   // a warning, which the run's trace keeps (the report file holds fatal reports and questions)
 };
 
 class FichiersAbimesProgramme : public testing::TestWithParam<Cas> {};
@@ -70,13 +73,28 @@ TEST_P(FichiersAbimesProgramme, LeRapportNommeLeFichierEtLaLigne) {
     // The player's copy of the file, as a modder makes one.
     jeu.Joueur().Ecrire(c.fichier, Abimer(jeu.LireArbre(c.fichier), c.abime, c.ligne, c.autre));
     jeu.Lancer(c.route, "r");
-    const std::string rapport = jeu.Lire("Erreur.txt");
-    EXPECT_EQ(rapport, c.rapport) << jeu.Lire("r/stderr.txt");
+    const std::string trace = jeu.Lire("r/stderr.txt");
+    if (c.avertissement) {
+        EXPECT_NE(trace.find(std::string("\n") + c.rapport + "\n"), std::string::npos) << trace;
+        EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    } else {
+        EXPECT_EQ(jeu.Lire("Erreur.txt"), c.rapport) << trace;
+    }
+    // Reported once, however often the file is read again.
+    {
+        const std::string question = std::string("Question ") + c.rapport;
+        const size_t premiere = trace.find(question);
+        if (premiere != std::string::npos) {
+            EXPECT_EQ(trace.find(question, premiere + 1), std::string::npos) << trace;
+        }
+    }
 }
 
 const Cas CAS[] = {
     {"MaitreVide", "maitres/soldat.txt", Abime::Vide, 0, 0, DEMARRAGE,
      "Chargement: FAMILLE non d\xE9" "fini, fichier vide (..\\maitres\\soldat.txt)"},
+    {"MaitreArcherVide", "maitres/archer.txt", Abime::Vide, 0, 0, DEMARRAGE,
+     "Chargement: FAMILLE non d\xE9" "fini, fichier vide (..\\maitres\\archer.txt)"},
     {"MaitreLignesEchangees", "maitres/lumiere_soldat.txt", Abime::Echangees, 1, 48, DEMARRAGE,
      "Famille inconnu: 34: -, une famille connue attendue, ligne 1 (..\\maitres\\lumiere_soldat.txt)"},
     // The line in the place of an animation's is taken for a word of the entries: the reader finds
@@ -100,17 +118,27 @@ const Cas CAS[] = {
     {"NiveauLigneSupprimee", "Skirmish/Gue.mv", Abime::Supprimee, 30, 0, ESCARMOUCHE,
      "NiveauChargement(): Erreur critique 1 dans la table de d\xE9" "but de ligne : 3, 438 (d\xE9" "but de la rang\xE9" "e 7, au "
      "moins 438 attendu), ligne 30 (..\\Skirmish\\Gue.mv)"},
+    {"NiveauDeRegionLigneDoublee", "Campagnes/Tutorial/Region9/Region.mv", Abime::Doublee, 57, 0, TUTORIEL,
+     "NiveauChargement(): Erreur critique 1 dans la table de d\xE9" "but de ligne : 1, 1154 (d\xE9" "but de la rang\xE9" "e 19, au "
+     "moins 1154 attendu), ligne 60 (..\\Campagnes\\Tutorial\\Region9\\Region.mv)"},
     {"CatalogueDuChateauVide", "localisation/Justice.txt", Abime::Vide, 0, 0, ESCARMOUCHE,
      "Chargement: nbBatiments non d\xE9" "fini, fichier vide (..\\localisation\\Justice.txt)"},
     {"CatalogueDuChateauLignesEchangees", "localisation/Justice.txt", Abime::Echangees, 6, 7, ESCARMOUCHE,
      "Chargement: Batiment__nomVariable non d\xE9" "fini : Batiment__estDeBase trouv\xE9, ligne 6 "
      "(..\\localisation\\Justice.txt)"},
+    {"CatalogueDuChateauPrixNegatif", "localisation/Justice.txt", Abime::Negatif, 186, 0, ESCARMOUCHE,
+     "Chargement: Developpement__prix -200 incorrect pour Ferveur (de 0 \xE0 999999), ligne 186 (..\\localisation\\Justice.txt)"},
     // The whole first word, not its first letter.
     {"RequeteSansNombre", "Texte/Tutorial/Bienvenue.txt", Abime::Supprimee, 1, 0, TUTORIEL,
      "RequesterFichier(): Nombre de r\xE9ponses incorrect : \"Bienvenue,\", un nombre de 0 \xE0 4 attendu, ligne 1 "
      "(..\\Texte\\Tutorial\\Bienvenue.txt)"},
     {"VictoireDeRegionIllisible", "Campagnes/Tutorial/Region9/region.Vreg", Abime::Illisible, 3, 0, TUTORIEL,
      "InitVReg(): Format non respect\xE9 : Nb Nmi a tuer :  ..., ligne 3 (..\\Campagnes\\Tutorial\\Region9\\region.Vreg)"},
+    // A requester's file named in the region's victory file: the victory file is named, at that line.
+    {"VictoireDeRegionTexteIllisible", "Campagnes/Tutorial/Region9/region.Vreg", Abime::Illisible, 6, 0, TUTORIEL,
+     "InitVReg(): Le fichier \x89@58\xFE n'existe pas, ligne 6 (..\\Campagnes\\Tutorial\\Region9\\region.Vreg)"},
+    {"IntensiteIllisible", "ini/intensite.txt", Abime::Lettres, 2, 0, TUTORIEL,
+     "ChargeRegion(): Nombre attendu pour l'heure 6 : x7q, ligne 2 (..\\ini\\intensite.txt)", true},
     {"ConditionsLigneSupprimee", "Campagnes/Tutorial/Region9/Region.VBat", Abime::Supprimee, 3, 0, TUTORIEL,
      "Chargement Victoire: Fichier corrompu : ..\\Campagnes\\Tutorial\\Region9\\Region.VBat (nombre attendu au lieu de "
      "[ATTAQUE_NEUTRE], ligne 3)"},
@@ -135,7 +163,36 @@ TEST(FichiersAbimesProgramme, UneUniteInconnueDuCatalogueLaisseOuvrirLEscarmouch
     EXPECT_EQ(jeu.Lancer(script, "e"), 0) << jeu.Lire("e/stderr.txt");
     EXPECT_EQ(jeu.Lire("Erreur.txt"), "ImportationSectionEditeur(): Il faut ajouter JUSTICE___ARBALETRIER, niveau 2, ligne 9 "
                                       "(..\\sections\\justice_archer.sct)");
-    EXPECT_NE(jeu.Lire("e/stderr.txt").find("Objets__GestionTour(): comptage"), std::string::npos) << jeu.Lire("e/stderr.txt");
+    const std::string trace = jeu.Lire("e/stderr.txt");
+    EXPECT_NE(trace.find("Objets__GestionTour(): comptage"), std::string::npos) << trace;
+    const size_t question = trace.find("Question ImportationSectionEditeur(): Il faut ajouter JUSTICE___ARBALETRIER");
+    ASSERT_NE(question, std::string::npos) << trace;
+    EXPECT_EQ(trace.find("Question ", question + 1), std::string::npos) << trace;
+}
+
+// A unit the game lacks in the siege engine's section file: asked once when the Siege map is
+// chosen (its preview places the sections), not again when its battle loads; the battle is played.
+TEST(FichiersAbimesProgramme, UnObjetAbsentDUneSectionEstDemandeUneFois) {
+    JeuTemporaire jeu;
+    std::string section = jeu.LireArbre("sections/catapulte.sct");
+    const size_t catapulte = section.find("MACHINE___CATAPULTE");
+    ASSERT_NE(catapulte, std::string::npos);
+    section.replace(catapulte, std::string("MACHINE___CATAPULTE").size(), "MACHINE___TREBUCHET");
+    jeu.Joueur().Ecrire("sections/catapulte.sct", section);
+    // The skirmish set-up; Siege chosen in the maps' list; the question's yes; the set-up confirmed.
+    const std::string script =
+        "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 172\n8600 down left\n8700 up left\n"
+        "10500 move 400 322\n10600 down left\n10700 up left\n11500 move 256 191\n11600 click left\n"
+        "12500 capture question\n13000 key RETURN\n14000 capture preparation\n14500 move 298 434\n14600 click left\n"
+        "22000 capture bataille\n22500 quit\n";
+    EXPECT_EQ(jeu.Lancer(script, "s"), 0) << jeu.Lire("s/stderr.txt");
+    EXPECT_EQ(jeu.Lire("Erreur.txt"), "ImportationSectionEditeur(): Il faut ajouter MACHINE___TREBUCHET, niveau 1, ligne 4 "
+                                      "(..\\sections\\catapulte.sct)");
+    const std::string trace = jeu.Lire("s/stderr.txt");
+    const size_t question = trace.find("Question ImportationSectionEditeur(): Il faut ajouter MACHINE___TREBUCHET");
+    ASSERT_NE(question, std::string::npos) << trace;
+    EXPECT_EQ(trace.find("Question ", question + 1), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Objets__GestionTour(): comptage", question), std::string::npos) << trace;
 }
 
 INSTANTIATE_TEST_SUITE_P(UnFichierAbime, FichiersAbimesProgramme, testing::ValuesIn(CAS),
