@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "emplacement_campagne.h"
 #include "jeu_temporaire.h"
 
 namespace {
@@ -194,6 +195,60 @@ TEST(FichiersAbimesProgramme, UnObjetAbsentDUneSectionEstDemandeUneFois) {
     EXPECT_EQ(trace.find("Question ", question + 1), std::string::npos) << trace;
     EXPECT_NE(trace.find("Objets__GestionTour(): comptage", question), std::string::npos) << trace;
 }
+
+// An Empire game saved at its first region, loaded from the main menu while the player's copy of a
+// file it reads is damaged: the report names that file (not the slot's file that leads to it), its
+// line and, where the file has them, the column or the field at fault.
+struct CasEmplacement {
+    const char* nom;
+    const char* fichier;
+    int ligne;
+    const char* avant;
+    const char* apres;
+    const char* rapport;   // in the run's trace
+};
+
+class EmplacementAbimeProgramme : public testing::TestWithParam<CasEmplacement> {};
+
+TEST_P(EmplacementAbimeProgramme, LeRapportNommeLeFichierAReparer) {
+    const CasEmplacement& c = GetParam();
+    JeuTemporaire jeu;
+    EcrireEmplacementCampagne(jeu, 0, 3, "Empire", 5, 0, jeu.LireArbre("ini/variablesDebutEmpire.txt"));
+    std::string noms = "Empire\r\n";
+    for (int i = 1; i < 10; ++i) noms += "_101_\r\n";
+    jeu.Joueur().Ecrire("Sauvegarde/NOMS.TXT", noms);
+    std::vector<std::string> lignes;
+    std::istringstream flux(jeu.LireArbre(c.fichier));
+    for (std::string l; std::getline(flux, l);) lignes.push_back(l);
+    ASSERT_LT(static_cast<size_t>(c.ligne - 1), lignes.size());
+    std::string& ligne = lignes[static_cast<size_t>(c.ligne - 1)];
+    const size_t i = ligne.find(c.avant);
+    ASSERT_NE(i, std::string::npos) << ligne;
+    ligne.replace(i, std::string(c.avant).size(), c.apres);
+    std::string texte;
+    for (const std::string& l : lignes) texte += l + "\n";
+    jeu.Joueur().Ecrire(c.fichier, texte);
+    // Main menu, Load, the first slot; the report's box closed. The run is stopped after 40 s: how a
+    // fatal report ends the program while the menu's movie plays is not what is tested here.
+    jeu.Lancer("4500 key RETURN\n7000 key ESCAPE\n8500 move 400 222\n8600 down left\n8700 up left\n"
+               "11300 key RETURN\n15000 capture rapport\n15500 key RETURN\n17000 capture apres\n17500 quit\n",
+               "c", "bin", 40);
+    const std::string trace = jeu.Lire("c/stderr.txt") + "\n" + jeu.Lire("Erreur.txt");
+    EXPECT_NE(trace.find(c.rapport), std::string::npos) << trace;
+}
+
+const CasEmplacement CAS_EMPLACEMENT[] = {
+    {"RegionLigneTropLongue", "Campagnes/Empire/Region5/Region.txt", 12, "0 0 ", "0 0 0 ",
+     "Emplacement__Verifier(): sauvegarde01 : Ligne trop longue : terrain, 53 valeurs au lieu de 52, ligne 12, colonne 53 "
+     "(..\\Campagnes\\Empire\\Region5\\Region.txt)"},
+    // Letters in line 6's first number, the unit's frame.
+    {"CatalogueDesUnitesLettres", "Campagnes/Empire/sections/Empire.txt", 6, "1 1 0", "x7q 1 0",
+     "Erreur: Erreur dans le fichier : ..\\Campagnes\\Empire\\sections\\Empire.txt (numero de frame : un nombre attendu, "
+     "x7q lu, ligne 6)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(UnFichierAbime, EmplacementAbimeProgramme, testing::ValuesIn(CAS_EMPLACEMENT),
+                         [](const testing::TestParamInfo<CasEmplacement>& i) { return std::string(i.param.nom); });
 
 INSTANTIATE_TEST_SUITE_P(UnFichierAbime, FichiersAbimesProgramme, testing::ValuesIn(CAS),
                          [](const testing::TestParamInfo<Cas>& i) { return std::string(i.param.nom); });
