@@ -4,6 +4,7 @@
 // cut to its first character.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -60,11 +61,17 @@ struct Cas {
     const char* nom;
     const char* fichier;   // in the tree, '/'-separated
     Abime abime;
-    int ligne, autre;
+    int ligne, autreLigne;
     const char* route;
     const char* rapport;   // the whole last report
     bool avertissement = false;   // a warning, which the run's trace keeps (the report file holds fatal reports and questions)
+    const char* autre = nullptr;   // another file of the player's, written as it stands, that leads the road to the file
+    const char* autreTexte = nullptr;
 };
+
+// The tutorial's region won as soon as it opens: its ending text shown.
+const char* const TUTORIEL_GAGNE =
+    "Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :3\n..\\Texte\\Tutorial\\Fin.txt\nMessager :857\n";
 
 class FichiersAbimesProgramme : public testing::TestWithParam<Cas> {};
 
@@ -72,7 +79,8 @@ TEST_P(FichiersAbimesProgramme, LeRapportNommeLeFichierEtLaLigne) {
     const Cas& c = GetParam();
     JeuTemporaire jeu;
     // The player's copy of the file, as a modder makes one.
-    jeu.Joueur().Ecrire(c.fichier, Abimer(jeu.LireArbre(c.fichier), c.abime, c.ligne, c.autre));
+    jeu.Joueur().Ecrire(c.fichier, Abimer(jeu.LireArbre(c.fichier), c.abime, c.ligne, c.autreLigne));
+    if (c.autre != nullptr) jeu.Joueur().Ecrire(c.autre, c.autreTexte);
     jeu.Lancer(c.route, "r");
     const std::string trace = jeu.Lire("r/stderr.txt");
     if (c.avertissement) {
@@ -133,6 +141,10 @@ const Cas CAS[] = {
     {"RequeteSansNombre", "Texte/Tutorial/Bienvenue.txt", Abime::Supprimee, 1, 0, TUTORIEL,
      "RequesterFichier(): Nombre de r\xE9ponses incorrect : \"Bienvenue,\", un nombre de 0 \xE0 4 attendu, ligne 1 "
      "(..\\Texte\\Tutorial\\Bienvenue.txt)"},
+    {"RequeteDeFinSansNombre", "Texte/Tutorial/Fin.txt", Abime::Supprimee, 1, 0, TUTORIEL,
+     "RequesterFichier(): Nombre de r\xE9ponses incorrect : \"Le\", un nombre de 0 \xE0 4 attendu, ligne 1 "
+     "(..\\Texte\\Tutorial\\Fin.txt)",
+     false, "Campagnes/Tutorial/Region9/region.Vreg", TUTORIEL_GAGNE},
     {"VictoireDeRegionIllisible", "Campagnes/Tutorial/Region9/region.Vreg", Abime::Illisible, 3, 0, TUTORIEL,
      "InitVReg(): Format non respect\xE9 : Nb Nmi a tuer :  ..., ligne 3 (..\\Campagnes\\Tutorial\\Region9\\region.Vreg)"},
     // A requester's file named in the region's victory file: the victory file is named, at that line.
@@ -202,7 +214,7 @@ TEST(FichiersAbimesProgramme, UnObjetAbsentDUneSectionEstDemandeUneFois) {
 struct CasEmplacement {
     const char* nom;
     const char* fichier;
-    int ligne;
+    int ligne;   // 0: the file emptied
     const char* avant;
     const char* apres;
     const char* rapport;   // in the run's trace
@@ -220,13 +232,15 @@ TEST_P(EmplacementAbimeProgramme, LeRapportNommeLeFichierAReparer) {
     std::vector<std::string> lignes;
     std::istringstream flux(jeu.LireArbre(c.fichier));
     for (std::string l; std::getline(flux, l);) lignes.push_back(l);
-    ASSERT_LT(static_cast<size_t>(c.ligne - 1), lignes.size());
-    std::string& ligne = lignes[static_cast<size_t>(c.ligne - 1)];
+    if (c.ligne == 0) lignes.assign({std::string()});   // emptied
+    ASSERT_LT(static_cast<size_t>(std::max(c.ligne, 1) - 1), lignes.size());
+    std::string& ligne = lignes[static_cast<size_t>(std::max(c.ligne, 1) - 1)];
     const size_t i = ligne.find(c.avant);
     ASSERT_NE(i, std::string::npos) << ligne;
     ligne.replace(i, std::string(c.avant).size(), c.apres);
     std::string texte;
-    for (const std::string& l : lignes) texte += l + "\n";
+    if (c.ligne > 0)
+        for (const std::string& l : lignes) texte += l + "\n";
     jeu.Joueur().Ecrire(c.fichier, texte);
     // Main menu, Load, the first slot; the report's box closed. The run is stopped after 40 s: how a
     // fatal report ends the program while the menu's movie plays is not what is tested here.
@@ -241,6 +255,8 @@ const CasEmplacement CAS_EMPLACEMENT[] = {
     {"RegionLigneTropLongue", "Campagnes/Empire/Region5/Region.txt", 12, "0 0 ", "0 0 0 ",
      "Emplacement__Verifier(): sauvegarde01 : Ligne trop longue : terrain, 53 valeurs au lieu de 52, ligne 12, colonne 53 "
      "(..\\Campagnes\\Empire\\Region5\\Region.txt)"},
+    {"CatalogueDuChateauVide", "localisation/Empire.txt", 0, "", "",
+     "Chargement: nbBatiments non d\xE9" "fini, fichier vide (..\\localisation\\Empire.txt)"},
     // Letters in line 6's first number, the unit's frame.
     {"CatalogueDesUnitesLettres", "Campagnes/Empire/sections/Empire.txt", 6, "1 1 0", "x7q 1 0",
      "Erreur: Erreur dans le fichier : ..\\Campagnes\\Empire\\sections\\Empire.txt (numero de frame : un nombre attendu, "
