@@ -20,6 +20,7 @@
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "frontend/escarmouche.h"
 #include "frontend/localisation.h"
 #include "platform/fichiers.h"
@@ -224,9 +225,23 @@ std::string HorsCatalogue() {
     return fichiers.empty() ? std::string() : " (" + fichiers + ")";
 }
 
-[[noreturn]] void NonDefini(const char* cle) {
-    SiVerification(std::string(cle) + " non défini");
-    Erreur_Fatale("Chargement", "%s non défini%s", cle, DansFichier().c_str());
+// Where the reading stopped in f: ", ligne 12", or the file's end (f null: nothing).
+std::string Place(FILE* f, bool fin) {
+    return f ? std::string(", ") + Fichier_Place(Fichier_Ligne(f), fin).texte : std::string();
+}
+
+// A key missing: what stands in its place (the line read, `trouve`; none at the file's end) and
+// where.
+[[noreturn]] void NonDefini(const char* cle, FILE* f = nullptr, const std::string* trouve = nullptr,
+                           const std::string& place = "") {
+    std::string detail;
+    if (trouve) {
+        const size_t debut = trouve->find_first_not_of(" \t"), fin = trouve->find_last_not_of(" \t");
+        if (debut != std::string::npos) detail = " : " + trouve->substr(debut, std::min<size_t>(fin + 1 - debut, 40)) + " trouvé";
+    }
+    detail += f ? Place(f, trouve == nullptr) : place;
+    SiVerification(std::string(cle) + " non défini" + detail);
+    Erreur_Fatale("Chargement", "%s non défini%s%s", cle, detail.c_str(), DansFichier().c_str());
 }
 
 // The text after the key (blanks before the key skipped), or false when the line is not the key's.
@@ -250,24 +265,33 @@ bool Entiers(const std::string& texte, int32_t* valeurs, int n) {
     return true;
 }
 
+// The key's line: false at the end of the file, its words in *ligne.
+bool LireLigneCle(FILE* f, const char* cle, std::string* ligne) {
+    if (!LireLigne(f, ligne)) NonDefini(cle, f);
+    return true;
+}
+
 void LireCle(FILE* f, const char* cle, int32_t* valeurs, int n) {
     std::string ligne, reste;
-    if (!LireLigne(f, &ligne) || !ApresCle(ligne, cle, &reste) || !Entiers(reste, valeurs, n)) NonDefini(cle);
+    LireLigneCle(f, cle, &ligne);
+    if (!ApresCle(ligne, cle, &reste) || !Entiers(reste, valeurs, n)) NonDefini(cle, f, &ligne);
 }
 
 int32_t LireCle(FILE* f, const char* cle, int32_t min = INT32_MIN, int32_t max = INT32_MAX) {
     int32_t v = 0;
-    LireCle(f, cle, &v, 1);
-    if (v < min || v > max) NonDefini(cle);
+    std::string ligne, reste;
+    LireLigneCle(f, cle, &ligne);
+    if (!ApresCle(ligne, cle, &reste) || !Entiers(reste, &v, 1) || v < min || v > max) NonDefini(cle, f, &ligne);
     return v;
 }
 
 // "<key> =" and the rest of the line, cut to the field's size.
 std::string LireNom(FILE* f, const char* cle) {
     std::string ligne, reste;
-    if (!LireLigne(f, &ligne) || !ApresCle(ligne, cle, &reste)) NonDefini(cle);
+    LireLigneCle(f, cle, &ligne);
+    if (!ApresCle(ligne, cle, &reste)) NonDefini(cle, f, &ligne);
     const size_t egal = reste.find_first_not_of(" \t");
-    if (egal == std::string::npos || reste[egal] != '=') NonDefini(cle);
+    if (egal == std::string::npos || reste[egal] != '=') NonDefini(cle, f, &ligne);
     return reste.substr(egal + 1, MAX_NOM);
 }
 
@@ -297,12 +321,13 @@ void Unite__sauvegarder(const Unite* u, FILE* f) {
 Unite* Unite__charger(FILE* f) {
     std::string ligne;
     int32_t v[9] = {};
-    if (!LireLigne(f, &ligne) || !Entiers(ligne, v, 9)) NonDefini("Unite__sante");
+    LireLigneCle(f, "Unite__sante", &ligne);
+    if (!Entiers(ligne, v, 9)) NonDefini("Unite__sante", f, &ligne);
     const int32_t type = v[0] < 0 ? -1 : Catalogue__typeDepuisMaitre(v[0]);
-    if (type < 0) SiVerification("unité d'objet maître n°" + std::to_string(v[0]) + " hors du camp");
+    if (type < 0) SiVerification("unité d'objet maître n°" + std::to_string(v[0]) + " hors du camp" + Place(f, false));
     if (type < 0)
-        Erreur_Fatale("Chargement", "L'unité d'objet maître n°%d n'est dans le camp du joueur%s", v[0],
-                      HorsCatalogue().c_str());
+        Erreur_Fatale("Chargement", "L'unité d'objet maître n°%d n'est dans le camp du joueur%s%s", v[0],
+                      Place(f, false).c_str(), HorsCatalogue().c_str());
     for (int i = 1; i <= 6; ++i) v[i] = v[i] < 0 ? 0 : v[i] > MAX_VALEUR_UNITE ? MAX_VALEUR_UNITE : v[i];
     return creerUnite(type, v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
 }
@@ -322,10 +347,10 @@ Section* Section__charger(FILE* f) {
     const std::string nom = LireNom(f, "Section__nom");
     const int32_t maitre = LireCle(f, "Section__numeroObjetMaitre");
     const int32_t type = maitre < 0 ? -1 : Catalogue__sectionDepuisMaitre(maitre);
-    if (type < 0) SiVerification("section d'objet maître n°" + std::to_string(maitre) + " hors du camp");
+    if (type < 0) SiVerification("section d'objet maître n°" + std::to_string(maitre) + " hors du camp" + Place(f, false));
     if (type < 0)
-        Erreur_Fatale("Chargement", "La section d'objet maître n°%d n'est pas dans le camp du joueur%s", maitre,
-                      HorsCatalogue().c_str());
+        Erreur_Fatale("Chargement", "La section d'objet maître n°%d n'est pas dans le camp du joueur%s%s", maitre,
+                      Place(f, false).c_str(), HorsCatalogue().c_str());
     const int32_t niveau = LireCle(f, "Section__niveauChateau", 1, 3);
     const int32_t n = LireCle(f, "Section__nbUnites", 0, MAX_UNITES_SECTION);
     std::unique_ptr<Section> s(creerSection(nom, type, niveau, nullptr));
@@ -396,10 +421,16 @@ bool Regiment__verifier(FILE* f, int32_t* unites, std::string* raison) {
         raison);
 }
 
-bool Regiment__verifierFichier(const char* cheminJeu, int32_t* unites) {
+bool Regiment__verifierFichier(const char* cheminJeu, int32_t* unites, std::string* raison) {
     if (unites) *unites = 0;
     Flux f(Fichier_Ouvrir(cheminJeu, "rt"), std::fclose);
-    return f != nullptr && Regiment__verifier(f.get(), unites, nullptr);
+    if (f == nullptr) {
+        if (raison) *raison = std::string(cheminJeu) + " non trouvé";
+        return false;
+    }
+    if (Regiment__verifier(f.get(), unites, raison)) return true;
+    if (raison) *raison += " (" + Origine__Fichier(cheminJeu) + ")";
+    return false;
 }
 
 std::string Regiment__lireNom(FILE* f) {
@@ -507,13 +538,26 @@ bool Armee__lireNombreRegiments(const std::string& texte, int32_t* nombre) {
     return true;
 }
 
+std::string Armee__fauteEntete(const std::string& chemin) {
+    std::string texte;
+    if (!Fichier_LireTout(chemin.c_str(), &texte)) return "fichier de positions non trouvé : " + chemin;
+    const std::string fichier = " (" + Origine__Fichier(chemin) + ")";
+    const std::string attendu = ", nbRegiments de 0 à " + std::to_string(MAX_REGIMENTS) + " attendu";
+    const size_t debut = texte.find_first_not_of(" \t\r\n");
+    if (debut == std::string::npos) return "Nombre de régiments incorrect" + attendu + ", fichier vide" + fichier;
+    const size_t fin = texte.find_first_of("\r\n", debut);
+    const std::string ligne = texte.substr(debut, std::min<size_t>(fin == std::string::npos ? texte.size() - debut : fin - debut, 40));
+    return "Nombre de régiments incorrect : " + ligne + attendu + ", ligne " + std::to_string(Texte_Ligne(texte, debut + 1)) +
+           fichier;
+}
+
 void Armee__charger() {
     if (ArmeeJoueur == nullptr) Armee__creer();
     const std::string entete =
         NumeroJoueur != 0 ? DossierJoueur(NumeroJoueur) + "entete_armee.txt" : "..\\tmp\\Joueur0\\entete_armee.txt";
     FILE* f = Fichier_Ouvrir(entete.c_str(), "rt");
     if (f == nullptr) {
-        Avertissement("Chargement", "chargement des régiments impossible");
+        Avertissement("Chargement", "chargement des régiments impossible : %s non trouvé", entete.c_str());
         return;
     }
     int32_t n = 0;
@@ -523,7 +567,11 @@ void Armee__charger() {
     std::fclose(f);
     if (!Armee__lireNombreRegiments(texte, &n) || n < 0 || n > MAX_REGIMENTS) {
         const LectureArmee lecture(entete);
-        NonDefini("nbRegiments");
+        // The file's first words in its place, and their line.
+        const size_t debut = texte.find_first_not_of(" \t\r\n");
+        if (debut == std::string::npos) NonDefini("nbRegiments", nullptr, nullptr, ", fichier vide");
+        const std::string ligne = texte.substr(debut, texte.find_first_of("\r\n", debut) - debut);
+        NonDefini("nbRegiments", nullptr, &ligne, ", ligne " + std::to_string(Texte_Ligne(texte, debut + 1)));
     }
     const std::string dossier = DossierJoueur(NumeroJoueur);
     for (int32_t id = 0; id < n; ++id) {

@@ -33,7 +33,7 @@ class LectureArmee {
 // Reads a regiment file (game path) as a battle would, with the loaded catalogue, but a fault ends
 // the reading and not the program: false when the file is missing or malformed or names a type
 // outside the catalogue. *unites: the regiment's units (0 for a dead one).
-bool Regiment__verifierFichier(const char* cheminJeu, int32_t* unites);
+bool Regiment__verifierFichier(const char* cheminJeu, int32_t* unites, std::string* raison = nullptr);
 // The same over an open stream; the fault's words in *raison.
 bool Regiment__verifier(FILE* f, int32_t* unites, std::string* raison);
 
@@ -48,6 +48,10 @@ void Armee__charger();
 // only (no sign, at most nine), then nothing but blanks and line ends. False for any other text;
 // the count's range is the caller's.
 bool Armee__lireNombreRegiments(const std::string& texte, int32_t* nombre);
+// The report on a header file whose count cannot be taken: "fichier de positions non trouvé : <file>",
+// or "Nombre de régiments incorrect : <what stands there>, nbRegiments de 0 à 12 attendu, ligne 1
+// (<file>)", the file named as the player can fix it.
+std::string Armee__fauteEntete(const std::string& chemin);
 // Writes ArmeeJoueur into a folder (game path ending with '\'), the reserves too when asked, as
 // one set: either every file is replaced or none is (a warning then). False when none was.
 bool Armee__sauvegarderDans(const std::string& dossier, bool reserves = false);

@@ -10,6 +10,7 @@
 #include "campaign/origines.h"
 #include "campaign/variables.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "platform/fichiers.h"
 
 std::unique_ptr<CatalogueDonnees> Catalogue;
@@ -23,7 +24,8 @@ const char* const MOTS_CAMPS[4] = {"Empire", "Justice", "Lumiere", "Morvane"};
 
 bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Words of a whole text file, and the quoted names of the catalogue.
+// Words of a whole text file, and the quoted names of the catalogue. Each read notes where the word
+// it looked at begins, for the reports.
 class Lecteur {
   public:
     explicit Lecteur(std::string texte) : texte_(std::move(texte)) {}
@@ -32,8 +34,18 @@ class Lecteur {
     std::string Mot() {
         while (pos_ < texte_.size() && (Blanc(texte_[pos_]) || texte_[pos_] == '\f' || texte_[pos_] == '\v')) ++pos_;
         const size_t debut = pos_;
+        debut_ = debut;
         while (pos_ < texte_.size() && !Blanc(texte_[pos_]) && texte_[pos_] != '\f' && texte_[pos_] != '\v') ++pos_;
         return texte_.substr(debut, pos_ - debut);
+    }
+    // Where the word the last read looked at stands: its line, and the word itself (cut to 40
+    // letters; empty at the end of the text).
+    int Ligne() const { return Texte_Ligne(texte_, Fin() ? texte_.size() : debut_ + 1); }
+    bool Fin() const { return debut_ >= texte_.size(); }
+    std::string MotLu() const {
+        size_t fin = debut_;
+        while (fin < texte_.size() && fin - debut_ < 40 && !Separateur(texte_[fin])) ++fin;
+        return Fin() ? std::string() : texte_.substr(debut_, fin - debut_);
     }
     // From the start of the text, places the reader after the first word equal to `mot`. The
     // words before it are compared where they lie, none of them copied.
@@ -51,6 +63,7 @@ class Lecteur {
     // A name between double quotes, only blanks before it.
     bool Nom(std::string* nom) {
         while (pos_ < texte_.size() && Blanc(texte_[pos_])) ++pos_;
+        debut_ = pos_;
         if (pos_ >= texte_.size() || texte_[pos_] != '"') return false;
         const size_t fin = texte_.find('"', pos_ + 1);
         if (fin == std::string::npos || fin - pos_ - 1 > 127) return false;
@@ -75,6 +88,7 @@ class Lecteur {
 
     std::string texte_;
     size_t pos_ = 0;
+    size_t debut_ = 0;
 };
 
 std::string LireFichier(const std::string& chemin) {
@@ -83,33 +97,53 @@ std::string LireFichier(const std::string& chemin) {
     return texte;
 }
 
+// A fault of a file with no line to name (a whole-file check).
 [[noreturn]] void Fautif(const std::string& fichier, const char* attendu) {
     Erreur_Fatale("Erreur", "Erreur dans le fichier : %s (%s)", Origine__Fichier(fichier).c_str(), attendu);
 }
 
+// A fault at the word the reader last looked at: what was expected there, the word found (or the
+// file's end) and its line.
+[[noreturn]] void Fautif(const Lecteur& l, const std::string& fichier, const std::string& attendu) {
+    const std::string place = l.Fin() ? std::string(Fichier_Place(l.Ligne(), true).texte)
+                                      : l.MotLu() + " lu, " + Fichier_Place(l.Ligne()).texte;
+    Erreur_Fatale("Erreur", "Erreur dans le fichier : %s (%s attendu, %s)", Origine__Fichier(fichier).c_str(),
+                  attendu.c_str(), place.c_str());
+}
+
+// A fault of a word read earlier on line `ligne`.
+[[noreturn]] void Fautif(const std::string& fichier, const std::string& quoi, int ligne) {
+    Erreur_Fatale("Erreur", "Erreur dans le fichier : %s (%s, ligne %d)", Origine__Fichier(fichier).c_str(), quoi.c_str(),
+                  ligne);
+}
+
 void LireEntier(Lecteur& l, const std::string& fichier, const char* attendu, int32_t* valeur, int32_t min = INT32_MIN,
                 int32_t max = INT32_MAX) {
-    if (!l.Entier(valeur) || *valeur < min || *valeur > max) Fautif(fichier, attendu);
+    if (!l.Entier(valeur)) Fautif(l, fichier, std::string(attendu) + " : un nombre");
+    if (*valeur < min || *valeur > max) {
+        const std::string bornes = min == INT32_MIN ? "au plus " + std::to_string(max)
+                                   : max == INT32_MAX ? "au moins " + std::to_string(min)
+                                                      : "de " + std::to_string(min) + " à " + std::to_string(max);
+        Fautif(l, fichier, std::string(attendu) + " : " + bornes);
+    }
 }
 
 // A cost word: "-", "<n>PA" or "<n>T".
 PaireCout LireCout(Lecteur& l, const std::string& fichier, int rangPaire) {
     const std::string mot = l.Mot();
-    if (mot.empty()) Fautif(fichier, "coût");
+    const std::string attendu = "coût (-, <n>PA ou <n>T, n de 1 à " + std::to_string(COUT_CATALOGUE_MAXIMUM) + ")";
+    if (mot.empty()) Fautif(l, fichier, attendu);
     if (mot == "-") return {-1, -1};
     size_t i = 0;
     if (mot[0] == '-' || mot[0] == '+') ++i;
     while (i < mot.size() && mot[i] >= '0' && mot[i] <= '9') ++i;
     int32_t n = 0;
-    if (!Lecteur::EntierDe(mot.substr(0, i), &n) || n < 1 || n > COUT_CATALOGUE_MAXIMUM) Fautif(fichier, "coût");
+    if (!Lecteur::EntierDe(mot.substr(0, i), &n) || n < 1 || n > COUT_CATALOGUE_MAXIMUM) Fautif(l, fichier, attendu);
     const std::string unite = mot.substr(i);
     if (unite == "PA") return {0, n};
     if (unite == "T") return {n, 0};
-    if (rangPaire < 2) {
-        const std::string attendu = "unité " + unite + " incorrecte dans déplacement en plaine";
-        Fautif(fichier, attendu.c_str());
-    }
-    Fautif(fichier, "unité incorrecte dans déplacement en montagne");
+    if (rangPaire < 2) Fautif(l, fichier, "unité PA ou T dans déplacement en plaine");
+    Fautif(l, fichier, "unité PA ou T dans déplacement en montagne");
 }
 
 void LireUnites(Lecteur& l, const std::string& fichier, const ListeObjetsMaitres& maitres) {
@@ -119,9 +153,10 @@ void LireUnites(Lecteur& l, const std::string& fichier, const ListeObjetsMaitres
     for (int i = 0; i < c.nombreTypesUnites; ++i) {
         TypeUnite& t = c.typesUnites[i];
         std::string maitre, variable;
-        if (!l.Nom(&t.nom)) Fautif(fichier, "nom de la l'unité");
-        if (!l.Nom(&maitre)) Fautif(fichier, "nom de l'objet maître");
-        if (!l.Nom(&variable)) Fautif(fichier, "nom de la variable");
+        if (!l.Nom(&t.nom)) Fautif(l, fichier, "nom de la l'unité entre guillemets");
+        if (!l.Nom(&maitre)) Fautif(l, fichier, "nom de l'objet maître entre guillemets");
+        if (!l.Nom(&variable)) Fautif(l, fichier, "nom de la variable entre guillemets");
+        const int ligneVariable = l.Ligne();
         LireEntier(l, fichier, "numero de frame", &t.frame, 0, 255);
         LireEntier(l, fichier, "numero de symbole", &t.symbole, 0, 255);
         int32_t typeSection = -1, drapeau = 0;
@@ -129,7 +164,7 @@ void LireUnites(Lecteur& l, const std::string& fichier, const ListeObjetsMaitres
         LireEntier(l, fichier, "catégorie", &t.categorie);
         LireEntier(l, fichier, "flag section", &drapeau);
         t.variable = Variables__chercher(variable.c_str(), CampCatalogue);
-        if (t.variable == nullptr) Fautif(fichier, variable.c_str());
+        if (t.variable == nullptr) Fautif(fichier, "variable inconnue : " + variable, ligneVariable);
         if (t.categorie != 2 && *t.variable->valeur == 0) t.categorie = 0;
         t.numeroMaitre = ObjetsMaitres__numero(&maitres, maitre.c_str());
         if (drapeau != 0) t.typeSection = typeSection;
@@ -154,23 +189,38 @@ void LireDisposition(const std::string& chemin, int s, const ListeObjetsMaitres&
         DispositionSection& d = c.dispositions[niveau - 1][s];
         d = DispositionSection{};
         for (auto& ligne : d.disposition) ligne.fill(-1);
-        if (l.Mot() != "LARGEURHAUTEUR") Fautif(chemin, "largeur et hauteur");
-        LireEntier(l, chemin, "largeur ou hauteur", &d.largeur, 1, CATALOGUE_MAX_COTE);
-        LireEntier(l, chemin, "largeur ou hauteur", &d.hauteur, 1, CATALOGUE_MAX_COTE);
-        if (l.Mot() != "COMPOSITION") Fautif(chemin, "composition");
+        d.fichier = chemin;
+        if (l.Mot() != "LARGEURHAUTEUR") Fautif(l, chemin, "LARGEURHAUTEUR");
+        LireEntier(l, chemin, "largeur", &d.largeur, 1, CATALOGUE_MAX_COTE);
+        LireEntier(l, chemin, "hauteur", &d.hauteur, 1, CATALOGUE_MAX_COTE);
+        if (l.Mot() != "COMPOSITION") Fautif(l, chemin, "COMPOSITION");
+        bool refusee = false;
         for (int ligne = 0; ligne < d.hauteur; ++ligne)
             for (int colonne = 0; colonne < d.largeur; ++colonne) {
                 const std::string cas = l.Mot();
-                if (cas.empty()) Fautif(chemin, "case");
-                if (cas == "-") continue;
+                if (cas.empty()) Fautif(l, chemin, "case (- ou une unité)");
+                if (cas == "-" || refusee) continue;
                 const int32_t numero = ObjetsMaitres__numero(&maitres, cas.c_str());
                 const int32_t u = numero < 0 ? -1 : Catalogue__typeDepuisMaitre(numero);
-                if (u < 0) Fautif(chemin, cas.c_str());
-                if (d.composition[u] == 255) Fautif(chemin, "composition");
+                if (u < 0) {
+                    // As the level loader: the unit the faction lacks is reported (once in a run,
+                    // the catalogue being read at every look) and the section left out at that
+                    // castle level; its cells are still read.
+                    Fichier_QuestionUnique(chemin.c_str(), "ImportationSectionEditeur()", "Il faut ajouter %.200s, niveau %d, ligne %d (%s)",
+                                           cas.c_str(), niveau, l.Ligne(), Origine__Fichier(chemin).c_str());
+                    refusee = true;
+                    continue;
+                }
+                if (d.composition[u] == 255) Fautif(l, chemin, "au plus 255 unités d'un type (composition)");
                 d.disposition[ligne][colonne] = static_cast<int16_t>(u);
                 ++d.composition[u];
                 ++d.nombreUnites;
             }
+        if (refusee) {
+            d = DispositionSection{};
+            for (auto& ligne : d.disposition) ligne.fill(-1);
+            d.fichier = chemin;
+        }
         mot = l.Mot();
     }
 }
@@ -182,9 +232,11 @@ void LireSections(Lecteur& l, const std::string& fichier, const ListeObjetsMaitr
     for (int s = 0; s < c.nombreTypesSections; ++s) {
         TypeSection& t = c.typesSections[s];
         std::string maitre, variable;
-        if (!l.Nom(&t.nom)) Fautif(fichier, "nom de la section");
-        if (!l.Nom(&maitre)) Fautif(fichier, "nom de l'objet maître");
-        if (!l.Nom(&variable)) Fautif(fichier, "nom de la variable");
+        if (!l.Nom(&t.nom)) Fautif(l, fichier, "nom de la section entre guillemets");
+        if (!l.Nom(&maitre)) Fautif(l, fichier, "nom de l'objet maître entre guillemets");
+        const int ligneMaitre = l.Ligne();
+        if (!l.Nom(&variable)) Fautif(l, fichier, "nom de la variable entre guillemets");
+        const int ligneVariable = l.Ligne();
         int32_t frame = 0, symbole = 0;
         LireEntier(l, fichier, "numero de frame", &frame, 0, 255);
         LireEntier(l, fichier, "numero de symbole", &symbole, 0, 255);
@@ -192,21 +244,21 @@ void LireSections(Lecteur& l, const std::string& fichier, const ListeObjetsMaitr
         t.symbole = static_cast<uint8_t>(symbole);
         LireEntier(l, fichier, "gain en points d'action", &t.gainPointsAction, 1, COUT_CATALOGUE_MAXIMUM);
         const std::string siege = l.Mot();
-        if (siege.empty()) Fautif(fichier, "flag siege non trouvé");
+        if (siege.empty()) Fautif(l, fichier, "flag siege (- ou un nombre)");
         if (siege == "-")
             t.siegeSeul = 0;
         else if (!Lecteur::EntierDe(siege, &t.siegeSeul))
-            Fautif(fichier, "flag siege seul incorrecte");
+            Fautif(l, fichier, "flag siege seul (- ou un nombre)");
         for (int rang = 0; rang < NOMBRE_RANGS_COUT; ++rang) {
             const int paires = rang < COUT_ATTAQUER ? 1 : 3;
             for (int p = 0; p < paires; ++p) t.couts[rang][p] = LireCout(l, fichier, p);
         }
         t.variable = Variables__chercher(variable.c_str(), CampCatalogue);
-        if (t.variable == nullptr) Fautif(fichier, "variable inconnue");
+        if (t.variable == nullptr) Fautif(fichier, "variable inconnue : " + variable, ligneVariable);
         t.numeroMaitre = ObjetsMaitres__numero(&maitres, maitre.c_str());
         if (t.numeroMaitre < 0 || maitres.entrees[t.numeroMaitre].commentaire.empty())
-            Erreur_Fatale("Erreur", "Erreur dans le fichier %s : %s (pas de fichier maître)", fichier.c_str(),
-                          maitre.c_str());
+            Erreur_Fatale("Erreur", "Erreur dans le fichier %s : %s (pas de fichier maître, ligne %d)",
+                          Origine__Fichier(fichier).c_str(), maitre.c_str(), ligneMaitre);
         LireDisposition("..\\sections\\" + maitres.entrees[t.numeroMaitre].commentaire + ".sct", s, maitres);
     }
 }
@@ -215,17 +267,19 @@ void LireSections(Lecteur& l, const std::string& fichier, const ListeObjetsMaitr
 
 ListeObjetsMaitres* ObjetsMaitres__charger() {
     Lecteur l(LireFichier(FICHIER_MAITRES));
-    if (!l.Chercher("//liste_des_objets_maîtres.")) Erreur_Fatale("Erreur", "Erreur dans le fichier : %s", FICHIER_MAITRES);
+    if (!l.Chercher("//liste_des_objets_maîtres."))
+        Erreur_Fatale("Erreur", "Erreur dans le fichier : %s (//liste_des_objets_maîtres. non trouvé)", FICHIER_MAITRES);
     auto liste = std::make_unique<ListeObjetsMaitres>();
     for (std::string mot = l.Mot(); !mot.empty() && mot != "//."; mot = l.Mot()) {
         if (mot != "#define") continue;
         const std::string nom = l.Mot();
         int32_t numero = 0;
-        if (nom.empty() || !l.Entier(&numero) || l.Mot() != "//")
-            Erreur_Fatale("Erreur", "Erreur dans le fichier : %s", FICHIER_MAITRES);
+        if (nom.empty() || !l.Entier(&numero) || l.Mot() != "//") Fautif(l, FICHIER_MAITRES, "#define <nom> <numéro> // <fichier>");
         const std::string commentaire = l.Mot();
-        if (commentaire.empty()) Erreur_Fatale("Erreur", "Erreur dans le fichier : %s", FICHIER_MAITRES);
-        if (numero < 0 || numero >= NOMBRE_MAITRES_LISTE) Fautif(FICHIER_MAITRES, "MAX");
+        if (commentaire.empty()) Fautif(l, FICHIER_MAITRES, "#define <nom> <numéro> // <fichier>");
+        if (numero < 0 || numero >= NOMBRE_MAITRES_LISTE)
+            Erreur_Fatale("Erreur", "Erreur dans le fichier : %s (MAX : numéro %d, de 0 à %d attendu, ligne %d)",
+                          FICHIER_MAITRES, numero, NOMBRE_MAITRES_LISTE - 1, l.Ligne());
         ObjetMaitreNom& e = liste->entrees[numero];
         e.nom = nom;
         e.commentaire = commentaire == "-" ? std::string() : commentaire;
@@ -266,7 +320,12 @@ void Catalogue__chargerAvecMaitres(int32_t numeroJoueur, const ListeObjetsMaitre
     LireSections(l, fichier, maitres);
     // A unit type's section must be one of the file's section types.
     for (int i = 0; i < Catalogue->nombreTypesUnites; ++i)
-        if (Catalogue->typesUnites[i].typeSection >= Catalogue->nombreTypesSections) Fautif(fichier, "type de section");
+        if (Catalogue->typesUnites[i].typeSection >= Catalogue->nombreTypesSections) {
+            const std::string attendu = "type de section de l'unité " + Catalogue->typesUnites[i].nom + " : " +
+                                        std::to_string(Catalogue->typesUnites[i].typeSection) + ", de -1 à " +
+                                        std::to_string(Catalogue->nombreTypesSections - 1) + " attendu";
+            Fautif(fichier, attendu.c_str());
+        }
 }
 
 void Catalogue__liberer() { Catalogue.reset(); }

@@ -55,6 +55,7 @@ struct DispositionSection {
     int32_t nombreUnites = 0;
     std::array<uint8_t, CATALOGUE_MAX_TYPES> composition{};
     std::array<std::array<int16_t, CATALOGUE_MAX_COTE>, CATALOGUE_MAX_COTE> disposition{};   // [ligne][colonne]
+    std::string fichier;   // the section file it was read from (game path), for the reports
 };
 
 struct CatalogueDonnees {

@@ -188,11 +188,14 @@ void Armee__copierRegimentTmp(int32_t numeroJoueur, const int32_t* survivants) {
 
 void Campagne__CopieFichiers(int32_t campagne) {
     if (campagne < 0 || campagne > 5) return;
-    // The start values are checked before anything of the player's is changed.
+    // The start values are checked before anything of the player's is changed: the campaign's own,
+    // and every faction's, which a campaign won leads to (a fault found only then would end the
+    // program with the play since the last save lost).
     if (campagne != 5) {
         std::string texte, erreur;
         std::vector<ValeurLue> valeurs;
-        if (!Variables__lireDebut(Campagne__FichierVariablesDebut(campagne), &texte, &valeurs, &erreur))
+        if (!Variables__lireDebut(Campagne__FichierVariablesDebut(campagne), &texte, &valeurs, &erreur) ||
+            !Variables__verifierDebuts(&erreur))
             Erreur_Fatale("Chargement", "%s", erreur.c_str());
     }
     OrAffiche = 0;
@@ -225,7 +228,8 @@ void Campagne__CopieFichiers(int32_t campagne) {
 
 std::string Campagne__FichierVariablesDebut(int32_t campagne) {
     static const char* const DEBUTS[5] = {"Morvane", "Morvane", "Justice", "Empire", "Lumiere"};
-    return std::string("..\\Ini\\VariablesDebut") + DEBUTS[campagne >= 0 && campagne < 5 ? campagne : 0] + ".txt";
+    // Spelled as the game tree spells it, for the reports.
+    return std::string("..\\ini\\variablesDebut") + DEBUTS[campagne >= 0 && campagne < 5 ? campagne : 0] + ".txt";
 }
 
 const char* Campagne__Dossier(int32_t campagne) {

@@ -17,6 +17,7 @@
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/son.h"
 #include "foundation/texte.h"
@@ -42,13 +43,15 @@ const char* const TYPES[2][BATIMENTS_TYPES] = {
      "RepaireTenebres"},
 };
 
-// The catalogue file read word by word, as the formatted reads do.
+// The catalogue file read word by word, as the formatted reads do. Each read notes where the word it
+// looked at begins, so that a report names that word and its line.
 class Lecteur {
   public:
-    explicit Lecteur(std::string texte) : texte_(std::move(texte)) {}
+    Lecteur(std::string texte, const char* fichier) : texte_(std::move(texte)), fichier_(fichier) {}
 
     bool Mot(std::string* mot) {
         Blancs();
+        debut_ = pos_;
         mot->clear();
         while (pos_ < texte_.size() && !std::isspace(static_cast<unsigned char>(texte_[pos_]))) {
             if (mot->size() >= 255) return false;
@@ -62,6 +65,7 @@ class Lecteur {
     }
     bool Entier(int32_t* valeur) {
         Blancs();
+        debut_ = pos_;
         size_t p = pos_;
         bool negatif = false;
         if (p < texte_.size() && (texte_[p] == '-' || texte_[p] == '+')) negatif = texte_[p++] == '-';
@@ -81,6 +85,7 @@ class Lecteur {
         while (pos_ < texte_.size() &&
                (texte_[pos_] == ' ' || texte_[pos_] == '\t' || texte_[pos_] == '\n' || texte_[pos_] == '\r'))
             ++pos_;
+        debut_ = pos_;
         if (pos_ >= texte_.size() || texte_[pos_] != '"') return false;
         const size_t fin = texte_.find('"', pos_ + 1);
         if (fin == std::string::npos || fin - pos_ - 1 > 1023) return false;
@@ -90,28 +95,55 @@ class Lecteur {
         return true;
     }
 
+    // The place of the word the last read looked at (the end of the file when none was left).
+    LieuFichier Lieu() const {
+        if (debut_ >= texte_.size()) return Fichier_Lieu(fichier_, Texte_Ligne(texte_, texte_.size()), true);
+        return Fichier_Lieu(fichier_, Texte_Ligne(texte_, debut_ + 1));
+    }
+    // That word, cut to 40 letters ("" at the end of the file).
+    std::string MotFautif() const {
+        size_t fin = debut_;
+        while (fin < texte_.size() && fin - debut_ < 40 && !std::isspace(static_cast<unsigned char>(texte_[fin]))) ++fin;
+        return texte_.substr(std::min(debut_, texte_.size()), fin - std::min(debut_, texte_.size()));
+    }
+    // Where the next word begins, for a report about the entry that starts there.
+    size_t Suivant() {
+        Blancs();
+        return pos_;
+    }
+    LieuFichier LieuDe(size_t position) const { return Fichier_Lieu(fichier_, Texte_Ligne(texte_, position + 1)); }
+
   private:
     void Blancs() {
         while (pos_ < texte_.size() && std::isspace(static_cast<unsigned char>(texte_[pos_]))) ++pos_;
     }
     std::string texte_;
+    const char* fichier_;
     size_t pos_ = 0;
+    size_t debut_ = 0;
 };
 
-[[noreturn]] void Manque(const char* cle) { Erreur_Fatale(OU_CHARGEMENT, "%s non défini", cle); }
+// A key or its value missing: the word found in its place is named.
+[[noreturn]] void Manque(const Lecteur& l, const char* cle) {
+    const std::string mot = l.MotFautif();
+    if (mot.empty()) Erreur_Fatale(OU_CHARGEMENT, "%s non défini%s", cle, l.Lieu().texte);
+    Erreur_Fatale(OU_CHARGEMENT, "%s non défini : %s trouvé%s", cle, mot.c_str(), l.Lieu().texte);
+}
 
 int32_t LirePrix(Lecteur& l, const char* cle, const std::string& nom) {
     int32_t prix = 0;
-    if (!l.Cle(cle) || !l.Entier(&prix)) Manque(cle);
+    if (!l.Cle(cle) || !l.Entier(&prix)) Manque(l, cle);
     if (prix < 0 || prix > PRIX_MAXIMUM)
-        Erreur_Fatale(OU_CHARGEMENT, "%s %d incorrect pour %s (de 0 à %d)", cle, prix, nom.c_str(), PRIX_MAXIMUM);
+        Erreur_Fatale(OU_CHARGEMENT, "%s %d incorrect pour %s (de 0 à %d)%s", cle, prix, nom.c_str(), PRIX_MAXIMUM,
+                      l.Lieu().texte);
     return prix;
 }
 
 // A variable that holds a next value; the always-available one has none and names nothing here.
-const Variable* VariableConnue(const std::string& nom) {
+const Variable* VariableConnue(const Lecteur& l, const std::string& nom) {
     const Variable* v = Variables__chercher(nom.c_str(), CampFichiers);
-    if (v == nullptr || v->valeurSuivante == nullptr) Erreur_Fatale(OU_CHARGEMENT, "La variable %s est inconnue", nom.c_str());
+    if (v == nullptr || v->valeurSuivante == nullptr)
+        Erreur_Fatale(OU_CHARGEMENT, "La variable %s est inconnue%s", nom.c_str(), l.Lieu().texte);
     return v;
 }
 
@@ -119,23 +151,25 @@ const Variable* VariableConnue(const std::string& nom) {
 // variables files hold it afterwards, and are read with the same bounds).
 int32_t LireNiveau(Lecteur& l, const char* cle, const Variable& v) {
     int32_t valeur = 0;
-    if (!l.Cle(cle) || !l.Entier(&valeur)) Manque(cle);
+    if (!l.Cle(cle) || !l.Entier(&valeur)) Manque(l, cle);
     const Borne b = Variables__borne(v);
-    if (!b.Contient(valeur)) Erreur_Fatale(OU_CHARGEMENT, "%s : %s", cle, Borne__Texte(b, valeur).texte);
+    if (!b.Contient(valeur)) Erreur_Fatale(OU_CHARGEMENT, "%s : %s%s", cle, Borne__Texte(b, valeur).texte, l.Lieu().texte);
     return valeur;
 }
 
-int32_t TypeConnu(int32_t camp, const std::string& nom) {
+int32_t TypeConnu(const Lecteur& l, int32_t camp, const std::string& nom) {
     const int t = Batiment__typeDepuisNom(camp, nom.c_str());
-    if (t < 0) Erreur_Fatale(OU_CHARGEMENT, "Le type de batiment %s est inconnu", nom.c_str());
+    if (t < 0) Erreur_Fatale(OU_CHARGEMENT, "Le type de batiment %s est inconnu%s", nom.c_str(), l.Lieu().texte);
     return t;
 }
 
 void LireDescription(Lecteur& l, std::array<std::string, 5>* description, const char* cle, const std::string& nom) {
     const bool developpement = std::strcmp(cle, "Developpement__description") == 0;
     const auto manque = [&] {
-        if (developpement) Erreur_Fatale(OU_CHARGEMENT, " %s Developpement__description non défini", nom.c_str());
-        Manque(cle);
+        if (developpement)
+            Erreur_Fatale(OU_CHARGEMENT, " %s Developpement__description non défini : cinq textes entre guillemets attendus%s",
+                          nom.c_str(), l.Lieu().texte);
+        Manque(l, cle);
     };
     if (!l.Cle(cle)) manque();
     for (std::string& texte : *description)
@@ -146,51 +180,51 @@ std::unique_ptr<Batiment> LireBatiment(Lecteur& l, int32_t camp, const ListeObje
     auto b = std::make_unique<Batiment>();
     std::string texte;
     int32_t n = 0;
-    if (!l.Cle("Batiment__type") || !l.Texte(&texte)) Manque("Batiment__type");
-    b->type = TypeConnu(camp, texte);
-    if (!l.Cle("Batiment__niveau") || !l.Entier(&n)) Manque("Batiment__niveau");
-    if (n < 1) Erreur_Fatale(OU_CHARGEMENT, "Batiment__niveau < 0");
-    if (n > BATIMENTS_NIVEAUX) Erreur_Fatale(OU_CHARGEMENT, "Batiment__niveau > 3");
+    if (!l.Cle("Batiment__type") || !l.Texte(&texte)) Manque(l, "Batiment__type");
+    b->type = TypeConnu(l, camp, texte);
+    if (!l.Cle("Batiment__niveau") || !l.Entier(&n)) Manque(l, "Batiment__niveau");
+    if (n < 1) Erreur_Fatale(OU_CHARGEMENT, "Batiment__niveau < 0 : %d, de 1 à 3 attendu%s", n, l.Lieu().texte);
+    if (n > BATIMENTS_NIVEAUX) Erreur_Fatale(OU_CHARGEMENT, "Batiment__niveau > 3 : %d, de 1 à 3 attendu%s", n, l.Lieu().texte);
     b->niveau = n - 1;
-    if (!l.Cle("Batiment__nomObjetMaitre") || !l.Texte(&texte)) Manque("Batiment__nomObjetMaitre");
+    if (!l.Cle("Batiment__nomObjetMaitre") || !l.Texte(&texte)) Manque(l, "Batiment__nomObjetMaitre");
     b->numeroMaitre = maitres ? ObjetsMaitres__numero(maitres, texte.c_str()) : -1;
-    if (!l.Cle("Batiment__nom") || !l.Texte(&b->nom)) Manque("Batiment_nom");
-    if (!l.Cle("Batiment__nomVariable") || !l.Texte(&texte)) Manque("Batiment__nomVariable");
-    b->variable = VariableConnue(texte);
-    if (!l.Cle("Batiment__estDeBase") || !l.Entier(&b->estDeBase)) Manque("Batiment__estDeBase");
+    if (!l.Cle("Batiment__nom") || !l.Texte(&b->nom)) Manque(l, "Batiment_nom");
+    if (!l.Cle("Batiment__nomVariable") || !l.Texte(&texte)) Manque(l, "Batiment__nomVariable");
+    b->variable = VariableConnue(l, texte);
+    if (!l.Cle("Batiment__estDeBase") || !l.Entier(&b->estDeBase)) Manque(l, "Batiment__estDeBase");
 
-    if (!l.Cle("Batiment__nbPossibilites") || !l.Entier(&n) || n < 0) Manque("Batiment__nbPossibilites");
+    if (!l.Cle("Batiment__nbPossibilites") || !l.Entier(&n) || n < 0) Manque(l, "Batiment__nbPossibilites");
     for (int32_t i = 0; i < n; ++i) {
         Possibilite p;
-        if (!l.Cle("Possibilite__nomVariable") || !l.Texte(&texte)) Manque("Possibilite__nomVariable");
-        p.variable = VariableConnue(texte);
+        if (!l.Cle("Possibilite__nomVariable") || !l.Texte(&texte)) Manque(l, "Possibilite__nomVariable");
+        p.variable = VariableConnue(l, texte);
         p.valeur = LireNiveau(l, "Possibilite__valeur", *p.variable);
         b->possibilites.push_back(p);
     }
 
-    if (!l.Cle("Batiment__nbDeveloppements") || !l.Entier(&n) || n < 0) Manque("Batiment__nbDeveloppements");
+    if (!l.Cle("Batiment__nbDeveloppements") || !l.Entier(&n) || n < 0) Manque(l, "Batiment__nbDeveloppements");
     for (int32_t i = 0; i < n; ++i) {
         Developpement d;
-        if (!l.Cle("Developpement__nom") || !l.Texte(&d.nom)) Manque("Developpement__nom");
+        if (!l.Cle("Developpement__nom") || !l.Texte(&d.nom)) Manque(l, "Developpement__nom");
         d.prix = LirePrix(l, "Developpement__prix", d.nom);
-        if (!l.Cle("Developpement__nomVariable") || !l.Texte(&texte)) Manque("Developpement__nomVariable");
-        d.variable = VariableConnue(texte);
+        if (!l.Cle("Developpement__nomVariable") || !l.Texte(&texte)) Manque(l, "Developpement__nomVariable");
+        d.variable = VariableConnue(l, texte);
         d.valeur = LireNiveau(l, "Developpement__valeur", *d.variable);
         LireDescription(l, &d.description, "Developpement__description", texte);
         b->developpements.push_back(std::move(d));
     }
 
-    if (!l.Cle("Batiment__nbConstructions") || !l.Entier(&n) || n < 0) Manque("Batiment__nbConstructions");
+    if (!l.Cle("Batiment__nbConstructions") || !l.Entier(&n) || n < 0) Manque(l, "Batiment__nbConstructions");
     for (int32_t i = 0; i < n; ++i) {
         Construction c;
-        if (!l.Cle("Construction__nom") || !l.Texte(&c.nom)) Manque("Construction__nom");
+        if (!l.Cle("Construction__nom") || !l.Texte(&c.nom)) Manque(l, "Construction__nom");
         c.prix = LirePrix(l, "Construction__prix", c.nom);
-        if (!l.Cle("Construction__typeBatiment") || !l.Texte(&texte)) Manque("Construction__typeBatiment");
-        c.typeBatiment = TypeConnu(camp, texte);
+        if (!l.Cle("Construction__typeBatiment") || !l.Texte(&texte)) Manque(l, "Construction__typeBatiment");
+        c.typeBatiment = TypeConnu(l, camp, texte);
         int32_t niveau = 0;
         if (!l.Cle("Construction__niveauBatiment") || !l.Entier(&niveau) || niveau < 1 ||
             niveau > BATIMENTS_NIVEAUX)
-            Manque("Construction__niveauBatiment");
+            Manque(l, "Construction__niveauBatiment");
         c.niveauBatiment = niveau - 1;
         LireDescription(l, &c.description, "Construction__description", c.nom);
         b->constructions.push_back(std::move(c));
@@ -280,22 +314,25 @@ void Batiments__chargerCatalogueAvecMaitres(const ListeObjetsMaitres* donnee) {
         return;
     }
     char chemin[256];
-    std::snprintf(chemin, sizeof chemin, "%s\\%s.txt", "..\\Localisation", CAMPS[camp]);
+    // Spelled as the game tree spells it, for the reports.
+    std::snprintf(chemin, sizeof chemin, "%s\\%s.txt", "..\\localisation", CAMPS[camp]);
     std::string contenu;
     if (!Fichier_LireTexte(chemin, &contenu)) Erreur_Fatale(OU_CHARGEMENT, "%s non trouvé", chemin);
-    Lecteur l(std::move(contenu));
+    Lecteur l(std::move(contenu), chemin);
     int32_t nombre = 0;
-    if (!l.Cle("nbBatiments") || !l.Entier(&nombre) || nombre < 0) Manque("nbBatiments");
+    if (!l.Cle("nbBatiments") || !l.Entier(&nombre) || nombre < 0) Manque(l, "nbBatiments");
 
     LiberationMaitres lue{donnee ? nullptr : ObjetsMaitres__charger()};
     const ListeObjetsMaitres* maitres = donnee ? donnee : lue.liste;
     TableBatiments table;
     for (int32_t i = 0; i < nombre; ++i) {
+        const size_t debut = l.Suivant();
         std::unique_ptr<Batiment> b = LireBatiment(l, camp, maitres);
         auto& place = table[static_cast<size_t>(b->niveau)][static_cast<size_t>(b->type)];
         if (place) {
             // The first definition stays.
-            Avertissement("Attention", "Définition multiple du batiment %s (niveau %d)", b->nom.c_str(), b->niveau + 1);
+            Avertissement("Attention", "Définition multiple du batiment %s (niveau %d)%s", b->nom.c_str(), b->niveau + 1,
+                          l.LieuDe(debut).texte);
             continue;
         }
         place = std::move(b);
@@ -306,8 +343,8 @@ void Batiments__chargerCatalogueAvecMaitres(const ListeObjetsMaitres* donnee) {
             if (!b) continue;
             for (const Construction& c : b->constructions)
                 if (!table[static_cast<size_t>(c.niveauBatiment)][static_cast<size_t>(c.typeBatiment)])
-                    Erreur_Fatale(OU_CHARGEMENT, "La construction %s désigne un batiment absent du catalogue (%s niveau %d)",
-                                  c.nom.c_str(), TYPES[camp == 3 ? 1 : 0][c.typeBatiment], c.niveauBatiment + 1);
+                    Erreur_Fatale(OU_CHARGEMENT, "La construction %s désigne un batiment absent du catalogue (%s niveau %d) (%s)",
+                                  c.nom.c_str(), TYPES[camp == 3 ? 1 : 0][c.typeBatiment], c.niveauBatiment + 1, chemin);
         }
     SignalerMaitresPartages(table);
     CatalogueBatiments = std::move(table);
@@ -346,13 +383,19 @@ void Batiments__chargerPlacement(const char* fichierNiveau) {
         ~Fermeture() { std::fclose(f); }
     } fermeture{f};
     if (!PositionnementFichier(f, "[BATIMENTS]")) return;
+    // The place of the word a read stopped at.
+    const auto lieu = [&](bool lu) {
+        const bool fin = !lu && !Fichier_AuMotSuivant(f);
+        return std::string(Fichier_Place(Fichier_Ligne(f), fin).texte);
+    };
     int n = 0;
-    if (std::fscanf(f, "%d", &n) != 1 || n < 0)
-        Erreur_Fatale("Erreur", "Erreur dans le fichier %s (nombre de batiments)", fichierNiveau);
+    if (const int lus = std::fscanf(f, "%d", &n); lus != 1 || n < 0)
+        Erreur_Fatale("Erreur", "Erreur dans le fichier %s (nombre de batiments, %s)", fichierNiveau, lieu(lus == 1).c_str());
     for (int i = 0; i < n; ++i) {
         int m = 0, x = 0, y = 0, d = 0, a = 0;
         if (std::fscanf(f, "%d %d %d %d %d", &m, &x, &y, &d, &a) != 5)
-            Erreur_Fatale("Erreur", "Erreur dans le fichier %s (batiment)", fichierNiveau);
+            Erreur_Fatale("Erreur", "Erreur dans le fichier %s (batiment : cinq nombres attendus, %s)", fichierNiveau,
+                          lieu(false).c_str());
         int32_t type = 0, niveau = 0;
         if (!Batiment__chercher(m, &type, &niveau)) continue;
         for (int32_t v = niveau; v < BATIMENTS_NIVEAUX; ++v) {

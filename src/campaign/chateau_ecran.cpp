@@ -130,9 +130,9 @@ void InterfaceUpgradeChateau__dessiner(const Batiment& b, int survolee) {
 void Chateau__tasserArmee() {
     int n = 0;
     if (!RegionArmee__lireEntete("..\\armees\\Joueur0\\entete_armee.txt", &n))
-        Erreur_Fatale(OU_TASSER, "fichier de positions non trouvé");
+        Erreur_Fatale(OU_TASSER, "%s", Armee__fauteEntete("..\\armees\\Joueur0\\entete_armee.txt").c_str());
     if (n < 0 || n > REGIMENTS_REGION) {
-        Erreur_Question(OU_TASSER, "Nombre de régiments incorrect : %d", n);
+        Erreur_Question(OU_TASSER, "%s", Armee__fauteEntete("..\\armees\\Joueur0\\entete_armee.txt").c_str());
         return;
     }
     std::vector<std::pair<int, std::string>> vivants;

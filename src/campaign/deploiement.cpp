@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "campaign/campagne.h"
+#include "campaign/origines.h"
 #include "campaign/variables.h"
 #include "foundation/erreurs.h"
 #include "world/experience.h"
@@ -138,8 +139,11 @@ int32_t Section__poserSurCarte(Section* section, int32_t y, int32_t x, int32_t c
     }
     if (groupe > 0 && d) Groupe__Formation(groupe, d->largeur, d->hauteur);
     if (horsDisposition > 0)
-        Avertissement("Section__poserSurCarte()", "%d unité(s) de la section %s hors de sa disposition",
-                      horsDisposition, section->nom.c_str());
+        Avertissement("Section__poserSurCarte()", "%d unité(s) de la section %s hors de sa disposition (NIVEAU %d, %s)",
+                      horsDisposition, section->nom.c_str(), section->niveauChateau + 1,
+                      d && !d->fichier.empty() ? d->fichier.c_str()
+                      : Catalogue              ? Origine__Fichier(Catalogue->fichier).c_str()
+                                               : "");
     return groupe;
 }
 

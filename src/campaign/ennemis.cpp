@@ -15,6 +15,7 @@
 #include "campaign/origines.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "platform/fichiers.h"
 #include "battle/occupation.h"
 #include "world/codes.h"
@@ -28,14 +29,25 @@ namespace {
 
 const char* const OU = "regimentnmi.c";
 
+// Where the field being read begins, for a report naming its line.
+long DebutChamp = -1;
+void Marquer(FILE* f) { DebutChamp = std::ftell(f); }
+
 // A literal label and one value; blanks in the label match any blanks, as in the file's formats.
-bool Entier(FILE* f, const char* format, int32_t* v) { return std::fscanf(f, format, v) == 1; }
-bool Entiers(FILE* f, const char* format, int32_t* a, int32_t* b) { return std::fscanf(f, format, a, b) == 2; }
+bool Entier(FILE* f, const char* format, int32_t* v) {
+    Marquer(f);
+    return std::fscanf(f, format, v) == 1;
+}
+bool Entiers(FILE* f, const char* format, int32_t* a, int32_t* b) {
+    Marquer(f);
+    return std::fscanf(f, format, a, b) == 2;
+}
 
 // The label then one word into mot (at most taille - 1 characters); false when the label is not
 // there, there is no word or the word is longer.
 bool Mot(FILE* f, const char* label, char* mot, size_t taille) {
     char tampon[1024];
+    Marquer(f);
     const std::string format = std::string(label) + "%1023s";
     if (std::fscanf(f, format.c_str(), tampon) != 1) return false;
     if (std::strlen(tampon) >= taille) return false;
@@ -81,9 +93,16 @@ bool RegimentNmi__VbatSur(const char* chemin) {
 
 bool RegimentsNmi__Lire(FILE* f, RegimentNmi* table, int32_t* nombre, std::string* erreur) {
     char tampon[512];
+    // The fault and the line of the field it is in: the first word from where the field began (the
+    // file's end when none is left).
+    const auto place = [&]() {
+        if (DebutChamp < 0 || std::fseek(f, DebutChamp, SEEK_SET) != 0) return std::string();
+        const bool fin = !Fichier_AuMotSuivant(f);
+        return std::string(", ") + Fichier_Place(Fichier_Ligne(f), fin).texte;
+    };
     const auto faute = [&](const char* format, int i) {
         std::snprintf(tampon, sizeof tampon, format, i);
-        *erreur = tampon;
+        *erreur = tampon + place();
         return false;
     };
     // Whatever comes before the marker is skipped.
@@ -100,7 +119,7 @@ bool RegimentsNmi__Lire(FILE* f, RegimentNmi* table, int32_t* nombre, std::strin
     }
     int32_t n = 0;
     if (!Entier(f, "Nombre de regiments ennemi : %d\n", &n) || n < 0) {
-        *erreur = "erreur nb regiment nmi";
+        *erreur = "erreur nb regiment nmi" + place();
         return false;
     }
     if (n > REGIMENTS_NMI) n = REGIMENTS_NMI;
@@ -124,6 +143,7 @@ bool RegimentsNmi__Lire(FILE* f, RegimentNmi* table, int32_t* nombre, std::strin
         if (r.comportement == 4) {
             // The zone lies on the region: its corner on it, its sizes not negative, its far edges too.
             int32_t z[4];
+            Marquer(f);
             if (std::fscanf(f, " Zone : %d %d %d %d\n", &z[0], &z[1], &z[2], &z[3]) != 4 || !SurLaRegion(z[0], z[1]) ||
                 z[2] < 0 || z[3] < 0 || z[2] >= REGION_LARGEUR - z[0] || z[3] >= REGION_HAUTEUR - z[1])
                 return faute("erreur format regiment n° %d", i);

@@ -9,6 +9,7 @@
 #include "campaign/zone_region.h"
 #include "foundation/bornes.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "foundation/objetsgfx.h"
 #include "platform/fichiers.h"
 #include "shell/trame.h"
@@ -28,8 +29,12 @@ bool Mot(FILE* f, char* tampon, size_t taille) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
+// Where the field being read begins, for a report naming its line.
+long DebutChamp = -1;
+
 // The rest of the line (without its end), cut to taille - 1 characters; false at the end of file.
 bool Ligne(FILE* f, char* tampon, size_t taille) {
+    DebutChamp = std::ftell(f);
     size_t n = 0;
     int c = std::fgetc(f);
     if (c == EOF) return false;
@@ -41,10 +46,14 @@ bool Ligne(FILE* f, char* tampon, size_t taille) {
     return true;
 }
 
-bool Valeur(FILE* f, const char* format, int32_t* v) { return std::fscanf(f, format, v) == 1; }
+bool Valeur(FILE* f, const char* format, int32_t* v) {
+    DebutChamp = std::ftell(f);
+    return std::fscanf(f, format, v) == 1;
+}
 
 // A literal label (blanks in it match any blanks); false when the file says something else.
 bool Litteral(FILE* f, const char* label) {
+    DebutChamp = std::ftell(f);
     std::string format = std::string(label) + "%n";
     int lu = -1;
     std::fscanf(f, format.c_str(), &lu);
@@ -69,12 +78,20 @@ void Region__BornerRepere(int32_t* x, int32_t* y) {
 }
 
 bool LieuxUniques__Lire(FILE* f, FichierLieux* sortie, std::string* erreur) {
+    // The line of the field at fault: its first word from where it began (the file's end when none
+    // is left).
+    DebutChamp = -1;
+    const auto place = [&]() {
+        if (DebutChamp < 0 || std::fseek(f, DebutChamp, SEEK_SET) != 0) return std::string();
+        const bool fin = !Fichier_AuMotSuivant(f);
+        return std::string(", ") + Fichier_Place(Fichier_Ligne(f), fin).texte;
+    };
     const auto faute = [&](const char* quoi) {
-        *erreur = std::string("Format non respecté : ") + quoi;
+        *erreur = std::string("Format non respecté : ") + quoi + place();
         return false;
     };
     const auto horsLimites = [&](const Borne& b, int32_t v) {
-        *erreur = Borne__Texte(b, v).texte;
+        *erreur = Borne__Texte(b, v).texte + place();
         return false;
     };
     sortie->lieux.clear();
@@ -136,9 +153,14 @@ bool LieuxUniques__Lire(FILE* f, FichierLieux* sortie, std::string* erreur) {
         }
     }
     // The unlock lists name sites of this file.
+    DebutChamp = -1;
     for (const LieuUnique& l : sortie->lieux)
         for (int k = 0; k < l.nbUnlock; ++k)
-            if (l.unlock[k] < 0 || l.unlock[k] >= nombre) return faute("TabUnlock : ...");
+            if (l.unlock[k] < 0 || l.unlock[k] >= nombre) {
+                const std::string quoi = "TabUnlock : ... (lieu " + std::string(l.nom) + " : " + std::to_string(l.unlock[k]) +
+                                         ", de 0 à " + std::to_string(nombre - 1) + " attendu)";
+                return faute(quoi.c_str());
+            }
     return true;
 }
 

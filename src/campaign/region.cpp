@@ -123,9 +123,8 @@ bool RegionArmee__ecrireVivants(const std::vector<std::pair<int, std::string>>& 
 
 void ChargeRegion__armee() {
     int n = 0;
-    if (!RegionArmee__lireEntete("..\\tmp\\Joueur0\\entete_armee.txt", &n))
-        Erreur_Fatale(OU_REGION, "fichier de positions non trouvé");
-    if (n < 0 || n > REGIMENTS_REGION) Erreur_Fatale(OU_REGION, "Nombre de régiments incorrect : %d", n);
+    if (!RegionArmee__lireEntete("..\\tmp\\Joueur0\\entete_armee.txt", &n) || n < 0 || n > REGIMENTS_REGION)
+        Erreur_Fatale(OU_REGION, "%s", Armee__fauteEntete("..\\tmp\\Joueur0\\entete_armee.txt").c_str());
     // The living regiments' files, in order; the dead ones are squeezed out.
     std::vector<std::pair<int, std::string>> vivants;
     std::string illisible;

@@ -221,6 +221,7 @@ struct CarteRegion {
     int32_t lieuxAVisiter[MAX_LIEUX_A_VISITER];
     int32_t visu;           // 0 nothing, 1 a movie, 2 a picture, 3 a requester text
     char fichierVisu[256];
+    int32_t ligneVisu;      // the line of the victory file that names it
     int32_t messager;
     int32_t numero;         // the region whose files it was read from
 };

@@ -18,6 +18,7 @@
 #include "foundation/bornes.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "foundation/listes.h"
 #include "platform/fichiers.h"
 #include "shell/demarrage.h"
@@ -61,11 +62,15 @@ int LireEntete(const char* chemin) {
     std::string texte;
     if (!Fichier_LireTexte(chemin, &texte)) Erreur_Fatale(OU_INIT, "Fichier armée non trouvé (%s)", chemin);
     int32_t n = 0;
+    // The header is its first line.
+    const size_t mot = texte.find_first_not_of(" \t\r\n");
+    const std::string place = mot == std::string::npos ? ", fichier vide" : ", ligne " + std::to_string(Texte_Ligne(texte, mot + 1));
     if (!Armee__lireNombreRegiments(texte, &n))
-        Erreur_Fatale(OU_INIT, "Format non respecté (nbRegiments %%d\\n) (%s)", Origine__Fichier(chemin).c_str());
+        Erreur_Fatale(OU_INIT, "Format non respecté (nbRegiments %%d\\n)%s (%s)", place.c_str(), Origine__Fichier(chemin).c_str());
     // The table holds 12 regiments.
     if (n < 0 || n > REGIMENTS_REGION)
-        Erreur_Fatale(OU_INIT, "Nombre de régiments incorrect : %d (%s)", n, Origine__Fichier(chemin).c_str());
+        Erreur_Fatale(OU_INIT, "Nombre de régiments incorrect : %d, de 0 à %d attendu%s (%s)", n, REGIMENTS_REGION,
+                      place.c_str(), Origine__Fichier(chemin).c_str());
     return n;
 }
 
@@ -164,12 +169,24 @@ bool PaireDansBornes(const std::string& cle, int32_t points, int32_t tours, bool
 
 bool Region__LireRegiment(FILE* f, RegimentRegion* r, std::string* erreur, bool* horsLimites) {
     std::string texte;
+    // Where the entry being read begins: a fault names the line of its first word (the file's end
+    // when none is left).
+    long debut = std::ftell(f);
+    const auto place = [&]() {
+        if (debut < 0 || std::fseek(f, debut, SEEK_SET) != 0) return std::string();
+        const bool fin = !Fichier_AuMotSuivant(f);
+        return std::string(", ") + Fichier_Place(Fichier_Ligne(f), fin).texte;
+    };
+    const auto lire = [&](const char* cle, int32_t* valeurs, int n) {
+        debut = std::ftell(f);
+        return LireLigne(f, cle, valeurs, n);
+    };
     const auto faute = [&](const char* cle) {
-        if (erreur) *erreur = std::string("Format non respecté (") + cle + ")";
+        if (erreur) *erreur = std::string("Format non respecté (") + cle + ")" + place();
         return false;
     };
     const auto hors = [&]() {
-        if (erreur) *erreur = texte;
+        if (erreur) *erreur = texte + place();
         if (horsLimites) *horsLimites = true;
         return false;
     };
@@ -179,7 +196,7 @@ bool Region__LireRegiment(FILE* f, RegimentRegion* r, std::string* erreur, bool*
         return false;
     };
     int32_t v[6] = {};
-    if (!LireLigne(f, "Regiment__mort", v, 1)) return faute("Regiment__mort ...");
+    if (!lire("Regiment__mort", v, 1)) return faute("Regiment__mort ...");
     if (!dans(B_MORT, v[0])) return hors();
     if (v[0] != 0) {
         // A dead regiment keeps nothing but its death.
@@ -193,16 +210,17 @@ bool Region__LireRegiment(FILE* f, RegimentRegion* r, std::string* erreur, bool*
     }
     r->mort = 0;
     int lus = -1;
+    debut = std::ftell(f);
     if (std::fscanf(f, "Regiment__nom =%n", &lus) != 0 || lus < 0) return faute("Regiment__nom =");
     LireNom(f, r->nom);
-    if (!LireLigne(f, "Regiment__pointsAction", &r->pointsAction, 1)) return faute("Regiment__pointsAction ...");
+    if (!lire("Regiment__pointsAction", &r->pointsAction, 1)) return faute("Regiment__pointsAction ...");
     if (!dans(B_POINTS_ACTION, r->pointsAction)) return hors();
-    if (!LireLigne(f, "Regiment__siegeSeul", &r->siegeSeul, 1)) return faute("Regiment__siegeSeul ...");
+    if (!lire("Regiment__siegeSeul", &r->siegeSeul, 1)) return faute("Regiment__siegeSeul ...");
     if (!dans(B_SIEGE, r->siegeSeul)) return hors();
     static const char* const TERRAINS[4] = {"plaine", "foret", "montagne", "riviere"};
     for (int t = 0; t < 4; ++t) {
         const std::string cle = std::string("Regiment__") + TERRAINS[t];
-        if (!LireLigne(f, cle.c_str(), v, 2)) return faute((cle + " ...").c_str());
+        if (!lire(cle.c_str(), v, 2)) return faute((cle + " ...").c_str());
         if (!PaireDansBornes(cle, v[0], v[1], true, &texte)) return hors();
         r->cout[t] = v[0];
         r->coutBis[t] = v[1];
@@ -211,13 +229,13 @@ bool Region__LireRegiment(FILE* f, RegimentRegion* r, std::string* erreur, bool*
     static const char* const MODES[5] = {"attaquer", "rompre", "embuscade", "marcheForcee", "defense"};
     for (int m = 0; m < 5; ++m) {
         const std::string cle = std::string("Regiment__") + MODES[m];
-        if (!LireLigne(f, cle.c_str(), v, 6)) return faute((cle + " ...").c_str());
+        if (!lire(cle.c_str(), v, 6)) return faute((cle + " ...").c_str());
         for (int k = 0; k < 6; k += 2)
             if (!PaireDansBornes(cle, v[k], v[k + 1], false, &texte)) return hors();
         for (int k = 0; k < 6; ++k) r->modes[k][m] = v[k];
     }
     r->marcheForcee = r->modes[0][MODE_MARCHE_FORCEE];
-    if (!LireLigne(f, "Regiment__leader", &r->leader, 1)) return faute("Regiment__leader ...");
+    if (!lire("Regiment__leader", &r->leader, 1)) return faute("Regiment__leader ...");
     if (!dans(B_LEADER, r->leader)) return hors();
     return true;
 }

@@ -227,7 +227,7 @@ void RegionInitialisation() {
     std::string fichier;
     if (ChargementSauvegarde) {
         FILE* f = Fichier_Ouvrir("..\\tmp\\Joueur0\\nomcarte.txt", "rt");
-        if (f == nullptr) Erreur_Fatale("SauvegardeRegion()", "fichier de positions non trouvé");
+        if (f == nullptr) Erreur_Fatale("SauvegardeRegion()", "fichier de positions non trouvé : %s", "..\\tmp\\Joueur0\\nomcarte.txt");
         int32_t campagne = 0, etape = 0, numero = 0;
         const bool ok = Region__LireNomCarte(f, &fichier, &campagne, &etape, &numero);
         std::fclose(f);

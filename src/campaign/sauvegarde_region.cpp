@@ -323,7 +323,10 @@ class Flux {
 };
 
 // The region file that nomcarte names must be the one of the campaign's step: present and whole.
-bool RegionDeLEtape(const NomCarte& n, std::string* raison) {
+// False with the reason in `raison`; `fichierRegion` set when the fault is in the region's own file
+// (missing or damaged), which the reason then names, rather than in the slot's nomcarte.txt.
+bool RegionDeLEtape(const NomCarte& n, std::string* raison, bool* fichierRegion) {
+    *fichierRegion = false;
     const int32_t campagne = CampagneCourante, etape = EtapeCampagne;
     char t2[sizeof ChaineTravail2], t3[sizeof ChaineTravail3];
     std::memcpy(t2, ChaineTravail2, sizeof t2);
@@ -339,6 +342,7 @@ bool RegionDeLEtape(const NomCarte& n, std::string* raison) {
         *raison = "région " + n.fichier + " au lieu de " + attendu;
         return false;
     }
+    *fichierRegion = true;
     FILE* f = Fichier_Ouvrir(attendu.c_str(), "rt");
     if (f == nullptr) {
         *raison = attendu + " non trouvé";
@@ -347,6 +351,7 @@ bool RegionDeLEtape(const NomCarte& n, std::string* raison) {
     auto carte = std::make_unique<CarteRegion>();
     const bool lu = Region__LireFichier(f, carte.get(), raison);
     std::fclose(f);
+    if (!lu) *raison += " (" + attendu + ")";
     return lu;
 }
 
@@ -392,7 +397,9 @@ bool PosregDansBornes(const Contenu& c, std::string* raison) {
                                 : k == CHAMP_POINTS_COURANTS ? std::min(b.max, points + COUT_MAXIMUM)
                                                              : b.max;
             if (v < b.min || v > max) {
-                *raison = "régiment " + std::to_string(i) + ", " + b.champ + " " + std::to_string(v);
+                // One line a regiment.
+                *raison = "régiment " + std::to_string(i) + ", " + b.champ + " " + std::to_string(v) + ", ligne " +
+                          std::to_string(i + 1);
                 return false;
             }
         }
@@ -454,7 +461,12 @@ bool Verifier(const LecteurPartie& lire, Contenu* c, std::string* erreur) {
     };
 
     if (!prendre("nomcarte.txt")) return false;
-    if (!NomCarte__Lire(t, &c->nomCarte) || !RegionDeLEtape(c->nomCarte, &raison)) return refus("nomcarte.txt");
+    if (!NomCarte__Lire(t, &c->nomCarte)) return refus("nomcarte.txt");
+    if (bool fichierRegion = false; !RegionDeLEtape(c->nomCarte, &raison, &fichierRegion)) {
+        if (!fichierRegion) return refus("nomcarte.txt");
+        *erreur = raison;
+        return false;
+    }
     CataloguesCampagne catalogues(c->nomCarte.campagne);
 
     if (!prendre("entete_armee.txt")) return false;
@@ -466,7 +478,12 @@ bool Verifier(const LecteurPartie& lire, Contenu* c, std::string* erreur) {
         if (!RegimentLisible(t, catalogues, 0, &raison)) return refus(nom);
     }
     if (!prendre("posreg.txt")) return false;
-    if (!Posreg__Lire(t, c->nbRegiments, &c->posreg) || !PosregDansBornes(*c, &raison)) return refus("posreg.txt");
+    if (!Posreg__Lire(t, c->nbRegiments, &c->posreg)) {
+        raison = "régiments : " + std::to_string(c->nbRegiments) + " lignes de " + std::to_string(CHAMPS_POSREG) +
+                 " nombres attendues";
+        return refus("posreg.txt");
+    }
+    if (!PosregDansBornes(*c, &raison)) return refus("posreg.txt");
     if (!prendre("zekinfo.txt")) return false;
     if (!Zekinfo__Lire(t, &c->zekinfo) || !ZekinfoDansBornes(c->zekinfo, catalogues, &raison)) return refus("zekinfo.txt");
 
@@ -860,11 +877,8 @@ void RegionMemoriserEtat() {
         EtatPassageBataille = 2;
         std::fflush(nullptr);
         std::string entete;
-        if (!Fichier_LireTexte("..\\armees\\Joueur0\\entete_armee.txt", &entete)) Erreur_Fatale(OU_REGION, "fichier de positions non trouvé");
-        const int n = LireEntete(entete);
-        if (n < 0)
-            Erreur_Fatale(OU_REGION, "Nombre de régiments incorrect (%s)",
-                          Origine__Fichier("..\\armees\\Joueur0\\entete_armee.txt").c_str());
+        const int n = Fichier_LireTexte("..\\armees\\Joueur0\\entete_armee.txt", &entete) ? LireEntete(entete) : -1;
+        if (n < 0) Erreur_Fatale(OU_REGION, "%s", Armee__fauteEntete("..\\armees\\Joueur0\\entete_armee.txt").c_str());
         std::vector<std::pair<std::string, std::string>> copies;
         for (int i = 0; i < n; ++i) {
             const std::string nom = "regiment" + std::to_string(i) + ".txt";

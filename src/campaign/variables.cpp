@@ -14,6 +14,7 @@
 #include "campaign/campagne.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichiers_refuses.h"
+#include "foundation/fichier.h"
 #include "platform/fichiers.h"
 #include "platform/son.h"
 
@@ -131,7 +132,7 @@ bool Variables__lire(const std::string& texte, int32_t camp, bool complet, std::
             }
         const size_t i = static_cast<size_t>(v - TableVariables.data());
         if (complet && vues[i] != 0)
-            return refus("La variable " + mots[0] + " est déjà donnée ligne " + std::to_string(vues[i]), numero);
+            return refus("La variable " + mots[0] + " est déjà donnée à la ligne " + std::to_string(vues[i]), numero);
         vues[i] = numero;
         valeurs->push_back({v, static_cast<int32_t>(lues[0]), static_cast<int32_t>(lues[1])});
     }
@@ -156,7 +157,7 @@ bool Variables__lire(const std::string& texte, int32_t camp, bool complet, std::
 std::string FauteVariables::Rapport(const std::string& fichier) const {
     const std::string ligneTexte = ligne > 0 ? "ligne " + std::to_string(ligne) : "";
     if (fichier.empty()) return ligneTexte.empty() ? texte : texte + ", " + ligneTexte;
-    return texte + " (" + fichier + (ligneTexte.empty() ? "" : ", " + ligneTexte) + ")";
+    return texte + Fichier_Lieu(fichier.c_str(), ligne).texte;
 }
 
 namespace {
@@ -223,15 +224,24 @@ std::string Variables__fichierDebut(int32_t camp) {
 }
 
 bool Variables__lireDebut(const std::string& chemin, std::string* texte, std::vector<ValeurLue>* valeurs,
-                          std::string* erreur) {
+                          std::string* erreur, int32_t camp) {
     if (!Fichier_LireTexte(chemin.c_str(), texte)) {
         *erreur = "Fichier non trouvé : " + chemin;
         return false;
     }
     FauteVariables faute;
-    if (Variables__lire(*texte, CampFichiers, true, valeurs, &faute)) return true;
+    if (Variables__lire(*texte, camp < 0 ? CampFichiers : camp, true, valeurs, &faute)) return true;
     *erreur = faute.Rapport(chemin);
     return false;
+}
+
+bool Variables__verifierDebuts(std::string* erreur) {
+    for (int32_t camp = 0; camp < 4; ++camp) {
+        std::string texte;
+        std::vector<ValeurLue> valeurs;
+        if (!Variables__lireDebut(Variables__fichierDebut(camp), &texte, &valeurs, erreur, camp)) return false;
+    }
+    return true;
 }
 
 void Variables__appliquerLues(const std::vector<ValeurLue>& valeurs) { Appliquer(valeurs); }

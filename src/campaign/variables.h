@@ -84,10 +84,12 @@ void Variables__charger();
 void Variables__chargerEscarmouche();
 // A faction's start values file, "..\ini\variablesDebut<Faction>.txt".
 std::string Variables__fichierDebut(int32_t camp);
-// A start values file read whole (every variable once): its text and values, or false with the
-// fault's report naming it.
+// A start values file read whole (every variable once) for faction `camp` (CampFichiers by
+// default): its text and values, or false with the fault's report naming it.
 bool Variables__lireDebut(const std::string& chemin, std::string* texte, std::vector<ValeurLue>* valeurs,
-                          std::string* erreur);
+                          std::string* erreur, int32_t camp = -1);
+// Each faction's start values file read as its campaign reads it: false with the first fault's report.
+bool Variables__verifierDebuts(std::string* erreur);
 // A start values file checked, then copied into "..\ini\variables.txt" and taken; a fault is fatal,
 // naming the start file, before anything is written.
 void Variables__copierDebut(const std::string& chemin);

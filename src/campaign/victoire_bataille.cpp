@@ -6,6 +6,7 @@
 
 #include "campaign/victoire_region.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "platform/fichiers.h"
 #include "world/grilles.h"
 #include "world/objets.h"
@@ -69,15 +70,27 @@ std::string VictoireBataille__NomFichier(const char* niveau) {
 bool VictoireBataille__Lire(FILE* f, VictoireBataille* v, std::string* erreur) {
     *v = VictoireBataille{};
     VictoireBataille lu{};
+    // Each field's start, so that a fault names the line of its first word (the file's end when
+    // none is left).
+    long debut = std::ftell(f);
+    const auto marquer = [&]() {
+        debut = std::ftell(f);
+        return true;
+    };
     const auto faute = [&](std::string quoi) {
-        *erreur = std::move(quoi);
+        std::string place;
+        if (debut >= 0 && std::fseek(f, debut, SEEK_SET) == 0) {
+            const bool fin = !Fichier_AuMotSuivant(f);
+            place = std::string(", ") + Fichier_Place(Fichier_Ligne(f), fin).texte;
+        }
+        *erreur = std::move(quoi) + place;
         return false;
     };
     if (!Compte(f, "Nombre de zones a visiter : %d\n", &lu.nbZones, MAX_ZONES_VICTOIRE))
         return faute("Format non respecté : Nombre de zones a visiter : ...");
     for (int i = 0; i < lu.nbZones; ++i) {
         int32_t x = 0, y = 0, l = 0, h = 0;
-        if (std::fscanf(f, "\n\t\tx : %d\n\t\ty : %d\n\t\tl : %d\n\t\th : %d\n", &x, &y, &l, &h) != 4)
+        if (marquer() && std::fscanf(f, "\n\t\tx : %d\n\t\ty : %d\n\t\tl : %d\n\t\th : %d\n", &x, &y, &l, &h) != 4)
             return faute("Format non respecté : zone " + std::to_string(i) + " : x, y, l, h ...");
         ZoneVictoire& z = lu.zones[i];
         z.x = std::clamp(x, 0, TAILLE_CARTE);
@@ -85,20 +98,22 @@ bool VictoireBataille__Lire(FILE* f, VictoireBataille* v, std::string* erreur) {
         z.largeur = std::clamp(l, 0, TAILLE_CARTE - z.x);
         z.hauteur = std::clamp(h, 0, TAILLE_CARTE - z.y);
     }
-    if (!Compte(f, "\nObjets Maitres Tues : %d\n", &lu.nbMaitres, MAX_MAITRES_VICTOIRE))
+    if (!marquer() || !Compte(f, "\nObjets Maitres Tues : %d\n", &lu.nbMaitres, MAX_MAITRES_VICTOIRE))
         return faute("Format non respecté : Objets Maitres Tues : ...");
     for (int i = 0; i < lu.nbMaitres; ++i) {
         char mot[TAILLE_MOT];
+        marquer();
         if (!LireMot(f, mot)) return faute("Format non respecté : Objets Maitres Tues : " + std::to_string(i) + " ...");
         const int maitre = RegionDonneMaitre__Chercher(mot);
         if (maitre < 0 || maitre >= NOMBRE_TYPES_MAITRES)
             return faute(std::string("Il faut ajouter ce label : ") + mot + " dans la fonction RegionDonneMaitre()");
         lu.maitres[i] = maitre;
     }
-    if (!Compte(f, "\nAutres conditions : %d\n", &lu.nbConditions, MAX_CONDITIONS_VICTOIRE))
+    if (!marquer() || !Compte(f, "\nAutres conditions : %d\n", &lu.nbConditions, MAX_CONDITIONS_VICTOIRE))
         return faute("Format non respecté : Autres conditions : ...");
     for (int i = 0; i < lu.nbConditions; ++i) {
         char mot[TAILLE_MOT];
+        marquer();
         if (!LireMot(f, mot)) return faute("Label_de_condition_de_victoire");
         const int code = RegionDonneLabelAssocieConditionVictoire(mot);
         if (code < 0)

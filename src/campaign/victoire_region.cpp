@@ -10,6 +10,7 @@
 #include "campaign/lieux_uniques.h"
 #include "foundation/bornes.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "platform/fichiers.h"
 
 namespace {
@@ -87,8 +88,10 @@ bool CiblesExistantes(const CarteRegion& lu, const CarteRegion& region, std::str
 }  // namespace
 
 bool VictoireRegion__Lire(FILE* f, CarteRegion* c, std::string* erreur) {
+    // What is wrong and the line of the word the read stopped at (the file's end named as such).
     const auto faute = [&](const char* quoi) {
-        *erreur = quoi;
+        const bool fin = !Fichier_AuMotSuivant(f);
+        *erreur = std::string(quoi) + ", " + Fichier_Place(Fichier_Ligne(f), fin).texte;
         return false;
     };
     c->visu = 0;
@@ -97,7 +100,7 @@ bool VictoireRegion__Lire(FILE* f, CarteRegion* c, std::string* erreur) {
     if (!Compte(f, "Nb lieux uniques a visiter : %d\n", &c->nbLieuxAVisiter, MAX_LIEUX_A_VISITER))
         return faute("Format non respecté : Nb lieux uniques a visiter : ...");
     const auto horsLimites = [&](const Borne& b, int32_t v) {
-        *erreur = Borne__Texte(b, v).texte;
+        *erreur = std::string(Borne__Texte(b, v).texte) + ", ligne " + std::to_string(Fichier_Ligne(f));
         return false;
     };
     for (int i = 0; i < c->nbLieuxAVisiter; ++i) {
@@ -130,6 +133,7 @@ bool VictoireRegion__Lire(FILE* f, CarteRegion* c, std::string* erreur) {
         while (n > 0 && std::isspace(static_cast<unsigned char>(c->fichierVisu[n - 1]))) --n;
         c->fichierVisu[n] = 0;
         if (n == 0) return faute("Manque nom de fichier visu");
+        c->ligneVisu = Fichier_Ligne(f);
     }
     if (c->visu == 3 && std::fscanf(f, " Messager :%d", &c->messager) != 1) return faute("Messager : ?");
     return true;
@@ -146,6 +150,14 @@ void InitVReg(const char* fichier) {
     CarteRegion* c = CarteRegionCourante;
     if (c == nullptr) return;
     if (!CiblesExistantes(lu, *c, &erreur)) Erreur_Fatale("InitVReg()", "%s (%s)", erreur.c_str(), fichier);
+    // A picture or a text shown at the region's victory that is missing is asked about here, at the
+    // line that names it, rather than when the region is won; then nothing is shown. (A movie is
+    // looked for beside the game and on the drives when it plays.)
+    if ((lu.visu == 2 || lu.visu == 3) && !Fichier_Existe(lu.fichierVisu)) {
+        Erreur_Question("InitVReg()", "Le fichier %s n'existe pas%s", lu.fichierVisu, Fichier_Lieu(fichier, lu.ligneVisu).texte);
+        lu.visu = 0;
+        lu.fichierVisu[0] = 0;
+    }
     c->nbLieuxAVisiter = lu.nbLieuxAVisiter;
     c->nbNmiATuer = lu.nbNmiATuer;
     std::memcpy(c->lieuxAVisiter, lu.lieuxAVisiter, sizeof c->lieuxAVisiter);

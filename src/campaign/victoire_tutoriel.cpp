@@ -5,6 +5,7 @@
 
 #include "campaign/region.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "platform/fichiers.h"
 
 ConditionsVictoireRegion ConditionsVictoireTutoriel{};
@@ -55,22 +56,27 @@ int RegionDonneLabelAssocieConditionVictoire(const char* label) {
 bool ConditionsVictoire__Lire(FILE* f, ConditionsVictoireRegion* liste, std::string* erreur) {
     liste->nb = 0;
     int32_t nb = 0;
-    if (std::fscanf(f, "Nombre de conditions de victoire : %d\n", &nb) != 1 || nb < 0 || nb > MAX_CONDITIONS_VICTOIRE) {
-        *erreur = "Format non respecté : Nombre de conditions de victoire : ...";
+    // A fault names the line of the field's first word (the file's end when none is left).
+    long debut = std::ftell(f);
+    const auto faute = [&](const std::string& quoi) {
+        std::string place;
+        if (debut >= 0 && std::fseek(f, debut, SEEK_SET) == 0) {
+            const bool fin = !Fichier_AuMotSuivant(f);
+            place = std::string(", ") + Fichier_Place(Fichier_Ligne(f), fin).texte;
+        }
+        *erreur = quoi + place;
         return false;
-    }
+    };
+    if (std::fscanf(f, "Nombre de conditions de victoire : %d\n", &nb) != 1 || nb < 0 || nb > MAX_CONDITIONS_VICTOIRE)
+        return faute("Format non respecté : Nombre de conditions de victoire : ...");
     for (int i = 0; i < nb; ++i) {
         char label[TAILLE_LABEL];
-        if (!LireLabel(f, label)) {
-            *erreur = "Label_de_condition_de_victoire";
-            return false;
-        }
+        debut = std::ftell(f);
+        if (!LireLabel(f, label)) return faute("Label_de_condition_de_victoire");
         const int code = RegionDonneLabelAssocieConditionVictoire(label);
-        if (code < 0) {
-            *erreur = std::string("Il faut ajouter ce label : ") + label +
-                      " dans la fonction RegionDonneLabelAssocieConditionVictoire()";
-            return false;
-        }
+        if (code < 0)
+            return faute(std::string("Il faut ajouter ce label : ") + label +
+                         " dans la fonction RegionDonneLabelAssocieConditionVictoire()");
         liste->codes[i] = code;
     }
     liste->nb = nb;

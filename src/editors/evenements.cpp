@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "campaign/armee_fichiers.h"
 #include "foundation/ecran.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "foundation/texte.h"
 #include "platform/fichiers.h"
 #include "scene/particules_effets.h"
@@ -48,11 +50,14 @@ void Lier(Evenement*& liste, Evenement* nouveau) {
     }
 }
 
-// Appends and returns the new node, or null when the effect is unknown.
-EvenementVisuel* AjouterVisuel(EvenementVisuel*& liste, const char* nom) {
+// Appends and returns the new node, or null when the effect is unknown (reported with the place
+// `lieu` gives, read only then).
+EvenementVisuel* AjouterVisuel(EvenementVisuel*& liste, const char* nom,
+                               const std::function<LieuFichier()>& lieu = nullptr) {
     EvenementVisuel lu{};
     std::snprintf(lu.nom, sizeof lu.nom, "%s", nom ? nom : "");
-    lu.effet = AdresseEffet(ListeEffets, lu.nom);
+    lu.effet = Effet__Trouver(ListeEffets, lu.nom);
+    if (lu.effet == nullptr) lu.effet = AdresseEffet(ListeEffets, lu.nom, lieu ? lieu().texte : nullptr);
     if (lu.effet == nullptr) return nullptr;
     auto* nouveau = new EvenementVisuel(lu);
     Lier(liste, nouveau);
@@ -120,14 +125,15 @@ TableEvenements* TableVide(const Objet& m) {
 // once; the reader then goes on at the next "Anime".
 class LecteurEvenements {
   public:
-    LecteurEvenements(FILE* f, int maitre) : l_(f), maitre_(maitre) {}
+    LecteurEvenements(FILE* f, int maitre, const char* chemin) : f_(f), l_(f), maitre_(maitre), chemin_(chemin) {}
 
     bool Mot() {
         if (remis_) {
             remis_ = false;
             return true;
         }
-        return l_.Mot();
+        fin_ = !l_.Mot();
+        return !fin_;
     }
     void Remettre() { remis_ = true; }
     const char* Texte() const { return l_.Texte(); }
@@ -150,10 +156,22 @@ class LecteurEvenements {
         return Entier(&numero);
     }
 
-    void Defectueux() {
+    LieuFichier Lieu() const { return Fichier_LieuFlux(f_, chemin_); }
+
+    // The first damage reported, at the word read last: what is wrong (by default the word found,
+    // or the file's end).
+    void Defectueux(const char* quoi = nullptr) {
         if (signale_) return;
         signale_ = true;
-        Erreur_Question(OU_LECTURE, "Attention Fichier defectueux de type %d", maitre_);
+        if (quoi)
+            Erreur_Question(OU_LECTURE, "Attention Fichier defectueux de type %d : %s%s", maitre_, quoi,
+                            Fichier_LieuFlux(f_, chemin_).texte);
+        else if (fin_)
+            Erreur_Question(OU_LECTURE, "Attention Fichier defectueux de type %d : %d animations attendues%s", maitre_,
+                            NOMBRE_ANIMATIONS, Fichier_LieuFlux(f_, chemin_, true).texte);
+        else
+            Erreur_Question(OU_LECTURE, "Attention Fichier defectueux de type %d : %.100s inattendu%s", maitre_, Texte(),
+                            Fichier_LieuFlux(f_, chemin_).texte);
     }
     // Skips to the next "Anime", left as the next word; false at the end of the stream.
     bool AnimeSuivante() {
@@ -170,10 +188,13 @@ class LecteurEvenements {
     }
 
   private:
+    FILE* f_;
     LecteurJetons l_;
     int maitre_;
+    const char* chemin_;
     bool remis_ = false;
     bool signale_ = false;
+    bool fin_ = false;   // the last word asked for was past the end
 };
 
 // One visual list: "-" or events closed by "//". False when the stream is damaged.
@@ -188,7 +209,7 @@ bool LireVisuels(LecteurEvenements& l, EvenementVisuel*& liste) {
             if (!l.Entier(&x)) return false;
         // A plan outside the particle planes is kept as read (the player emits nothing for it), so
         // that a save gives the file back whole.
-        if (EvenementVisuel* e = AjouterVisuel(liste, nom.c_str())) {
+        if (EvenementVisuel* e = AjouterVisuel(liste, nom.c_str(), [&] { return l.Lieu(); })) {
             e->marqueur = v[0];
             e->ecartX = v[1];
             e->ecartY = v[2];
@@ -217,7 +238,10 @@ bool LireConcrets(LecteurEvenements& l, EvenementConcret*& liste) {
             e->caseX = caseX;
             e->caseY = caseY;
         } else {
-            l.Defectueux();   // a kind the player does not know
+            // A kind the player does not know.
+            char quoi[96];
+            std::snprintf(quoi, sizeof quoi, "type d'événement %d inconnu, de 0 à %d attendu", type, NOMBRE_TYPES_EVENEMENTS - 1);
+            l.Defectueux(quoi);
         }
         if (!l.Mot()) return false;
     }
@@ -356,7 +380,7 @@ void AnimationChargerEvenements(int maitre, const char* cheminMaitre) {
 
     // Each animation is one "Anime" block. After a damaged block, reading goes on at the next
     // "Anime": at the animation its number gives when that one is further on, else at the next.
-    LecteurEvenements l(f, maitre);
+    LecteurEvenements l(f, maitre, chemin.c_str());
     bool enTeteLue = false;
     int a = 0;
     while (a < NOMBRE_ANIMATIONS) {

@@ -2,11 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdarg>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "foundation/erreurs.h"
 #include "platform/fichiers.h"
+#include "platform/son.h"
 
 uint32_t LectureOctets = 0;
 
@@ -41,8 +46,8 @@ uint32_t Fichier_TailleNom(const char* nom) {
 namespace {
 
 // Reads one whitespace-separated token into at most 1023 characters. A longer token is
-// reported and the rest of it skipped. False at the end of the stream.
-bool LireMot(FILE* f, char (&mot)[1024]) {
+// reported, with its file and line, and the rest of it skipped. False at the end of the stream.
+bool LireMot(FILE* f, char (&mot)[1024], const char* nomFichier) {
     // The stream is this reader's alone: read without taking its lock for each byte.
     int c;
     do {
@@ -57,7 +62,7 @@ bool LireMot(FILE* f, char (&mot)[1024]) {
         c = getc_unlocked(f);
     }
     mot[n] = 0;
-    if (long_) Erreur_Question("Configuration_Position()", "Chaîne > à 0124 !");
+    if (long_) Erreur_Question("Configuration_Position()", "Chaîne > à 0124 !%s", Fichier_LieuFlux(f, nomFichier).texte);
     return true;
 }
 
@@ -73,7 +78,7 @@ bool Egal(const char* mot, const char* marque) {
 void Configuration_PositionFlux(FILE* flux, const char* nomFichier, const char* marque) {
     std::rewind(flux);
     char mot[1024];
-    while (LireMot(flux, mot)) {
+    while (LireMot(flux, mot, nomFichier)) {
         if (Egal(mot, marque)) return;
     }
     Erreur_Fatale("SCRIPT_C: Configuration_Position()", "%s non trouvé dans %s", marque ? marque : "",
@@ -93,7 +98,7 @@ void Configuration_Position(const char* nomFichier, const char* marque, FILE** f
     };
     char mot[1024];
     try {
-        while (LireMot(f, mot)) {
+        while (LireMot(f, mot, nomFichier)) {
             if (Egal(mot, marque)) return;
         }
     } catch (...) {
@@ -104,4 +109,83 @@ void Configuration_Position(const char* nomFichier, const char* marque, FILE** f
     fermer();
     Erreur_Fatale("SCRIPT_C: Configuration_Position()", "%s non trouvé dans %s", marque ? marque : "",
                   nomFichier ? nomFichier : "");
+}
+
+int Fichier_Ligne(FILE* flux) {
+    if (flux == nullptr) return 0;
+    const long position = std::ftell(flux);
+    if (position <= 0) return 0;
+    std::rewind(flux);
+    int ligne = 1, ligneMot = 0;
+    long lus = 0;
+    char bloc[4096];
+    while (lus < position) {
+        const size_t n = std::fread(bloc, 1, static_cast<size_t>(std::min<long>(position - lus, sizeof bloc)), flux);
+        if (n == 0) break;
+        for (size_t i = 0; i < n; ++i) {
+            if (bloc[i] == '\n') ++ligne;
+            else if (!Fichier_Blanc(static_cast<unsigned char>(bloc[i]))) ligneMot = ligne;
+        }
+        lus += static_cast<long>(n);
+    }
+    std::fseek(flux, position, SEEK_SET);
+    return ligneMot;
+}
+
+bool Fichier_AuMotSuivant(FILE* flux) {
+    if (flux == nullptr) return false;
+    int c;
+    do c = std::fgetc(flux);
+    while (c != EOF && Fichier_Blanc(c));
+    return c != EOF;
+}
+
+int Texte_Ligne(std::string_view texte, size_t position) {
+    position = std::min(position, texte.size());
+    int ligne = 1, ligneMot = 0;
+    for (size_t i = 0; i < position; ++i) {
+        if (texte[i] == '\n') ++ligne;
+        else if (!Fichier_Blanc(static_cast<unsigned char>(texte[i]))) ligneMot = ligne;
+    }
+    return ligneMot;
+}
+
+LieuFichier Fichier_Place(int ligne, bool finDeFichier) {
+    LieuFichier lieu{};
+    if (finDeFichier && ligne <= 0) std::snprintf(lieu.texte, sizeof lieu.texte, "fichier vide");
+    else std::snprintf(lieu.texte, sizeof lieu.texte, finDeFichier ? "fin du fichier après la ligne %d" : "ligne %d", ligne);
+    return lieu;
+}
+
+LieuFichier Fichier_Lieu(const char* fichier, int ligne, bool finDeFichier, int colonne) {
+    LieuFichier lieu{};
+    if (fichier == nullptr) fichier = "";
+    char colonneTexte[32] = "";
+    if (colonne > 0) std::snprintf(colonneTexte, sizeof colonneTexte, ", colonne %d", colonne);
+    if (finDeFichier && ligne <= 0) std::snprintf(lieu.texte, sizeof lieu.texte, ", fichier vide (%.1000s)", fichier);
+    else if (finDeFichier)
+        std::snprintf(lieu.texte, sizeof lieu.texte, ", fin du fichier après la ligne %d (%.1000s)", ligne, fichier);
+    else if (ligne > 0)
+        std::snprintf(lieu.texte, sizeof lieu.texte, ", ligne %d%s (%.1000s)", ligne, colonneTexte, fichier);
+    else
+        std::snprintf(lieu.texte, sizeof lieu.texte, " (%.1000s)", fichier);
+    return lieu;
+}
+
+void Fichier_QuestionUnique(const char* fichier, const char* ou, const char* format, ...) {
+    char texte[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(texte, sizeof texte, format ? format : "", args);
+    va_end(args);
+    std::string cle = std::string(ou ? ou : "") + ": " + texte;
+    struct stat st{};
+    if (fichier && ::stat(Chemin_Resoudre(fichier).c_str(), &st) == 0)
+        cle += "|" + std::to_string(st.st_size) + "|" + std::to_string(st.st_mtim.tv_sec) + "." +
+               std::to_string(st.st_mtim.tv_nsec);
+    static auto* poses = new std::set<std::string>;   // kept to the program's end
+    if (!poses->insert(cle).second) return;
+    // In the trace too: a run's log shows each question asked, and how often.
+    Trace_Debogueur((std::string("Question ") + (ou ? ou : "") + ": " + texte).c_str());
+    Erreur_Question(ou, "%s", texte);
 }

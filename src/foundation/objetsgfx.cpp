@@ -112,39 +112,54 @@ ObjetGfx* ObjetGfx_Pret(int n) {
 // NOMBRE_OBJETS_GFX): a number out of step is reported, and never indexes anything. One line
 // missing puts every later one out of step: the list is read to its end and the first entry out of
 // step reported once, with the count, in one question (no ends the program, yes goes on).
+bool ListeObjetsGfxDefectueuse = false;
+
 int CreationDeLalIsteDesObjetsGfx() {
     const char* ou = "CreationDeLalIsteDesObjetsGfx()";
+    const char* const liste = "..\\ini\\mv.ini";
     FILE* flux = nullptr;
-    Configuration_Position("..\\Ini\\mv.ini", "//liste_des_objets.", &flux);
+    Configuration_Position(liste, "//liste_des_objets.", &flux);
     std::unique_ptr<FILE, FermerFichier> fermeture(flux);
     FILE* f = flux;
     NbObjetsGfx = 0;
+    ListeObjetsGfxDefectueuse = false;
     char mot[512], nom[512], fichier[512];
     struct {
-        int rang = -1, numero = 0, nombre = 0;
+        int rang = -1, numero = 0, nombre = 0, ligne = 0;
         std::string nom;
     } decalage;   // the first entry out of step, and how many are
     for (;;) {
         std::memset(nom, 0, sizeof nom);
         std::memset(fichier, 0, sizeof fichier);
         if (!LireMot(f, mot)) {
-            Erreur_Question(ou, "MV.INI: \"//.\" non trouvé après %d objets", NbObjetsGfx);
+            Erreur_Question(ou, "MV.INI: \"//.\" non trouvé après %d objets%s", NbObjetsGfx, Fichier_LieuFlux(f, liste, true).texte);
+            ListeObjetsGfxDefectueuse = true;
             break;
         }
         if (std::strcmp(mot, "//.") == 0) break;
+        const long apresMot = std::ftell(f);
         int numero = 0;
         if (!LireMot(f, nom) || std::fscanf(f, "%d", &numero) != 1 || !LireMot(f, fichier) || !LireMot(f, fichier)) {
-            Erreur_Question(ou, "MV.INI: Format non respecté : %s", nom);
+            // The place of the word the read stopped at; of the entry's first word when that is not
+            // "#define" (a line lost or made junk there puts the next line's words out of place).
+            bool fin = !Fichier_AuMotSuivant(f);
+            if (std::strcmp(mot, "#define") != 0 && apresMot >= 0 && std::fseek(f, apresMot, SEEK_SET) == 0) fin = false;
+            Erreur_Question(ou, "MV.INI: Format non respecté : %s %s, #define <nom> <numéro> // <fichier> attendu%s",
+                            mot, nom, Fichier_LieuFlux(f, liste, fin).texte);
+            ListeObjetsGfxDefectueuse = true;
             break;
         }
         if (NbObjetsGfx >= NOMBRE_OBJETS_GFX) {
-            Erreur_Question(ou, "MV.INI: plus de %d objets graphiques, la suite est ignorée", NOMBRE_OBJETS_GFX);
+            Erreur_Question(ou, "MV.INI: plus de %d objets graphiques, la suite est ignorée%s", NOMBRE_OBJETS_GFX,
+                            Fichier_LieuFlux(f, liste).texte);
+            ListeObjetsGfxDefectueuse = true;
             break;
         }
         if (numero != NbObjetsGfx && decalage.nombre++ == 0) {
             decalage.rang = NbObjetsGfx;
             decalage.numero = numero;
             decalage.nom = nom;
+            decalage.ligne = Fichier_Ligne(f);
         }
         ObjetGfx& objet = TableObjetsGfx[static_cast<size_t>(NbObjetsGfx)];
         delete[] objet.nom;
@@ -157,8 +172,9 @@ int CreationDeLalIsteDesObjetsGfx() {
         ++NbObjetsGfx;
     }
     if (decalage.nombre > 0)
-        Erreur_Question(ou, "MV.INI: Suite %d - %d, Erreur de numérotation! (%.100s n° %d, %d objet(s) décalé(s))",
-                        decalage.rang - 1, decalage.rang, decalage.nom.c_str(), decalage.numero, decalage.nombre);
+        Erreur_Question(ou, "MV.INI: Suite %d - %d, Erreur de numérotation! (%.100s n° %d, %d objet(s) décalé(s), %d attendu)%s",
+                        decalage.rang - 1, decalage.rang, decalage.nom.c_str(), decalage.numero, decalage.nombre,
+                        decalage.rang, Fichier_Lieu(liste, decalage.ligne).texte);
     return NbObjetsGfx;
 }
 
@@ -207,13 +223,21 @@ void ObjetsGfx_Liberation() {
     NbObjetsGfx = 0;
 }
 
-int DonneNomObjetGraphique(const char* nom) {
+int ObjetGfx__ChercherNom(const char* nom) {
     for (int i = 0; i < NbObjetsGfx; ++i) {
         const char* n = TableObjetsGfx[static_cast<size_t>(i)].nom;
         // The first letter compared first: most names differ there, and the list is long.
         if (n && nom && n[0] == nom[0] && std::strcmp(n, nom) == 0) return i;
     }
-    Avertissement("", "DonneNomObjetGraphique: L'objet gfx nontrouvé: %s", nom ? nom : "");
+    return -1;
+}
+
+int DonneNomObjetGraphique(const char* nom, const char* lieu) {
+    const int n = ObjetGfx__ChercherNom(nom);
+    if (n >= 0) return n;
+    // A list cut short by a damage already reported loses names: not each reported again.
+    if (!ListeObjetsGfxDefectueuse)
+        Avertissement("", "DonneNomObjetGraphique: L'objet gfx nontrouvé: %s%s", nom ? nom : "", lieu ? lieu : "");
     return 0;
 }
 

@@ -20,6 +20,9 @@ extern std::array<ObjetGfx, NOMBRE_OBJETS_GFX> TableObjetsGfx;
 extern int32_t NbObjetsGfx;
 
 int CreationDeLalIsteDesObjetsGfx();
+// Set when reading the list stopped at a damage it reported: the objects it lost are then not
+// reported again one by one where they are asked for.
+extern bool ListeObjetsGfxDefectueuse;
 // The record of a drawable number with its sprite loaded (on first use), or null: numbers
 // outside the table and sprites that failed to load draw nothing.
 ObjetGfx* ObjetGfx_Pret(int n);
@@ -29,7 +32,11 @@ void Spr_Load(const char* nomFichier, ObjetGfx* objet);
 int ObjetGfx_NumeroListe(int n);
 void ObjetsGfx_LiberationSprites();
 void ObjetsGfx_Liberation();
-int DonneNomObjetGraphique(const char* nom);
+// The number of a named object; an unknown name is warned about (with `lieu`, the place of the word
+// that names it, ending the report) and gives 0.
+int DonneNomObjetGraphique(const char* nom, const char* lieu = nullptr);
+// The same lookup with no report: -1 for a name not in the list.
+int ObjetGfx__ChercherNom(const char* nom);
 int ObjetGraphique(const char* motCle);
 // The same lookup with no report: -1 for a keyword not in the table.
 int ObjetGraphique__Chercher(const char* motCle);

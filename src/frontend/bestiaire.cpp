@@ -11,6 +11,7 @@
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/texte.h"
 #include "frontend/localisation.h"
@@ -93,7 +94,8 @@ void Copier(char (&champ)[N], const char* texte) {
 }
 
 // A master keyword: the region's keyword table, then the master list's own names.
-int32_t MaitreDuMotCle(const char* motCle) {
+// Unknown, it ends the program as RegionDonneMaitre does, `lieu` (its place in the file) ending the report.
+int32_t MaitreDuMotCle(const char* motCle, const char* lieu = "") {
     int32_t n = RegionDonneMaitre__Chercher(motCle);
     if (n >= 0) return n;
     std::string nom = motCle;
@@ -101,7 +103,7 @@ int32_t MaitreDuMotCle(const char* motCle) {
         if (c == '_') c = ' ';
     for (int32_t i = 0; i < NombreMaitres && i < NOMBRE_TYPES_MAITRES; ++i)
         if (NomsMaitres[static_cast<size_t>(i)] && nom == NomsMaitres[static_cast<size_t>(i)]) return i;
-    return RegionDonneMaitre(motCle);
+    Erreur_Fatale("Erreur", "Il faut ajouter ce label : %s dans la fonction RegionDonneMaitre()%s", motCle ? motCle : "", lieu);
 }
 
 // Reads words until one equals the key, skipping the rest of the line after each other word.
@@ -278,13 +280,18 @@ void BestiaireSauverClip() {
 void BestiaireLectureFichierBestiaire(FILE* f, std::vector<EntreeBestiaire>* entrees) {
     static const char* const OU = "BestiaireLectureFichierBestiaire()";
     char mot[128];
-    if (!Mot(f, mot) || std::strcmp(mot, "\"Unités\"") != 0) Erreur_Fatale(OU, "Format non respecté \"Unités\"");
-    if (!Mot(f, mot) || std::strcmp(mot, "{") != 0) Erreur_Fatale(OU, "Format non respecté {");
+    // The place of the word read last, the file's end when none was left.
+    const auto lieu = [&](bool lu) { return Fichier_LieuFlux(f, BESTIAIRE, !lu); };
+    bool lu = Mot(f, mot);
+    if (!lu || std::strcmp(mot, "\"Unités\"") != 0) Erreur_Fatale(OU, "Format non respecté \"Unités\"%s", lieu(lu).texte);
+    lu = Mot(f, mot);
+    if (!lu || std::strcmp(mot, "{") != 0) Erreur_Fatale(OU, "Format non respecté {%s", lieu(lu).texte);
     while (Mot(f, mot) && std::strcmp(mot, "}") != 0) {
         if (mot[0] != '"') continue;
         char camp[128];
         Guillemets(mot, camp, sizeof camp);
-        if (!Mot(f, mot) || std::strcmp(mot, "{") != 0) Erreur_Fatale("BestiaireChargementCamp()", "Format non respecté {");
+        lu = Mot(f, mot);
+        if (!lu || std::strcmp(mot, "{") != 0) Erreur_Fatale("BestiaireChargementCamp()", "Format non respecté {%s", lieu(lu).texte);
         while (Mot(f, mot) && std::strcmp(mot, "}") != 0) {
             EntreeBestiaire e{};
             Copier(e.camp, camp);
@@ -292,7 +299,7 @@ void BestiaireLectureFichierBestiaire(FILE* f, std::vector<EntreeBestiaire>* ent
             char cle[128];
             if (!Mot(f, mot)) break;
             Guillemets(mot, cle, sizeof cle);
-            e.maitre = MaitreDuMotCle(cle);
+            e.maitre = MaitreDuMotCle(cle, lieu(true).texte);
             entrees->push_back(e);
         }
     }
@@ -302,7 +309,9 @@ void BestiaireLectureFichierPageVisible(FILE* f, std::vector<EntreeBestiaire>* e
     for (EntreeBestiaire& e : *entrees) {
         char mot[128];
         if (!Mot(f, mot)) return;
-        if (std::strcmp(mot, e.fichier) != 0) Erreur_Fatale("BestiaireLectureFichierPageVisible()", "%s non trouvé", e.fichier);
+        if (std::strcmp(mot, e.fichier) != 0)
+            Erreur_Fatale("BestiaireLectureFichierPageVisible()", "%s non trouvé : %s lu%s", e.fichier, mot,
+                          Fichier_LieuFlux(f, BESTIAIRE_INIT).texte);
         int v = 0;
         if (std::fscanf(f, "%d", &v) != 1) return;
         e.visible = v;

@@ -130,17 +130,26 @@ std::string DossierArmee(int32_t camp, const std::string& nom);
 
 // An army the battle can take: a header of 1 to 12 regiments, its first regiment file there, every
 // regiment file there read without fault with the faction's catalogue (loaded), and a unit at least.
-bool ArmeeValide(const std::string& dossier) {
+// Otherwise false, with what is wrong and in which file in *raison.
+bool ArmeeValide(const std::string& dossier, std::string* raison) {
     const int32_t n = RegimentsArmee(dossier);
-    if (n < 1 || n > MAX_REGIMENTS || !Fichier_Existe(CheminRegiment(dossier, 0).c_str())) return false;
+    if (n < 1 || n > MAX_REGIMENTS) {
+        *raison = n == 0 ? "aucun régiment (" + dossier + "entete_armee.txt)" : Armee__fauteEntete(dossier + "entete_armee.txt");
+        return false;
+    }
+    if (!Fichier_Existe(CheminRegiment(dossier, 0).c_str())) {
+        *raison = CheminRegiment(dossier, 0) + " non trouvé";
+        return false;
+    }
     int32_t total = 0;
     for (int32_t i = 0; i < n; ++i) {
         const std::string chemin = CheminRegiment(dossier, i);
         if (!Fichier_Existe(chemin.c_str())) continue;   // skipped by the battle, which says so
         int32_t unites = 0;
-        if (!Regiment__verifierFichier(chemin.c_str(), &unites)) return false;
+        if (!Regiment__verifierFichier(chemin.c_str(), &unites, raison)) return false;
         total += unites;
     }
+    if (total == 0) *raison = "aucune unité (" + dossier + ")";
     return total > 0;
 }
 
@@ -180,9 +189,11 @@ void ListerArmees(int32_t camp, std::vector<std::string>* liste) {
         if (nom == "." || nom == "..") continue;
         const std::string dossier = DossierArmee(camp, nom);
         if (!Repertoire_Existe(dossier.c_str())) continue;
-        if (!ArmeeValide(dossier)) {
+        std::string raison;
+        if (!ArmeeValide(dossier, &raison)) {
             if (armeesSignalees.insert(dossier).second)
-                Avertissement("Escarmouche", "L'armée %s est illisible : elle n'est pas proposée.", nom.c_str());
+                Avertissement("Escarmouche", "L'armée %s est illisible : elle n'est pas proposée. %s", nom.c_str(),
+                              raison.c_str());
             continue;
         }
         liste->push_back(nom);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "platform/fichiers.h"
 
 uint8_t* TerrainPalette = nullptr;
@@ -102,7 +103,7 @@ uint16_t* Lumiere___preparation(uint8_t** palette, uint8_t** tuiles, uint16_t** 
     // Zeroed, so that a short palette the player goes on with reads as black.
     std::unique_ptr<uint8_t[]> couleurs(new uint8_t[OctetsPalette]());
     if (std::fread(couleurs.get(), 1, OctetsPalette, f) < static_cast<size_t>(OctetsPalette))
-        Erreur_Question("Lumiere___preparation", "Erreur de lecture");
+        Erreur_Question("Lumiere___preparation", "Erreur de lecture : %s, %d octets attendus", chemin, OctetsPalette);
     std::fclose(f);
 
     f = Ouvrir(nom, ".spr", chemin, sizeof chemin);

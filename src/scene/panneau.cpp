@@ -67,9 +67,11 @@ std::bitset<4096> ObjetsAbsentsSignales;
 // A panel sprite; a number past the graphic object table draws nothing and is reported once.
 bool Present(int n) {
     if (n >= 0 && n < NbObjetsGfx) return true;
-    if (n >= 0 && n < static_cast<int>(ObjetsAbsentsSignales.size()) && !ObjetsAbsentsSignales[static_cast<size_t>(n)]) {
+    // Not when the list was cut short by a damage it reported: that report named the place.
+    if (n >= 0 && n < static_cast<int>(ObjetsAbsentsSignales.size()) && !ObjetsAbsentsSignales[static_cast<size_t>(n)] &&
+        !ListeObjetsGfxDefectueuse) {
         ObjetsAbsentsSignales.set(static_cast<size_t>(n));
-        Erreur_Question("Panneau__Affichage()", "Objet graphique absent de la liste : %d", n);
+        Erreur_Question("Panneau__Affichage()", "Objet graphique absent de la liste : %d (..\\ini\\mv.ini)", n);
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <strings.h>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "campaign/armee_fichiers.h"
 #include "editors/evenements.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "platform/fichiers.h"
 
 NoeudEffet* ListeEffets = nullptr;
@@ -69,6 +71,14 @@ std::vector<NoeudEffet*>& ListesAnciennes() {
     return *listes;
 }
 
+// The names sought and not found since the list was loaded, each asked about once; all are
+// silent when the header was reported damaged (its effects after the damage are missing).
+std::set<std::string>& EffetsSignales() {
+    static auto* noms = new std::set<std::string>;
+    return *noms;
+}
+bool EnteteDefectueux = false;
+
 struct Fichier {
     FILE* f;
     explicit Fichier(FILE* fichier) : f(fichier) {}
@@ -79,10 +89,13 @@ struct Fichier {
     Fichier& operator=(const Fichier&) = delete;
 };
 
-// One whitespace-separated token of at most 511 characters; false at the end of the file.
+// One whitespace-separated token of at most 511 characters; false at the end of the file, which
+// FinLue then tells apart from a word that was read but refused.
+bool FinLue = false;
 bool LireMot(FILE* f, char (&mot)[512]) {
     mot[0] = 0;
-    return std::fscanf(f, "%511s", mot) == 1;
+    FinLue = std::fscanf(f, "%511s", mot) != 1;
+    return !FinLue;
 }
 
 bool LireEntier(FILE* f, long minimum, long maximum, long* valeur) {
@@ -214,29 +227,42 @@ void Effets_Chargement() {
     if (ListeEffets) ListesAnciennes().push_back(Tete(ListeEffets));
     ListeEffets = nullptr;
 
+    EffetsSignales().clear();
+    EnteteDefectueux = false;
     char chemin[260];
     CheminEntete(chemin);
     Fichier entete(Fichier_Ouvrir(chemin, "rt"));
     if (!entete.f) {
         NombreEffets = 0;
         Erreur_Question("editeur de particules 1", "impossible de trouver le fichier : %s", chemin);
+        EnteteDefectueux = true;
         return;
     }
+    // A damaged header: the word the read stopped at, what was expected there, its line.
+    const auto defectueux = [&](const char* attendu) {
+        Erreur_Question("editeur de particules 1", "Format non respecté : %s (%s, %s)", chemin, attendu,
+                        Fichier_Place(Fichier_Ligne(entete.f), FinLue).texte);
+        EnteteDefectueux = true;
+    };
     int16_t annonces = 0;
     if (!LireI16(entete.f, &annonces) || annonces < 0) {
         NombreEffets = 0;
-        Erreur_Question("editeur de particules 1", "Format non respecté : %s", chemin);
+        defectueux("nombre d'effets attendu");
         return;
     }
     // A line cut short ends the list there: the count is what was read.
     int16_t lus = 0;
+    std::vector<int> lignes;   // of each effect's entry
     while (lus < annonces) {
         NoeudEffet lu{};
         if (!LireI16(entete.f, &lu.numero) || !LireNom(entete.f, lu.nomEffet) || !LireNom(entete.f, lu.nomFichier) ||
             !LireNom(entete.f, lu.repertoire)) {
-            Erreur_Question("editeur de particules 1", "Format non respecté : %s", chemin);
+            char attendu[96];
+            std::snprintf(attendu, sizeof attendu, "effet %d sur %d : un numéro et trois noms attendus", lus + 1, annonces);
+            defectueux(attendu);
             break;
         }
+        lignes.push_back(Fichier_Ligne(entete.f));
         NoeudEffet* n = Effet_NouveauNoeud(ListeEffets);
         n->numero = lu.numero;
         std::memcpy(n->nomEffet, lu.nomEffet, sizeof n->nomEffet);
@@ -247,26 +273,30 @@ void Effets_Chargement() {
     }
     NombreEffets = lus;
 
-    for (NoeudEffet* n = Tete(ListeEffets); n; n = n->suivant) {
+    size_t k = 0;
+    for (NoeudEffet* n = Tete(ListeEffets); n; n = n->suivant, ++k) {
         n->effet = new EffetParticule{};
-        Effet_Chargement(n->effet, n->nomFichier, n->repertoire);
+        const LieuFichier lieu = Fichier_Lieu(chemin, k < lignes.size() ? lignes[k] : 0);
+        Effet_Chargement(n->effet, n->nomFichier, n->repertoire, lieu.texte);
         ListeEffets = n;
     }
 }
 
 // All 26 values or none: a file cut short or holding a stray word leaves the record as it was.
-void Effet_Chargement(EffetParticule* effet, const char* nomFichier, const char* repertoire) {
+void Effet_Chargement(EffetParticule* effet, const char* nomFichier, const char* repertoire, const char* demande) {
     if (!effet) return;
     char chemin[260];
     CheminEffet(chemin, nomFichier, repertoire);
     Fichier fichier(Fichier_Ouvrir(chemin, "rt"));
     if (!fichier.f) {
-        Erreur_Question("editeur de particules", "impossible de trouver fichier d'effet");
+        Erreur_Question("editeur de particules", "impossible de trouver fichier d'effet : %s%s%s", chemin,
+                        demande ? ", demandé" : "", demande ? demande : "");
         return;
     }
     EffetParticule lu{};
     if (!LireEffet(fichier.f, &lu)) {
-        Erreur_Question("editeur de particules", "Format non respecté : %s", chemin);
+        Erreur_Question("editeur de particules", "Format non respecté : %s (26 valeurs attendues, %s)", chemin,
+                        Fichier_Place(Fichier_Ligne(fichier.f), FinLue).texte);
         return;
     }
     *effet = lu;
@@ -327,13 +357,23 @@ void Effets_Liberation() {
 
 // Searches the whole list from its head, whatever node it is given. An empty list answers none
 // without a report: the missing header was reported when it was loaded.
-EffetParticule* AdresseEffet(NoeudEffet* liste, const char* nom) {
+EffetParticule* Effet__Trouver(NoeudEffet* liste, const char* nom) {
+    if (!liste || !nom) return nullptr;
+    for (NoeudEffet* n = Tete(liste); n; n = n->suivant)
+        if (std::strcmp(n->nomEffet, nom) == 0) return n->effet;
+    return nullptr;
+}
+
+EffetParticule* AdresseEffet(NoeudEffet* liste, const char* nom, const char* lieu) {
     if (!liste || !nom) return nullptr;
     NoeudEffet* n = Tete(liste);
     while (std::strcmp(n->nomEffet, nom) != 0 && n->suivant) n = n->suivant;
     if (std::strcmp(n->nomEffet, nom) == 0) return n->effet;
-    Erreur_Question("Zek_Particules AdresseEffet()", "L'effet n'existe plus :  <%s> <%s> <%s> <%d>", nom, n->nomFichier,
-                    n->repertoire, MaitreEvenementsCourant);
+    if (EnteteDefectueux || !EffetsSignales().insert(nom).second) return nullptr;
+    char entete[260];
+    CheminEntete(entete);
+    Erreur_Question("Zek_Particules AdresseEffet()", "L'effet n'existe plus :  <%s> <%s> <%s> <%d>%s", nom, n->nomFichier,
+                    n->repertoire, MaitreEvenementsCourant, lieu ? lieu : Fichier_Lieu(entete, 0).texte);
     return nullptr;
 }
 

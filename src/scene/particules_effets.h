@@ -65,14 +65,20 @@ void ListeSprite_Liberation();
 
 NoeudEffet* Effet_NouveauNoeud(NoeudEffet* noeud);
 void Effets_Chargement();
-void Effet_Chargement(EffetParticule* effet, const char* nomFichier, const char* repertoire);
+// `demande`: the place of the header's entry that names the file, ending the report of a missing file.
+void Effet_Chargement(EffetParticule* effet, const char* nomFichier, const char* repertoire, const char* demande = nullptr);
 void Effet_Sauvegarde(const EffetParticule* effet, const char* nomFichier, const char* repertoire);
 void Effets_SauvegardeEntete(NoeudEffet* noeud);
 // True for a file name (without ".txt") that the effects' folder keeps for the header or the
 // sprite list, whatever its case.
 bool Effets_FichierReserve(const char* nom);
 void Effets_Liberation();
-EffetParticule* AdresseEffet(NoeudEffet* liste, const char* nom);
+// The effect called `nom`; an unknown name is asked about once for each load of the list (not at
+// all when the header's reading was itself reported), `lieu` ending the report: the place of the
+// word that names it (", ligne 3 (..\maitres\x.cfg)"), the header by default.
+EffetParticule* AdresseEffet(NoeudEffet* liste, const char* nom, const char* lieu = nullptr);
+// The same search without a report.
+EffetParticule* Effet__Trouver(NoeudEffet* liste, const char* nom);
 
 // The fixed effects.
 extern EffetParticule* EffetNeige;

@@ -96,7 +96,7 @@ void chargerBitmap(const char* fichier, int32_t duree) {
 void Image__AffichageFondu(const char* fichier, int32_t duree) {
     Image* image = Charger(fichier);
     if (image == nullptr) {
-        Avertissement("Image__AffichageFondu()", "Chargement image impossible");
+        Avertissement("Image__AffichageFondu()", "Chargement image impossible : %s", fichier ? fichier : "");
         return;
     }
     const int32_t marge = MargeDroiteEfface;
@@ -118,7 +118,7 @@ void Image__AffichageFondu(const char* fichier, int32_t duree) {
 void MissionsSpeciales__Image(const char* fichier, int32_t duree) {
     Image* image = Charger(fichier);
     if (image == nullptr) {
-        Avertissement("MissionsSpeciales__Image()", "Chargement image impossible");
+        Avertissement("MissionsSpeciales__Image()", "Chargement image impossible : %s", fichier ? fichier : "");
         return;
     }
     const int32_t marge = MargeDroiteEfface;

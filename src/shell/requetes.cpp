@@ -13,6 +13,7 @@
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/polices.h"
 #include "foundation/son.h"
@@ -140,6 +141,17 @@ constexpr uint32_t COULEUR_SURVOL = 0xFFFFFF;
 constexpr int OBJET_BOITE = 826, OBJET_CURSEUR = 19;
 constexpr int REPONSES_MAXI = 4;
 
+// The requester file whose text is shown, named in the reports about it (none for a text given
+// as it is).
+const char* FichierAffiche = nullptr;
+struct FichierEnCours {
+    const char* avant = FichierAffiche;
+    explicit FichierEnCours(const char* fichier) { FichierAffiche = fichier; }
+    ~FichierEnCours() { FichierAffiche = avant; }
+    FichierEnCours(const FichierEnCours&) = delete;
+    FichierEnCours& operator=(const FichierEnCours&) = delete;
+};
+
 // The message and the answers of a requester text.
 struct Decoupage {
     int d = 0;
@@ -194,10 +206,16 @@ Decoupage Decouper(const char* texte) {
         ++presentes;
     }
     if (chiffres == 0 || d > REPONSES_MAXI || d != presentes) {
-        if (chiffres == 0) Erreur_Question(OU_REQUESTER, "Nombre de réponses incorrect : %c", *texte ? *texte : ' ');
+        // The count is the text's first word, on its first line.
+        const LieuFichier lieu = FichierAffiche ? Fichier_Lieu(FichierAffiche, *texte ? 1 : 0, *texte == 0) : LieuFichier{};
+        int mot = 0;
+        while (texte[mot] && mot < 40 && !Fichier_Blanc(static_cast<unsigned char>(texte[mot])) && !Fin(texte + mot)) ++mot;
+        if (chiffres == 0)
+            Erreur_Question(OU_REQUESTER, "Nombre de réponses incorrect : \"%.*s\", un nombre de 0 à %d attendu%s", mot,
+                            texte, REPONSES_MAXI, lieu.texte);
         else
-            Erreur_Question(OU_REQUESTER, "Nombre de réponses incorrect : %.*s (%d réponse(s) dans le texte)",
-                            std::min(chiffres, 12), texte, presentes);
+            Erreur_Question(OU_REQUESTER, "Nombre de réponses incorrect : %.*s (%d réponse(s) dans le texte)%s", mot, texte,
+                            presentes, lieu.texte);
         r.d = 0;
         return r;
     }
@@ -368,7 +386,8 @@ class Mots {
     explicit Mots(const std::string& texte) : texte_(texte) {}
     bool Suivant(std::string* mot) {
         while (i_ < texte_.size() && std::isspace(static_cast<unsigned char>(texte_[i_]))) ++i_;
-        if (i_ >= texte_.size()) return false;
+        fin_ = i_ >= texte_.size();
+        if (fin_) return false;
         const size_t debut = i_;
         while (i_ < texte_.size() && !std::isspace(static_cast<unsigned char>(texte_[i_]))) ++i_;
         *mot = texte_.substr(debut, i_ - debut);
@@ -383,10 +402,13 @@ class Mots {
         *n = static_cast<int32_t>(std::clamp<long>(v, INT32_MIN, INT32_MAX));
         return true;
     }
+    // The place of the word read last (the file's end when a word was wanted past it).
+    LieuFichier Lieu(const char* fichier) const { return Fichier_Lieu(fichier, Texte_Ligne(texte_, i_), fin_); }
 
   private:
     const std::string& texte_;
     size_t i_ = 0;
+    bool fin_ = false;
 };
 
 char* Copie(const std::string& texte) {
@@ -534,6 +556,7 @@ bool RequesterFichier__Lecture(const char* fichier, std::string* texte) {
 }
 
 void RequesterFichier(int genre, const char* fichier) {
+    FichierEnCours enCours(fichier);
     std::string texte;
     if (!RequesterFichier__Lecture(fichier, &texte)) return;
     const int reponse = Requester__AffichageBataille(genre, texte.c_str());
@@ -543,6 +566,7 @@ void RequesterFichier(int genre, const char* fichier) {
 }
 
 void RequesterFichierSimple(int genre, const char* fichier) {
+    FichierEnCours enCours(fichier);
     std::string texte;
     if (!RequesterFichier__Lecture(fichier, &texte)) return;
     const int reponse = Requester__Affichage(genre, texte.c_str());
@@ -552,6 +576,7 @@ void RequesterFichierSimple(int genre, const char* fichier) {
 }
 
 int RequesterFichierMission(int genre, const char* fichier) {
+    FichierEnCours enCours(fichier);
     std::string texte;
     if (!RequesterFichier__Lecture(fichier, &texte)) return -1;
     const int reponse = Requester__Affichage(genre, texte.c_str());
@@ -581,14 +606,15 @@ void InitEvennements(const char* fichier) {
     int32_t total = 0;
     if (!mots.Nombre(&total)) return;
     if (!B_TOTAL.Contient(total)) {
-        Erreur_Question(OU_EVENNEMENTS, "%s (%s)", Borne__Texte(B_TOTAL, total).texte, fichier);
+        Erreur_Question(OU_EVENNEMENTS, "%s%s", Borne__Texte(B_TOTAL, total).texte, mots.Lieu(fichier).texte);
         return;
     }
     int groupe = 0, place = 0, lus = 0;
     bool tropSignale = false;
     while (lus < total) {
         if (!mots.Suivant(&mot)) {
-            Erreur_Question(OU_EVENNEMENTS, "erreur1");
+            Erreur_Question(OU_EVENNEMENTS, "erreur1 : %d événement(s) attendu(s), %d lu(s)%s", total, lus,
+                            mots.Lieu(fichier).texte);
             return;
         }
         if (mot == "//") {
@@ -596,7 +622,8 @@ void InitEvennements(const char* fichier) {
             place = 0;
             tropSignale = false;
             if (groupe >= GROUPES_EVENNEMENTS) {
-                Erreur_Question(OU_EVENNEMENTS, "trop de groupe  d'ev %s", fichier);
+                Erreur_Question(OU_EVENNEMENTS, "trop de groupe  d'ev (%d au plus)%s", GROUPES_EVENNEMENTS,
+                                mots.Lieu(fichier).texte);
                 return;
             }
             continue;
@@ -606,15 +633,25 @@ void InitEvennements(const char* fichier) {
         TexteBorne hors{};
         if (!LireEvennement(mots, mot, &e, &connu, &hors)) {
             delete[] e.fichier;
-            if (hors.texte[0]) Erreur_Question(OU_EVENNEMENTS, "%s (%s)", hors.texte, fichier);
-            else Erreur_Question(OU_EVENNEMENTS, "erreur1");
+            if (hors.texte[0]) Erreur_Question(OU_EVENNEMENTS, "%s%s", hors.texte, mots.Lieu(fichier).texte);
+            else
+                Erreur_Question(OU_EVENNEMENTS, "erreur1 : valeur de %s incomplète%s", mot.c_str(), mots.Lieu(fichier).texte);
             return;
         }
         if (!connu) continue;   // any other word is ignored
         ++lus;
+        // A text or a picture that is missing is asked about here, where the file names it, and
+        // its event left out.
+        if ((e.genre == EV_REQUESTER || e.genre == EV_IMAGE) && !Fichier_Existe(e.fichier)) {
+            Erreur_Question(OU_EVENNEMENTS, "Le fichier %s n'existe pas%s", e.fichier, mots.Lieu(fichier).texte);
+            delete[] e.fichier;
+            continue;
+        }
         if (place >= EVENNEMENTS_PAR_GROUPE) {
             // The extra events are skipped; the table holds ten per group.
-            if (!tropSignale) Erreur_Question(OU_EVENNEMENTS, "trop d'ev dans un groupe");
+            if (!tropSignale)
+                Erreur_Question(OU_EVENNEMENTS, "trop d'ev dans un groupe (%d au plus)%s", EVENNEMENTS_PAR_GROUPE,
+                                mots.Lieu(fichier).texte);
             tropSignale = true;
             delete[] e.fichier;
             continue;

@@ -8,6 +8,7 @@
 
 #include "campaign/region.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "platform/fichiers.h"
 #include "shell/chefs.h"
 #include "shell/conditions.h"
@@ -81,10 +82,12 @@ bool NombreValide(int n) { return n >= 0 && n < NOMBRE_OBJETS; }
 bool PourcentageValide(int p) { return p >= 0 && p <= 100; }
 
 // The words of a conditions file. A number missing or malformed is reported once, under the
-// section being read, and ends the reading: what follows is left as it was.
+// section being read, and ends the reading: what follows is left as it was. Of the faults in the
+// file's layout (a header missing, the reading ended) only the first is reported: the others
+// follow from it. The file is read again at each scene: each report is asked once in a run.
 class Lecture {
   public:
-    Lecture(FILE* f, const std::string& nom) : lecteur_(f), nom_(nom) {}
+    Lecture(FILE* f, const std::string& nom) : f_(f), lecteur_(f), nom_(nom) {}
 
     bool Arretee() const { return arretee_; }
     void Ou(const char* ou) { ou_ = ou; }
@@ -92,7 +95,7 @@ class Lecture {
     bool Mot() {
         if (arretee_) return false;
         if (!lecteur_.Mot()) {
-            Arreter();
+            Arreter(true);
             return false;
         }
         return true;
@@ -112,7 +115,7 @@ class Lecture {
         if (arretee_) return 0;
         int v = 0;
         if (!lecteur_.Entier(&v)) {
-            Arreter();
+            Arreter(lecteur_.Fin());
             return 0;
         }
         return v;
@@ -121,7 +124,7 @@ class Lecture {
     bool EnTete(const char* enTete) {
         if (arretee_) return false;
         if (lecteur_.Jusqua(enTete)) return true;
-        Arreter();
+        Arreter(true);
         return false;
     }
     // The next word must be the header; otherwise a report, and the reading goes on. After a
@@ -133,7 +136,13 @@ class Lecture {
         }
         if (!Mot()) return false;
         if (lecteur_.Egal(enTete)) return true;
-        Erreur_Question(ou, format, nom_.c_str());
+        if (!structureSignalee_) {
+            char texte[1400];
+            std::snprintf(texte, sizeof texte, format, nom_.c_str());
+            Fichier_QuestionUnique(nom_.c_str(), ou, "%s (%s attendu au lieu de %.40s, %s)", texte, enTete, lecteur_.Texte(),
+                                   Fichier_Place(Fichier_Ligne(f_)).texte);
+        }
+        structureSignalee_ = true;
         return false;
     }
     // A count of entries, of which at most 20 are kept (one report for the rest). A negative count
@@ -141,13 +150,13 @@ class Lecture {
     int Compte(const char* ou, int* gardes) {
         int n = Nombre();
         if (n < 0) {
-            Erreur_Question(ou, "Nombre d'entrées incorrect :%d dans fichier %s", n, nom_.c_str());
+            Fichier_QuestionUnique(nom_.c_str(), ou, "Nombre d'entrées incorrect :%d dans fichier %s", n, Lieu().c_str());
             sauter_ = true;
             n = 0;
         }
         *gardes = std::min(n, NOMBRE_CONDITIONS);
         if (n > NOMBRE_CONDITIONS)
-            Erreur_Question(ou, "Plus de %d entrées (%d) dans fichier %s", NOMBRE_CONDITIONS, n, nom_.c_str());
+            Fichier_QuestionUnique(nom_.c_str(), ou, "Plus de %d entrées (%d) dans fichier %s", NOMBRE_CONDITIONS, n, Lieu().c_str());
         return n;
     }
     // An event word: "-" for none, else an index of the event table.
@@ -156,23 +165,36 @@ class Lecture {
         if (lecteur_.Egal("-")) return -1;
         int v = -1;
         if (!LecteurJetons::EntierDe(lecteur_.Texte(), &v) || v < 0 || v >= NOMBRE_CONDITIONS) {
-            Erreur_Question(ou_, "Evennement incorrect :%s dans fichier %s", lecteur_.Texte(), nom_.c_str());
+            Fichier_QuestionUnique(nom_.c_str(), ou_, "Evennement incorrect :%s dans fichier %s", lecteur_.Texte(), Lieu().c_str());
             return -1;
         }
         return v;
     }
-    const char* Nom() const { return nom_.c_str(); }
+    // The file and the line of the word read last, for a report: "..\x.VBat, ligne 12".
+    std::string Lieu() const { return nom_ + ", ligne " + std::to_string(Fichier_Ligne(f_)); }
+    const char* Fichier() const { return nom_.c_str(); }
 
   private:
-    void Arreter() {
-        if (!arretee_) Erreur_Question(ou_, "Fichier corrompu : %s", nom_.c_str());
+    // The reading ended: at the file's end (`fin`), else at a word that is not a number.
+    void Arreter(bool fin) {
+        if (!arretee_ && !structureSignalee_) {
+            if (fin)
+                Fichier_QuestionUnique(nom_.c_str(), ou_, "Fichier corrompu : %s (%s)", nom_.c_str(),
+                                       Fichier_Place(Fichier_Ligne(f_), true).texte);
+            else
+                Fichier_QuestionUnique(nom_.c_str(), ou_, "Fichier corrompu : %s (nombre attendu au lieu de %.40s, %s)", nom_.c_str(),
+                                       lecteur_.Texte(), Fichier_Place(Fichier_Ligne(f_)).texte);
+        }
         arretee_ = true;
+        structureSignalee_ = true;
     }
+    FILE* f_;
     LecteurJetons lecteur_;
     std::string nom_;
     const char* ou_ = OU_VICTOIRE;
     bool arretee_ = false;
     bool sauter_ = false;
+    bool structureSignalee_ = false;
 };
 
 void LireRelations(Lecture& l, std::array<std::array<int32_t, 6>, 6>& table, bool copieArmee5) {
@@ -230,7 +252,7 @@ bool LireCondition(Lecture& l, bool victoire, ConditionBataille& c, int* chronom
     l.Ou(ou);
     c.evenement = l.Evenement();
     if (type < 0) {
-        Erreur_Question(ou, "Condition inconnue :%s dans fichier %s", motCle.c_str(), l.Nom());
+        Fichier_QuestionUnique(l.Fichier(), ou, "Condition inconnue :%s dans fichier %s", motCle.c_str(), l.Lieu().c_str());
         return false;
     }
     c.type = type;
@@ -242,7 +264,7 @@ bool LireCondition(Lecture& l, bool victoire, ConditionBataille& c, int* chronom
         case 2: {
             int x = l.Nombre(), y = l.Nombre(), w = l.Nombre(), h = l.Nombre();
             if (x < 0 || x > 128 || y < 0 || y > 128) {
-                Erreur_Question(ou, "Attention Zone hors champ dans fichier %s", l.Nom());
+                Fichier_QuestionUnique(l.Fichier(), ou, "Attention Zone hors champ dans fichier %s", l.Lieu().c_str());
                 x = std::clamp(x, 0, 128);
                 y = std::clamp(y, 0, 128);
             }
@@ -276,20 +298,20 @@ bool LireCondition(Lecture& l, bool victoire, ConditionBataille& c, int* chronom
     const bool compte = type == 3 || (victoire && type == 7) || (!victoire && (type == 6 || type == 7));
     if (type == 4 || type == 5) {
         if (!MinutesValides(minutes)) {
-            Erreur_Question(ou, "Durée incorrecte :%d dans fichier %s", minutes, l.Nom());
+            Fichier_QuestionUnique(l.Fichier(), ou, "Durée incorrecte :%d dans fichier %s", minutes, l.Lieu().c_str());
             return false;
         }
     } else if (pourcentage && !PourcentageValide(c.nombre)) {
-        Erreur_Question(ou, "Pourcentage incorrect :%d dans fichier %s", c.nombre, l.Nom());
+        Fichier_QuestionUnique(l.Fichier(), ou, "Pourcentage incorrect :%d dans fichier %s", c.nombre, l.Lieu().c_str());
         return false;
     } else if (compte && !NombreValide(c.nombre)) {
-        Erreur_Question(ou, "Nombre incorrect :%d dans fichier %s", c.nombre, l.Nom());
+        Fichier_QuestionUnique(l.Fichier(), ou, "Nombre incorrect :%d dans fichier %s", c.nombre, l.Lieu().c_str());
         return false;
     }
     if (!victoire && (type == 4 || type == 5) && *chronometre < NOMBRE_CHRONOMETRES)
         TableChronometres[static_cast<size_t>((*chronometre)++)].duree = c.duree;
     if (maitreLu && (c.maitre < 0 || c.maitre >= NOMBRE_TYPES_MAITRES)) {
-        Erreur_Question(ou, "Objet maître incorrect :%d dans fichier %s", c.maitre, l.Nom());
+        Fichier_QuestionUnique(l.Fichier(), ou, "Objet maître incorrect :%d dans fichier %s", c.maitre, l.Lieu().c_str());
         return false;
     }
     c.actif = 1;
@@ -311,7 +333,7 @@ void LireConditions(Lecture& l, bool victoire, int* chronometre) {
 
 bool ArmeeValide(int a, const char* ou, const Lecture& l) {
     if (a >= 1 && a <= 4) return true;
-    Erreur_Question(ou, "Armée incorrecte :%d dans fichier %s", a, l.Nom());
+    Fichier_QuestionUnique(l.Fichier(), ou, "Armée incorrecte :%d dans fichier %s", a, l.Lieu().c_str());
     return false;
 }
 
@@ -345,7 +367,7 @@ void LireEvenements(Lecture& l) {
                 e.valeur = a;
             }
         } else if (!l.Egal("-")) {
-            Erreur_Question(ou, "Evennement inconnue :%s dans fichier %s", l.Texte(), l.Nom());
+            Fichier_QuestionUnique(l.Fichier(), ou, "Evennement inconnue :%s dans fichier %s", l.Texte(), l.Lieu().c_str());
         }
         if (i < NOMBRE_CONDITIONS) {
             EvenementBataille& place = TableEvenementsBataille[static_cast<size_t>(i)];
@@ -374,12 +396,12 @@ void LireConsequences(Lecture& l, bool victoire) {
         for (int g = 0; g < nombreGenres; ++g)
             if (l.Egal(victoire ? Victoire[g] : Defaite[g])) genre = g;
         if (genre < 0) {
-            Erreur_Question(ou, "Evennement inconnue :%s dans fichier %s", l.Texte(), l.Nom());
+            Fichier_QuestionUnique(l.Fichier(), ou, "Evennement inconnue :%s dans fichier %s", l.Texte(), l.Lieu().c_str());
         } else {
             const int v = l.Nombre();
             // Gold won or lost (kind 0 of both tables): a sum the player's gold can take.
             const bool orValide = genre != 0 || (v >= 0 && v <= OR_MAXIMUM);
-            if (!l.Arretee() && !orValide) Erreur_Question(ou, "Montant incorrect :%d dans fichier %s", v, l.Nom());
+            if (!l.Arretee() && !orValide) Fichier_QuestionUnique(l.Fichier(), ou, "Montant incorrect :%d dans fichier %s", v, l.Lieu().c_str());
             if (!l.Arretee() && orValide && (genre != genreArmee || ArmeeValide(v, ou, l))) {
                 c.genre = genre;
                 c.valeur = v;
@@ -402,7 +424,7 @@ void LireAvantBataille(Lecture& l) {
             const int a = l.Nombre();
             const int minutes = l.Nombre();
             const bool dureeValide = l.Arretee() || MinutesValides(minutes);
-            if (!dureeValide) Erreur_Question(ou, "Durée incorrecte :%d dans fichier %s", minutes, l.Nom());
+            if (!dureeValide) Fichier_QuestionUnique(l.Fichier(), ou, "Durée incorrecte :%d dans fichier %s", minutes, l.Lieu().c_str());
             const int duree = Minutes(minutes);
             if (!l.Arretee() && dureeValide && ArmeeValide(a, ou, l)) {
                 c.actif = 1;
@@ -421,7 +443,7 @@ void LireAvantBataille(Lecture& l) {
                 c.maitre = a;
             }
         } else {
-            Erreur_Question(ou, "Evennement inconnue :%s dans fichier %s", l.Texte(), l.Nom());
+            Fichier_QuestionUnique(l.Fichier(), ou, "Evennement inconnue :%s dans fichier %s", l.Texte(), l.Lieu().c_str());
         }
         if (i < NOMBRE_CONDITIONS) TableAvantBataille[static_cast<size_t>(i)] = c;
     }
@@ -436,7 +458,7 @@ void LireFin(Lecture& l) {
         } else if (l.Egal("[BATIMENT_DE_JOUEUR]")) {
             const int a = l.Nombre();
             if (l.Arretee()) return;
-            if (a < -1 || a > 5) Erreur_Question(OU_VICTOIRE, "Armée incorrecte :%d dans fichier %s", a, l.Nom());
+            if (a < -1 || a > 5) Fichier_QuestionUnique(l.Fichier(), OU_VICTOIRE, "Armée incorrecte :%d dans fichier %s", a, l.Lieu().c_str());
             else ArmeeBatiments = a;
         } else if (l.Egal("[PORTE_OUVERTE_AU_DEBUT]")) {
             const int v = l.Nombre();
@@ -475,7 +497,7 @@ int ConditionsChargement(const char* fichier) {
     if (l.EnTete("[IA_DECLENCHEMENT]")) {
         const int secondes = l.Nombre();
         if (secondes < 0 || secondes > 2000000)
-            Erreur_Question(OU_VICTOIRE, "Durée incorrecte :%d dans fichier %s", secondes, nom.c_str());
+            Fichier_QuestionUnique(l.Fichier(), OU_VICTOIRE, "Durée incorrecte :%d dans fichier %s", secondes, l.Lieu().c_str());
         DelaiDeclenchementIA = std::clamp(secondes, 0, 2000000) * 1000;
     }
     if (l.EnTete("[ATTAQUE_NEUTRE]")) LireRelations(l, TableAttaque, true);
@@ -509,7 +531,7 @@ int ConditionsChargement(const char* fichier) {
     if (ModeSceneCourant == 2 && !l.Arretee() &&
         std::none_of(TableVictoire.begin(), TableVictoire.begin() + std::clamp(NbConditionsVictoire, 0, NOMBRE_CONDITIONS),
                      [](const ConditionBataille& c) { return c.actif == 1; }))
-        Erreur_Question(OU_VICTOIRE, "Aucune condition de victoire dans fichier %s", nom.c_str());
+        Fichier_QuestionUnique(nom.c_str(), OU_VICTOIRE, "Aucune condition de victoire dans fichier %s", nom.c_str());
     l.Ou("Chargement DEFAITE");
     if (l.Attendre("[DEFAITE]", "Chargement DEFAITE", "Fichier corrompu : %s")) {
         LireConditions(l, false, &chronometre);

@@ -9,6 +9,7 @@
 #include "campaign/armee_fichiers.h"
 #include "foundation/bornes.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "platform/fichiers.h"
 #include "platform/hasard.h"
 #include "world/univers.h"
@@ -53,8 +54,8 @@ bool LireEntier(FILE* f, int* v) { return f != nullptr && std::fscanf(f, "%d", v
 
 bool LireMot(FILE* f, char (&mot)[64]) { return f != nullptr && std::fscanf(f, "%63s", mot) == 1; }
 
-// Returns 0, or the first layer number outside 1..9.
-int LireCalage(DescriptionBatiment* d, const char* chemin) {
+// Returns 0, or the first layer number outside 1..9 (its line in *ligne).
+int LireCalage(DescriptionBatiment* d, const char* chemin, int* ligne) {
     FILE* f = Fichier_Ouvrir(chemin, "rt");
     if (f == nullptr) {
         Avertissement("Erreur", "Fichier de calage %s absent !", chemin);
@@ -64,6 +65,7 @@ int LireCalage(DescriptionBatiment* d, const char* chemin) {
     int couche, x, y;
     while (std::fscanf(f, "%d %d %d", &couche, &x, &y) == 3) {
         if (!B_COUCHE.Contient(couche)) {
+            *ligne = Fichier_Ligne(f);
             std::fclose(f);
             return couche;
         }
@@ -100,16 +102,29 @@ struct Lecture {
 
 // Reads the whole file; false with the reason in `raison` when it ends early or does not hold
 // together (sizes, counts or offsets out of bounds, a value too large for its field).
-bool LireDescription(FILE* f, Lecture& l, char (&raison)[128]) {
+bool LireDescription(FILE* f, Lecture& l, char (&raison)[256]) {
     char mot[64];
+    // A read that stopped: at the file's end, or at a word that is no number; and where.
     auto fin = [&](const char* partie) {
-        std::snprintf(raison, sizeof raison, "fin de fichier dans %s", partie);
+        const int ligneLue = Fichier_Ligne(f);
+        if (Fichier_AuMotSuivant(f))
+            std::snprintf(raison, sizeof raison, "nombre attendu dans %s, ligne %d", partie, Fichier_Ligne(f));
+        else if (ligneLue > 0)
+            std::snprintf(raison, sizeof raison, "fin de fichier dans %s, après la ligne %d", partie, ligneLue);
+        else
+            std::snprintf(raison, sizeof raison, "fin de fichier dans %s, fichier vide", partie);
+        return false;
+    };
+    // A value out of its bounds, on the line read last.
+    auto ligne = [&]() {
+        const size_t n = std::strlen(raison);
+        std::snprintf(raison + n, sizeof raison - n, ", %s", Fichier_Place(Fichier_Ligne(f)).texte);
         return false;
     };
     if (!LireMot(f, mot) || !LireEntier(f, &l.largeur) || !LireEntier(f, &l.hauteur)) return fin("LARGEURHAUTEUR");
     if (!B_COTE.Contient(l.largeur) || !B_COTE.Contient(l.hauteur)) {
-        std::snprintf(raison, sizeof raison, "dimensions %d x %d", l.largeur, l.hauteur);
-        return false;
+        std::snprintf(raison, sizeof raison, "dimensions %d x %d, de %d à %d attendu", l.largeur, l.hauteur, B_COTE.min, B_COTE.max);
+        return ligne();
     }
     for (int g = 0; g < 7; ++g) {
         if (!LireMot(f, mot)) return fin(GRILLES[g].etiquette);
@@ -124,30 +139,31 @@ bool LireDescription(FILE* f, Lecture& l, char (&raison)[128]) {
     }
     if (!LireMot(f, mot) || !LireEntier(f, &l.nbElements)) return fin("ELEMENTS");
     if (!B_ELEMENTS.Contient(l.nbElements)) {
-        std::snprintf(raison, sizeof raison, "%d éléments", l.nbElements);
-        return false;
+        std::snprintf(raison, sizeof raison, "%d éléments, de %d à %d attendu", l.nbElements, B_ELEMENTS.min, B_ELEMENTS.max);
+        return ligne();
     }
     for (auto& e : l.elements)
         for (int& v : e) {
             if (!LireEntier(f, &v)) return fin("ELEMENTS");
             if (!B_VALEUR.Contient(v)) {
-                std::snprintf(raison, sizeof raison, "élément %d", v);
-                return false;
+                std::snprintf(raison, sizeof raison, "élément %d, de %d à %d attendu", v, B_VALEUR.min, B_VALEUR.max);
+                return ligne();
             }
         }
     if (!LireMot(f, mot) || !LireEntier(f, &l.nbCodes)) return fin("CODESOBJETS");
     if (!B_CODES.Contient(l.nbCodes)) {
-        std::snprintf(raison, sizeof raison, "%d codes objets", l.nbCodes);
-        return false;
+        std::snprintf(raison, sizeof raison, "%d codes objets, de %d à %d attendu", l.nbCodes, B_CODES.min, B_CODES.max);
+        return ligne();
     }
     for (int c = 0; c < l.nbCodes; ++c)
         for (int k = 0; k < 5; ++k) {
             int& v = l.codes[c][k];
             if (!LireEntier(f, &v)) return fin("CODESOBJETS");
             const bool decalage = k == 1 || k == 2;
-            if (!(decalage ? B_DECALAGE : B_VALEUR).Contient(v)) {
-                std::snprintf(raison, sizeof raison, "code objet %d : %d", c, v);
-                return false;
+            const Borne& b = decalage ? B_DECALAGE : B_VALEUR;
+            if (!b.Contient(v)) {
+                std::snprintf(raison, sizeof raison, "code objet %d : %d, de %d à %d attendu", c, v, b.min, b.max);
+                return ligne();
             }
         }
     return true;
@@ -256,7 +272,7 @@ bool Operation(int mode, int numero, int orientation, bool question) {
         } else {
             // A file that ends early or does not hold together is refused as a whole: the record
             // is cleared as for a missing file, never left half read.
-            char raison[128] = "";
+            char raison[256] = "";
             const bool complet = LireDescription(f, lecture, raison);
             std::fclose(f);
             if (!complet) {
@@ -280,8 +296,9 @@ bool Operation(int mode, int numero, int orientation, bool question) {
         d->hauteur = static_cast<int16_t>(lecture.hauteur);
     }
 
-    if (int couche = LireCalage(d, calage); couche != 0) {
-        Erreur_Fatale("Batiment___operation()", "La couche est inconnue : %d", couche);
+    if (int ligne = 0, couche = LireCalage(d, calage, &ligne); couche != 0) {
+        Erreur_Fatale("Batiment___operation()", "La couche est inconnue : %d, de %d à %d attendu%s", couche, B_COUCHE.min,
+                      B_COUCHE.max, Fichier_Lieu(calage, ligne).texte);
     }
 
     Batiment__AlloueGrilles(d);

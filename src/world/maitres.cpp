@@ -135,6 +135,7 @@ class Lecteur {
     Lecteur(FILE* f, const char* chemin) : f_(f), chemin_(chemin) {}
 
     bool Essayer(char (&mot)[1024]) {
+        posEtiquette_ = -1;
         // The stream is this reader's alone: read without taking its lock for each byte.
         int c;
         do c = getc_unlocked(f_);
@@ -149,20 +150,32 @@ class Lecteur {
         return true;
     }
     // The next token; its absence is fatal.
-    const char* Mot(const char* attendu) {
-        if (!Essayer(mot_)) Erreur_Fatale(OU_CHARGEMENT, "%s non défini", attendu);
-        return mot_;
+    const char* Mot(const char* attendu) { return Suivant(attendu); }
+    // The place of what was read last: an entry's line, where its label stands (a label read in
+    // the place of a line's lost is where the file went wrong), else the token's; the end of the
+    // file with `fin`.
+    LieuFichier Lieu(bool fin = false) const { return Fichier_Lieu(chemin_, fin ? Fichier_Ligne(f_) : Ligne(), fin); }
+    int Ligne() const {
+        if (posEtiquette_ < 0) return Fichier_Ligne(f_);
+        const long ici = std::ftell(f_);
+        std::fseek(f_, posEtiquette_, SEEK_SET);
+        const int ligne = Fichier_Ligne(f_);
+        std::fseek(f_, ici, SEEK_SET);
+        return ligne;
     }
     // A label and its value; the value is returned and the label kept in Etiquette().
     const char* Entree(const char* attendu) {
-        std::strcpy(etiquette_, Mot(attendu));
-        return Mot(attendu);
+        std::strcpy(etiquette_, Suivant(attendu));
+        const long apresEtiquette = std::ftell(f_);
+        Suivant(attendu);
+        posEtiquette_ = apresEtiquette;
+        return mot_;
     }
     int EntreeEntier(const char* attendu) {
         const char* v = Entree(attendu);
         int valeur = 0;
         if (!Entier(v, &valeur))
-            Erreur_Fatale(OU_CHARGEMENT, "Format non respecté : %s %s (%s)", etiquette_, v, chemin_);
+            Erreur_Fatale(OU_CHARGEMENT, "Format non respecté : %s %s, nombre attendu%s", etiquette_, v, Lieu().texte);
         return valeur;
     }
     // An integer entry within its range; out of it, fatal as a format fault.
@@ -172,21 +185,27 @@ class Lecteur {
         return valeur;
     }
     void Verifier(const Borne& b, int valeur) const {
-        if (!b.Contient(valeur)) Erreur_Fatale(OU_CHARGEMENT, "%s (%s)", Borne__Texte(b, valeur).texte, chemin_);
+        if (!b.Contient(valeur)) Erreur_Fatale(OU_CHARGEMENT, "%s%s", Borne__Texte(b, valeur).texte, Lieu().texte);
     }
     const char* Etiquette() const { return etiquette_; }
 
   private:
+    const char* Suivant(const char* attendu) {
+        if (!Essayer(mot_)) Erreur_Fatale(OU_CHARGEMENT, "%s non défini%s", attendu, Lieu(true).texte);
+        return mot_;
+    }
     FILE* f_;
     const char* chemin_;
     char mot_[1024] = {};
     char etiquette_[1024] = {};
+    long posEtiquette_ = -1;   // just after the label of the entry read last (-1: a lone token)
 };
 
-// A graphic object name, or "-" for none.
-int32_t NumeroGfx(const char* valeur) {
+// A graphic object name, or "-" for none; an unknown name is reported at its place.
+int32_t NumeroGfx(const char* valeur, const Lecteur& lecteur) {
     if (std::strcmp(valeur, "-") == 0) return -1;
-    return DonneNomObjetGraphique(valeur);
+    const int n = ObjetGfx__ChercherNom(valeur);
+    return n >= 0 ? n : DonneNomObjetGraphique(valeur, lecteur.Lieu().texte);
 }
 
 // The most directions (war machines turn in 16) and frames per direction a pair may give: the
@@ -196,15 +215,19 @@ constexpr int IMAGES_MAX = 256;
 
 // One animation pair entry (directions, images); "-" in either token gives -1 for both, and so
 // does a pair out of bounds, after a question.
-void LirePaire(const char* premier, const char* second, const char* chemin, int n, int32_t* directions,
+void LirePaire(const char* premier, const char* second, const Lecteur& lecteur, int n, int32_t* directions,
                int32_t* images) {
     *directions = *images = -1;
     if (std::strcmp(premier, "-") == 0 || std::strcmp(second, "-") == 0) return;
     int d = 0, i = 0;
     if (!Entier(premier, &d) || !Entier(second, &i))
-        Erreur_Fatale(OU_CHARGEMENT, "Format non respecté : %s %s (%s)", premier, second, chemin);
+        Erreur_Fatale(OU_CHARGEMENT, "Format non respecté : %s %s, deux nombres ou une animation attendus%s", premier,
+                      second, lecteur.Lieu().texte);
     if (d < -1 || d > DIRECTIONS_MAX || i < -1 || i > IMAGES_MAX) {
-        Erreur_Question("Maitre_Liste__Creation", "Paire d'animation incorrecte : %d %d (objet m %d)", d, i, n);
+        Erreur_Question("Maitre_Liste__Creation",
+                        "Paire d'animation incorrecte : %d %d (objet m %d), de -1 à %d directions et de -1 à %d images "
+                        "attendues%s",
+                        d, i, n, DIRECTIONS_MAX, IMAGES_MAX, lecteur.Lieu().texte);
         return;
     }
     *directions = d;
@@ -219,13 +242,14 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
     v = lecteur.Entree("FAMILLE");
     if (!Chercher(Familles, v, &m.famille)) {
         m.famille = 0;
-        Erreur_Question("Famille inconnu", "%d: %s", n, v);
+        Erreur_Question("Famille inconnu", "%d: %s, une famille connue attendue%s", n, v, lecteur.Lieu().texte);
     }
     m.actif = lecteur.EntreeBornee(B_ACTIF);
     m.categorie = lecteur.EntreeBornee(B_CATEGORIE);
     m.taille = lecteur.EntreeEntier("TAILLE");
     if (!B_TAILLE.Contient(m.taille)) {
-        Erreur_Question("Maitre_Liste__Creation", "Taille incorrect (objet m %d)", n);
+        Erreur_Question("Maitre_Liste__Creation", "Taille incorrect (objet m %d) : %s%s", n,
+                        Borne__Texte(B_TAILLE, m.taille).texte, lecteur.Lieu().texte);
         // Footprints wider than the grids' stamps allow are not kept.
         m.taille = m.taille < 0 ? 0 : 6;
     }
@@ -235,11 +259,13 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
 
     // Animations.
     if (std::strcmp(lecteur.Mot("[ANIMATION]"), "[ANIMATION]") != 0)
-        Erreur_Fatale("maîtres (animation)", "le positionnement sur les animations est incorrect dans le script %d", n);
+        Erreur_Fatale("maîtres (animation)", "le positionnement sur les animations est incorrect dans le script %d : [ANIMATION] attendu%s",
+                      n, lecteur.Lieu().texte);
     v = lecteur.Entree("ANIM__DPL");
     if (std::strcmp(lecteur.Etiquette(), "ANIM__DPL") != 0)
-        Erreur_Fatale("maîtres (animation)", "le positionnement sur l'animation dpl est incorrect dans le script %d", n);
-    (*TablesObjetGfxAnimations[0])[n] = NumeroGfx(v);
+        Erreur_Fatale("maîtres (animation)", "le positionnement sur l'animation dpl est incorrect dans le script %d : ANIM__DPL attendu%s",
+                      n, lecteur.Lieu().texte);
+    (*TablesObjetGfxAnimations[0])[n] = NumeroGfx(v, lecteur);
     bool paireIgnoreeSignalee = false;
     for (int k = 0; k < NOMBRE_ANIMATIONS; ++k) {
         const char* suivant = k + 1 < NOMBRE_ANIMATIONS ? MotsClesAnimations[k + 1] : "SELECTIONNABLE";
@@ -247,7 +273,7 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
         if (std::strcmp(lecteur.Etiquette(), suivant) != 0) {
             // The entry is the pair of animation k; the next entry is then the next animation.
             int32_t directions = 0, images = 0;
-            LirePaire(lecteur.Etiquette(), v, chemin, n, &directions, &images);
+            LirePaire(lecteur.Etiquette(), v, lecteur, n, &directions, &images);
             if (m.animations) {
                 m.animations[k].directions = directions;
                 m.animations[k].images = images;
@@ -255,7 +281,8 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
             } else if (!paireIgnoreeSignalee) {
                 // A building has no animation block: its pairs are read and dropped.
                 paireIgnoreeSignalee = true;
-                Erreur_Question("Maitre_Liste__Creation", "Paire d'animation ignorée pour un bâtiment (objet m %d)", n);
+                Erreur_Question("Maitre_Liste__Creation", "Paire d'animation ignorée pour un bâtiment (objet m %d)%s", n,
+                                lecteur.Lieu().texte);
             }
             v = lecteur.Entree(suivant);
         } else if (m.animations) {
@@ -263,7 +290,7 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
             m.animations[k].directions = (k == 18 || k == 19) ? 4 : 8;
             m.animationParDefaut = 1;
         }
-        if (k + 1 < NOMBRE_ANIMATIONS) (*TablesObjetGfxAnimations[k + 1])[n] = NumeroGfx(v);
+        if (k + 1 < NOMBRE_ANIMATIONS) (*TablesObjetGfxAnimations[k + 1])[n] = NumeroGfx(v, lecteur);
     }
     if (m.famille != 1) AnimationChargerEvenements(n, chemin);
     m.compteurEvenement = -1;
@@ -271,11 +298,16 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
     // The entry read last is the selectable flag.
     if (std::strcmp(v, "oui") == 0 || std::strcmp(v, "OUI") == 0) m.selectionnable = 1;
     else if (std::strcmp(v, "non") == 0 || std::strcmp(v, "NON") == 0) m.selectionnable = 0;
-    else Erreur_Fatale("maîtres (sélectionnable)", "la valeur selectionnable est incorrect dans le fichier script : %s", chemin);
+    else
+        Erreur_Fatale("maîtres (sélectionnable)",
+                      "la valeur selectionnable est incorrect dans le fichier script : %s (%s %s, oui ou non attendu, ligne %d)",
+                      chemin, lecteur.Etiquette(), v, lecteur.Ligne());
 
     v = lecteur.Entree("MORAL");
     if (v[0] >= 'A' && v[0] <= 'E' && v[1] == 0) m.moral = 5 - (v[0] - 'A');
-    else Erreur_Fatale("Maîtres__Liste__Creation", "Le moral est incorrect dans le fichier : %s", chemin);
+    else
+        Erreur_Fatale("Maîtres__Liste__Creation", "Le moral est incorrect dans le fichier : %s (%s %s, de A à E attendu, ligne %d)",
+                      chemin, lecteur.Etiquette(), v, lecteur.Ligne());
 
     m.pointsDeVie = m.pointsDeVieMaximum = lecteur.EntreeBornee(B_POINTS_DE_VIE);
     m.modeArmure = lecteur.EntreeBornee(B_ARMURE);
@@ -284,14 +316,18 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
     if (mobile && m.vitesse < 1) m.vitesse = (n == 433 || n == 473 || n == 551 || n == 590) ? 0 : 1;
 
     m.niveau = lecteur.EntreeBornee(B_NIVEAU);
-    if (m.niveau > 3) Erreur_Question("ObjetMaitre()", "Création de l'objet %d niveau %d", n, m.niveau);
+    if (m.niveau > 3) Erreur_Question("ObjetMaitre()", "Création de l'objet %d niveau %d%s", n, m.niveau, lecteur.Lieu().texte);
 
-    for (int i = 0; i < 9; ++i) m.sorts[i] = Sort__Numero(lecteur.Entree("SORT"), chemin);
+    for (int i = 0; i < 9; ++i) {
+        v = lecteur.Entree("SORT");
+        m.sorts[i] = Sort__Numero(v, chemin, lecteur.Ligne());
+    }
 
     v = lecteur.Entree("CLASSE");
     if (!Chercher(Classes, v, &m.classe)) {
         m.classe = 0;
-        Erreur_Question("MAITRES__C: Maitres_Liste__Creation()", "La classe est inconnu dans le fichier : %s", chemin);
+        Erreur_Question("MAITRES__C: Maitres_Liste__Creation()", "La classe est inconnu dans le fichier : %s (%s %s, ligne %d)",
+                        chemin, lecteur.Etiquette(), v, lecteur.Ligne());
     }
     if (m.classe == CLASSE_FORTIFICATION) m.pointsDeVie = m.pointsDeVieMaximum = 600;
 
@@ -308,19 +344,21 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
     else if (std::strcmp(v, "JAMAIS") == 0) m.formation = 1;
     else {
         m.formation = 0;
-        Erreur_Question("Maitre_Liste__Creation", "Formation non gérée : %s dans le fichier : %s", v, chemin);
+        Erreur_Question("Maitre_Liste__Creation", "Formation non gérée : %s dans le fichier : %s (TOUJOURS ou JAMAIS attendu, ligne %d)",
+                        v, chemin, lecteur.Ligne());
     }
 
     static const char* const Composantes[3] = {"R", "V", "B"};
     for (int c = 0; c < 3; ++c) {
         v = lecteur.Entree(Composantes[c]);
         if (std::strcmp(lecteur.Etiquette(), Composantes[c]) != 0)
-            Erreur_Question("!", "fin non normal%s, objet %d: <%s> fichier %s", Composantes[c], n, lecteur.Etiquette(),
-                            chemin);
+            Erreur_Question("!", "fin non normal%s, objet %d: <%s> fichier %s (%s attendu, ligne %d)", Composantes[c], n,
+                            lecteur.Etiquette(), chemin, Composantes[c], lecteur.Ligne());
         int valeur = 32;
         if (std::strcmp(v, "-") != 0) {
             if (!Entier(v, &valeur))
-                Erreur_Fatale(OU_CHARGEMENT, "Format non respecté : %s %s (%s)", lecteur.Etiquette(), v, chemin);
+                Erreur_Fatale(OU_CHARGEMENT, "Format non respecté : %s %s, nombre ou - attendu%s", lecteur.Etiquette(), v,
+                              lecteur.Lieu().texte);
             lecteur.Verifier(B_COULEUR, valeur);
         }
         m.couleur[c] = static_cast<char>(valeur);
@@ -337,7 +375,8 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
             for (int i = 0; i < 4; ++i) {
                 const char* s = lecteur.Mot("SELECTION");
                 int valeur = 0;
-                if (!Entier(s, &valeur)) Erreur_Fatale(OU_CHARGEMENT, "Format non respecté : SELECTION %s (%s)", s, chemin);
+                if (!Entier(s, &valeur))
+                    Erreur_Fatale(OU_CHARGEMENT, "Format non respecté : SELECTION %s, nombre attendu%s", s, lecteur.Lieu().texte);
                 lecteur.Verifier(B_VOIX, valeur);
                 (*voix[rang])[n][i] = valeur;
             }
@@ -368,11 +407,12 @@ void Chaine__SoulignesEnBlancs(char* texte) {
         if (*texte == '_') *texte = ' ';
 }
 
-int Sort__Numero(const char* motCle, const char* nomFichier) {
+int Sort__Numero(const char* motCle, const char* nomFichier, int ligne) {
     int valeur = 0;
     if (Chercher(Sorts, motCle ? motCle : "", &valeur)) return valeur;
-    Erreur_Question("MAITRES__C: Sort__Numero()", "Dans le fichier : %s", nomFichier ? nomFichier : "");
-    Erreur_Fatale("MAITRES__C: Sort__Numero()", "Le sort est inconnu : %s", motCle ? motCle : "");
+    // One report naming the keyword, its file and its line.
+    Erreur_Fatale("MAITRES__C: Sort__Numero()", "Le sort est inconnu : %.200s%s", motCle ? motCle : "",
+                  Fichier_Lieu(nomFichier, ligne).texte);
 }
 
 int Maitres__Liste__Creation() {
@@ -391,7 +431,7 @@ int Maitres__Liste__Creation() {
     Configuration_Position("..\\ini\\mv.ini", "//liste_des_objets_maîtres.", &liste);
     Lecteur lecteur(liste, "..\\ini\\mv.ini");
     struct {
-        int numero = 0, nombre = 0;
+        int numero = 0, nombre = 0, ligne = 0, numeroAttendu = 0;
         std::string nom;
     } decalage;
     for (;;) {
@@ -403,7 +443,8 @@ int Maitres__Liste__Creation() {
         const char* texteNumero = lecteur.Mot(nom);
         int numero = 0;
         if (!Entier(texteNumero, &numero))
-            Erreur_Fatale(OU_CHARGEMENT, "Format non respecté : #define %s %s (..\\ini\\mv.ini)", nom, texteNumero);
+            Erreur_Fatale(OU_CHARGEMENT, "Format non respecté : #define %s %s, nombre attendu%s", nom, texteNumero,
+                          lecteur.Lieu().texte);
         lecteur.Mot(nom);
         char fichier[1024];
         std::strcpy(fichier, lecteur.Mot(nom));
@@ -412,6 +453,8 @@ int Maitres__Liste__Creation() {
         if (numero != NombreMaitres && decalage.nombre++ == 0) {
             decalage.numero = numero;
             decalage.nom = nom;
+            decalage.ligne = lecteur.Ligne();
+            decalage.numeroAttendu = NombreMaitres;
         }
         // Checked before the slot is used, empty slots included.
         if (NombreMaitres >= NOMBRE_TYPES_MAITRES) Erreur_Fatale(OU_TROP, "%s", MESSAGE_TROP);
@@ -423,7 +466,9 @@ int Maitres__Liste__Creation() {
         if (std::snprintf(chemin.get(), 1024, "..\\maitres\\%.1000s.txt", fichier) < 0) chemin[0] = 0;
         FILE* f = Fichier_Ouvrir(chemin.get(), "rt");
         Fermeture fermeture{f};
-        if (f == nullptr) Erreur_Fatale("Maitre_Liste__Creation", "Fichier non trouvé : %s", chemin.get());
+        if (f == nullptr)
+            Erreur_Fatale("Maitre_Liste__Creation", "Fichier non trouvé : %s, demandé par %s%s", chemin.get(), nom,
+                          lecteur.Lieu().texte);
         TableMaitres[n].typeMaitre = n;
         size_t longueur = std::strlen(nom);
         NomsMaitres[n] = new char[longueur + 1];
@@ -441,7 +486,8 @@ int Maitres__Liste__Creation() {
     liste = nullptr;
     if (decalage.nombre > 0)
         Erreur_Question("ObjetMaitreCreationListe()",
-                        "MV.INI: Ligne %d, Erreur de numérotation! (%.100s, %d objet(s) décalé(s))", decalage.numero,
-                        decalage.nom.c_str(), decalage.nombre);
+                        "MV.INI: Ligne %d, Erreur de numérotation! (%.100s, %d objet(s) décalé(s), %d attendu)%s",
+                        decalage.numero, decalage.nom.c_str(), decalage.nombre, decalage.numeroAttendu,
+                        Fichier_Lieu("..\\ini\\mv.ini", decalage.ligne).texte);
     return NombreMaitres;
 }

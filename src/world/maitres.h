@@ -36,5 +36,6 @@ using VoixParMaitre = std::array<std::array<int32_t, 4>, NOMBRE_TYPES_MAITRES>;
 extern VoixParMaitre VoixSelection, VoixDeplacement, VoixAttaque;
 
 int Maitres__Liste__Creation();
-int Sort__Numero(const char* motCle, const char* nomFichier);
+// The spell code of a keyword; an unknown keyword is fatal, naming the file and its line (when given).
+int Sort__Numero(const char* motCle, const char* nomFichier, int ligne = 0);
 void Chaine__SoulignesEnBlancs(char* texte);

@@ -69,18 +69,21 @@ bool MaitreCharge(int t) {
     return t >= 0 && t < NombreMaitres && t < NOMBRE_TYPES_MAITRES && NomsMaitres[t] != nullptr;
 }
 
-// The fields of one entry of a level section, refused with a report before anything is created.
-bool EntreeValide(const char* section, int maitre, int x, int y, int armee) {
+// The fields of one entry of a level section, refused with a report (ending with the entry's
+// place) before anything is created.
+bool EntreeValide(const char* section, int maitre, int x, int y, int armee, const char* lieu) {
     if (!MaitreCharge(maitre)) {
-        Erreur_Question(OU_NIVEAU, "%s : objet maître inconnu : %d", section, maitre);
+        Erreur_Question(OU_NIVEAU, "%s : objet maître inconnu : %d%s", section, maitre, lieu);
         return false;
     }
     if (!SurLaCarte(x, y)) {
-        Erreur_Question(OU_NIVEAU, "%s : case hors de la carte : %d %d (objet m %d)", section, x, y, maitre);
+        Erreur_Question(OU_NIVEAU, "%s : case hors de la carte : %d %d (objet m %d), de 0 à %d attendu%s", section, x, y,
+                        maitre, TAILLE_UNIVERS - 1, lieu);
         return false;
     }
     if (armee < 0 || armee > 5) {
-        Erreur_Question(OU_NIVEAU, "%s : armée incorrecte : %d (objet m %d)", section, armee, maitre);
+        Erreur_Question(OU_NIVEAU, "%s : armée incorrecte : %d (objet m %d), de 0 à 5 attendu%s", section, armee, maitre,
+                        lieu);
         return false;
     }
     return true;
@@ -120,20 +123,22 @@ class Section {
     int Entier() {
         int v = 0;
         if (!lecteur_.Entier(&v)) {
-            if (lecteur_.Fin()) Erreur_Fatale(OU_NIVEAU, "Fin de fichier dans %s : %s", etiquette_, fichier_);
-            Erreur_Fatale(OU_NIVEAU, "Nombre attendu dans %s : %s (%s)", etiquette_, lecteur_.Texte(), fichier_);
+            if (lecteur_.Fin()) Erreur_Fatale(OU_NIVEAU, "Fin de fichier dans %s%s", etiquette_, Lieu(true).texte);
+            Erreur_Fatale(OU_NIVEAU, "Nombre attendu dans %s : %s%s", etiquette_, lecteur_.Texte(), Lieu().texte);
         }
         return v;
     }
     // A number within its range; out of it, fatal as a format fault.
     int EntierBorne(const Borne& b) {
         const int v = Entier();
-        if (!b.Contient(v)) Erreur_Fatale(OU_NIVEAU, "%s dans %s (%s)", Borne__Texte(b, v).texte, etiquette_, fichier_);
+        if (!b.Contient(v)) Erreur_Fatale(OU_NIVEAU, "%s dans %s%s", Borne__Texte(b, v).texte, etiquette_, Lieu().texte);
         return v;
     }
     // A count of entries.
     int Nombre() { return EntierBorne(B_NOMBRE); }
     LecteurJetons& Lecteur() { return lecteur_; }
+    // The place of the word read last, for a report.
+    LieuFichier Lieu(bool fin = false) const { return Fichier_LieuFlux(f_, fichier_, fin); }
 
   private:
     FILE* f_;
@@ -152,21 +157,23 @@ void LireTuiles(const char* fichier) {
     FILE* propre = partage ? nullptr : f;
     FermetureFlux fermeture{propre};
     LecteurJetons lecteur(f);
+    const auto lieu = [&](bool fin = false) { return Fichier_LieuFlux(f, fichier, fin); };
     auto entier = [&](const char* partie) {
         int v = 0;
         if (!lecteur.Entier(&v)) {
-            if (lecteur.Fin()) Erreur_Fatale(OU_NIVEAU, "Fin de fichier dans %s : %s", partie, fichier);
-            Erreur_Fatale(OU_NIVEAU, "Nombre attendu dans %s : %s (%s)", partie, lecteur.Texte(), fichier);
+            if (lecteur.Fin()) Erreur_Fatale(OU_NIVEAU, "Fin de fichier dans %s%s", partie, lieu(true).texte);
+            Erreur_Fatale(OU_NIVEAU, "Nombre attendu dans %s : %s%s", partie, lecteur.Texte(), lieu().texte);
         }
         return v;
     };
 
     entier("l'en-tête");
     entier("l'en-tête");
-    if (!lecteur.Mot()) Erreur_Fatale(OU_NIVEAU, "Fin de fichier dans %s : %s", "l'en-tête", fichier);
+    if (!lecteur.Mot()) Erreur_Fatale(OU_NIVEAU, "Fin de fichier dans %s%s", "l'en-tête", lieu(true).texte);
     const int n = entier("l'en-tête");
     if (n < 0 || n > ENTREES_TUILES_MAX)
-        Erreur_Fatale(OU_NIVEAU, "Taille de la table de début de ligne incorrecte : %d (%s)", n, fichier);
+        Erreur_Fatale(OU_NIVEAU, "Taille de la table de début de ligne incorrecte : %d, de 0 à %d attendu%s", n,
+                      ENTREES_TUILES_MAX, lieu().texte);
 
     Niveau__LiberationTuiles();
     TableDebutLigne = new int32_t[n > 0 ? n : 1]();
@@ -175,8 +182,8 @@ void LireTuiles(const char* fichier) {
     int stockees = 0;
     auto stocker = [&](int v) {
         if (stockees >= n)
-            Erreur_Fatale(OU_NIVEAU, "Débordement de la table de début de ligne : plus de %d entrées (%s)", n,
-                          fichier);
+            Erreur_Fatale(OU_NIVEAU, "Débordement de la table de début de ligne : plus de %d entrées%s", n,
+                          lieu().texte);
         TableDebutLigne[stockees++] = v;
     };
 
@@ -184,13 +191,18 @@ void LireTuiles(const char* fichier) {
     bool apresFin = false;   // the start index came after trailing entries of 0 or below
     int precedent = 0;
     for (int ligne = 0; ligne < LIGNES_TUILES; ++ligne) {
+        // The place named is that of the row's start index, the word read last.
         if (ligne > 0 && debut < precedent)
-            Erreur_Fatale(OU_NIVEAU, "Erreur critique 1 dans la table de début de ligne : %d, %d", debut, precedent);
+            Erreur_Fatale(OU_NIVEAU,
+                          "Erreur critique 1 dans la table de début de ligne : %d, %d (début de la rangée %d, au moins %d "
+                          "attendu)%s",
+                          debut, precedent, ligne, precedent, lieu().texte);
         if (debut != stockees) {
             if (apresFin)
-                Erreur_Fatale(OU_NIVEAU, "Erreur critique 2 dans la table de début de ligne : %d, %d", debut,
-                              stockees);
-            Erreur_Fatale(OU_NIVEAU, "Erreur critique 3 dans la table de début de ligne : %d, %d", debut, stockees);
+                Erreur_Fatale(OU_NIVEAU, "Erreur critique 2 dans la table de début de ligne : %d, %d (début de la rangée %d, %d attendu)%s",
+                              debut, stockees, ligne, stockees, lieu().texte);
+            Erreur_Fatale(OU_NIVEAU, "Erreur critique 3 dans la table de début de ligne : %d, %d (début de la rangée %d, %d attendu)%s",
+                          debut, stockees, ligne, stockees, lieu().texte);
         }
         DebutLigne[ligne] = debut;
         precedent = debut;
@@ -225,15 +237,16 @@ void LireMatieres(const char* fichier) {
     LecteurJetons& l = s.Lecteur();
     for (int y = 0; y < TAILLE_UNIVERS; ++y) {
         if (!l.Mot()) {
-            Erreur_Question(OU_NIVEAU, "Fin de fichier dans [MATIERES] à la ligne %d : %s", y, fichier);
+            Erreur_Question(OU_NIVEAU, "Fin de fichier dans [MATIERES] : rangée %d, %d rangées attendues%s", y + 1,
+                            TAILLE_UNIVERS, s.Lieu(true).texte);
             return;
         }
-        if (l.Long()) Erreur_Question(OU_NIVEAU, "Débordement de ChaineMatiere (>1024)!");
+        if (l.Long()) Erreur_Question(OU_NIVEAU, "Débordement de ChaineMatiere (>1024)!%s", s.Lieu().texte);
         const char* mot = l.Texte();
         const size_t longueur = std::strlen(mot);
         if (longueur < TAILLE_UNIVERS)
-            Erreur_Question(OU_NIVEAU, "Ligne %d de [MATIERES] trop courte : %d lettres (%s)", y,
-                            static_cast<int>(longueur), fichier);
+            Erreur_Question(OU_NIVEAU, "Rangée %d de [MATIERES] trop courte : %d lettres au lieu de %d%s", y + 1,
+                            static_cast<int>(longueur), TAILLE_UNIVERS, s.Lieu().texte);
         for (int x = 0; x < TAILLE_UNIVERS && static_cast<size_t>(x) < longueur; ++x) {
             const uint8_t c = static_cast<uint8_t>(mot[x]);
             GrilleMatieres[x + TAILLE_UNIVERS * y] = c;
@@ -257,7 +270,7 @@ void LireBatiments(const char* fichier) {
     const int n = s.Nombre();
     for (int i = 0; i < n; ++i) {
         const int t = s.Entier(), x = s.Entier(), y = s.Entier(), d = s.Entier(), a = s.Entier();
-        if (!EntreeValide("[BATIMENTS]", t, x, y, a)) continue;
+        if (!EntreeValide("[BATIMENTS]", t, x, y, a, s.Lieu().texte)) continue;
         switch (ModeSceneCourant) {
             case 0:
                 if (a != 1 || Batiment__poserParId(t, NiveauChateau) != 0) Groupe___Creation(t, a, x, y, 1, 1, d);
@@ -287,18 +300,20 @@ void LireObjets(const char* fichier, const char* etiquette, bool decor) {
     for (int i = 0; i < n; ++i) {
         const int t = s.Entier(), x = s.Entier(), y = s.Entier();
         int d = s.Entier();
-        if (!EntreeValide(etiquette, t, x, y, ARMEE_NEUTRE)) continue;
+        if (!EntreeValide(etiquette, t, x, y, ARMEE_NEUTRE, s.Lieu().texte)) continue;
         if (decor && t >= 323 && t <= 337) d %= 2;
         if (d < 0) d = 0;
         if (!B_DIRECTION.Contient(d)) {
-            Erreur_Question(OU_NIVEAU, "%s : %s (objet m %d)", etiquette, Borne__Texte(B_DIRECTION, d).texte, t);
+            Erreur_Question(OU_NIVEAU, "%s : %s (objet m %d)%s", etiquette, Borne__Texte(B_DIRECTION, d).texte, t,
+                            s.Lieu().texte);
             continue;
         }
         Groupe___Creation(t, ARMEE_NEUTRE, x, y, 1, 1, d);
     }
 }
 
-int ImportationSection(int code, int niveau, int x, int y, int direction, int armee, const char* couleur);
+int ImportationSection(int code, int niveau, int x, int y, int direction, int armee, const char* couleur,
+                       const char* demande = nullptr);
 
 void LireUnites(const char* fichier) {
     Section s(fichier, "[UNITES]");
@@ -312,14 +327,17 @@ void LireUnites(const char* fichier) {
         s.Entier();
         const int niveau = s.Entier();
         if (!SurLaCarte(x, y) || armee < 0 || armee > 5) {
-            Erreur_Question(OU_NIVEAU, "[UNITES] : section %d incorrecte : case %d %d, armée %lld", code, x, y,
-                            static_cast<long long>(armee + 1));
+            Erreur_Question(OU_NIVEAU,
+                            "[UNITES] : section %d incorrecte : case %d %d, armée %lld (case de 0 à %d, armée de 1 à 6 "
+                            "attendues)%s",
+                            code, x, y, static_cast<long long>(armee + 1), TAILLE_UNIVERS - 1, s.Lieu().texte);
             continue;
         }
         if (d < 0) d = 0;
         const auto refusee = [&](const Borne& b, int v) {
             if (b.Contient(v)) return false;
-            Erreur_Question(OU_NIVEAU, "[UNITES] : section %d incorrecte : %s", code, Borne__Texte(b, v).texte);
+            Erreur_Question(OU_NIVEAU, "[UNITES] : section %d incorrecte : %s%s", code, Borne__Texte(b, v).texte,
+                            s.Lieu().texte);
             return true;
         };
         if (refusee(B_DIRECTION, d) || refusee(B_NIVEAU_SECTION, niveau)) continue;
@@ -330,10 +348,11 @@ void LireUnites(const char* fichier) {
             if (it == sectionsCamps.end())
                 it = sectionsCamps.emplace(cle, Escarmouche__SectionDuCote(code, static_cast<int32_t>(armee), niveau)).first;
             const SectionEscarmouche& e = it->second;
-            ImportationSection(e.code, niveau, x, y, d, static_cast<int>(armee), e.teinte ? e.couleur : nullptr);
+            ImportationSection(e.code, niveau, x, y, d, static_cast<int>(armee), e.teinte ? e.couleur : nullptr,
+                               s.Lieu().texte);
             continue;
         }
-        ImportationSectionEditeur(code, niveau, x, y, d, static_cast<int>(armee));
+        ImportationSection(code, niveau, x, y, d, static_cast<int>(armee), nullptr, s.Lieu().texte);
     }
 }
 
@@ -431,13 +450,16 @@ int Section__MaitreDuNom(const char* nom) {
     return MaitreCharge(m) ? m : -1;
 }
 
-bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::string& faute, bool fatal) {
+bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::string& faute, bool fatal,
+                              const char* demande) {
     char texte[1400];
     faute.clear();
     char nom[LecteurJetons::TAILLE_MOT];
     if (!NomSection(code, nom)) {
-        if (fatal) Erreur_Fatale(OU_SECTION, "Le code section %d n'est pas trouvé", code);
-        std::snprintf(texte, sizeof texte, "Le code section %d n'est pas trouvé", code);
+        if (fatal)
+            Erreur_Fatale(OU_SECTION, "Le code section %d n'est pas trouvé dans ..\\ini\\mv.ini%s", code,
+                          demande ? demande : "");
+        std::snprintf(texte, sizeof texte, "Le code section %d n'est pas trouvé dans ..\\ini\\mv.ini", code);
         faute = texte;
         return false;
     }
@@ -450,6 +472,7 @@ bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::
     }
     FermetureFlux fermeture{f};
     LecteurJetons l(f);
+    const auto lieu = [&](bool fin = false) { return Fichier_LieuFlux(f, d.chemin, fin); };
 
     // The block "NIVEAU" level + 1.
     for (;;) {
@@ -462,12 +485,15 @@ bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::
         if (l.Entier(&n) && n == niveau + 1) break;
     }
     if (!l.Mot() || !l.Entier(&d.colonnes) || !l.Entier(&d.lignes) || !l.Mot()) {
-        std::snprintf(texte, sizeof texte, "Niveau %d incomplet dans le fichier : %s", niveau + 1, d.chemin);
+        std::snprintf(texte, sizeof texte,
+                      "Niveau %d incomplet dans le fichier : un mot, la largeur et la hauteur attendus%s", niveau + 1,
+                      lieu(l.Fin()).texte);
         faute = texte;
         return false;
     }
     if (d.colonnes < 1 || d.lignes < 1 || d.colonnes > TAILLE_UNIVERS || d.lignes > TAILLE_UNIVERS) {
-        std::snprintf(texte, sizeof texte, "Dimensions incorrectes : %d x %d (%s)", d.colonnes, d.lignes, d.chemin);
+        std::snprintf(texte, sizeof texte, "Dimensions incorrectes : %d x %d, de 1 à %d attendu%s", d.colonnes, d.lignes,
+                      TAILLE_UNIVERS, lieu().texte);
         faute = texte;
         return false;
     }
@@ -475,7 +501,8 @@ bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::
     bool unite = false;
     for (size_t i = 0; i < d.maitres.size(); ++i) {
         if (!l.Mot()) {
-            std::snprintf(texte, sizeof texte, "Fin de fichier dans le niveau %d : %s", niveau + 1, d.chemin);
+            std::snprintf(texte, sizeof texte, "Fin de fichier dans le niveau %d : %d cases sur %d%s", niveau + 1,
+                          static_cast<int>(i), static_cast<int>(d.maitres.size()), lieu(true).texte);
             faute = texte;
             break;
         }
@@ -484,7 +511,7 @@ bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::
         // whole section.
         const int m = Section__MaitreDuNom(l.Texte());
         if (m < 0) {
-            std::snprintf(texte, sizeof texte, "Il faut ajouter %s (%s)", l.Texte(), d.chemin);
+            std::snprintf(texte, sizeof texte, "Il faut ajouter %.200s, niveau %d%s", l.Texte(), niveau + 1, lieu().texte);
             faute = texte;
             return false;
         }
@@ -493,7 +520,8 @@ bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::
     }
     if (!unite) {
         if (faute.empty()) {
-            std::snprintf(texte, sizeof texte, "Section sans unité : niveau %d de %s", niveau + 1, d.chemin);
+            std::snprintf(texte, sizeof texte, "Section sans unité : niveau %d, une unité au moins attendue (%s)",
+                          niveau + 1, d.chemin);
             faute = texte;
         }
         return false;
@@ -505,11 +533,13 @@ namespace {
 
 // Places section `code`; the group made, -1 when none (reported). With `couleur`, its men are
 // drawn in that tint.
-int ImportationSection(int code, int niveau, int x, int y, int direction, int armee, const char* couleur) {
+int ImportationSection(int code, int niveau, int x, int y, int direction, int armee, const char* couleur,
+                       const char* demande) {
     SectionDisposition d;
     std::string faute;
-    const bool lue = Section__LireDisposition(code, niveau, d, faute, true);
-    if (!faute.empty()) Erreur_Question(OU_SECTION, "%s", faute.c_str());
+    const bool lue = Section__LireDisposition(code, niveau, d, faute, true, demande);
+    // Asked once: a map's preview and its battle place the same sections.
+    if (!faute.empty()) Fichier_QuestionUnique(d.chemin, OU_SECTION, "%s", faute.c_str());
     if (!lue) return -1;
 
     int groupe = -1, vitesse = 0, taille = 1;

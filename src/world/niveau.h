@@ -47,8 +47,10 @@ struct SectionDisposition {
 // Reads the layout of section `code` at level `niveau` + 1 from "..\sections\%s.sct". False, with
 // the report's text in `faute`, when it cannot be used (no such level, bad dimensions, a unit the
 // game lacks, no unit at all); a file that ends within the cells keeps those read, with the end
-// reported in `faute`. A code absent from mv.ini is fatal when `fatal` is set.
-bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::string& faute, bool fatal);
+// reported in `faute`. A code absent from mv.ini is fatal when `fatal` is set; `demande`, the place
+// of the entry that asks for the section (", ligne 4 (..\niveau\x.mv)"), then ends the report.
+bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::string& faute, bool fatal,
+                              const char* demande = nullptr);
 // Whether the layout of section `code` at castle level `niveau` + 1 reads whole and names only
 // units the game has (no report).
 bool Section__DispositionValide(int code, int niveau);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "battle/impacts.h"
 #include "battle/joueur_evenements.h"
@@ -20,6 +21,7 @@
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
 #include "foundation/journal.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/son.h"
@@ -116,20 +118,38 @@ void LireIntensite() {
     }
     FermetureFlux fermeture{f};
     LecteurJetons l(f);
+    // The file is read at every scene start: the same fault is reported the first time only.
+    static std::string dernier;
+    char texte[1400];
+    const auto signaler = [&] {
+        if (dernier != texte) {
+            Trace_Debogueur((std::string("ChargeRegion(): ") + texte).c_str());
+            Avertissement("ChargeRegion()", "%s", texte);
+        }
+        dernier = texte;
+    };
     std::array<int32_t, 24> table{};
     for (size_t heure = 0; heure < table.size(); ++heure) {
         int lu = 0;
         if (!l.Entier(&lu)) {
-            Avertissement("ChargeRegion()", "Fichier incomplet : %s", chemin);
+            if (l.Fin())
+                std::snprintf(texte, sizeof texte, "Fichier incomplet : %d nombres attendus, %d lus%s",
+                              static_cast<int>(table.size()), static_cast<int>(heure), Fichier_LieuFlux(f, chemin, true).texte);
+            else
+                std::snprintf(texte, sizeof texte, "Nombre attendu pour l'heure %d : %.40s%s", static_cast<int>(heure),
+                              l.Texte(), Fichier_LieuFlux(f, chemin).texte);
+            signaler();
             return;
         }
         if (!INTENSITE.Contient(lu)) {
-            Avertissement("ChargeRegion()", "%s, heure %d (%s)", Borne__Texte(INTENSITE, lu).texte,
-                          static_cast<int>(heure), chemin);
+            std::snprintf(texte, sizeof texte, "%s, heure %d%s", Borne__Texte(INTENSITE, lu).texte, static_cast<int>(heure),
+                          Fichier_LieuFlux(f, chemin).texte);
+            signaler();
             return;
         }
         table[heure] = lu;
     }
+    dernier.clear();
     TableIntensite = table;
 }
 

@@ -122,18 +122,25 @@ TEST_F(FichiersArmee, FichiersFautifs) {
         const char* apres;
         const char* rapport;
     } cas[] = {
-        {"Regiment__siegeSeul 1\n", "", "Chargement: Regiment__siegeSeul non défini"},
-        {"Regiment__rompre 9 9 9 9 9 9", "Regiment__rompre 9 9 9", "Chargement: Regiment__rompre non défini"},
-        {"Regiment__nbSections 1", "Regiment__nbSections -1", "Chargement: Regiment__nbSections non défini"},
-        {"Regiment__nom =", "Regiment__nom ", "Chargement: Regiment__nom non défini"},
+        // What stands in the key's place and its line, or the file's end.
+        {"Regiment__siegeSeul 1\n", "",
+         "Chargement: Regiment__siegeSeul non défini : Regiment__plaine 9 9 trouvé, ligne 4"},
+        {"Regiment__rompre 9 9 9 9 9 9", "Regiment__rompre 9 9 9",
+         "Chargement: Regiment__rompre non défini : Regiment__rompre 9 9 9 trouvé, ligne 10"},
+        {"Regiment__nbSections 1", "Regiment__nbSections -1",
+         "Chargement: Regiment__nbSections non défini : Regiment__nbSections -1 trouvé, ligne 16"},
+        {"Regiment__nom =", "Regiment__nom ", "Chargement: Regiment__nom non défini : Regiment__nom La Garde trouvé, ligne 2"},
         {"\tSection__numeroObjetMaitre 400", "\tSection__numeroObjetMaitre 20",
-         "Chargement: La section d'objet maître n°20 n'est pas dans le camp du joueur (catalogue ..\\Sections\\Empire.txt)"},
+         "Chargement: La section d'objet maître n°20 n'est pas dans le camp du joueur, ligne 18 (catalogue "
+         "..\\Sections\\Empire.txt)"},
         {"\t\t5 10 20", "\t\t6 10 20",
-         "Chargement: L'unité d'objet maître n°6 n'est dans le camp du joueur (catalogue ..\\Sections\\Empire.txt)"},
-        {"\t\t5 10 20 30 40 50 6 0 0", "\t\t5 10 20 30", "Chargement: Unite__sante non défini"},
-        {"\tSection__nbUnites 2", "\tSection__nbUnites 3", "Chargement: Unite__sante non défini"},
-        {"\tSection__niveauChateau 1", "\tSection__niveauChateau 4", "Chargement: Section__niveauChateau non défini"},
-        {"\tSection__nbUnites 2", "\tSection__nbUnites 1025", "Chargement: Section__nbUnites non défini"},
+         "Chargement: L'unité d'objet maître n°6 n'est dans le camp du joueur, ligne 21 (catalogue ..\\Sections\\Empire.txt)"},
+        {"\t\t5 10 20 30 40 50 6 0 0", "\t\t5 10 20 30", "Chargement: Unite__sante non défini : 5 10 20 30 trouvé, ligne 21"},
+        {"\tSection__nbUnites 2", "\tSection__nbUnites 3", "Chargement: Unite__sante non défini, fin du fichier après la ligne 22"},
+        {"\tSection__niveauChateau 1", "\tSection__niveauChateau 4",
+         "Chargement: Section__niveauChateau non défini : Section__niveauChateau 4 trouvé, ligne 19"},
+        {"\tSection__nbUnites 2", "\tSection__nbUnites 1025",
+         "Chargement: Section__nbUnites non défini : Section__nbUnites 1025 trouvé, ligne 20"},
     };
     for (const Cas& c : cas) {
         std::string texte = REGIMENT_COMPLET;
@@ -148,7 +155,8 @@ TEST_F(FichiersArmee, FichiersFautifs) {
             << c.apres;
     }
     arbre.Ecrire("Armees/joueur1/entete_armee.txt", "nbRegiments 13\n");
-    EXPECT_EQ(Fatale([] { Armee__charger(); }), "Chargement: nbRegiments non défini (..\\Armees\\joueur1\\entete_armee.txt)");
+    EXPECT_EQ(Fatale([] { Armee__charger(); }),
+              "Chargement: nbRegiments non défini : nbRegiments 13 trouvé, ligne 1 (..\\Armees\\joueur1\\entete_armee.txt)");
     arbre.Ecrire("Armees/joueur1/entete_armee.txt", "nbRegiments 2\n");
     arbre.Ecrire("Armees/joueur1/regiment0.txt", "Regiment__mort 1\n");
     EXPECT_EQ(Fatale([] { Armee__charger(); }), "chargement: fichier ..\\Armees\\joueur1\\regiment1.txt non trouvé");
@@ -206,9 +214,9 @@ TEST_F(FichiersArmee, ReservesAllerRetour) {
     EXPECT_EQ((*ListeReservesJoueur)[0]->sommes.sante, 400);
     EXPECT_EQ((*ListeReservesJoueur)[1]->prix, 40);
     arbre.Ecrire("Armees/reserve.txt", "or 5\nnbReserves 1\nReserve__typeUnite 3\n");
-    EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: Reserve__typeUnite non défini (..\\Armees\\reserve.txt)");
+    EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: Reserve__typeUnite non défini : Reserve__typeUnite 3 trouvé, ligne 3 (..\\Armees\\reserve.txt)");
     arbre.Ecrire("Armees/reserve.txt", "nbReserves 0\n");
-    EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: or non défini (..\\Armees\\reserve.txt)");
+    EXPECT_EQ(Fatale([] { ListeReserves__charger(); }), "Chargement: or non défini : nbReserves 0 trouvé, ligne 1 (..\\Armees\\reserve.txt)");
 
     // The same reader as a check (a saved game's reserve before a load): a whole file passes and
     // nothing is kept; a faulty one is refused with the fault's words and the program goes on.
@@ -231,16 +239,17 @@ TEST_F(FichiersArmee, ReservesAllerRetour) {
         std::string texte;
         const char* raison;
     } fautifs[] = {
-        {"", "or non défini"},
-        {"or 2500\nnbReserves 2\nReserve__typeUnite 1\nReserve__prix 35\n", "Reserve__nbUnites non défini"},
+        {"", "or non défini, fichier vide"},
+        {"or 2500\nnbReserves 2\nReserve__typeUnite 1\nReserve__prix 35\n",
+         "Reserve__nbUnites non défini, fin du fichier après la ligne 4"},
         {"or 2500\nnbReserves 1\nReserve__typeUnite 1\nReserve__prix 35\nReserve__nbUnites 2\n"
          "\t\t20 12 400 500 0 0 10 0 0\n",
-         "Unite__sante non défini"},
+         "Unite__sante non défini, fin du fichier après la ligne 6"},
         {"or 5\nnbReserves 1\nReserve__typeUnite 99\nReserve__prix 1\nReserve__nbUnites 0\n",
-         "Reserve__typeUnite non défini"},
+         "Reserve__typeUnite non défini : Reserve__typeUnite 99 trouvé, ligne 3"},
         {"or 5\nnbReserves 1\nReserve__typeUnite 1\nReserve__prix 1\nReserve__nbUnites 1\n"
          "\t\t9999 0 500 500 0 0 10 0 0\n",
-         "unité d'objet maître n°9999 hors du camp"},
+         "unité d'objet maître n°9999 hors du camp, ligne 6"},
     };
     for (const auto& c : fautifs) {
         raison.clear();

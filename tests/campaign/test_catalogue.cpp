@@ -94,32 +94,36 @@ TEST_F(Catalogues, FichiersFautifs) {
         const char* apres;
         const char* rapport;
     } cas[] = {
-        {"[UNITES] 3", "[UNITES] 91", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (nombre d'unités)"},
+        // Each names what was expected, the word found and its line.
+        {"[UNITES] 3", "[UNITES] 91", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (nombre d'unités : de 0 à 90 attendu, 91 lu, ligne 2)"},
         {"\"Archer\" \"EMPIRE___ARCHER\"", "Archer \"EMPIRE___ARCHER\"",
-         "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (nom de la l'unité)"},
-        {"\"NiveauArcher\"", "\"NiveauArc\"", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (NiveauArc)"},
-        {"2PA 3PA 1T", "2PA 3PA 1X",
-         "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (unité incorrecte dans déplacement en montagne)"},
-        {"2PA 3PA 1T", "2PX 3PA 1T",
-         "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (unité PX incorrecte dans déplacement en plaine)"},
-        {"12 13 4 1", "12 13 4 x", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (flag siege seul incorrecte)"},
-        {"\"\" 12 13", "\"Rien\" 12 13", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (variable inconnue)"},
+         "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (nom de la l'unité entre guillemets attendu, Archer lu, ligne 5)"},
+        {"\"NiveauArcher\"", "\"NiveauArc\"", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (variable inconnue : NiveauArc, ligne 5)"},
+        {"2PA 3PA 1T", "2PA 3PA 1X", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (unité PA ou T dans déplacement en montagne attendu, 1X lu, ligne 8)"},
+        {"2PA 3PA 1T", "2PX 3PA 1T", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (unité PA ou T dans déplacement en plaine attendu, 2PX lu, ligne 8)"},
+        {"12 13 4 1", "12 13 4 x", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (flag siege seul (- ou un nombre) attendu, x lu, ligne 9)"},
+        {"\"\" 12 13", "\"Rien\" 12 13", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (variable inconnue : Rien, ligne 9)"},
         {"\"SECTION_ARCHERS\"", "\"SECTION_SANS_FICHIER\"",
-         "Erreur: Erreur dans le fichier ..\\Sections\\Empire.txt : SECTION_SANS_FICHIER (pas de fichier maître)"},
-        {"12 13 4 1", "256 13 4 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (numero de frame)"},
-        {"3 4 1 1 1", "3 -4 1 1 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (numero de symbole)"},
-        {"3 4 1 1 1", "3 4 90 1 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (type de section)"},
+         "Erreur: Erreur dans le fichier ..\\Sections\\Empire.txt : SECTION_SANS_FICHIER (pas de fichier maître, ligne 9)"},
+        {"12 13 4 1", "256 13 4 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (numero de frame : de 0 à 255 attendu, 256 lu, ligne 9)"},
+        {"3 4 1 1 1", "3 -4 1 1 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (numero de symbole : de 0 à 255 attendu, -4 lu, ligne 5)"},
+        {"3 4 1 1 1", "3 4 90 1 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (type de section : de -1 à 89 attendu, 90 lu, ligne 5)"},
+        {"3 4 1 1 1", "3 4x 1 1 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (numero de symbole : un nombre attendu, 4x lu, ligne 5)"},
         // Gains and costs within 1..99: the regiments' files take them, and the region map sums them.
-        {"12 13 4 1", "12 13 0 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (gain en points d'action)"},
-        {"12 13 4 1", "12 13 2147483647 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (gain en points d'action)"},
-        {"1PA 3T 2PA", "0PA 3T 2PA", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (coût)"},
-        {"1PA 3T 2PA", "1PA 2147483647T 2PA", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (coût)"},
+        {"12 13 4 1", "12 13 0 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (gain en points d'action : de 1 à 99 attendu, 0 lu, ligne 9)"},
+        {"12 13 4 1", "12 13 2147483647 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (gain en points d'action : de 1 à 99 attendu, 2147483647 lu, ligne 9)"},
+        {"1PA 3T 2PA", "0PA 3T 2PA", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (coût (-, <n>PA ou <n>T, n de 1 à 99) attendu, 0PA lu, ligne 10)"},
+        {"1PA 3T 2PA", "1PA 2147483647T 2PA",
+         "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (coût (-, <n>PA ou <n>T, n de 1 à 99) attendu, 2147483647T lu, ligne 10)"},
         // Within the table but past the two section types of the file.
-        {"3 4 1 1 1", "3 4 2 1 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (type de section)"},
+        {"3 4 1 1 1", "3 4 2 1 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (type de section de l'unité Archer : 2, de -1 à 1 attendu)"},
+        // A file cut short: its end is named.
+        {"\n[SECTIONS] 2", "\n[SECTIONS]", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (nombre de sections : un nombre attendu, fin du fichier après la ligne 6)"},
     };
     for (const Cas& c : cas) {
         std::string texte = CATALOGUE_EMPIRE;
         texte.replace(texte.find(c.avant), std::string(c.avant).size(), c.apres);
+        if (std::string(c.apres) == "\n[SECTIONS]") texte.resize(texte.find(c.apres) + std::string(c.apres).size());
         arbre.Ecrire("sections/Empire.txt", texte);
         EXPECT_EQ(Fatale([] { Catalogue__charger(0); }), c.rapport) << c.apres;
     }
@@ -130,12 +134,11 @@ TEST_F(Catalogues, DispositionsFautives) {
         const char* contenu;
         const char* attendu;
     } cas[] = {
-        {"NIVEAU 2 LARGEURHAUTEUR 33 1 COMPOSITION", "largeur ou hauteur"},
-        {"NIVEAU 2 LARGEUR 2 1 COMPOSITION", "largeur et hauteur"},
-        {"NIVEAU 5 LARGEURHAUTEUR 1 1 COMPOSITION EMPIRE___ARCHER", "niveau du chateau"},
-        {"NIVEAU 2 LARGEURHAUTEUR 2 1 EMPIRE___ARCHER", "composition"},
-        {"NIVEAU 2 LARGEURHAUTEUR 2 1 COMPOSITION EMPIRE___ARCHER", "case"},
-        {"NIVEAU 2 LARGEURHAUTEUR 1 1 COMPOSITION SECTION_SOLDATS", "SECTION_SOLDATS"},
+        {"NIVEAU 2 LARGEURHAUTEUR 33 1 COMPOSITION", "largeur : de 1 à 32 attendu, 33 lu, ligne 1"},
+        {"NIVEAU 2 LARGEUR 2 1 COMPOSITION", "LARGEURHAUTEUR attendu, LARGEUR lu, ligne 1"},
+        {"NIVEAU 5 LARGEURHAUTEUR 1 1 COMPOSITION EMPIRE___ARCHER", "niveau du chateau : au plus 4 attendu, 5 lu, ligne 1"},
+        {"NIVEAU 2\nLARGEURHAUTEUR 2 1\nEMPIRE___ARCHER", "COMPOSITION attendu, EMPIRE___ARCHER lu, ligne 3"},
+        {"NIVEAU 2 LARGEURHAUTEUR 2 1 COMPOSITION\nEMPIRE___ARCHER\n", "case (- ou une unité) attendu, fin du fichier après la ligne 2"},
     };
     for (const Cas& c : cas) {
         arbre.Ecrire("sections/sect_archers.sct", c.contenu);
@@ -145,6 +148,35 @@ TEST_F(Catalogues, DispositionsFautives) {
     }
     std::filesystem::remove(arbre.Racine() / "sections/sect_archers.sct");
     EXPECT_EQ(Fatale([] { Catalogue__charger(0); }), "Erreur: Fichier non trouvé : ..\\sections\\sect_archers.sct");
+}
+
+// A unit the catalogue lacks in a block is reported as the level loader reports it, once however
+// often the catalogue is read, and only that block's layout is left out: the catalogue loads.
+TEST_F(Catalogues, UniteInconnueLaisseLaSectionDeCoteAuNiveau) {
+    arbre.Ecrire("sections/sect_archers.sct",
+                 "NIVEAU 2 LARGEURHAUTEUR 2 1 COMPOSITION EMPIRE___ARCHER EMPIRE___ARCHER\n"
+                 "NIVEAU 3\nLARGEURHAUTEUR 2 1\nCOMPOSITION\nEMPIRE___ARCHER EMPIRE___ARBALETRIER\n"
+                 "NIVEAU 4 LARGEURHAUTEUR 1 1 COMPOSITION EMPIRE___ARCHER\n");
+    for (int fois = 0; fois < 2; ++fois) {
+        testing::internal::CaptureStderr();
+        Catalogue__charger(0);
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(Catalogue);
+        const DispositionSection* niveau2 = Catalogue__disposition(1, 1);
+        const DispositionSection* niveau3 = Catalogue__disposition(2, 1);
+        const DispositionSection* niveau4 = Catalogue__disposition(3, 1);
+        ASSERT_NE(niveau3, nullptr);
+        EXPECT_EQ(niveau2->nombreUnites, 2);
+        EXPECT_EQ(niveau3->nombreUnites, 0);   // left out
+        EXPECT_EQ(niveau3->largeur, 0);
+        EXPECT_EQ(niveau4->nombreUnites, 1);   // the blocks after it are read
+        if (fois == 0)
+            EXPECT_EQ(arbre.Lire("Erreur.txt"),
+                      "ImportationSectionEditeur(): Il faut ajouter EMPIRE___ARBALETRIER, niveau 3, ligne 5 "
+                      "(..\\sections\\sect_archers.sct)");
+        else EXPECT_FALSE(arbre.Existe("Erreur.txt")) << arbre.Lire("Erreur.txt");   // the second reading asks nothing
+        std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+    }
 }
 
 TEST_F(Catalogues, ListeDesMaitres) {
@@ -164,8 +196,12 @@ TEST_F(Catalogues, ListeDesMaitres) {
     ObjetsMaitres__liberer(l);
     arbre.Ecrire("ini/mv.ini", "//liste_des_objets_ma\xEEtres.\n#define TROP 600 // x\n//.\n");
     EXPECT_EQ(Fatale([] { ObjetsMaitres__liberer(ObjetsMaitres__charger()); }),
-              "Erreur: Erreur dans le fichier : ..\\ini\\mv.ini (MAX)");
+              "Erreur: Erreur dans le fichier : ..\\ini\\mv.ini (MAX : numéro 600, de 0 à 599 attendu, ligne 2)");
+    arbre.Ecrire("ini/mv.ini", "//liste_des_objets_ma\xEEtres.\n#define BON 2 // bon\n#define MAL deux // mal\n//.\n");
+    EXPECT_EQ(Fatale([] { ObjetsMaitres__liberer(ObjetsMaitres__charger()); }),
+              "Erreur: Erreur dans le fichier : ..\\ini\\mv.ini (#define <nom> <numéro> // <fichier> attendu, deux lu, "
+              "ligne 3)");
     arbre.Ecrire("ini/mv.ini", "rien\n");
     EXPECT_EQ(Fatale([] { ObjetsMaitres__liberer(ObjetsMaitres__charger()); }),
-              "Erreur: Erreur dans le fichier : ..\\ini\\mv.ini");
+              "Erreur: Erreur dans le fichier : ..\\ini\\mv.ini (//liste_des_objets_maîtres. non trouvé)");
 }

@@ -161,7 +161,11 @@ TEST_F(Chateau, PlacementAtteintLesNiveauxSuperieurs) {
 
     arbre.Ecrire("niveau/faux.mv", "[BATIMENTS]\n2\n200 60 40\n");
     const std::string rapport = Fatale([] { Batiments__chargerPlacement("..\\niveau\\faux.mv"); });
-    EXPECT_NE(rapport.find("(batiment)"), std::string::npos) << rapport;
+    EXPECT_EQ(rapport, "Erreur: Erreur dans le fichier ..\\niveau\\faux.mv (batiment : cinq nombres attendus, fin du fichier "
+                       "après la ligne 3)");
+    arbre.Ecrire("niveau/faux.mv", "[BATIMENTS]\n2\n200 60 40 0 1\n200 x 40 0 1\n");
+    EXPECT_EQ(Fatale([] { Batiments__chargerPlacement("..\\niveau\\faux.mv"); }),
+              "Erreur: Erreur dans le fichier ..\\niveau\\faux.mv (batiment : cinq nombres attendus, ligne 4)");
 }
 
 TEST_F(Chateau, FautesDuCatalogueRefusees) {
@@ -215,7 +219,26 @@ TEST_F(Chateau, FautesDuCatalogueRefusees) {
         std::remove((arbre.Racine() / "Erreur.txt").c_str());
         const std::string rapport = Fatale([] { Batiments__chargerCatalogue(); });
         EXPECT_NE(rapport.find(c.message), std::string::npos) << c.message << "\n" << rapport;
+        // The file named as the tree spells it, with the line (but for a check of the whole file).
+        const std::string fichier = "(..\\localisation\\Empire.txt)";
+        EXPECT_EQ(rapport.substr(rapport.size() - std::min(rapport.size(), fichier.size())), fichier) << rapport;
+        if (std::string(c.message).rfind("La construction", 0) != 0)
+            EXPECT_TRUE(rapport.find(", ligne ") != std::string::npos || rapport.find(", fin du fichier après la ligne ") !=
+                        std::string::npos || rapport.find(", fichier vide") != std::string::npos) << rapport;
     }
+    // A few in full: the word found in a key's place, a value out of its range, a file cut short.
+    std::string echange = "nbBatiments 1\n" + base;
+    echange.replace(echange.find("Batiment__estDeBase"), 19, "Batiment__estDeBas");
+    arbre.Ecrire("Localisation/Empire.txt", echange);
+    EXPECT_EQ(Fatale([] { Batiments__chargerCatalogue(); }),
+              "Chargement: Batiment__estDeBase non défini : Batiment__estDeBas trouvé, ligne 7 (..\\localisation\\Empire.txt)");
+    arbre.Ecrire("Localisation/Empire.txt", "nbBatiments 1\n" + Bat("Donjon", 1, "DONJON1", "Donjon", "NiveauDonjon", 1,
+                                                                    "", 0, Dev("Ferveur", -200, "NiveauArmes", 1), 1));
+    const std::string prix = Fatale([] { Batiments__chargerCatalogue(); });
+    EXPECT_EQ(prix.substr(0, prix.find(", ligne")), "Chargement: Developpement__prix -200 incorrect pour Ferveur (de 0 à 999999)");
+    arbre.Ecrire("Localisation/Empire.txt", "nbBatiments 1\n" + base.substr(0, base.find("Batiment__estDeBase")));
+    EXPECT_EQ(Fatale([] { Batiments__chargerCatalogue(); }),
+              "Chargement: Batiment__estDeBase non défini, fin du fichier après la ligne 6 (..\\localisation\\Empire.txt)");
     std::remove((arbre.Racine() / "Localisation/Empire.txt").c_str());
     EXPECT_NE(Fatale([] { Batiments__chargerCatalogue(); }).find("Empire.txt non trouvé"), std::string::npos);
 }

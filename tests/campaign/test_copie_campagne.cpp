@@ -38,6 +38,8 @@ class CopieCampagne : public ::testing::Test {
         }
         arbre.Ecrire("Ini/VariablesDebutMorvane.txt", Debut("NiveauChateau 1 1\n"));
         arbre.Ecrire("Ini/VariablesDebutLumiere.txt", Debut("NiveauChateau 2 2\nNiveauSoldat 1 1\n"));
+        arbre.Ecrire("Ini/VariablesDebutEmpire.txt", Debut("NiveauChateau 1 1\n"));
+        arbre.Ecrire("Ini/VariablesDebutJustice.txt", Debut("NiveauChateau 1 1\n"));
         arbre.Ecrire("Ini/VariablesEscarmouche.txt", Debut("NiveauChateau 3 3\n"));
         arbre.Ecrire("Ini/Variables.txt", "NiveauChateau 3 3\n");
         arbre.Ecrire("armees/reserve.txt", "ancienne reserve");
@@ -126,25 +128,41 @@ TEST_F(CopieCampagne, UneCopieImpossibleNeSupprimeRienDeLaPartieEnCours) {
 
 namespace {
 
-// A start values file at fault is reported by its own name, before anything of the player's is
-// changed: the working folders, the reserve and the variables stay as they were.
+// A start values file at fault is reported by its own name as the tree spells it, before anything
+// of the player's is changed: the working folders, the reserve and the variables stay as they were.
+// Every faction's file is checked when any campaign begins, the tutorial included: a campaign won
+// leads to another faction's, whose file would otherwise end the program only then.
 TEST_F(CopieCampagne, UnFichierDeDepartFautifEstNommeEtRienNeChange) {
-    for (const auto& [texte, rapport] :
-         {std::pair{Debut("NiveauChateau 5 5\n"),
-                    "Chargement: Valeur hors limites : NiveauChateau 5 (de 1 à 3) (..\\Ini\\VariablesDebutLumiere.txt, ligne 1)"},
-          std::pair{Debut("NiveauChateau 1 1\n").substr(std::string("NiveauChateau 1 1\n").size()),
-                    "Chargement: La variable NiveauChateau manque (..\\Ini\\VariablesDebutLumiere.txt)"}}) {
-        SCOPED_TRACE(rapport);
-        arbre.Ecrire("Ini/VariablesDebutLumiere.txt", texte);
+    const std::string sansChateau = Debut("NiveauChateau 1 1\n").substr(std::string("NiveauChateau 1 1\n").size());
+    struct Cas {
+        const char* fichier;
+        std::string texte;
+        int campagne;
+        const char* rapport;
+    };
+    for (const Cas& c :
+         {Cas{"Ini/VariablesDebutLumiere.txt", Debut("NiveauChateau 5 5\n"), 4,
+              "Chargement: Valeur hors limites : NiveauChateau 5 (de 1 à 3), ligne 1 (..\\ini\\variablesDebutLumiere.txt)"},
+          Cas{"Ini/VariablesDebutLumiere.txt", sansChateau, 4,
+              "Chargement: La variable NiveauChateau manque (..\\ini\\variablesDebutLumiere.txt)"},
+          Cas{"Ini/VariablesDebutEmpire.txt", "NiveauChateau 1 1\nNiveauSoldat 1 x\n" + sansChateau, 0,
+              "Chargement: chargement de variable impossible : \"NiveauSoldat 1 x\", ligne 2 "
+              "(..\\ini\\variablesDebutEmpire.txt)"},
+          Cas{"Ini/VariablesDebutJustice.txt", Debut("NiveauChateau 9 9\n"), 4,
+              "Chargement: Valeur hors limites : NiveauChateau 9 (de 1 à 3), ligne 1 (..\\ini\\variablesDebutJustice.txt)"}}) {
+        SCOPED_TRACE(c.rapport);
+        const std::string bon = arbre.Lire(c.fichier);
+        arbre.Ecrire(c.fichier, c.texte);
         const auto avant = ContenuDossier(arbre.Racine());
         NiveauChateau = 3;
         testing::internal::CaptureStderr();
-        EXPECT_THROW(Campagne__CopieFichiers(4), FinProgramme);
+        EXPECT_THROW(Campagne__CopieFichiers(c.campagne), FinProgramme);
         testing::internal::GetCapturedStderr();
-        EXPECT_EQ(arbre.Lire("Erreur.txt"), rapport);
+        EXPECT_EQ(arbre.Lire("Erreur.txt"), c.rapport);
         std::filesystem::remove(arbre.Racine() / "Erreur.txt");
         EXPECT_EQ(ContenuDossier(arbre.Racine()), avant);
         EXPECT_EQ(NiveauChateau, 3);
+        arbre.Ecrire(c.fichier, bon);
     }
 }
 

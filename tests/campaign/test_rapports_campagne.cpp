@@ -62,8 +62,10 @@ class RapportsCampagne : public CatalogueFixture {
         arbre.Ecrire(d + "armee/entete_armee.txt", "nbRegiments 1\n");
         arbre.Ecrire(d + "armee/regiment0.txt", REGIMENT);
         arbre.Ecrire(d + "armee/reserve.txt", RESERVE);
-        arbre.Ecrire("ini/VariablesDebutEmpire.txt",
-                     LireFichier(std::string(MORVANE_SOURCE_DIR) + "/data/ini/variablesDebutEmpire.txt"));
+        // Every faction's start values: a campaign's beginning checks them all.
+        for (const char* camp : {"Empire", "Justice", "Lumiere", "Morvane"})
+            arbre.Ecrire(std::string("ini/variablesDebut") + camp + ".txt",
+                         LireFichier(std::string(MORVANE_SOURCE_DIR) + "/data/ini/variablesDebut" + camp + ".txt"));
         arbre.Ecrire(d + "Region2/Region.txt", Grille(0) + Grille(1));
         arbre.Ecrire(d + "Region2/Region.VBat", LireFichier(std::string(MORVANE_SOURCE_DIR) + "/data/niveau/essai.VBat"));
         arbre.Ecrire(d + "Region2/region.Vreg", "Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :0\n");
@@ -125,36 +127,36 @@ TEST_F(RapportsCampagne, LesLecteursNommentLeFichierDeLaCampagne) {
     };
     const Cas cas[] = {
         {"Campagnes/Empire/armee/regiment0.txt", "Regiment__nom =Premi\xE8re compagnie\n", "", ARMEE,
-         "Chargement: Regiment__nom non d\xE9" "fini (..\\Campagnes\\Empire\\armee\\regiment0.txt)"},
+         "Chargement: Regiment__nom non d\xE9" "fini : Regiment__pointsAction 4 trouv\xE9, ligne 2 (..\\Campagnes\\Empire\\armee\\regiment0.txt)"},
         {"Campagnes/Empire/armee/regiment0.txt", "Objet", "", ARMEE,
-         "Chargement: Section__numeroObjetMaitre non d\xE9" "fini (..\\Campagnes\\Empire\\armee\\regiment0.txt)"},
+         "Chargement: Section__numeroObjetMaitre non d\xE9" "fini : Section__numeroMaitre 400 trouv\xE9, ligne 18 (..\\Campagnes\\Empire\\armee\\regiment0.txt)"},
         {"Campagnes/Empire/armee/regiment0.txt", "Maitre 400", "Maitre 999", BATAILLE,
-         "Chargement: La section d'objet ma\xEEtre n\xB0" "999 n'est pas dans le camp du joueur "
+         "Chargement: La section d'objet ma\xEEtre n\xB0" "999 n'est pas dans le camp du joueur, ligne 18 "
          "(..\\Campagnes\\Empire\\armee\\regiment0.txt, catalogue ..\\Campagnes\\Empire\\sections\\Empire.txt)"},
         // An emptied catalogue has no type: both the file naming one and the catalogue are named.
         {"Campagnes/Empire/sections/Empire.txt", CATALOGUE_EMPIRE, "", BATAILLE,
-         "Chargement: La section d'objet ma\xEEtre n\xB0" "400 n'est pas dans le camp du joueur "
+         "Chargement: La section d'objet ma\xEEtre n\xB0" "400 n'est pas dans le camp du joueur, ligne 18 "
          "(..\\Campagnes\\Empire\\armee\\regiment0.txt, catalogue ..\\Campagnes\\Empire\\sections\\Empire.txt)"},
         {"Campagnes/Empire/armee/regiment0.txt", "Regiment__nom =", "Regiment__nom ", REGION,
-         "RegionInitialisation(): Format non respect\xE9 (Regiment__nom =) (..\\Campagnes\\Empire\\armee\\regiment0.txt)"},
+         "RegionInitialisation(): Format non respect\xE9 (Regiment__nom =), ligne 2 (..\\Campagnes\\Empire\\armee\\regiment0.txt)"},
         {"Campagnes/Empire/armee/entete_armee.txt", "1", "x", ARMEE,
-         "Chargement: nbRegiments non d\xE9" "fini (..\\Campagnes\\Empire\\armee\\entete_armee.txt)"},
+         "Chargement: nbRegiments non d\xE9" "fini : nbRegiments x trouv\xE9, ligne 1 (..\\Campagnes\\Empire\\armee\\entete_armee.txt)"},
         {"Campagnes/Empire/armee/entete_armee.txt", "1", "x", ETAPE,
-         "ChargeRegion(): Nombre de r\xE9giments incorrect (..\\Campagnes\\Empire\\armee\\entete_armee.txt)"},
+         "ChargeRegion(): Nombre de r\xE9giments incorrect : nbRegiments x, nbRegiments de 0 \xE0 12 attendu, ligne 1 (..\\Campagnes\\Empire\\armee\\entete_armee.txt)"},
         {"Campagnes/Empire/armee/reserve.txt", "or 2500", "or", RESERVE_,
-         "Chargement: or non d\xE9" "fini (..\\Campagnes\\Empire\\armee\\reserve.txt)"},
+         "Chargement: or non d\xE9" "fini : or trouv\xE9, ligne 1 (..\\Campagnes\\Empire\\armee\\reserve.txt)"},
         {"Campagnes/Empire/Region2/Ennemis.txt", "Id : 104", "Id : x", ETAPE,
-         "regimentnmi.c: erreur id regiment n\xB0 0 (..\\Campagnes\\Empire\\Region2\\Ennemis.txt)"},
+         "regimentnmi.c: erreur id regiment n\xB0 0, ligne 4 (..\\Campagnes\\Empire\\Region2\\Ennemis.txt)"},
         {"Texte/Empire/Region2/Uniques.txt", "x : 4", "x : ", ETAPE, nullptr},
         {"Armees/Regimentsnmi/nmi104.txt", "\t\t20 0", "\t\t20 x", ENNEMI,
-         "Chargement: Unite__sante non d\xE9" "fini (..\\Armees\\Regimentsnmi\\nmi104.txt)"},
+         "Chargement: Unite__sante non d\xE9" "fini : 20 x 500 500 100 100 10 0 0 trouv\xE9, ligne 22 (..\\Armees\\Regimentsnmi\\nmi104.txt)"},
         // The working copies damaged once the game began, the campaign's files whole.
         {"Armees/joueur0/regiment0.txt", "Regiment__nom =Premi\xE8re compagnie\n", "", ARMEE,
-         "Chargement: Regiment__nom non d\xE9" "fini (..\\Armees\\joueur0\\regiment0.txt)"},
+         "Chargement: Regiment__nom non d\xE9" "fini : Regiment__pointsAction 4 trouv\xE9, ligne 2 (..\\Armees\\joueur0\\regiment0.txt)"},
         {"tmp/Joueur0/regiment0.txt", "Regiment__nom =Premi\xE8re compagnie\n", "", BATAILLE,
-         "Chargement: Regiment__nom non d\xE9" "fini (..\\tmp\\Joueur0\\regiment0.txt)"},
+         "Chargement: Regiment__nom non d\xE9" "fini : Regiment__pointsAction 4 trouv\xE9, ligne 2 (..\\tmp\\Joueur0\\regiment0.txt)"},
         {"tmp/joueur0/nmi104.txt", "\t\t20 0", "\t\t20 x", ENNEMI,
-         "Chargement: Unite__sante non d\xE9" "fini (..\\tmp\\joueur0\\nmi104.txt)"},
+         "Chargement: Unite__sante non d\xE9" "fini : 20 x 500 500 100 100 10 0 0 trouv\xE9, ligne 22 (..\\tmp\\joueur0\\nmi104.txt)"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.fichier) + " " + c.avant);

@@ -91,13 +91,18 @@ struct CasRefus {
     const char* message;
 };
 
+// The refusal names the line of the entry replaced (the file's end when it was the last, removed).
 void AttendreRefus(const std::string& bon, const CasRefus& c) {
     SCOPED_TRACE(c.apres);
     std::string texte = bon;
-    texte.replace(texte.find(c.avant), std::strlen(c.avant), c.apres);
+    const size_t place = texte.find(c.avant);
+    texte.replace(place, std::strlen(c.avant), c.apres);
+    const int ligne = 1 + static_cast<int>(std::count(texte.begin(), texte.begin() + static_cast<long>(place), '\n'));
+    const bool fin = texte.find_first_not_of(" \t\r\n", place) == std::string::npos;
     RegimentRegion r{};
     bool lu = true;
-    EXPECT_EQ(Lire(texte, &r, &lu), c.message);
+    EXPECT_EQ(Lire(texte, &r, &lu), std::string(c.message) + (fin ? ", fin du fichier après la ligne " + std::to_string(ligne - 1)
+                                                                    : ", ligne " + std::to_string(ligne)));
     EXPECT_FALSE(lu);
 }
 
@@ -277,10 +282,13 @@ TEST_F(RegimentsRegionEssai, UnEnteteHorsDeLaTableEstRefuse) {
 
     Armee("armees/Joueur0", {Fichier("A", 2147483647)});
     EXPECT_FALSE(Appel(RegionInitialisationArmee));
-    EXPECT_NE(Rapport().find("RegionInitialisation(): Valeur hors limites : Regiment__pointsAction 2147483647 (de 1 à 99) "
-                             "(..\\armees\\Joueur0\\regiment0.txt)"),
-              std::string::npos)
-        << Rapport();
+    EXPECT_EQ(Rapport(), "RegionInitialisation(): Valeur hors limites : Regiment__pointsAction 2147483647 (de 1 à 99), "
+                         "ligne 3 (..\\armees\\Joueur0\\regiment0.txt)");
+    // The header's fault names its line and what was expected.
+    arbre.Ecrire("armees/Joueur0/entete_armee.txt", "\nnbRegiments 13\n");
+    EXPECT_FALSE(Appel(RegionInitialisationArmee));
+    EXPECT_EQ(Rapport(), "RegionInitialisation(): Nombre de régiments incorrect : 13, de 0 à 12 attendu, ligne 2 "
+                         "(..\\armees\\Joueur0\\entete_armee.txt)");
 }
 
 // On the return, the dead middle regiment is squeezed out of both folders and the records follow;

@@ -2,6 +2,8 @@
 // the per-region file names; the unique sites' file, their visits and unlocks; the victory file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -472,10 +474,38 @@ TEST_F(RegionFichiers, LesCiblesDeVictoireSontBornees) {
             } else {
                 EXPECT_FALSE(ok);
                 EXPECT_EQ(erreur, "Valeur hors limites : " + std::string(c.nom) + " " + std::to_string(v) + " (de " +
-                                      std::to_string(c.min) + " à " + std::to_string(c.max) + ")");
+                                      std::to_string(c.min) + " à " + std::to_string(c.max) + "), ligne " +
+                                      std::string(c.min == 0 ? "2" : "3"));
             }
         }
     }
+}
+
+// A victory file's faults name what was expected and the line; a text or picture to show that is
+// missing is asked about when the file is read, at its line, and nothing is shown then.
+TEST_F(RegionFichiers, LesFautesDuFichierDeVictoireNommentLaLigne) {
+    for (const auto& [texte, erreur] :
+         {std::pair<const char*, const char*>{"Nb lieux uniques a visiter : 2\n0\nNb Nmi a tuer : 0\n",
+                                              "Format non respecté : Tablieux uniques a visiter : ..., ligne 3"},
+          std::pair<const char*, const char*>{"Nb lieux uniques a visiter : 0\nNb Nmi : 0\n",
+                                              "Format non respecté : Nb Nmi a tuer :  ..., ligne 2"},
+          std::pair<const char*, const char*>{"Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :1\n",
+                                              "Manque nom de fichier visu, fin du fichier après la ligne 3"},
+          std::pair<const char*, const char*>{"", "Format non respecté : Nb lieux uniques a visiter : ..., fichier vide"}}) {
+        SCOPED_TRACE(texte);
+        FILE* f = Flux(texte);
+        std::string lue;
+        CarteRegion v{};
+        EXPECT_FALSE(VictoireRegion__Lire(f, &v, &lue));
+        std::fclose(f);
+        EXPECT_EQ(lue, erreur);
+    }
+    arbre.Ecrire("v.Vreg", "Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :3\n..\\Texte\\absent.txt\nMessager :858\n");
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(InitVReg("..\\v.Vreg"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "InitVReg(): Le fichier ..\\Texte\\absent.txt n'existe pas, ligne 4 (..\\v.Vreg)");
+    EXPECT_EQ(carte.visu, 0);
 }
 
 // A target that exists nowhere would count as reached at once: the victory file of a region must
@@ -541,7 +571,9 @@ TEST_F(RegionFichiers, LesNombresDUnLieuSontBornes) {
         for (int64_t v : {int64_t{-1}, int64_t{0}, c.min - 1, c.min, c.max, c.max + 1, int64_t{INT32_MAX}}) {
             SCOPED_TRACE(label + " " + std::to_string(v));
             std::string texte = modele;
-            texte.replace(texte.find(c.ligne), std::strlen(c.ligne), label + " : " + std::to_string(v));
+            const size_t place = texte.find(c.ligne);
+            texte.replace(place, std::strlen(c.ligne), label + " : " + std::to_string(v));
+            const auto ligne = 1 + std::count(texte.begin(), texte.begin() + static_cast<long>(place), '\n');
             arbre.Ecrire("tmp/Joueur0/uniques.txt", texte);
             std::filesystem::remove(arbre.Racine() / "Erreur.txt");
             // -1 is also a Messager's "no message".
@@ -554,7 +586,8 @@ TEST_F(RegionFichiers, LesNombresDUnLieuSontBornes) {
                 EXPECT_THROW(InitLieuxUniques("..\\tmp\\Joueur0\\uniques.txt"), FinProgramme);
                 EXPECT_EQ(arbre.Lire("Erreur.txt"), "InitLieuxUniques(): Valeur hors limites : " + label + " " +
                                                         std::to_string(v) + " (de " + std::to_string(c.min) + " à " +
-                                                        std::to_string(c.max) + ") (..\\tmp\\Joueur0\\uniques.txt)");
+                                                        std::to_string(c.max) + "), ligne " + std::to_string(ligne) +
+                                                        " (..\\tmp\\Joueur0\\uniques.txt)");
             }
             testing::internal::GetCapturedStderr();
         }

@@ -164,8 +164,8 @@ TEST(SauvegardeProgramme, LesEmplacementsAbimesSontRefusesEtLaPartieContinue) {
         {1, "uniques.txt", bon.at("uniques.txt").substr(0, 60), "uniques.txt incorrect"},
         {3, "variables.txt", bon.at("variables.txt").substr(0, bon.at("variables.txt").size() - 3), "variables.txt incorrect"},
         {4, "nomcarte.txt", Remplacer(bon.at("nomcarte.txt"), "Region9", "Region7"), "nomcarte.txt incorrect"},
-        {5, "posreg.txt", Remplacer(posreg, "3,31,5,", "3,31,100000,"), "posreg.txt incorrect (r\xE9giment 0, vue 100000)"},
-        {6, "posreg.txt", Remplacer(posreg, "3,31,", "2147483647,31,"), "posreg.txt incorrect (r\xE9giment 0, x 2147483647)"},
+        {5, "posreg.txt", Remplacer(posreg, "3,31,5,", "3,31,100000,"), "posreg.txt incorrect (r\xE9giment 0, vue 100000, ligne 1)"},
+        {6, "posreg.txt", Remplacer(posreg, "3,31,", "2147483647,31,"), "posreg.txt incorrect (r\xE9giment 0, x 2147483647, ligne 1)"},
         {7, "tuto100.txt", "-", "tuto100.txt manquant"},
         {8, "ennemis.txt", Remplacer(bon.at("ennemis.txt"), "tuto100.txt", "..\\..\\ini\\mv.ini"), "ennemis.txt incorrect"},
     };

@@ -260,8 +260,12 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
         {"sans nomcarte", "nomcarte.txt", "-", "nomcarte.txt manquant"},
         {"nomcarte vide", "nomcarte.txt", "", "nomcarte.txt incorrect"},
         {"nomcarte hors campagne", "nomcarte.txt", "x.txt\n9 0 1 1\n", "nomcarte.txt incorrect"},
+        // The region's own file at fault is named, not the slot's nomcarte.txt that leads to it.
         {"region absente", "nomcarte.txt", "..\\Campagnes\\Tutorial\\Region9\\Region.txt\n0 0 1 1\n",
-         "nomcarte.txt incorrect (..\\Campagnes\\Tutorial\\Region9\\Region.txt non trouv\xE9)"},
+         "..\\Campagnes\\Tutorial\\Region9\\Region.txt non trouv\xE9"},
+        {"region abimee", "nomcarte.txt", "..\\Campagnes\\Tutorial\\Region9\\Region.txt\n0 0 1 1\n",
+         "Ligne trop longue : terrain, 53 valeurs au lieu de 52, ligne 12, colonne 53 "
+         "(..\\Campagnes\\Tutorial\\Region9\\Region.txt)"},
         {"region d'une autre etape", "nomcarte.txt", "..\\Campagnes\\Morvane\\Region5\\Region.txt\n0 0 1 1\n",
          "nomcarte.txt incorrect (r\xE9gion ..\\Campagnes\\Morvane\\Region5\\Region.txt au lieu de "
          "..\\Campagnes\\Tutorial\\Region9\\Region.txt)"},
@@ -271,49 +275,49 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
         {"entete suivi d'une lettre", "entete_armee.txt", "nbRegiments 1x\n", "entete_armee.txt incorrect"},
         {"entete suivi d'un mot", "entete_armee.txt", "nbRegiments 1 junk\n", "entete_armee.txt incorrect"},
         {"regiment absent", "regiment1.txt", "-", "regiment1.txt manquant"},
-        {"regiment coupe", "regiment0.txt", coupe(regiment), "regiment0.txt incorrect (Regiment__leader non d\xE9" "fini)"},
-        {"regiment vide", "regiment0.txt", "", "regiment0.txt incorrect (Regiment__mort non d\xE9" "fini)"},
+        {"regiment coupe", "regiment0.txt", coupe(regiment), "regiment0.txt incorrect (Regiment__defense non d\xE9" "fini : Regiment__defense 1 0 1 0 1 trouv\xE9, ligne 13)"},
+        {"regiment vide", "regiment0.txt", "", "regiment0.txt incorrect (Regiment__mort non d\xE9" "fini, fichier vide)"},
         {"unite hors du camp", "regiment0.txt", Remplacer(regiment, "\t\t23 ", "\t\t339 "),
-         "regiment0.txt incorrect (unit\xE9 d'objet ma\xEEtre n\xB0" "339 hors du camp)"},
+         "regiment0.txt incorrect (unit\xE9 d'objet ma\xEEtre n\xB0" "339 hors du camp, ligne 21)"},
         {"terrain illisible", "regiment0.txt", Remplacer(regiment, "Regiment__foret 1 0", "Regiment__foret x"),
-         "regiment0.txt incorrect (Regiment__foret non d\xE9" "fini)"},
+         "regiment0.txt incorrect (Regiment__foret non d\xE9" "fini : Regiment__foret x trouv\xE9, ligne 6)"},
         {"plaine sans fin", "regiment0.txt",
          Remplacer(regiment, "Regiment__plaine 1 0", "Regiment__plaine 2147483647 2147483647"),
-         "regiment0.txt incorrect (Valeur hors limites : Regiment__plaine 2147483647 (de -1 \xE0 100))"},
+         "regiment0.txt incorrect (Valeur hors limites : Regiment__plaine 2147483647 (de -1 \xE0 100), ligne 5)"},
         {"plaine gratuite", "regiment0.txt", Remplacer(regiment, "Regiment__plaine 1 0", "Regiment__plaine 0 0"),
          "regiment0.txt incorrect (Valeur hors limites : Regiment__plaine 0 0 (un terrain ne se traverse pas sans "
-         "points))"},
+         "points), ligne 5)"},
         {"marche forcee sans fin", "regiment0.txt",
          Remplacer(regiment, "Regiment__marcheForcee 0 1", "Regiment__marcheForcee 2147483647 1"),
-         "regiment0.txt incorrect (Valeur hors limites : Regiment__marcheForcee 2147483647 (de -1 \xE0 100))"},
+         "regiment0.txt incorrect (Valeur hors limites : Regiment__marcheForcee 2147483647 (de -1 \xE0 100), ligne 12)"},
         {"points sans fin", "regiment0.txt",
          Remplacer(regiment, "Regiment__pointsAction 4", "Regiment__pointsAction 2147483647"),
-         "regiment0.txt incorrect (Valeur hors limites : Regiment__pointsAction 2147483647 (de 1 \xE0 99))"},
+         "regiment0.txt incorrect (Valeur hors limites : Regiment__pointsAction 2147483647 (de 1 \xE0 99), ligne 3)"},
         {"points negatifs", "regiment1.txt",
          Remplacer(sauve.at("regiment1.txt"), "Regiment__pointsAction 4", "Regiment__pointsAction -1"),
-         "regiment1.txt incorrect (Valeur hors limites : Regiment__pointsAction -1 (de 1 \xE0 99))"},
+         "regiment1.txt incorrect (Valeur hors limites : Regiment__pointsAction -1 (de 1 \xE0 99), ligne 3)"},
         {"chef hors des maitres", "regiment0.txt", Remplacer(regiment, "Regiment__leader 5", "Regiment__leader 2147483647"),
-         "regiment0.txt incorrect (Valeur hors limites : Regiment__leader 2147483647 (de -1 \xE0 599))"},
-        {"posreg coupe", "posreg.txt", coupe(posreg), "posreg.txt incorrect"},
-        {"posreg vide", "posreg.txt", "", "posreg.txt incorrect"},
+         "regiment0.txt incorrect (Valeur hors limites : Regiment__leader 2147483647 (de -1 \xE0 599), ligne 14)"},
+        {"posreg coupe", "posreg.txt", coupe(posreg), "posreg.txt incorrect (r\xE9giments : 2 lignes de 18 nombres attendues)"},
+        {"posreg vide", "posreg.txt", "", "posreg.txt incorrect (r\xE9giments : 2 lignes de 18 nombres attendues)"},
         {"posreg au plus grand entier", "posreg.txt", pos(0, "2147483647"),
-         "posreg.txt incorrect (r\xE9giment 0, x 2147483647)"},
-        {"posreg hors de la carte", "posreg.txt", pos(1, "40"), "posreg.txt incorrect (r\xE9giment 0, y 40)"},
-        {"vue sans fin", "posreg.txt", pos(2, "100000"), "posreg.txt incorrect (r\xE9giment 0, vue 100000)"},
-        {"etat inconnu", "posreg.txt", pos(14, "7"), "posreg.txt incorrect (r\xE9giment 0, etat 7)"},
+         "posreg.txt incorrect (r\xE9giment 0, x 2147483647, ligne 1)"},
+        {"posreg hors de la carte", "posreg.txt", pos(1, "40"), "posreg.txt incorrect (r\xE9giment 0, y 40, ligne 1)"},
+        {"vue sans fin", "posreg.txt", pos(2, "100000"), "posreg.txt incorrect (r\xE9giment 0, vue 100000, ligne 1)"},
+        {"etat inconnu", "posreg.txt", pos(14, "7"), "posreg.txt incorrect (r\xE9giment 0, etat 7, ligne 1)"},
         // The wait and the points against what the game writes: a wait past a turn's points froze
         // the company for good.
-        {"attente sans fin", "posreg.txt", pos(13, "10000"), "posreg.txt incorrect (r\xE9giment 0, attente 10000)"},
-        {"attente au-dela des points", "posreg.txt", pos(13, "10"), "posreg.txt incorrect (r\xE9giment 0, attente 10)"},
-        {"points d'un tour au-dela", "posreg.txt", pos(7, "100"), "posreg.txt incorrect (r\xE9giment 0, pointsAction 100)"},
-        {"points restants au-dela", "posreg.txt", pos(6, "110"), "posreg.txt incorrect (r\xE9giment 0, pointsCourants 110)"},
-        {"points restants en dette", "posreg.txt", pos(6, "-101"), "posreg.txt incorrect (r\xE9giment 0, pointsCourants -101)"},
+        {"attente sans fin", "posreg.txt", pos(13, "10000"), "posreg.txt incorrect (r\xE9giment 0, attente 10000, ligne 1)"},
+        {"attente au-dela des points", "posreg.txt", pos(13, "10"), "posreg.txt incorrect (r\xE9giment 0, attente 10, ligne 1)"},
+        {"points d'un tour au-dela", "posreg.txt", pos(7, "100"), "posreg.txt incorrect (r\xE9giment 0, pointsAction 100, ligne 1)"},
+        {"points restants au-dela", "posreg.txt", pos(6, "110"), "posreg.txt incorrect (r\xE9giment 0, pointsCourants 110, ligne 1)"},
+        {"points restants en dette", "posreg.txt", pos(6, "-101"), "posreg.txt incorrect (r\xE9giment 0, pointsCourants -101, ligne 1)"},
         {"mort inconnue", "regiment0.txt", Remplacer(regiment, "Regiment__mort 0", "Regiment__mort -1"),
-         "regiment0.txt incorrect (Valeur hors limites : Regiment__mort -1 (de 0 \xE0 1))"},
+         "regiment0.txt incorrect (Valeur hors limites : Regiment__mort -1 (de 0 \xE0 1), ligne 1)"},
         {"mort au-dela", "regiment1.txt", Remplacer(sauve.at("regiment1.txt"), "Regiment__mort 0", "Regiment__mort 2147483647"),
-         "regiment1.txt incorrect (Valeur hors limites : Regiment__mort 2147483647 (de 0 \xE0 1))"},
+         "regiment1.txt incorrect (Valeur hors limites : Regiment__mort 2147483647 (de 0 \xE0 1), ligne 1)"},
         {"plaine en tours seulement", "regiment0.txt", Remplacer(regiment, "Regiment__plaine 1 0", "Regiment__plaine 0 1"),
-         "regiment0.txt incorrect (Valeur hors limites : Regiment__plaine 0 1 (un terrain ne se traverse pas sans points))"},
+         "regiment0.txt incorrect (Valeur hors limites : Regiment__plaine 0 1 (un terrain ne se traverse pas sans points), ligne 5)"},
         {"or negatif", "zekinfo.txt", zek(11, "-100000000"), "zekinfo.txt incorrect (ligne 11, or -100000000)"},
         {"or au-dela", "zekinfo.txt", zek(11, "100000001"), "zekinfo.txt incorrect (ligne 11, or 100000001)"},
         {"region au-dela des entiers", "nomcarte.txt", "..\\Campagnes\\Tutorial\\Region9\\Region.txt\n0 0 2147483648 1\n",
@@ -332,21 +336,21 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
          "zekinfo.txt incorrect (ligne 49, section de renfort 599)"},
         {"experience", "zekinfo.txt", zek(79, "-1"), "zekinfo.txt incorrect (ligne 79, exp\xE9rience -1)"},
         {"sans ennemis", "ennemis.txt", "-", "ennemis.txt manquant"},
-        {"ennemis coupes", "ennemis.txt", coupe(ENNEMIS), "ennemis.txt incorrect (erreur joueur regiment n\xB0 0)"},
+        {"ennemis coupes", "ennemis.txt", coupe(ENNEMIS), "ennemis.txt incorrect (erreur joueur regiment n\xB0 0, ligne 6)"},
         {"fichier ennemi absent", "nmi100.txt", "-", "nmi100.txt manquant"},
-        {"fichier ennemi coupe", "nmi100.txt", coupe(sauve.at("nmi100.txt")), "nmi100.txt incorrect (Regiment__id non d\xE9" "fini)"},
+        {"fichier ennemi coupe", "nmi100.txt", coupe(sauve.at("nmi100.txt")), "nmi100.txt incorrect (Regiment__id non d\xE9" "fini : Regiment__id trouv\xE9, ligne 15)"},
         {"fichier ennemi en chemin", "ennemis.txt", Remplacer(ENNEMIS, "nmi100.txt", "..\\..\\ini\\mv.ini"),
-         "ennemis.txt incorrect (erreur fichier regiment n\xB0 0)"},
+         "ennemis.txt incorrect (erreur fichier regiment n\xB0 0, ligne 3)"},
         {"fichier ennemi d'un autre", "ennemis.txt", Remplacer(ENNEMIS, "nmi100.txt", "posreg.txt"),
          "ennemis.txt incorrect (fichier posreg.txt)"},
         {"fichier ennemi sur un lecteur", "ennemis.txt", Remplacer(ENNEMIS, "nmi100.txt", "c:nmi100.txt"),
-         "ennemis.txt incorrect (erreur fichier regiment n\xB0 0)"},
+         "ennemis.txt incorrect (erreur fichier regiment n\xB0 0, ligne 3)"},
         {"fichier ennemi a caractere de controle", "ennemis.txt", Remplacer(ENNEMIS, "nmi100.txt", "nmi\x01" "100.txt"),
          "ennemis.txt incorrect (fichier nmi\x01" "100.txt)"},
         {"fichier ennemi a deux points de suite", "ennemis.txt", Remplacer(ENNEMIS, "nmi100.txt", "nmi..txt"),
          "ennemis.txt incorrect (fichier nmi..txt)"},
-        {"uniques coupes", "uniques.txt", "Nombre de lieux uniques : 1\nNom : Ferme\n", "uniques.txt incorrect (Format non respect\xE9 : TEXTE du lieu unique ...)"},
-        {"uniques vides", "uniques.txt", "", "uniques.txt incorrect (Format non respect\xE9 : Nombre de lieux uniques : ...)"},
+        {"uniques coupes", "uniques.txt", "Nombre de lieux uniques : 1\nNom : Ferme\n", "uniques.txt incorrect (Format non respect\xE9 : TEXTE du lieu unique ..., fin du fichier apr\xE8s la ligne 2)"},
+        {"uniques vides", "uniques.txt", "", "uniques.txt incorrect (Format non respect\xE9 : Nombre de lieux uniques : ..., fichier vide)"},
         {"variables coupees", "variables.txt", variables.substr(0, variables.size() - 3),
          "variables.txt incorrect (chargement de variable impossible : \"NiveauPeur 0\", ligne 89)"},
         {"variable inconnue", "variables.txt", "NiveauInconnu 1 1\n" + variables,
@@ -355,7 +359,7 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
         {"variables d'un autre jeu seulement", "variables.txt", "NiveauChateau 1 1\nNiveauSoin 1 1\n",
          "variables.txt incorrect (La variable NiveauDonjon manque, et 86 autres)"},
         {"variable deux fois", "variables.txt", variables + "NiveauDonjon 3 3\n",
-         "variables.txt incorrect (La variable NiveauDonjon est d\xE9j\xE0 donn\xE9" "e ligne 2, ligne 90)"},
+         "variables.txt incorrect (La variable NiveauDonjon est d\xE9j\xE0 donn\xE9" "e \xE0 la ligne 2, ligne 90)"},
         {"sans variables", "variables.txt", "-", "variables.txt manquant"},
         {"chateau negatif", "variables.txt", "NiveauChateau -5 -5\n",
          "variables.txt incorrect (Valeur hors limites : NiveauChateau -5 (de 1 \xE0 3), ligne 1)"},
@@ -379,6 +383,14 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
         else arbre.Ecrire(std::string("sauvegarde/sauvegarde02/") + c.fichier, c.contenu);
         if (std::string(c.nom) == "region absente")
             fs::rename(arbre.Racine() / "Campagnes/Tutorial/Region9/Region.txt", arbre.Racine() / "Region9.txt");
+        const std::string region = arbre.Lire("Campagnes/Tutorial/Region9/Region.txt");
+        if (std::string(c.nom) == "region abimee") {
+            std::string abimee = region;
+            size_t ligne12 = 0;
+            for (int i = 0; i < 11; ++i) ligne12 = abimee.find('\n', ligne12) + 1;
+            abimee.insert(abimee.find_first_of("\r\n", ligne12), " 0");
+            arbre.Ecrire("Campagnes/Tutorial/Region9/Region.txt", abimee);
+        }
         const auto avant = ContenuDossier(arbre.Racine());
         std::string erreur;
         EXPECT_FALSE(Emplacement__Verifier(1, &erreur));
@@ -388,6 +400,7 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
         EXPECT_EQ(OrJoueur, 42);
         if (std::string(c.nom) == "region absente")
             fs::rename(arbre.Racine() / "Region9.txt", arbre.Racine() / "Campagnes/Tutorial/Region9/Region.txt");
+        if (std::string(c.nom) == "region abimee") arbre.Ecrire("Campagnes/Tutorial/Region9/Region.txt", region);
     }
     std::string erreur;
     EXPECT_FALSE(Emplacement__Verifier(4, &erreur));

@@ -132,29 +132,29 @@ TEST_F(Variables, FichiersFautifsNommesAvecLeurLigne) {
         {"variables.txt", "", "chargement de variable impossible : fichier vide (..\\ini\\variables.txt)"},
         {"variables.txt", "\n  \r\n", "chargement de variable impossible : fichier vide (..\\ini\\variables.txt)"},
         {"variables.txt", "NiveauSoin 1 1\nNiveauChateau 1\n",
-         "chargement de variable impossible : \"NiveauChateau 1\" (..\\ini\\variables.txt, ligne 2)"},
+         "chargement de variable impossible : \"NiveauChateau 1\", ligne 2 (..\\ini\\variables.txt)"},
         {"variables.txt", "NiveauChateau un deux\n",
-         "chargement de variable impossible : \"NiveauChateau un deux\" (..\\ini\\variables.txt, ligne 1)"},
+         "chargement de variable impossible : \"NiveauChateau un deux\", ligne 1 (..\\ini\\variables.txt)"},
         {"variables.txt", "\n\nNiveauChateau 1 1x\n",
-         "chargement de variable impossible : \"NiveauChateau 1 1x\" (..\\ini\\variables.txt, ligne 3)"},
+         "chargement de variable impossible : \"NiveauChateau 1 1x\", ligne 3 (..\\ini\\variables.txt)"},
         {"variables.txt", "NiveauChateau 1 99999999999999999999\n",
-         "chargement de variable impossible : \"NiveauChateau 1 99999999999999999999\" (..\\ini\\variables.txt, ligne 1)"},
+         "chargement de variable impossible : \"NiveauChateau 1 99999999999999999999\", ligne 1 (..\\ini\\variables.txt)"},
         {"variables.txt", "NiveauChateau 1 1 1\n",
-         "chargement de variable impossible : \"NiveauChateau 1 1 1\" (..\\ini\\variables.txt, ligne 1)"},
-        {"variables.txt", "abc\n", "chargement de variable impossible : \"abc\" (..\\ini\\variables.txt, ligne 1)"},
+         "chargement de variable impossible : \"NiveauChateau 1 1 1\", ligne 1 (..\\ini\\variables.txt)"},
+        {"variables.txt", "abc\n", "chargement de variable impossible : \"abc\", ligne 1 (..\\ini\\variables.txt)"},
         {"variables.txt", "NiveauSoin 1 1\nniveauChateau 1 2\n",
-         "La variable niveauChateau est inconnue (..\\ini\\variables.txt, ligne 2)"},
+         "La variable niveauChateau est inconnue, ligne 2 (..\\ini\\variables.txt)"},
         {"VariablesEscarmouche.txt", Complet("NiveauArcher 1x 1\n"),
-         "chargement de variable impossible : \"NiveauArcher 1x 1\" (..\\ini\\VariablesEscarmouche.txt, ligne 1)"},
+         "chargement de variable impossible : \"NiveauArcher 1x 1\", ligne 1 (..\\ini\\VariablesEscarmouche.txt)"},
         {"VariablesEscarmouche.txt", "NiveauSoin 1 1\nNiveauArchr 1 1\n",
-         "La variable NiveauArchr est inconnue (..\\ini\\VariablesEscarmouche.txt, ligne 2)"},
+         "La variable NiveauArchr est inconnue, ligne 2 (..\\ini\\VariablesEscarmouche.txt)"},
         {"VariablesEscarmouche.txt", "", "chargement de variable impossible : fichier vide (..\\ini\\VariablesEscarmouche.txt)"},
         {"VariablesEscarmouche.txt", Complet("").substr(std::string("NiveauChateau 1 1\n").size()),
          "La variable NiveauChateau manque (..\\ini\\VariablesEscarmouche.txt)"},
         {"VariablesEscarmouche.txt", "NiveauChateau 1 1\n",
          "La variable NiveauDonjon manque, et 87 autres (..\\ini\\VariablesEscarmouche.txt)"},
         {"VariablesEscarmouche.txt", Complet("NiveauSoin 1 1\n") + "NiveauSoin 2 2\n",
-         "La variable NiveauSoin est déjà donnée ligne 1 (..\\ini\\VariablesEscarmouche.txt, ligne 90)"},
+         "La variable NiveauSoin est déjà donnée à la ligne 1, ligne 90 (..\\ini\\VariablesEscarmouche.txt)"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.contenu);
@@ -194,8 +194,8 @@ TEST_F(Variables, ValeursHorsLimitesRapporteesAvecLeFichier) {
             SCOPED_TRACE(std::string(fichier) + ": " + c.contenu);
             arbre.Ecrire(std::string("ini/") + fichier, c.contenu);
             const int ligne = std::string(c.contenu).find('\n') + 1 < std::strlen(c.contenu) ? 2 : 1;
-            EXPECT_EQ(Fatale(chargeur), std::string("Chargement: ") + c.rapport + " (..\\ini\\" + fichier + ", ligne " +
-                                            std::to_string(ligne) + ")");
+            EXPECT_EQ(Fatale(chargeur), std::string("Chargement: ") + c.rapport + ", ligne " + std::to_string(ligne) +
+                                            " (..\\ini\\" + fichier + ")");
         }
     // The bounds' ends are taken.
     arbre.Ecrire("ini/VariablesEscarmouche.txt", Complet("NiveauChateau 1 3\nNiveauDonjon 0 3\nNiveauPeur 0 9\n"));
@@ -224,7 +224,7 @@ TEST_F(Variables, UnFichierRefuseAuDemarrageCedeLaPlaceAuxValeursDeDepart) {
     Variables__Rapport();
     const std::string rapports = testing::internal::GetCapturedStderr();
     // Standard error takes the report in UTF-8: its parts without accents.
-    for (const char* partie : {"NiveauChateau 5 (de 1 ", " 3) (..\\ini\\variables.txt, ligne 2) : les valeurs de d",
+    for (const char* partie : {"NiveauChateau 5 (de 1 ", " 3), ligne 2 (..\\ini\\variables.txt) : les valeurs de d",
                                "(..\\ini\\variablesDebutJustice.txt) la remplacent, le fichier refus",
                                " sous ..\\ini\\variables.refuse.txt"})
         EXPECT_NE(rapports.find(partie), std::string::npos) << partie << "\n" << rapports;
@@ -269,6 +269,6 @@ TEST_F(Variables, UnFichierRefuseAuDemarrageCedeLaPlaceAuxValeursDeDepart) {
     arbre.Ecrire("ini/variables.txt", "abc\n");
     arbre.Ecrire("ini/variablesDebutJustice.txt", "NiveauChateau 1 1\n");
     EXPECT_EQ(Fatale(Variables__chargerDemarrage),
-              "Chargement: chargement de variable impossible : \"abc\" (..\\ini\\variables.txt, ligne 1) ; La variable "
+              "Chargement: chargement de variable impossible : \"abc\", ligne 1 (..\\ini\\variables.txt) ; La variable "
               "NiveauDonjon manque, et 87 autres (..\\ini\\variablesDebutJustice.txt)");
 }

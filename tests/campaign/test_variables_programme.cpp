@@ -10,6 +10,7 @@
 #include <string>
 
 #include "chateau_niveau3.h"
+#include "emplacement_campagne.h"
 #include "emplacement_essai.h"
 #include "jeu_temporaire.h"
 
@@ -35,7 +36,7 @@ TEST(VariablesProgramme, UnFichierDeDepartFautifNEmpoisonnePasLeDossierDuJoueur)
     // The new game stops, naming the start file; nothing was copied into the player's variables.
     EXPECT_EQ(jeu.Lancer(NOUVEAU_TUTORIEL, "nouveau"), 1) << jeu.Lire("nouveau/stderr.txt");
     EXPECT_EQ(joueur.Lire("Erreur.txt"),
-              "Chargement: Valeur hors limites : NiveauChateau 5 (de 1 \xE0 3) (..\\Ini\\VariablesDebutMorvane.txt, ligne 1)");
+              "Chargement: Valeur hors limites : NiveauChateau 5 (de 1 \xE0 3), ligne 1 (..\\ini\\variablesDebutMorvane.txt)");
     EXPECT_FALSE(joueur.Existe("ini/variables.txt"));
     fs::remove(joueur.Racine() / "Erreur.txt");
 
@@ -50,8 +51,8 @@ TEST(VariablesProgramme, UnFichierDeDepartFautifNEmpoisonnePasLeDossierDuJoueur)
     joueur.Ecrire("ini/variables.txt", mauvais);
     EXPECT_EQ(jeu.Lancer("1000 capture rapport\n1500 key RETURN\n9000 quit\n", "refuse"), 0) << jeu.Lire("refuse/stderr.txt");
     const std::string trace = jeu.Lire("refuse/stderr.txt");
-    EXPECT_NE(trace.find("Variables__chargerDemarrage(): Valeur hors limites : NiveauChateau 5 (de 1 \xE0 3) "
-                         "(..\\ini\\variables.txt, ligne 1) : les valeurs de d\xE9part (..\\ini\\variablesDebutJustice.txt) "
+    EXPECT_NE(trace.find("Variables__chargerDemarrage(): Valeur hors limites : NiveauChateau 5 (de 1 \xE0 3), "
+                         "ligne 1 (..\\ini\\variables.txt) : les valeurs de d\xE9part (..\\ini\\variablesDebutJustice.txt) "
                          "la remplacent, le fichier refus\xE9 gard\xE9 sous ..\\ini\\variables.refuse.txt"),
               std::string::npos)
         << trace;
@@ -62,40 +63,19 @@ TEST(VariablesProgramme, UnFichierDeDepartFautifNEmpoisonnePasLeDossierDuJoueur)
     EXPECT_FALSE(joueur.Existe("Erreur.txt")) << joueur.Lire("Erreur.txt");
 }
 
-// A slot of the first region of a faction's campaign, its starting army on the region's first start
-// cell, with the given variables.
-void EcrireEmplacementCampagne(const JeuTemporaire& jeu, int slot, int campagne, const std::string& dossier, int region,
-                               int camp, const std::string& variables) {
+// Another faction's start values at fault are met at New campaign, the tutorial's, before anything
+// is played: the file is named as the tree spells it, with its line, and nothing is written.
+TEST(VariablesProgramme, LeFichierDeDepartDUneAutreFactionEstSignaleALaNouvelleCampagne) {
+    JeuTemporaire jeu;
     const DossierTemporaire& joueur = jeu.Joueur();
-    const std::string d = "Sauvegarde/sauvegarde0" + std::to_string(slot + 1) + "/";
-    const std::string fichierRegion = "Campagnes/" + dossier + "/Region" + std::to_string(region) + "/Region.txt";
-    // The start cells are the second grid of the region file, row after row.
-    std::istringstream nombres(jeu.LireArbre(fichierRegion));
-    int v = 0, k = 0, x = -1, y = -1;
-    while (nombres >> v && x < 0) {
-        if (k >= 52 * 40 && v != 0) {
-            x = (k - 52 * 40) % 52;
-            y = (k - 52 * 40) / 52;
-        }
-        ++k;
-    }
-    ASSERT_GE(x, 0) << fichierRegion;
-    const std::string regiment = jeu.LireArbre("Campagnes/" + dossier + "/armee/regiment0.txt");
-    const size_t p = regiment.find("Regiment__pointsAction ");
-    ASSERT_NE(p, std::string::npos);
-    const std::string points = std::to_string(std::stoi(regiment.substr(p + 23)));
-    joueur.Ecrire(d + "nomcarte.txt", "..\\Campagnes\\" + dossier + "\\Region" + std::to_string(region) + "\\Region.txt\n" +
-                                          std::to_string(campagne) + " 0 1 " + std::to_string(camp) + "\n");
-    joueur.Ecrire(d + "entete_armee.txt", "nbRegiments 1\n");
-    joueur.Ecrire(d + "regiment0.txt", regiment);
-    joueur.Ecrire(d + "posreg.txt", std::to_string(x) + "," + std::to_string(y) + ",5,0,0,0," + points + "," + points +
-                                        ",-1,0,0,0,0,0,0,0,-1,0\n");
-    joueur.Ecrire(d + "zekinfo.txt", ZekinfoEssai(2500));
-    joueur.Ecrire(d + "uniques.txt", jeu.LireArbre("Texte/" + dossier + "/Region" + std::to_string(region) + "/Uniques.txt"));
-    joueur.Ecrire(d + "ennemis.txt", "REGIMENTSNMI\nNombre de regiments ennemi : 0\n");
-    joueur.Ecrire(d + "reserve.txt", jeu.LireArbre("Campagnes/" + dossier + "/armee/reserve.txt"));
-    joueur.Ecrire(d + "variables.txt", variables);
-    joueur.Ecrire(d + "nom.txt", dossier + "\n");
+    std::string empire = jeu.LireArbre("ini/variablesDebutEmpire.txt");
+    const size_t ligne3 = empire.find('\n', empire.find('\n') + 1) + 1;
+    empire.replace(ligne3, empire.find('\n', ligne3) - ligne3, "NiveauArcher 1 un");
+    joueur.Ecrire("ini/variablesDebutEmpire.txt", empire);
+    EXPECT_EQ(jeu.Lancer(NOUVEAU_TUTORIEL, "nouveau"), 1) << jeu.Lire("nouveau/stderr.txt");
+    EXPECT_EQ(joueur.Lire("Erreur.txt"), "Chargement: chargement de variable impossible : \"NiveauArcher 1 un\", ligne 3 "
+                                         "(..\\ini\\variablesDebutEmpire.txt)");
+    EXPECT_FALSE(joueur.Existe("ini/variables.txt"));
 }
 
 // A Lumiere game with its castle at level 3 loaded from the main menu; then, from the in-game menu,

@@ -100,31 +100,34 @@ TEST_F(VictoireCarteBataille, LeFichier) {
     ASSERT_EQ(Lire(), "");
     EXPECT_EQ(v.nbZones + v.nbMaitres + v.nbConditions, 0);
 
-    struct Cas { std::string texte; const char* mots; };
+    // Each with the line of the field at fault, or the file's end.
+    struct Cas { std::string texte; const char* mots; const char* place; };
     const std::string zones = "Nombre de zones a visiter : 0\n";
     const std::string maitres = zones + "\nObjets Maitres Tues : 0\n";
-    for (const Cas& c : {Cas{"Zones : 1\n", "Format non respecté : Nombre de zones a visiter : ..."},
-                         Cas{"Nombre de zones a visiter : 33\n", "Format non respecté : Nombre de zones a visiter : ..."},
-                         Cas{"Nombre de zones a visiter : -1\n", "Format non respecté : Nombre de zones a visiter : ..."},
+    for (const Cas& c : {Cas{"Zones : 1\n", "Format non respecté : Nombre de zones a visiter : ...", "ligne 1"},
+                         Cas{"Nombre de zones a visiter : 33\n", "Format non respecté : Nombre de zones a visiter : ...", "ligne 1"},
+                         Cas{"Nombre de zones a visiter : -1\n", "Format non respecté : Nombre de zones a visiter : ...", "ligne 1"},
                          Cas{"Nombre de zones a visiter : 1\n\n\t\tx : 1\n\t\ty : 2\n\t\tl : 3\n",
-                             "Format non respecté : zone 0 : x, y, l, h ..."},
-                         Cas{zones, "Format non respecté : Objets Maitres Tues : ..."},
-                         Cas{zones + "\nObjets Maitres Tues : 99\n", "Format non respecté : Objets Maitres Tues : ..."},
-                         Cas{zones + "\nObjets Maitres Tues : 2\n\t\tORV\n", "Format non respecté : Objets Maitres Tues : 1 ..."},
+                             "Format non respecté : zone 0 : x, y, l, h ...", "ligne 3"},
+                         Cas{zones, "Format non respecté : Objets Maitres Tues : ...", "fin du fichier après la ligne 1"},
+                         Cas{zones + "\nObjets Maitres Tues : 99\n", "Format non respecté : Objets Maitres Tues : ...", "ligne 3"},
+                         Cas{zones + "\nObjets Maitres Tues : 2\n\t\tORV\n", "Format non respecté : Objets Maitres Tues : 1 ...",
+                             "fin du fichier après la ligne 4"},
                          Cas{zones + "\nObjets Maitres Tues : 1\n\t\t" + std::string(200, 'O') + "\n",
-                             "Format non respecté : Objets Maitres Tues : 0 ..."},
+                             "Format non respecté : Objets Maitres Tues : 0 ...", "ligne 4"},
                          Cas{zones + "\nObjets Maitres Tues : 1\n\t\tGOBELIN\n",
-                             "Il faut ajouter ce label : GOBELIN dans la fonction RegionDonneMaitre()"},
-                         Cas{maitres, "Format non respecté : Autres conditions : ..."},
-                         Cas{maitres + "\nAutres conditions : 1\n", "Label_de_condition_de_victoire"},
+                             "Il faut ajouter ce label : GOBELIN dans la fonction RegionDonneMaitre()", "ligne 4"},
+                         Cas{maitres, "Format non respecté : Autres conditions : ...", "fin du fichier après la ligne 3"},
+                         Cas{maitres + "\nAutres conditions : 1\n", "Label_de_condition_de_victoire",
+                             "fin du fichier après la ligne 5"},
                          Cas{maitres + "\nAutres conditions : 1\n\t\tREGION_VICTOIRE_DRAGON\n",
                              "Il faut ajouter ce label : REGION_VICTOIRE_DRAGON dans la fonction "
-                             "RegionDonneLabelAssocieConditionVictoire()"}}) {
+                             "RegionDonneLabelAssocieConditionVictoire()", "ligne 6"}}) {
         arbre.Ecrire(fichier, BON);
         ASSERT_EQ(Lire(), "");
         arbre.Ecrire(fichier, c.texte);
         const std::string rapport = Lire();
-        EXPECT_NE(rapport.find(c.mots), std::string::npos) << c.texte << "\n" << rapport;
+        EXPECT_NE(rapport.find(std::string(c.mots) + ", " + c.place + " ("), std::string::npos) << c.texte << "\n" << rapport;
         EXPECT_NE(rapport.find("(..\\niveau\\plaine\\plaine001txt)"), std::string::npos) << rapport;
         EXPECT_EQ(v.nbZones + v.nbMaitres + v.nbConditions, 0) << c.texte;
     }
@@ -141,7 +144,7 @@ TEST_F(VictoireCarteBataille, UnMotInconnuNArretePasLeLecteur) {
     std::string erreur;
     EXPECT_FALSE(VictoireBataille__Lire(f, &v, &erreur));
     std::fclose(f);
-    EXPECT_EQ(erreur, "Il faut ajouter ce label : LICORNE dans la fonction RegionDonneMaitre()");
+    EXPECT_EQ(erreur, "Il faut ajouter ce label : LICORNE dans la fonction RegionDonneMaitre(), ligne 4");
     EXPECT_EQ(v.nbZones, 0);
 }
 

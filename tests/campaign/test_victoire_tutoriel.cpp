@@ -70,21 +70,24 @@ TEST_F(VictoireTutoriel, LeFichier) {
     EXPECT_EQ(ConditionsVictoireTutoriel.codes[1], 14);
     EXPECT_EQ(ConditionsVictoireTutoriel.codes[2], 0);
 
-    struct Cas { std::string texte; const char* mots; };
+    // Each with the line of the field at fault, or the file's end.
+    struct Cas { std::string texte; const char* mots; const char* place; };
     const std::string trop(200, 'R');
     for (const Cas& c : {Cas{"Nombre de conditions de victoire : 1\n\t\tREGION_VICTOIRE_LIEU_SECRET\n",
                              "Il faut ajouter ce label : REGION_VICTOIRE_LIEU_SECRET dans la fonction "
-                             "RegionDonneLabelAssocieConditionVictoire()"},
+                             "RegionDonneLabelAssocieConditionVictoire()", "ligne 2"},
                          Cas{"Nombre de conditions de victoire : 2\n\t\tREGION_VICTOIRE_ENNEMIS_TUES\n",
-                             "Label_de_condition_de_victoire"},
-                         Cas{"Nombre de conditions de victoire : 1\n\t\t" + trop + "\n", "Label_de_condition_de_victoire"},
-                         Cas{"Nombre de conditions de victoire : 33\n", "Format non respecté : Nombre de conditions de victoire : ..."},
-                         Cas{"Nombre de conditions de victoire : -1\n", "Format non respecté : Nombre de conditions de victoire : ..."},
-                         Cas{"Conditions : 1\n", "Format non respecté : Nombre de conditions de victoire : ..."}}) {
+                             "Label_de_condition_de_victoire", "fin du fichier après la ligne 2"},
+                         Cas{"Nombre de conditions de victoire : 1\n\t\t" + trop + "\n", "Label_de_condition_de_victoire", "ligne 2"},
+                         Cas{"Nombre de conditions de victoire : 33\n", "Format non respecté : Nombre de conditions de victoire : ...",
+                             "ligne 1"},
+                         Cas{"Nombre de conditions de victoire : -1\n", "Format non respecté : Nombre de conditions de victoire : ...",
+                             "ligne 1"},
+                         Cas{"Conditions : 1\n", "Format non respecté : Nombre de conditions de victoire : ...", "ligne 1"}}) {
         ConditionsVictoireTutoriel.nb = 5;
         arbre.Ecrire(fichier, c.texte);
         const std::string rapport = Lire();
-        EXPECT_NE(rapport.find(c.mots), std::string::npos) << c.texte << "\n" << rapport;
+        EXPECT_NE(rapport.find(std::string(c.mots) + ", " + c.place + " ("), std::string::npos) << c.texte << "\n" << rapport;
         EXPECT_EQ(ConditionsVictoireTutoriel.nb, 0) << c.texte;
     }
 }

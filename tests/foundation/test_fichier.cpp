@@ -10,6 +10,7 @@
 #include "foundation/fichier.h"
 #include "foundation/listes.h"
 #include "arbre_temporaire.h"
+#include "platform/fichiers.h"
 #include "platform/plateforme.h"
 
 namespace {
@@ -79,12 +80,12 @@ TEST_F(Fichiers, FichierDeConfigurationAbsentAvecPourcentDansLeNom) {
 }
 
 TEST_F(Fichiers, MotTropLongPoseLaQuestionPuisContinue) {
-    arbre.Ecrire("long.txt", std::string(3000, 'x') + " //m. suite");
+    arbre.Ecrire("long.txt", "debut\n" + std::string(3000, 'x') + " //m. suite");
     FILE* f = nullptr;
     Configuration_Position("..\\long.txt", "//m.", &f);
     EXPECT_EQ(LireMot(f), "suite");
     std::fclose(f);
-    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Configuration_Position(): Chaîne > à 0124 !");
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Configuration_Position(): Chaîne > à 0124 !, ligne 2 (..\\long.txt)");
 }
 
 TEST_F(Fichiers, TailleEtLecture) {
@@ -170,6 +171,66 @@ TEST(Listes, LesNoeudsRendusResserventSansSeMelanger) {
     for (int i = 0; i < 2999; ++i) EXPECT_EQ(valeurs[static_cast<size_t>(i)], i + 1);
     Liste__Liberer(&libres);
     Liste__Liberer(&pris);
+}
+
+// The line of the word read last, whatever the reader took after it (the blank that ends it, the
+// blanks to the next word, or nothing at the file's end), CR LF lines read as text; the stream's
+// place is kept. The place a report adds, in each of its forms.
+TEST_F(Fichiers, LaLigneEstCelleDuDernierMotLu) {
+    arbre.Ecrire("ini/lignes.txt", "un deux\r\n\r\n  trois\r\nquatre");
+    FILE* f = Fichier_Ouvrir("..\\ini\\lignes.txt", "rt");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Fichier_Ligne(f), 0);   // nothing read yet
+    EXPECT_EQ(LireMot(f), "un");
+    EXPECT_EQ(Fichier_Ligne(f), 1);
+    EXPECT_EQ(LireMot(f), "deux");
+    EXPECT_EQ(std::fgetc(f), '\n');   // the line's end taken too
+    EXPECT_EQ(Fichier_Ligne(f), 1);
+    EXPECT_EQ(LireMot(f), "trois");
+    EXPECT_EQ(Fichier_Ligne(f), 3);
+    EXPECT_EQ(LireMot(f), "quatre");   // read to the end
+    EXPECT_EQ(Fichier_Ligne(f), 4);
+    EXPECT_EQ(LireMot(f), "<fin>");
+    EXPECT_EQ(Fichier_Ligne(f), 4);
+    std::fclose(f);
+    // A read that stopped before a word: moved onto it, its line.
+    arbre.Ecrire("ini/lignes.txt", "12\n\nx3\n");
+    f = Fichier_Ouvrir("..\\ini\\lignes.txt", "rt");
+    int a = 0, b = 0;
+    EXPECT_EQ(std::fscanf(f, "%d %d", &a, &b), 1);
+    EXPECT_TRUE(Fichier_AuMotSuivant(f));
+    EXPECT_EQ(Fichier_Ligne(f), 3);
+    EXPECT_EQ(LireMot(f), "3");
+    EXPECT_FALSE(Fichier_AuMotSuivant(f));   // the end of the stream
+    std::fclose(f);
+
+    EXPECT_EQ(Texte_Ligne("a\n\n b \n", 5), 3);
+    EXPECT_EQ(Texte_Ligne("a\n\n b \n", 100), 3);   // past the end: the last word's line
+    EXPECT_EQ(Texte_Ligne(" \n\n", 3), 0);
+    EXPECT_STREQ(Fichier_Lieu("..\\f.txt", 12).texte, ", ligne 12 (..\\f.txt)");
+    EXPECT_STREQ(Fichier_Lieu("..\\f.txt", 12, false, 5).texte, ", ligne 12, colonne 5 (..\\f.txt)");
+    EXPECT_STREQ(Fichier_Lieu("..\\f.txt", 12, true).texte, ", fin du fichier après la ligne 12 (..\\f.txt)");
+    EXPECT_STREQ(Fichier_Lieu("..\\f.txt", 0, true).texte, ", fichier vide (..\\f.txt)");
+    EXPECT_STREQ(Fichier_Lieu("..\\f.txt", 0).texte, " (..\\f.txt)");
+    EXPECT_STREQ(Fichier_Place(7).texte, "ligne 7");
+    EXPECT_STREQ(Fichier_Place(7, true).texte, "fin du fichier après la ligne 7");
+    EXPECT_STREQ(Fichier_Place(0, true).texte, "fichier vide");
+}
+
+// A file's fault asked once while the file stays as it is; asked again once it changed.
+TEST_F(Fichiers, UneQuestionSurUnFichierEstPoseeUneFois) {
+    arbre.Ecrire("ini/f.txt", "un");
+    const auto poser = [&] {
+        std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+        testing::internal::CaptureStderr();
+        Fichier_QuestionUnique("..\\ini\\f.txt", "Essai()", "Faute %d, ligne 1 (..\\ini\\f.txt)", 3);
+        testing::internal::GetCapturedStderr();
+        return arbre.Lire("Erreur.txt");
+    };
+    EXPECT_EQ(poser(), "Essai(): Faute 3, ligne 1 (..\\ini\\f.txt)");
+    EXPECT_EQ(poser(), "");
+    arbre.Ecrire("ini/f.txt", "un deux");
+    EXPECT_EQ(poser(), "Essai(): Faute 3, ligne 1 (..\\ini\\f.txt)");
 }
 
 TEST_F(Fichiers, RetirerUnNoeudAbsentLeSignaleSansToucherLaListe) {

@@ -100,10 +100,13 @@ TEST_F(ObjetsGfx, NumberingGapAsksOnceAndGoesOn) {
         if (n != 3) sansLigne3.emplace_back(n, "test");
     const Cas cas[] = {
         {{{0, "test"}, {1, "test"}, {2, "test"}, {3, "test"}, {4, "test"}, {7, "bleu"}},
-         "MV.INI: Suite 4 - 5, Erreur de numérotation! (OBJ_7 n° 7, 1 objet(s) décalé(s))"},
+         "MV.INI: Suite 4 - 5, Erreur de numérotation! (OBJ_7 n° 7, 1 objet(s) décalé(s), 5 attendu), ligne 8 "
+         "(..\\ini\\mv.ini)"},
         {{{0, "test"}, {1, "test"}, {2, "test"}, {3, "test"}, {4, "test"}, {7, "bleu"}, {8, "test"}},
-         "MV.INI: Suite 4 - 5, Erreur de numérotation! (OBJ_7 n° 7, 2 objet(s) décalé(s))"},
-        {sansLigne3, "MV.INI: Suite 2 - 3, Erreur de numérotation! (OBJ_4 n° 4, 396 objet(s) décalé(s))"},
+         "MV.INI: Suite 4 - 5, Erreur de numérotation! (OBJ_7 n° 7, 2 objet(s) décalé(s), 5 attendu), ligne 8 "
+         "(..\\ini\\mv.ini)"},
+        {sansLigne3, "MV.INI: Suite 2 - 3, Erreur de numérotation! (OBJ_4 n° 4, 396 objet(s) décalé(s), 3 attendu), "
+                     "ligne 6 (..\\ini\\mv.ini)"},
     };
     for (const Cas& c : cas) {
         OublierRapport();
@@ -119,11 +122,17 @@ TEST_F(ObjetsGfx, NumberingGapAsksOnceAndGoesOn) {
 
 TEST_F(ObjetsGfx, MissingTerminatorStopsAtTheEndOfTheFile) {
     EXPECT_EQ(Creer(Liste({{0, "test"}, {1, "bleu"}}, false)), 2);
-    EXPECT_EQ(Rapport(), "CreationDeLalIsteDesObjetsGfx(): MV.INI: \"//.\" non trouvé après 2 objets");
-    // A last entry cut short.
+    EXPECT_EQ(Rapport(), "CreationDeLalIsteDesObjetsGfx(): MV.INI: \"//.\" non trouvé après 2 objets, fin du fichier "
+                         "après la ligne 4 (..\\ini\\mv.ini)");
+    // A last entry cut short, and a word where the number stands: what was expected and where.
     OublierRapport();
     EXPECT_EQ(Creer("//liste_des_objets.\n#define A 0 // test\n#define B 1\n"), 1);
-    EXPECT_NE(Rapport().find("Format non respecté"), std::string::npos);
+    EXPECT_EQ(Rapport(), "CreationDeLalIsteDesObjetsGfx(): MV.INI: Format non respecté : #define B, #define <nom> <numéro> "
+                         "// <fichier> attendu, fin du fichier après la ligne 3 (..\\ini\\mv.ini)");
+    OublierRapport();
+    EXPECT_EQ(Creer("//liste_des_objets.\n#define A 0 // test\n#define B\nun // test\n//.\n"), 1);
+    EXPECT_EQ(Rapport(), "CreationDeLalIsteDesObjetsGfx(): MV.INI: Format non respecté : #define B, #define <nom> <numéro> "
+                         "// <fichier> attendu, ligne 4 (..\\ini\\mv.ini)");
 }
 
 TEST_F(ObjetsGfx, AWordIsCutAt511CharactersAndItsRestIsTheNextWord) {

@@ -256,13 +256,15 @@ TEST_F(BestiaireFichiers, FormatFaults) {
     struct Cas {
         std::string bestiaire, init, attendu;
     } cas[] = {
-        {"Unités {\n}\n", "", "BestiaireLectureFichierBestiaire(): Format non respecté \"Unités\""},
-        {"\"Unités\" [\n}\n", "", "BestiaireLectureFichierBestiaire(): Format non respecté {"},
-        {ouverture + "\"Empire\" \"a\" \"EMPIRE___SOLDAT\" }\n}\n", "", "BestiaireChargementCamp(): Format non respecté {"},
+        {"Unités {\n}\n", "", "BestiaireLectureFichierBestiaire(): Format non respecté \"Unités\", ligne 1 (..\\ini\\Bestiaire.txt)"},
+        {"\"Unités\" [\n}\n", "", "BestiaireLectureFichierBestiaire(): Format non respecté {, ligne 1 (..\\ini\\Bestiaire.txt)"},
+        {"", "", "BestiaireLectureFichierBestiaire(): Format non respecté \"Unités\", fichier vide (..\\ini\\Bestiaire.txt)"},
+        {ouverture + "\"Empire\" \"a\" \"EMPIRE___SOLDAT\" }\n}\n", "",
+         "BestiaireChargementCamp(): Format non respecté {, ligne 2 (..\\ini\\Bestiaire.txt)"},
         {ouverture + "\"Empire\" { \"a\" \"EMPIRE___SOLDAT\" \"b\" \"EMPIRE___ARCHER\" }\n}\n", "b 1\na 1\n",
-         "BestiaireLectureFichierPageVisible(): a non trouvé"},
-        {ouverture + "\"Empire\" { \"a\" \"PAS_UN_MAITRE\" }\n}\n", "",
-         "Erreur: Il faut ajouter ce label : PAS_UN_MAITRE dans la fonction RegionDonneMaitre()"},
+         "BestiaireLectureFichierPageVisible(): a non trouvé : b lu, ligne 1 (..\\ini\\Bestiaire_Init.txt)"},
+        {ouverture + "\"Empire\" {\n\"a\" \"PAS_UN_MAITRE\" }\n}\n", "",
+         "Erreur: Il faut ajouter ce label : PAS_UN_MAITRE dans la fonction RegionDonneMaitre(), ligne 3 (..\\ini\\Bestiaire.txt)"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.bestiaire);

@@ -73,7 +73,7 @@ TEST(NomsProgramme, UnNomFrancaisTapeDansUnEmplacementVide) {
     ASSERT_EQ(charge, 0) << jeu.Lire("c/stderr.txt");
     EXPECT_NE(jeu.Lire("c/stderr.txt")
                   .find("Emplacement__Verifier(): sauvegarde05 : regiment0.txt incorrect (Valeur hors limites : "
-                        "Regiment__plaine 2147483647 (de -1 \xE0 100))"),
+                        "Regiment__plaine 2147483647 (de -1 \xE0 100), ligne 5)"),
               std::string::npos)
         << jeu.Lire("c/stderr.txt");
     EXPECT_GT(jeu.Lire("c/refus-long.png").size(), 100u);

@@ -125,7 +125,7 @@ TEST_F(Palettes, ShortPaletteAsksAndReadsAsBlackShortBankIsZeroed) {
     arbre.Ecrire("jeu/set.pal", Palette(300));
     arbre.Ecrire("jeu/set.spr", std::string(100, '\x05'));
     Lumiere___preparation(&palette, &tuiles, &table, "..\\jeu\\set", 3);
-    EXPECT_EQ(Rapport(), "Lumiere___preparation: Erreur de lecture");
+    EXPECT_EQ(Rapport(), "Lumiere___preparation: Erreur de lecture : ..\\jeu\\set.pal, 768 octets attendus");
     EXPECT_EQ(palette[299], 99);   // 300 bytes came: entry 99's blue
     EXPECT_EQ(palette[300], 0);
     EXPECT_EQ(table[127 * 256 + 200], 0);   // an entry past the read is black

@@ -320,7 +320,7 @@ TEST_F(Panneau, IconMissingFromTheGraphicListReportedOnce) {
     Plateforme_InjecterBouton(true, true);
     Plateforme_InjecterBouton(true, false);
     PanneauSelection__Affichage(0);
-    EXPECT_NE(Rapport().find("absent de la liste : 818"), std::string::npos) << Rapport();
+    EXPECT_EQ(Rapport(), "Panneau__Affichage(): Objet graphique absent de la liste : 818 (..\\ini\\mv.ini)");
     EXPECT_NE(Pixel(8 + 2, 2), 0) << "the rest of the portrait is drawn";
     EXPECT_EQ(Pixel(8 + 20, 20), (2 << 10 | 2 << 5 | 3)) << "the icon's well stays empty";
     std::filesystem::remove(arbre.Racine() / "Erreur.txt");

@@ -90,7 +90,21 @@ TEST_F(Effets, UnknownNameIsReportedWithTheLastNodeAndGivesNone) {
     Effets_Chargement();
     MaitreEvenementsCourant = 42;
     EXPECT_EQ(AdresseEffet(ListeEffets->precedent, "Sang"), nullptr);   // the comparison keeps case
-    EXPECT_EQ(Rapport(), "Zek_Particules AdresseEffet(): L'effet n'existe plus :  <Sang> <neige> <..\\Particules\\> <42>");
+    EXPECT_EQ(Rapport(), "Zek_Particules AdresseEffet(): L'effet n'existe plus :  <Sang> <neige> <..\\Particules\\> <42> "
+                         "(..\\Particules\\EnteteInit.txt)");
+    // The same name sought again is not asked about again; another is, at the place given.
+    OublierRapport();
+    EXPECT_EQ(AdresseEffet(ListeEffets, "Sang"), nullptr);
+    EXPECT_EQ(Rapport(), "");
+    EXPECT_EQ(AdresseEffet(ListeEffets, "Pluie", ", ligne 3 (..\\maitres\\x.cfg)"), nullptr);
+    EXPECT_EQ(Rapport(), "Zek_Particules AdresseEffet(): L'effet n'existe plus :  <Pluie> <neige> <..\\Particules\\> <42>, "
+                         "ligne 3 (..\\maitres\\x.cfg)");
+    // A header whose reading was reported: the effects it lost are not asked about one by one.
+    Entete(" 3\n 0 sang sang ..\\Particules\\ \n 1 neige\n");
+    Effets_Chargement();
+    OublierRapport();
+    EXPECT_EQ(AdresseEffet(ListeEffets, "Pluie"), nullptr);
+    EXPECT_EQ(Rapport(), "");
 }
 
 TEST_F(Effets, WrittenEffectReadsBackTheSame) {
@@ -193,12 +207,17 @@ TEST_F(Effets, BadEffectFilesLeaveTheirRecordEmpty) {
         const char* rapport;
     };
     const Cas cas[] = {
-        {"absent", nullptr, "editeur de particules: impossible de trouver fichier d'effet"},
-        {"court", " 1 2 3", "editeur de particules: Format non respecté : ..\\Particules\\mauvais.txt"},
+        // A missing file is named with the header's line that asks for it.
+        {"absent", nullptr,
+         "editeur de particules: impossible de trouver fichier d'effet : ..\\Particules\\mauvais.txt, demandé, ligne 2 "
+         "(..\\Particules\\EnteteInit.txt)"},
+        {"court", " 1 2 3",
+         "editeur de particules: Format non respecté : ..\\Particules\\mauvais.txt (26 valeurs attendues, fin du fichier "
+         "après la ligne 1)"},
         {"mot", " 1 2 3 x 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 1.0 1 2 3 4 5",
-         "editeur de particules: Format non respecté : ..\\Particules\\mauvais.txt"},
-        {"trop grand", " 1 2 3 40000 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 1.0 1 2 3 4 5",
-         "editeur de particules: Format non respecté : ..\\Particules\\mauvais.txt"},
+         "editeur de particules: Format non respecté : ..\\Particules\\mauvais.txt (26 valeurs attendues, ligne 1)"},
+        {"trop grand", " 1 2 3\n40000 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 1.0 1 2 3 4 5",
+         "editeur de particules: Format non respecté : ..\\Particules\\mauvais.txt (26 valeurs attendues, ligne 2)"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -230,12 +249,16 @@ TEST_F(Effets, BadHeaderKeepsTheLinesBefore) {
     };
     const Cas cas[] = {
         {" 3\n 0 un un ..\\Particules\\ \n 1 deux deux ..\\Particules\\ \n", 2,
-         "editeur de particules 1: Format non respecté : ..\\Particules\\EnteteInit.txt"},
+         "editeur de particules 1: Format non respecté : ..\\Particules\\EnteteInit.txt (effet 3 sur 3 : un numéro et "
+         "trois noms attendus, fin du fichier après la ligne 3)"},
         {" 2\n 0 un un ..\\Particules\\ \n 1 " + long50 + " deux ..\\Particules\\ \n", 1,
-         "editeur de particules 1: Format non respecté : ..\\Particules\\EnteteInit.txt"},
+         "editeur de particules 1: Format non respecté : ..\\Particules\\EnteteInit.txt (effet 2 sur 2 : un numéro et "
+         "trois noms attendus, ligne 3)"},
         {" 2\n 0 un un ..\\Particules\\ \n 1 " + long49 + " deux ..\\Particules\\ \n", 2, ""},
-        {" -4\n", 0, "editeur de particules 1: Format non respecté : ..\\Particules\\EnteteInit.txt"},
-        {"", 0, "editeur de particules 1: Format non respecté : ..\\Particules\\EnteteInit.txt"},
+        {" -4\n", 0,
+         "editeur de particules 1: Format non respecté : ..\\Particules\\EnteteInit.txt (nombre d'effets attendu, ligne 1)"},
+        {"", 0, "editeur de particules 1: Format non respecté : ..\\Particules\\EnteteInit.txt (nombre d'effets attendu, "
+                "fichier vide)"},
     };
     Effet("un", Valeurs(1));
     Effet("deux", Valeurs(2));

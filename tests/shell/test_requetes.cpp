@@ -242,14 +242,14 @@ TEST_F(Requete, LesEvenementsSeChargentParGroupeDansLeursLimites) {
     EXPECT_EQ(n, 10);   // the eleventh is reported and skipped
     EXPECT_EQ(TableEvennements[1][0].genre, EV_PERTES_OR);
     EXPECT_EQ(TableEvennements[1][0].valeur, 7);
-    EXPECT_NE(arbre.Lire("Erreur.txt").find("trop d'ev dans un groupe"), std::string::npos);
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "InitEvennements(): trop d'ev dans un groupe (10 au plus), ligne 15 (..\\onze.txt)");
 
     std::string groupes = "[EVENEMENTS] 21\n";
     for (int i = 0; i < 21; ++i) groupes += "GAINS_OR 1 //\n";
     arbre.Ecrire("groupes.txt", groupes);
     InitEvennements("..\\groupes.txt");
     EXPECT_EQ(TableEvennements[19][0].genre, EV_GAINS_OR);
-    EXPECT_NE(arbre.Lire("Erreur.txt").find("trop de groupe"), std::string::npos);
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "InitEvennements(): trop de groupe  d'ev (20 au plus), ligne 21 (..\\groupes.txt)");
 
     // Unknown words are ignored; a file without events, or cut short, loads what it holds.
     arbre.Ecrire("divers.txt", "0\nTexte sans fin\n[EVENEMENTS] 3 BIDULE GAIN_BARON GAINS_UNITES 20 2 1 IMAGE");
@@ -386,13 +386,13 @@ TEST_F(Requete, LeNombreDeReponsesEstCeluiDuTexte) {
         {"0", 0, nullptr},
         {"4", 4, nullptr},
         {"1", 1, nullptr},
-        {"-1", 1, "Nombre de réponses incorrect : -"},
+        {"-1", 1, "Nombre de réponses incorrect : \"-1\", un nombre de 0 à 4 attendu"},
         {"0", 1, "Nombre de réponses incorrect : 0 (1 réponse(s) dans le texte)"},
         {"4", 1, "Nombre de réponses incorrect : 4 (1 réponse(s) dans le texte)"},
         {"5", 4, "Nombre de réponses incorrect : 5 (4 réponse(s) dans le texte)"},
         {"1", 0, "Nombre de réponses incorrect : 1 (0 réponse(s) dans le texte)"},
         {"2147483647", 0, "Nombre de réponses incorrect : 2147483647 (0 réponse(s) dans le texte)"},
-        {"99999999999999999999", 5, "Nombre de réponses incorrect : 999999999999 (5 réponse(s) dans le texte)"},
+        {"99999999999999999999", 5, "Nombre de réponses incorrect : 99999999999999999999 (5 réponse(s) dans le texte)"},
     };
     // Each box is closed by a Return, or by a click on its first answer's band when it kept its
     // answers (answer i of d starts 3 (d - 1 - i) lines of 14 pixels above 200 pixels below the text's top).
@@ -447,6 +447,7 @@ TEST_F(Requete, LesNombresDesEvenementsSontBornes) {
             char part[128];
             std::snprintf(part, sizeof part, c.format, std::to_string(v).c_str());
             arbre.Ecrire("ev.txt", std::string("0\nTexte//\n") + part + "\n");
+            arbre.Ecrire("b.txt", "0\nb//\n");
             std::filesystem::remove(arbre.Racine() / "Erreur.txt");
             InitEvennements("..\\ev.txt");
             const bool total = std::string(c.nom) == "[EVENEMENTS]";
@@ -460,7 +461,7 @@ TEST_F(Requete, LesNombresDesEvenementsSontBornes) {
                 EXPECT_EQ(TableEvennements[0][0].genre, -1);
                 EXPECT_EQ(arbre.Lire("Erreur.txt"), "InitEvennements(): Valeur hors limites : " + std::string(c.nom) + " " +
                                                         std::to_string(v) + " (de " + std::to_string(c.min) + " à " +
-                                                        std::to_string(c.max) + ") (..\\ev.txt)");
+                                                        std::to_string(c.max) + "), ligne 3 (..\\ev.txt)");
             }
             Evenements__Liberation();
         }
@@ -471,6 +472,31 @@ TEST_F(Requete, UnFichierAbsentEstSignaleEtRienNeSAffiche) {
     Ouvrir({}, false);
     RequesterFichier(857, "..\\absent.txt");
     EXPECT_NE(arbre.Lire("Erreur.txt").find("Le fichier ..\\absent.txt n'existe pas"), std::string::npos);
+    // Events cut short: what was expected and where the file ended.
+    arbre.Ecrire("court.txt", "0\nTexte//\n[EVENEMENTS] 2\nGAINS_OR 5\nPERTES_OR\n");
+    InitEvennements("..\\court.txt");
+    EXPECT_EQ(arbre.Lire("Erreur.txt"),
+              "InitEvennements(): erreur1 : valeur de PERTES_OR incomplète, fin du fichier après la ligne 5 (..\\court.txt)");
+    arbre.Ecrire("court.txt", "0\nTexte//\n[EVENEMENTS] 3\nGAINS_OR 5\nPERTES_OR 2\n");
+    InitEvennements("..\\court.txt");
+    EXPECT_EQ(arbre.Lire("Erreur.txt"),
+              "InitEvennements(): erreur1 : 3 événement(s) attendu(s), 2 lu(s), fin du fichier après la ligne 5 (..\\court.txt)");
+}
+
+// A requester file is named in the reports on its text, with the line: its count of answers (the
+// first line), and a text or picture its events name that is missing (left out, not shown).
+TEST_F(Requete, LesFautesDUnFichierNommentSaLigne) {
+    arbre.Ecrire("bienvenue.txt", "Bienvenue, commandant.//\n");
+    arbre.Ecrire("suite.txt", "0\nEt ensuite.//\n[EVENEMENTS] 2\nREQUESTER ..\\absent.txt 857\nGAINS_OR 500\n//\n");
+    // Each box closed by a Return: the question, the first text, the second text, the question.
+    Ouvrir({"+100 key RETURN", "+300 key RETURN", "+500 key RETURN", "+700 key RETURN"});
+    RequesterFichierSimple(857, "..\\bienvenue.txt");
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "RequesterFichier(): Nombre de réponses incorrect : \"Bienvenue,\", un nombre de 0 à 4 "
+                                        "attendu, ligne 1 (..\\bienvenue.txt)");
+    const int32_t or_ = OrJoueur;
+    RequesterFichierSimple(857, "..\\suite.txt");
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "InitEvennements(): Le fichier ..\\absent.txt n'existe pas, ligne 4 (..\\suite.txt)");
+    EXPECT_EQ(OrJoueur, or_ + 500);   // the group's other events are run
 }
 
 TEST_F(Requete, QuitterDansLaBoiteNExecuteAucunEvenement) {

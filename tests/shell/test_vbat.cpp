@@ -130,21 +130,22 @@ TEST_F(Vbat, LesFautesSontSignaleesEtLaLectureContinue) {
     const std::string d = Debut;
     const CasRapport cas[] = {
         {"inconnue", d + "[VICTOIRE] 2 GAGNER - PLUS_NMI -\n[DEFAITE] 0\n" + Fin,
-         "Chargement Victoire: Condition inconnue :GAGNER dans fichier ..\\niveau\\essai.VBat"},
+         "Chargement Victoire: Condition inconnue :GAGNER dans fichier ..\\niveau\\essai.VBat, ligne 23"},
         {"zone", d + "[VICTOIRE] 1 OBJET_MAITRE_DANS_ZONE - -5 3 10 10\n[DEFAITE] 0\n" + Fin,
-         "Chargement Victoire: Attention Zone hors champ dans fichier ..\\niveau\\essai.VBat"},
+         "Chargement Victoire: Attention Zone hors champ dans fichier ..\\niveau\\essai.VBat, ligne 23"},
         {"defaite", d + "[VICTOIRE] 0\n[DEFAITES] [OUVERTURE_PORTE] 1\n",
-         "Chargement DEFAITE: Fichier corrompu : ..\\niveau\\essai.VBat"},
-        {"texte", "[IA_DECLENCHEMENT] 3", "Chargement Victoire: Fichier corrompu : ..\\niveau\\essai.VBat"},
+         "Chargement DEFAITE: Fichier corrompu : ..\\niveau\\essai.VBat ([DEFAITE] attendu au lieu de [DEFAITES], ligne 24)"},
+        {"texte", "[IA_DECLENCHEMENT] 3",
+         "Chargement Victoire: Fichier corrompu : ..\\niveau\\essai.VBat (fin du fichier après la ligne 1)"},
         {"evenement", d + "[VICTOIRE] 0 [DEFAITE] 0 [EVENEMENTS] 1 DANSE [CONSEQUENCESVICTOIRE] 0 "
                           "[CONSEQUENCESDEFAITE] 0 [EVENEMENTS_AVANT_BATAILLE] 0 [OUVERTURE_PORTE] 0",
-         "Chargement Evennement: Evennement inconnue :DANSE dans fichier ..\\niveau\\essai.VBat"},
+         "Chargement Evennement: Evennement inconnue :DANSE dans fichier ..\\niveau\\essai.VBat, ligne 23"},
         {"armee", d + "[VICTOIRE] 0 [DEFAITE] 0 [EVENEMENTS] 1 DEFECTION 9 [CONSEQUENCESVICTOIRE] 0 "
                       "[CONSEQUENCESDEFAITE] 0 [EVENEMENTS_AVANT_BATAILLE] 0 [OUVERTURE_PORTE] 0",
-         "Chargement Evennement: Armée incorrecte :9 dans fichier ..\\niveau\\essai.VBat"},
+         "Chargement Evennement: Armée incorrecte :9 dans fichier ..\\niveau\\essai.VBat, ligne 23"},
         {"porte", d + "[VICTOIRE] 0 [DEFAITE] 0 [EVENEMENTS] 0 [CONSEQUENCESVICTOIRE] 0 [CONSEQUENCESDEFAITE] 0 "
                       "[EVENEMENTS_AVANT_BATAILLE] 0 [OUVERTURE_PORTE] x",
-         "Chargement Victoire: Ouverture porte: Fichier corrompu : ..\\niveau\\essai.VBat"},
+         "Chargement Victoire: Ouverture porte: Fichier corrompu : ..\\niveau\\essai.VBat (nombre attendu au lieu de x, ligne 23)"},
     };
     for (const CasRapport& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -167,6 +168,19 @@ TEST_F(Vbat, LesFautesSontSignaleesEtLaLectureContinue) {
     EXPECT_EQ(TableVictoire[0].zoneHauteur, 0);
 }
 
+// A fault of the file's layout is reported once: the headers it puts out of step are not reported
+// after it, and the same file read again (a region's map at each of its scenes) asks nothing.
+TEST_F(Vbat, UneFauteDeLaStructureEstSignaleeUneFois) {
+    Lire(std::string(Debut) + "[VICTOIRE] 0\n[DEFAITES] 0\n[OUVERTURE_PORT] 1\n");
+    EXPECT_EQ(Rapport(), "Chargement DEFAITE: Fichier corrompu : ..\\niveau\\essai.VBat ([DEFAITE] attendu au lieu de "
+                         "[DEFAITES], ligne 24)");
+    std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ConditionsChargement("..\\niveau\\essai.mv"), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(arbre.Existe("Erreur.txt")) << Rapport();
+}
+
 // A condition, or a requester event, whose numbers cannot all be read is reported and left
 // empty: it never decides the battle. The reading stops there.
 TEST_F(Vbat, UnParametreIllisibleLaisseLEntreeVide) {
@@ -176,12 +190,17 @@ TEST_F(Vbat, UnParametreIllisibleLaisseLEntreeVide) {
         std::string contenu;
         bool victoire;
         int place;
+        const char* ou;   // what was expected and where
     } cas[] = {
-        {"compte a rebours", d + "[VICTOIRE] 1 PLUS_NMI -\n[DEFAITE] 2 PLUS_AMI -\nCONTRE_LA_MONTRE - 1O\n" + Fin, false, 1},
-        {"tenir", d + "[VICTOIRE] 2 PLUS_NMI -\nTENIR - x3\n[DEFAITE] 0\n" + Fin, true, 1},
-        {"zone", d + "[VICTOIRE] 1 OBJET_MAITRE_DANS_ZONE - 10 10 1O 5\n[DEFAITE] 0\n" + Fin, true, 0},
-        {"minimum", d + "[VICTOIRE] 1 MORT_OBJET_MAITRE_MINIMUM - 20 cinq\n[DEFAITE] 0\n" + Fin, true, 0},
-        {"fin du fichier", d + "[VICTOIRE] 1 PLUS_NMI -\n[DEFAITE] 1 MORT_OBJET_MAITRE -", false, 0},
+        {"compte a rebours", d + "[VICTOIRE] 1 PLUS_NMI -\n[DEFAITE] 2 PLUS_AMI -\nCONTRE_LA_MONTRE - 1O\n" + Fin, false, 1,
+         "nombre attendu au lieu de 1O, ligne 25"},
+        {"tenir", d + "[VICTOIRE] 2 PLUS_NMI -\nTENIR - x3\n[DEFAITE] 0\n" + Fin, true, 1, "nombre attendu au lieu de x3, ligne 24"},
+        {"zone", d + "[VICTOIRE] 1 OBJET_MAITRE_DANS_ZONE - 10 10 1O 5\n[DEFAITE] 0\n" + Fin, true, 0,
+         "nombre attendu au lieu de 1O, ligne 23"},
+        {"minimum", d + "[VICTOIRE] 1 MORT_OBJET_MAITRE_MINIMUM - 20 cinq\n[DEFAITE] 0\n" + Fin, true, 0,
+         "nombre attendu au lieu de cinq, ligne 23"},
+        {"fin du fichier", d + "[VICTOIRE] 1 PLUS_NMI -\n[DEFAITE] 1 MORT_OBJET_MAITRE -", false, 0,
+         "fin du fichier après la ligne 24"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -191,7 +210,7 @@ TEST_F(Vbat, UnParametreIllisibleLaisseLEntreeVide) {
         std::filesystem::remove(arbre.Racine() / "Erreur.txt");
         Lire(c.contenu);
         EXPECT_EQ(Rapport(), std::string(c.victoire ? "Chargement Victoire" : "Chargement Defaite") +
-                                 ": Fichier corrompu : ..\\niveau\\essai.VBat");
+                                 ": Fichier corrompu : ..\\niveau\\essai.VBat (" + c.ou + ")");
         const ConditionBataille& lue = (c.victoire ? TableVictoire : TableDefaite)[static_cast<size_t>(c.place)];
         EXPECT_EQ(lue.actif, -1);
         EXPECT_EQ(lue.type, -1);
@@ -207,7 +226,7 @@ TEST_F(Vbat, UnParametreIllisibleLaisseLEntreeVide) {
     std::filesystem::remove(arbre.Racine() / "Erreur.txt");
     Lire(d + "[VICTOIRE] 0 [DEFAITE] 0 [EVENEMENTS] 2 - REQUESTER intro.txt deux [CONSEQUENCESVICTOIRE] 0 "
              "[CONSEQUENCESDEFAITE] 0 [EVENEMENTS_AVANT_BATAILLE] 0 [OUVERTURE_PORTE] 0");
-    EXPECT_EQ(Rapport(), "Chargement Evennements: Fichier corrompu : ..\\niveau\\essai.VBat");
+    EXPECT_EQ(Rapport(), "Chargement Evennements: Fichier corrompu : ..\\niveau\\essai.VBat (nombre attendu au lieu de deux, ligne 23)");
     EXPECT_EQ(TableEvenementsBataille[1].genre, -1);
     EXPECT_EQ(TableEvenementsBataille[1].fichier, nullptr);
     // A defection before the battle without its minutes, the same.

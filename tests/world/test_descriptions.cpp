@@ -114,7 +114,8 @@ TEST_F(Descriptions, CalageSansDeuxiemeCouche) {
     EXPECT_EQ(DescriptionBatimentCourante->calage[0][0], 0);
     arbre.Ecrire("Batiment/0007g.txt", "1 1 1\n10 0 0\n");
     EXPECT_EQ(Fin([] { Batiment___operation(0, 7, 2); }), 1);
-    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Batiment___operation(): La couche est inconnue : 10");
+    EXPECT_EQ(arbre.Lire("Erreur.txt"),
+              "Batiment___operation(): La couche est inconnue : 10, de 1 à 9 attendu, ligne 2 (..\\Batiment\\0007g.txt)");
 }
 
 TEST_F(Descriptions, FichierAbsentDonneUnEnregistrementVide) {
@@ -139,17 +140,19 @@ TEST_F(Descriptions, FichiersTronquesOuIncoherentsRefuses) {
     struct Cas {
         std::string contenu, raison;
     };
-    for (const Cas& c : {Cas{raccourci, "fin de fichier dans PRIORITE"},
-                         Cas{avantCodes + "CODESOBJETS 40\n1 1 1 1 1\n", "40 codes objets"},
-                         Cas{avantCodes + "CODESOBJETS 2\n3 1 2 0 0\n", "fin de fichier dans CODESOBJETS"},
-                         Cas{avantCodes + "CODESOBJETS 1\n3 500 2 0 0\n", "code objet 0 : 500"},
-                         Cas{"LARGEURHAUTEUR 500 2", "dimensions 500 x 2"},
-                         Cas{"LARGEURHAUTEUR -1 2", "dimensions -1 x 2"},
-                         Cas{"LARGEURHAUTEUR 1 1 OCCUPATIONSOL 1 OCCUPATIONAIR x", "fin de fichier dans OCCUPATIONAIR"},
+    // What was expected, and the line of the word at fault or of the last read before the file's end.
+    for (const Cas& c : {Cas{raccourci, "fin de fichier dans PRIORITE, après la ligne 11"},
+                         Cas{avantCodes + "CODESOBJETS 40\n1 1 1 1 1\n", "40 codes objets, de 0 à 12 attendu, ligne 51"},
+                         Cas{avantCodes + "CODESOBJETS 2\n3 1 2 0 0\n", "fin de fichier dans CODESOBJETS, après la ligne 52"},
+                         Cas{avantCodes + "CODESOBJETS 1\n3 500 2 0 0\n", "code objet 0 : 500, de -127 à 127 attendu, ligne 52"},
+                         Cas{"LARGEURHAUTEUR 500 2", "dimensions 500 x 2, de 0 à 128 attendu, ligne 1"},
+                         Cas{"LARGEURHAUTEUR -1 2", "dimensions -1 x 2, de 0 à 128 attendu, ligne 1"},
+                         Cas{"LARGEURHAUTEUR 1 1 OCCUPATIONSOL 1\nOCCUPATIONAIR x", "nombre attendu dans OCCUPATIONAIR, ligne 2"},
+                         Cas{"", "fin de fichier dans LARGEURHAUTEUR, fichier vide"},
                          Cas{std::string(OCP_2x3).replace(std::string(OCP_2x3).find("ELEMENTS 2"), 10, "ELEMENTS 12"),
-                             "12 éléments"},
+                             "12 éléments, de 0 à 11 attendu, ligne 38"},
                          Cas{std::string(OCP_2x3).replace(std::string(OCP_2x3).find("2 40 10"), 7, "2 99999 10"),
-                             "élément 99999"}}) {
+                             "élément 99999, de -32768 à 32767 attendu, ligne 39"}}) {
         arbre.Ecrire("Batiment/0009d.ocp", c.contenu);
         Batiment___operation(0, 9, 0);
         EXPECT_EQ(arbre.Lire("Erreur.txt"),

@@ -1,4 +1,5 @@
 // The master list and the master files.
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -90,7 +91,8 @@ TEST_F(Maitres, CaseVideEtTrouDeNumerotation) {
     EcrireListe({"#define A 0 x a", "#define VIDE 1 x -", "; note", "#define B 5 x a"});
     EXPECT_EQ(Charger(), 3);
     // One question once the list is read: the first entry out of step and how many are.
-    EXPECT_EQ(Rapport(), "ObjetMaitreCreationListe(): MV.INI: Ligne 5, Erreur de numérotation! (B, 1 objet(s) décalé(s))");
+    EXPECT_EQ(Rapport(), "ObjetMaitreCreationListe(): MV.INI: Ligne 5, Erreur de numérotation! (B, 1 objet(s) décalé(s), 2 "
+                         "attendu), ligne 12 (..\\ini\\mv.ini)");
     EXPECT_EQ(NomsMaitres[1], nullptr);
     EXPECT_EQ(TableMaitres[1].animations, nullptr);
     EXPECT_STREQ(NomsMaitres[2], "B");             // the running slot, not the number written
@@ -113,7 +115,14 @@ TEST_F(Maitres, MotsClesDesSorts) {
     } catch (const FinProgramme& f) {
         EXPECT_EQ(f.code, 1);
     }
-    EXPECT_EQ(Rapport(), "MAITRES__C: Sort__Numero(): Le sort est inconnu : soins");
+    // One report, naming the file (and the line when the reader gives it).
+    EXPECT_EQ(Rapport(), "MAITRES__C: Sort__Numero(): Le sort est inconnu : soins (..\\maitres\\x.txt)");
+    try {
+        Sort__Numero("soins", "..\\maitres\\x.txt", 12);
+        FAIL();
+    } catch (const FinProgramme&) {
+    }
+    EXPECT_EQ(Rapport(), "MAITRES__C: Sort__Numero(): Le sort est inconnu : soins, ligne 12 (..\\maitres\\x.txt)");
 }
 
 TEST_F(Maitres, ReglesApresChargement) {
@@ -173,34 +182,51 @@ INSTANTIATE_TEST_SUITE_P(
     Fichiers, ErreursMaitre,
     ::testing::Values(
         CasErreur{"SansAnimation", "[ANIMATION]", "[ANIM]",
-                  "maîtres (animation): le positionnement sur les animations est incorrect dans le script 0", 1},
+                  "maîtres (animation): le positionnement sur les animations est incorrect dans le script 0 : [ANIMATION] "
+                  "attendu, ligne 5 (..\\maitres\\m0.txt)", 1},
         CasErreur{"PremiereAnimation", "ANIM__DPL FIG_DPL", "ANIM__DPX FIG_DPL",
-                  "maîtres (animation): le positionnement sur l'animation dpl est incorrect dans le script 0", 1},
+                  "maîtres (animation): le positionnement sur l'animation dpl est incorrect dans le script 0 : ANIM__DPL "
+                  "attendu, ligne 6 (..\\maitres\\m0.txt)", 1},
         CasErreur{"Selectionnable", "SELECTIONNABLE oui", "SELECTIONNABLE peut",
                   "maîtres (sélectionnable): la valeur selectionnable est incorrect dans le fichier script : "
-                  "..\\maitres\\m0.txt", 1},
+                  "..\\maitres\\m0.txt (SELECTIONNABLE peut, oui ou non attendu, ligne 27)", 1},
         CasErreur{"Moral", "MORAL C", "MORAL Z",
-                  "Maîtres__Liste__Creation: Le moral est incorrect dans le fichier : ..\\maitres\\m0.txt", 1},
-        CasErreur{"CoupeDansLesSorts", "S1 -", "<coupe>", "Chargement: SORT non défini", 1},
-        CasErreur{"CoupeDansLesAnimations", "ANIM__ARA", "<coupe>", "Chargement: ANIM__ARA non défini", 1},
-        CasErreur{"CoupeAvantLaCouleur", "R 31", "<coupe>", "Chargement: R non défini", 1},
-        CasErreur{"EntierIllisible", "PV 100", "PV cent", "Chargement: Format non respecté : PV cent (..\\maitres\\m0.txt)",
-                  1},
+                  "Maîtres__Liste__Creation: Le moral est incorrect dans le fichier : ..\\maitres\\m0.txt (MORAL Z, de A "
+                  "à E attendu, ligne 28)", 1},
+        CasErreur{"CoupeDansLesSorts", "S1 -", "<coupe>",
+                  "Chargement: SORT non défini, fin du fichier après la ligne 32 (..\\maitres\\m0.txt)", 1},
+        CasErreur{"CoupeDansLesAnimations", "ANIM__ARA", "<coupe>",
+                  "Chargement: ANIM__ARA non défini, fin du fichier après la ligne 6 (..\\maitres\\m0.txt)", 1},
+        CasErreur{"CoupeAvantLaCouleur", "R 31", "<coupe>",
+                  "Chargement: R non défini, fin du fichier après la ligne 49 (..\\maitres\\m0.txt)", 1},
+        CasErreur{"EntierIllisible", "PV 100", "PV cent",
+                  "Chargement: Format non respecté : PV cent, nombre attendu, ligne 29 (..\\maitres\\m0.txt)", 1},
         CasErreur{"PaireIllisible", "ANIM__ARA -\n", "ANIM__ARA -\nhuit 12\n",
-                  "Chargement: Format non respecté : huit 12 (..\\maitres\\m0.txt)", 1},
+                  "Chargement: Format non respecté : huit 12, deux nombres ou une animation attendus, ligne 8 "
+                  "(..\\maitres\\m0.txt)", 1},
         CasErreur{"PaireDemesuree", "ANIM__ARA -\n", "ANIM__ARA -\n100000 100000\n",
-                  "Maitre_Liste__Creation: Paire d'animation incorrecte : 100000 100000 (objet m 0)", -1},
-        CasErreur{"SortInconnu", "S4 -", "S4 ABRACADABRA", "MAITRES__C: Sort__Numero(): Le sort est inconnu : ABRACADABRA",
-                  1},
-        CasErreur{"FichierAbsent", "", "", "Maitre_Liste__Creation: Fichier non trouvé : ..\\maitres\\absent.txt", 1},
-        CasErreur{"ListeSansFin", "", "", "Chargement: //. non défini", 1},
-        CasErreur{"NumeroIllisible", "", "", "Chargement: Format non respecté : #define M zero (..\\ini\\mv.ini)", 1},
-        CasErreur{"TailleHorsBornes", "TAILLE 1", "TAILLE 9", "Maitre_Liste__Creation: Taille incorrect (objet m 0)", -1},
-        CasErreur{"FamilleInconnue", "FAMILLE HUMAIN", "FAMILLE ZORGLUB", "Famille inconnu: 0: ZORGLUB", -1},
-        CasErreur{"NiveauEleve", "NIVEAU 1", "NIVEAU 5", "ObjetMaitre(): Création de l'objet 0 niveau 5", -1},
+                  "Maitre_Liste__Creation: Paire d'animation incorrecte : 100000 100000 (objet m 0), de -1 à 16 directions "
+                  "et de -1 à 256 images attendues, ligne 8 (..\\maitres\\m0.txt)", -1},
+        CasErreur{"SortInconnu", "S4 -", "S4 ABRACADABRA",
+                  "MAITRES__C: Sort__Numero(): Le sort est inconnu : ABRACADABRA, ligne 36 (..\\maitres\\m0.txt)", 1},
+        CasErreur{"FichierAbsent", "", "",
+                  "Maitre_Liste__Creation: Fichier non trouvé : ..\\maitres\\absent.txt, demandé par M, ligne 9 "
+                  "(..\\ini\\mv.ini)", 1},
+        CasErreur{"ListeSansFin", "", "", "Chargement: //. non défini, fin du fichier après la ligne 9 (..\\ini\\mv.ini)", 1},
+        CasErreur{"NumeroIllisible", "", "",
+                  "Chargement: Format non respecté : #define M zero, nombre attendu, ligne 9 (..\\ini\\mv.ini)", 1},
+        CasErreur{"TailleHorsBornes", "TAILLE 1", "TAILLE 9",
+                  "Maitre_Liste__Creation: Taille incorrect (objet m 0) : Valeur hors limites : TAILLE 9 (de 0 à 6), ligne 4 "
+                  "(..\\maitres\\m0.txt)", -1},
+        CasErreur{"FamilleInconnue", "FAMILLE HUMAIN", "FAMILLE ZORGLUB",
+                  "Famille inconnu: 0: ZORGLUB, une famille connue attendue, ligne 1 (..\\maitres\\m0.txt)", -1},
+        CasErreur{"NiveauEleve", "NIVEAU 1", "NIVEAU 5",
+                  "ObjetMaitre(): Création de l'objet 0 niveau 5, ligne 32 (..\\maitres\\m0.txt)", -1},
         CasErreur{"ClasseInconnue", "CLASSE GUERRIER", "CLASSE POETE",
-                  "MAITRES__C: Maitres_Liste__Creation(): La classe est inconnu dans le fichier : ..\\maitres\\m0.txt", -1},
-        CasErreur{"EtiquetteCouleur", "R 31", "Q 31", "!: fin non normalR, objet 0: <Q> fichier ..\\maitres\\m0.txt", -1}),
+                  "MAITRES__C: Maitres_Liste__Creation(): La classe est inconnu dans le fichier : ..\\maitres\\m0.txt "
+                  "(CLASSE POETE, ligne 42)", -1},
+        CasErreur{"EtiquetteCouleur", "R 31", "Q 31",
+                  "!: fin non normalR, objet 0: <Q> fichier ..\\maitres\\m0.txt (R attendu, ligne 50)", -1}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // A new scene loads the list again: each master's animation table of the first load is given back.
@@ -230,7 +256,7 @@ TEST_F(Maitres, PaireDUnBatimentLueEtIgnoree) {
     EXPECT_EQ(TableMaitres[0].animations, nullptr);
     EXPECT_EQ(ObjetGfx_ANIM__MOR[0], 2);
     EXPECT_EQ(ObjetGfx_ANIM__ARA[0], -1);
-    EXPECT_EQ(Rapport(), "Maitre_Liste__Creation: Paire d'animation ignorée pour un bâtiment (objet m 0)");
+    EXPECT_EQ(Rapport(), "Maitre_Liste__Creation: Paire d'animation ignorée pour un bâtiment (objet m 0), ligne 7 (..\\maitres\\batiment.txt)");
 }
 
 TEST_F(Maitres, TableDe600PleineSansEcrireAuDela) {
@@ -272,6 +298,9 @@ TEST_F(Maitres, ChaqueNombreDuFichierEstBorne) {
     };
     for (const Champ& c : champs) {
         const std::string label = std::string(c.ligne).substr(0, std::string(c.ligne).find(' '));
+        // The report names the line the number stands on.
+        const std::string fiche = FicheMaitre();
+        const auto numero = 1 + std::count(fiche.begin(), fiche.begin() + static_cast<long>(fiche.find(c.ligne)), '\n');
         for (int64_t v : {int64_t{-1}, int64_t{0}, int64_t{c.min} - 1, int64_t{c.min}, int64_t{c.max}, int64_t{c.max} + 1,
                           int64_t{INT32_MAX}}) {
             SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(v));
@@ -290,7 +319,8 @@ TEST_F(Maitres, ChaqueNombreDuFichierEstBorne) {
                 EXPECT_EQ(n, -1);
                 EXPECT_EQ(fin, 1);
                 EXPECT_EQ(Rapport(), "Chargement: Valeur hors limites : " + std::string(c.nom) + " " + valeur + " (de " +
-                                         std::to_string(c.min) + " à " + std::to_string(c.max) + ") (..\\maitres\\m0.txt)");
+                                         std::to_string(c.min) + " à " + std::to_string(c.max) + "), ligne " +
+                                         std::to_string(numero) + " (..\\maitres\\m0.txt)");
             }
         }
     }

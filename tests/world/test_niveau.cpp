@@ -1,5 +1,6 @@
 // Level files and sections: the sample battle level's world, sections in any order, the tile
 // stream, bounded entries, and the reports of malformed files.
+#include <algorithm>
 #include <regex>
 
 #include "scene_fixture.h"
@@ -172,8 +173,10 @@ TEST_F(Niveaux, LesNomsDesSectionsSontVerifiesAuChargement) {
     } cas[] = {
         {"EMPIRE___ARCHER EMPIRE___ARCHER", ARCHER, 2, nullptr},
         {"MORVANE___ARCHER MORVANE___ARCHER", 43, 2, nullptr},
-        {"EMPIRE___ARCHER MORVANE___ARBALETRIER", ARCHER, 0, "Il faut ajouter MORVANE___ARBALETRIER"},
-        {"MORVANE___GEANT -", ARCHER, 0, "Il faut ajouter MORVANE___GEANT"},   // a keyword whose master slot is empty
+        {"EMPIRE___ARCHER MORVANE___ARBALETRIER", ARCHER, 0,
+         "Il faut ajouter MORVANE___ARBALETRIER, niveau 1, ligne 2 (..\\sections\\archer.sct)"},
+        // A keyword whose master slot is empty.
+        {"MORVANE___GEANT -", ARCHER, 0, "Il faut ajouter MORVANE___GEANT, niveau 1, ligne 2 (..\\sections\\archer.sct)"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.cases);
@@ -183,7 +186,13 @@ TEST_F(Niveaux, LesNomsDesSectionsSontVerifiesAuChargement) {
         const std::vector<int> groupes = GroupesDe(c.maitre);
         if (c.membres == 0) {
             EXPECT_TRUE(GroupesDe(ARCHER).empty());
-            EXPECT_NE(Rapport().find(c.rapport), std::string::npos) << Rapport();
+            EXPECT_EQ(Rapport(), std::string("ImportationSectionEditeur(): ") + c.rapport);
+            // The level loaded again (a map's preview, then its battle) does not ask again.
+            UniversDestruction();
+            ObjetsGroupes__Initialisation();
+            std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+            ASSERT_TRUE(Creer()) << Rapport();
+            EXPECT_FALSE(arbre.Existe("Erreur.txt")) << Rapport();
         } else {
             ASSERT_EQ(groupes.size(), 1u);
             EXPECT_EQ(TableGroupes[groupes[0]].nbMembres, c.membres);
@@ -219,37 +228,54 @@ struct CasFatal {
     const char* nom;
     const char* avant;     // replaced in the sample level ("" writes `apres` as the whole file)
     const char* apres;
-    const char* rapport;   // a pattern of the whole report
+    const char* rapport;   // a pattern of the whole report; LIGNE stands for the line `apres` begins on
 };
+
+// The line of the file that the last word of `apres` stands on.
+int LigneDe(const std::string& texte, const std::string& apres) {
+    const size_t p = texte.find(apres) + apres.find_last_not_of(" \r\n");
+    return 1 + static_cast<int>(std::count(texte.begin(), texte.begin() + static_cast<long>(p), '\n'));
+}
 
 TEST_F(Niveaux, LesFichiersMalFormesSontRefusesAvecLeurRapport) {
     const CasFatal cas[] = {
         {"absent", nullptr, nullptr, R"(NiveauChargement\(\): Impossible de trouver le fichier : \.\.\\niveau\\essai\.mv)"},
+        // Each names what was expected and the line of the word at fault.
         {"decroissant", "\r\n128\r\n", "\r\n50\r\n",
-         R"(NiveauChargement\(\): Erreur critique 1 dans la table de début de ligne : 50, 64)"},
+         R"(NiveauChargement\(\): Erreur critique 1 dans la table de début de ligne : 50, 64 \(début de la rangée 2, au moins 64 attendu\), ligne LIGNE \(\.\.\\niveau\\essai\.mv\))"},
         {"decale", "\r\n128\r\n", "\r\n129\r\n",
-         R"(NiveauChargement\(\): Erreur critique 3 dans la table de début de ligne : 129, 128)"},
+         R"(NiveauChargement\(\): Erreur critique 3 dans la table de début de ligne : 129, 128 \(début de la rangée 2, 128 attendu\), ligne LIGNE \(\.\.\\niveau\\essai\.mv\))"},
         {"apres fin", "\r\n1348\r\n", "\r\n1349\r\n",
-         R"(NiveauChargement\(\): Erreur critique 2 dans la table de début de ligne : 1349, 1348)"},
-        {"trop long", "0 0 TERRAIN 4100", "0 0 TERRAIN 4000", R"(NiveauChargement\(\): Débordement .*)"},
-        {"taille", "0 0 TERRAIN 4100", "0 0 TERRAIN -3", R"(NiveauChargement\(\): Taille .*-3.*)"},
-        {"tronque", "", "0 0 TERRAIN 4100\r\n0\r\n1 2 3", R"(NiveauChargement\(\): Fin de fichier .*)"},
+         R"(NiveauChargement\(\): Erreur critique 2 dans la table de début de ligne : 1349, 1348 \(début de la rangée \d+, 1348 attendu\), ligne LIGNE \(\.\.\\niveau\\essai\.mv\))"},
+        {"trop long", "0 0 TERRAIN 4100", "0 0 TERRAIN 4000",
+         R"(NiveauChargement\(\): Débordement de la table de début de ligne : plus de 4000 entrées, ligne \d+ \(\.\.\\niveau\\essai\.mv\))"},
+        {"taille", "0 0 TERRAIN 4100", "0 0 TERRAIN -3",
+         R"(NiveauChargement\(\): Taille de la table de début de ligne incorrecte : -3, de 0 à \d+ attendu, ligne 1 \(\.\.\\niveau\\essai\.mv\))"},
+        {"tronque", "", "0 0 TERRAIN 4100\r\n0\r\n1 2 3",
+         R"(NiveauChargement\(\): Fin de fichier dans la table de début de ligne, fin du fichier après la ligne 3 \(\.\.\\niveau\\essai\.mv\))"},
         {"section", "[UNITES]\r\n3\r\n20", "[UNITES]\r\n3\r\n999",
-         R"(ImportationSectionEditeur\(\): Le code section 999 n'est pas trouvé)"},
+         R"(ImportationSectionEditeur\(\): Le code section 999 n'est pas trouvé dans \.\.\\ini\\mv\.ini, ligne \d+ \(\.\.\\niveau\\essai\.mv\))"},
         {"etiquette", "[ARBRES]", "[ARBRE]", R"(SCRIPT_C: Configuration_Position\(\): \[ARBRES\] non trouvé dans .*)"},
         {"nombre", "[OBJETS]\r\n2\r\n150 40", "[OBJETS]\r\n2\r\n150 quarante",
-         R"(NiveauChargement\(\): Nombre attendu dans \[OBJETS\] : quarante .*)"},
+         R"(NiveauChargement\(\): Nombre attendu dans \[OBJETS\] : quarante, ligne LIGNE \(\.\.\\niveau\\essai\.mv\))"},
     };
     const std::string original = Niveau();
     for (const CasFatal& c : cas) {
         SCOPED_TRACE(c.nom);
         std::filesystem::remove(arbre.Racine() / "Erreur.txt");
-        if (c.avant == nullptr) std::filesystem::remove(arbre.Racine() / "niveau/essai.mv");
-        else arbre.Ecrire("niveau/essai.mv", *c.avant ? Remplacer(original, c.avant, c.apres) : c.apres);
+        std::string motif = c.rapport;
+        if (c.avant == nullptr) {
+            std::filesystem::remove(arbre.Racine() / "niveau/essai.mv");
+        } else {
+            const std::string texte = *c.avant ? Remplacer(original, c.avant, c.apres) : c.apres;
+            arbre.Ecrire("niveau/essai.mv", texte);
+            if (motif.find("LIGNE") != std::string::npos)
+                motif.replace(motif.find("LIGNE"), 5, std::to_string(LigneDe(texte, c.apres)));
+        }
         int fin = 0;
         EXPECT_FALSE(Creer("..\\niveau\\essai.mv", &fin));
         EXPECT_EQ(fin, 1);
-        EXPECT_TRUE(std::regex_match(Rapport(), std::regex(c.rapport))) << Rapport();
+        EXPECT_TRUE(std::regex_match(Rapport(), std::regex(motif))) << Rapport() << "\n" << motif;
         UniversDestruction();
         ObjetsGroupes__Initialisation();
     }
@@ -287,7 +313,9 @@ TEST_F(Niveaux, ChaqueNombreDuNiveauEstBorne) {
         for (int64_t v : valeurs(0, 1999)) {
             SCOPED_TRACE(etiquette + " " + std::to_string(v));
             int fin = 0;
-            const bool ok = tenter(Remplacer(original, entete, etiquette + "\r\n" + std::to_string(v) + "\r\n"), &fin);
+            const std::string apres = etiquette + "\r\n" + std::to_string(v) + "\r\n";
+            const std::string texte = Remplacer(original, entete, apres);
+            const bool ok = tenter(texte, &fin);
             if (v == 0) {
                 EXPECT_TRUE(ok) << Rapport();
             } else {
@@ -296,7 +324,8 @@ TEST_F(Niveaux, ChaqueNombreDuNiveauEstBorne) {
                 if (v == 1999) EXPECT_EQ(Rapport().find("NiveauChargement(): Valeur hors limites"), std::string::npos) << Rapport();
                 else
                     EXPECT_EQ(Rapport(), "NiveauChargement(): Valeur hors limites : nombre " + std::to_string(v) +
-                                             " (de 0 à 1999) dans " + etiquette + " (..\\niveau\\essai.mv)");
+                                             " (de 0 à 1999) dans " + etiquette + ", ligne " +
+                                             std::to_string(LigneDe(texte, apres)) + " (..\\niveau\\essai.mv)");
             }
             defaire();
         }
@@ -306,14 +335,17 @@ TEST_F(Niveaux, ChaqueNombreDuNiveauEstBorne) {
     for (int64_t v : valeurs(0, 15)) {
         SCOPED_TRACE("altitude " + std::to_string(v));
         int fin = 0;
-        const bool ok = tenter(Remplacer(original, "[ALTITUDE]\r\n0 ", "[ALTITUDE]\r\n" + std::to_string(v) + " "), &fin);
+        const std::string apres = "[ALTITUDE]\r\n" + std::to_string(v) + " ";
+        const std::string texte = Remplacer(original, "[ALTITUDE]\r\n0 ", apres);
+        const bool ok = tenter(texte, &fin);
         if (v >= 0 && v <= 15) {
             ASSERT_TRUE(ok) << Rapport();
             EXPECT_EQ(GrilleAltitude[0], v);
         } else {
             EXPECT_FALSE(ok);
             EXPECT_EQ(Rapport(), "NiveauChargement(): Valeur hors limites : [ALTITUDE] " + std::to_string(v) +
-                                     " (de 0 à 15) dans [ALTITUDE] (..\\niveau\\essai.mv)");
+                                     " (de 0 à 15) dans [ALTITUDE], ligne " + std::to_string(LigneDe(texte, apres)) +
+                                     " (..\\niveau\\essai.mv)");
         }
         defaire();
     }
@@ -354,7 +386,9 @@ TEST_F(Niveaux, ChaqueNombreDuNiveauEstBorne) {
     int fin = 0;
     ASSERT_TRUE(tenter(Remplacer(original, "20 50 50 2 1 0 0", "20 50 50 2 -2147483648 0 0"), &fin)) << Rapport();
     EXPECT_EQ(GroupesDe(SOLDAT).size(), 1u);
-    EXPECT_EQ(Rapport(), "NiveauChargement(): [UNITES] : section 20 incorrecte : case 50 50, armée -2147483648");
+    EXPECT_EQ(Rapport(), "NiveauChargement(): [UNITES] : section 20 incorrecte : case 50 50, armée -2147483648 (case de 0 à "
+                         "127, armée de 1 à 6 attendues), ligne " + std::to_string(LigneDe(original, "20 50 50 2 1 0 0")) +
+                         " (..\\niveau\\essai.mv)");
 }
 
 }  // namespace

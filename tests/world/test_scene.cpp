@@ -148,9 +148,24 @@ TEST(Intensite, ChaqueNiveauEstBorneALaLecture) {
             EXPECT_EQ(TableIntensite[0], 7);
             EXPECT_EQ(TableIntensite[23], 7);
             const std::string attendu = "ChargeRegion(): Valeur hors limites : intensité " + std::to_string(v) +
-                                        " (de 0 à 31), heure 0 (..\\ini\\intensite.txt)\n";
+                                        " (de 0 à 31), heure 0, ligne 1 (..\\ini\\intensite.txt)\n";
             EXPECT_EQ(rapport, Texte_Cp1252VersUtf8(attendu.c_str()));
         }
+    }
+    // Letters where an hour's level stands, and a file cut short: what was expected, and where.
+    for (const auto& [texte, attendu] :
+         {std::pair<std::string, std::string>{"1 2 3\n4 x5 6\n", "ChargeRegion(): Nombre attendu pour l'heure 4 : x5, ligne 2 "
+                                                                  "(..\\ini\\intensite.txt)\n"},
+          std::pair<std::string, std::string>{"1 2 3\n4 5\n\n", "ChargeRegion(): Fichier incomplet : 24 nombres attendus, 5 lus, "
+                                                                  "fin du fichier après la ligne 2 (..\\ini\\intensite.txt)\n"}}) {
+        arbre.Ecrire("ini/intensite.txt", texte);
+        for (int fois = 0; fois < 2; ++fois) {
+            testing::internal::CaptureStderr();
+            LireIntensite();
+            // Read at every scene start: the same fault is told the first time only.
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), fois == 0 ? Texte_Cp1252VersUtf8(attendu.c_str()) : "");
+        }
+        EXPECT_EQ(TableIntensite[0], 7);
     }
     Plateforme_Fermer();
 }
@@ -210,7 +225,7 @@ TEST_F(Scenes, LaRemiseDeLArmeeRetireLesRegimentsMorts) {
     EXPECT_NE(Rapport().find("regiment2.txt"), std::string::npos) << Rapport();
     std::filesystem::remove(arbre.Racine() / "tmp/Joueur0/entete_armee.txt");
     EXPECT_THROW(ChargeRegion__armee(), FinProgramme);
-    EXPECT_EQ(Rapport(), "ChargeRegion(): fichier de positions non trouvé");
+    EXPECT_EQ(Rapport(), "ChargeRegion(): fichier de positions non trouvé : ..\\tmp\\Joueur0\\entete_armee.txt");
 }
 
 }  // namespace
