@@ -275,7 +275,7 @@ TEST_F(Sauvegarde_, UnEmplacementAbimeEstRefuseSansRienToucher) {
         {"entete suivi d'une lettre", "entete_armee.txt", "nbRegiments 1x\n", "entete_armee.txt incorrect"},
         {"entete suivi d'un mot", "entete_armee.txt", "nbRegiments 1 junk\n", "entete_armee.txt incorrect"},
         {"regiment absent", "regiment1.txt", "-", "regiment1.txt manquant"},
-        {"regiment coupe", "regiment0.txt", coupe(regiment), "regiment0.txt incorrect (Regiment__defense non d\xE9" "fini : Regiment__defense 1 0 1 0 1 trouv\xE9, ligne 13)"},
+        {"regiment coupe", "regiment0.txt", coupe(regiment), "regiment0.txt incorrect (Regiment__leader non d\xE9" "fini : Regim trouv\xE9, ligne 14)"},
         {"regiment vide", "regiment0.txt", "", "regiment0.txt incorrect (Regiment__mort non d\xE9" "fini, fichier vide)"},
         {"unite hors du camp", "regiment0.txt", Remplacer(regiment, "\t\t23 ", "\t\t339 "),
          "regiment0.txt incorrect (unit\xE9 d'objet ma\xEEtre n\xB0" "339 hors du camp, ligne 21)"},
