@@ -5,8 +5,10 @@
 // another file system where the machine has one), and each run must leave the tree as it found it.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -31,7 +33,7 @@ class JeuTemporaire : public DossierTemporaire {
             const std::string nom = e.path().filename().string();
             if (nom == "bin") {
                 fs::create_directories(racine / "bin");
-                fs::copy_file(e.path() / "morvane", racine / "bin" / "morvane");
+                CopierProgramme(e.path() / "morvane", racine / "bin" / "morvane");
             } else if (lies.count(nom)) {
                 fs::create_directory_symlink(e.path(), racine / nom);
             } else if (e.is_directory()) {
@@ -86,6 +88,28 @@ class JeuTemporaire : public DossierTemporaire {
 
   private:
     DossierTemporaire joueur_;
+
+    // The program is copied through descriptors closed on exec: a run started meanwhile by another
+    // thread would otherwise keep this copy open for writing as long as it runs, and this copy
+    // could not be started ("Text file busy").
+    static void CopierProgramme(const std::filesystem::path& source, const std::filesystem::path& cible) {
+        const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(in, 0) << source;
+        const int out = ::open(cible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0755);
+        if (out < 0) {
+            ::close(in);
+            FAIL() << cible;
+        }
+        char tampon[1 << 16];
+        ssize_t n;
+        bool ok = true;
+        while ((n = ::read(in, tampon, sizeof tampon)) > 0)
+            if (::write(out, tampon, static_cast<size_t>(n)) != n) ok = false;
+        ok = ok && n == 0;
+        ::close(in);
+        ok = ::close(out) == 0 && ok;
+        ASSERT_TRUE(ok) << "copy of the program failed: " << cible;
+    }
 
     std::string DossierJoueur() const {
         const char* choisi = std::getenv("MORVANE_UTILISATEUR");
