@@ -141,6 +141,19 @@ void Clavier_Caractere(uint32_t caractere);
 // is read with the modifiers of its own key-down; otherwise as the key messages taken so far
 // leave them.
 bool Clavier_Modificateur(uint32_t modificateur);
+// Drops every key raised and every press waiting, and marks a change of screen
+// (Entrees_ChangementEcran): the boxes and screens call it as they open or close.
 void Entrees_RAZ();
+// A screen or a box opens or closes: from now on a key pressed on the screen before acts on
+// nothing. That is a press made before this moment (still on its way), and a press of the quick
+// hand that changed the screen: one made less than ENTREES_DOUBLE_PRESSION ms after the last
+// press before this moment (Escape twice on a box closes the box, not the screen after it too). A
+// press made at the very moment of the change is not made before it (on a still clock, input
+// given with the screen counts as its own).
+constexpr uint32_t ENTREES_DOUBLE_PRESSION = 100;
+void Entrees_ChangementEcran();
+// Whether a key message made at `temps` was made for a screen before the one now open; `pression`
+// for a key's press (a character or a held key's repeat only by its moment).
+bool Entrees_PressionDAvant(uint32_t temps, bool pression = false);
 // The input half of the window procedure; false when the message is not an input message.
 bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamLong l, intptr_t* resultat);

@@ -108,6 +108,9 @@ bool Message_Attente(Message* message);            // peek without removing
 int Message_Lire(Message* message);                 // take; waits; 0 for the quit message
 void Message_Traduire(const Message* message);
 intptr_t Message_Distribuer(const Message* message);
+// The time the message being handed to a window was made (a key's press, a script line's
+// moment); now outside Message_Distribuer (a message sent straight to a window).
+uint32_t Message_Temps();
 void Message_PosterQuitter(int code);
 void Message_Poster(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamLong l);   // any thread
 intptr_t Message_Envoyer(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamLong l);

@@ -108,6 +108,38 @@ TEST_F(Cinematique, EchapOuClicDroitPassentUnFilmPassable) {
     }
 }
 
+// Escape skips a movie after any key pressed twice or more during it: the movie reads Escape and
+// no other key, and a second press of a key it does not read never holds back the keys pressed
+// after it. None of them acts after the movie.
+TEST_F(Cinematique, EchapPasseLeFilmApresUneTouchePresseeDeuxFois) {
+    Film("rvf/intro.rvs", 30);
+    static std::vector<uint32_t> touches;
+    const std::vector<std::vector<uint32_t>> cas = {
+        {}, {TOUCHE_ESPACE, TOUCHE_ESPACE}, {TOUCHE_ENTREE, TOUCHE_ENTREE}, {'A', 'A', 'A'}, {'5', '5'}, {'Q', 'Q', 'Z', 'Z'}};
+    for (const auto& c : cas) {
+        images.clear();
+        touches = c;
+        // The keys at the fifth frame, Escape at the eighth.
+        reponse = [](int32_t etat, size_t n) {
+            if (n == 5)
+                for (uint32_t vk : touches) {
+                    Plateforme_InjecterTouche(vk, true);
+                    Plateforme_InjecterTouche(vk, false);
+                }
+            if (n == 8) {
+                Plateforme_InjecterTouche(TOUCHE_ECHAP, true);
+                Plateforme_InjecterTouche(TOUCHE_ECHAP, false);
+            }
+            return etat;
+        };
+        Cinematique_Jouer("rvf\\intro.rvs", 1, Rappel);
+        EXPECT_EQ(images.size(), 8u) << c.size();
+        EXPECT_EQ(EtatCinematique, 0);
+        for (int32_t drapeau : {ToucheEchap, ToucheEspace, ToucheEntree, ToucheA, Touche5, ToucheQ, ToucheZ})
+            EXPECT_EQ(drapeau, 0) << c.size();
+    }
+}
+
 // On a clock of its own the wait takes every waiting message on each turn: a real hand's input
 // does not fall behind the frames.
 void Temps_ModeManuel(bool actif);
@@ -252,8 +284,7 @@ TEST_F(Cinematique, F2AfficheLeTauxDImagesPendantLeFilm) {
     ASSERT_EQ(taux.size(), 12u);
     for (size_t k = 1; k < taux.size(); ++k) EXPECT_GT(taux[k], 20u) << k;
     EXPECT_EQ(ReglagesFilm.ShowRate, 1);
-    EXPECT_EQ(ToucheF2, 1);   // the game's own flag is set as for any key
-    ToucheF2 = 0;
+    EXPECT_EQ(ToucheF2, 0);   // a key pressed on the movie acts on nothing after it
 
     // The menu's movie played twice, F2 during the first play: the instantaneous rate, which the
     // replay keeps.
