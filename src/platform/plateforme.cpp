@@ -852,8 +852,11 @@ void Plateforme_CrochetTerminer(std::function<void(int)> crochet) { crochetTermi
 
 void Plateforme_Terminer(int code) {
     if (crochetTerminer) crochetTerminer(code);
+    // The program ends here, whatever its threads are doing (a movie's, waiting for a frame this
+    // thread will never take): what it wrote is flushed, and no destructor of a static object
+    // runs, since one of them would wait for those threads for ever.
     std::fflush(nullptr);
-    std::exit(code);
+    std::_Exit(code);
 }
 
 uint32_t Texte_Cp1252Point(unsigned char c) {

@@ -145,7 +145,9 @@ void Plateforme_Echeance(uint32_t tick);
 // A system message box (the platform's own, not the game's); standard error when headless.
 void Plateforme_BoiteSysteme(const char* titre, const char* texte);
 
-// Ends the program. Tests may install a hook (for example one that throws) to observe it.
+// Ends the program at once, its output flushed, without running the destructors of static objects
+// (the threads still running may wait on them). Tests may install a hook (for example one that
+// throws) to observe it.
 [[noreturn]] void Plateforme_Terminer(int code);
 void Plateforme_CrochetTerminer(std::function<void(int)> crochet);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "../media/film_essai.h"
@@ -9,6 +11,7 @@
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "media/tmfilm.h"
+#include "media/tmsync.h"
 #include "shell/demarrage.h"
 
 namespace {
@@ -137,6 +140,33 @@ TEST_F(Cinematique, EchapPasseLeFilmApresUneTouchePresseeDeuxFois) {
         EXPECT_EQ(EtatCinematique, 0);
         for (int32_t drapeau : {ToucheEchap, ToucheEspace, ToucheEntree, ToucheA, Touche5, ToucheQ, ToucheZ})
             EXPECT_EQ(drapeau, 0) << c.size();
+    }
+}
+
+// A fatal report raised in a movie's frame callback, while the movie's threads wait on the
+// player's events (one of them for an event that nothing will signal now): the program ends with
+// code 1 at once, whatever those threads are doing.
+TEST_F(Cinematique, UnRapportFatalPendantLeFilmFinitLeProgramme) {
+    Film("rvf/Menu.rvf", 40);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int essai = 0; essai < 3; ++essai) {
+        EXPECT_EXIT(
+            {
+                Plateforme_CrochetTerminer(nullptr);
+                reponse = [](int32_t etat, size_t n) {
+                    if (n == 4) {
+                        static TMEvenement jamais;
+                        std::thread([] { TM_Attendre(&jamais, nullptr); }).detach();
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                        Plateforme_InjecterTouche(TOUCHE_ENTREE, true);   // closes the report's box
+                        Plateforme_InjecterTouche(TOUCHE_ENTREE, false);
+                        Erreur_Fatale("Rappel()", "Erreur dans le fichier : %s", "essai.txt");
+                    }
+                    return etat | 3;
+                };
+                Cinematique_Jouer("rvf\\Menu.rvf", 0, Rappel);
+            },
+            ::testing::ExitedWithCode(1), "");
     }
 }
 
