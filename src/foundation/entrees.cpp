@@ -303,12 +303,11 @@ void Entrees_ChangementEcran() {
 }
 
 bool Entrees_PressionDAvant(uint32_t temps, bool pression) {
-    if (!ChangementEcranVu) return false;
+    if (!ChangementEcranVu || !pression || !PressionVue) return false;
     const auto avant = [](uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; };
-    if (avant(temps, ChangementEcranTicks)) return true;
-    if (!pression || !PressionVue) return false;
-    return !avant(ChangementEcranTicks, DernierePression) && temps != DernierePression &&
-           temps - DernierePression < ENTREES_DOUBLE_PRESSION;
+    // The screen changed between the last press taken and this one, which follows it closely.
+    return !avant(ChangementEcranTicks, DernierePression) && !avant(temps, ChangementEcranTicks) &&
+           temps != DernierePression && temps - DernierePression < ENTREES_DOUBLE_PRESSION;
 }
 
 namespace {
@@ -329,11 +328,7 @@ bool PressionPourCetEcran(ParamLong l) {
 }
 
 // A character of the text input: refused with the key-down it follows.
-bool CaracterePourCetEcran() {
-    const uint32_t temps = Message_Temps();
-    if (PressionRefusee && temps == PressionRefuseeTemps) return false;
-    return !Entrees_PressionDAvant(temps);
-}
+bool CaracterePourCetEcran() { return !(PressionRefusee && Message_Temps() == PressionRefuseeTemps); }
 
 }  // namespace
 

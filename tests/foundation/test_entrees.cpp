@@ -434,63 +434,50 @@ TEST_F(Entrees, UneBoiteRendLesPressionsQuiAttendaient) {
     EXPECT_EQ(ToucheB, 0);
 }
 
-// A change of screen (a reset, a box opening or closing): a key pressed before it and still on its
-// way acts on nothing after it, nor is it typed into an entry the new screen opens; and neither
-// does a press of the quick hand that changed the screen: any key pressed less than 100 ms after
-// the last press on the screen before. A press at the very moment of the change is not made before
-// it, and every other press counts as the new screen's. A key sent straight to the window is made
-// now.
-TEST_F(Entrees, UnePressionFaiteAvantLEcranNAgitPas) {
+// A change of screen (a reset, a box opening or closing) between two presses of a quick hand: the
+// second, made less than 100 ms after the first, acts on nothing, nor is its character typed into
+// an entry the new screen opens; whichever key it is. A press later, one with no change before
+// it, and presses made at one moment (input given ahead on a still clock) are all taken.
+TEST_F(Entrees, LaSecondePressionDUneMainRapideNAgitPasSurLEcranSuivant) {
     struct Cas {
-        int32_t premiere;   // a first press of the keys, from the change of screen (0: none)
-        int32_t decalage;   // the press looked at, from the change of screen
+        int32_t premiere;   // the first press, from the change of screen (1: after it)
+        int32_t seconde;    // the second press
+        uint32_t touche;    // the second press's key (the first is Escape)
         bool agit;
     };
     uint32_t changement = 0;
-    for (const Cas& c : {Cas{0, -500, false}, Cas{0, -1, false}, Cas{0, 0, true}, Cas{0, 1, true}, Cas{0, 80, true},
-                         Cas{-50, 30, false}, Cas{-50, 49, false}, Cas{-50, 50, true}, Cas{-2000, 30, true},
-                         Cas{-10, 0, false}}) {
+    for (const Cas& c : {Cas{-50, 30, TOUCHE_ECHAP, false}, Cas{-50, 49, TOUCHE_ECHAP, false}, Cas{-50, 50, TOUCHE_ECHAP, true},
+                         Cas{-20, 20, 'X', false}, Cas{-10, 0, 'X', false}, Cas{-2000, 30, 'X', true},
+                         Cas{0, 30, TOUCHE_ECHAP, false}, Cas{1, 30, TOUCHE_ECHAP, true}, Cas{-30, -30, 'X', true}}) {
         changement += 10000;
-        const auto presser = [](uint32_t t) {
+        const auto presser = [](uint32_t t, uint32_t vk) {
             Temps_Fixer(t);
-            for (uint32_t vk : {static_cast<uint32_t>(TOUCHE_ECHAP), static_cast<uint32_t>('X')}) {
-                Plateforme_InjecterTouche(vk, true);
-                Plateforme_InjecterTouche(vk, false);
-            }
+            Plateforme_InjecterTouche(vk, true);
+            Plateforme_InjecterTouche(vk, false);
         };
-        if (c.premiere != 0) {
-            presser(changement + static_cast<uint32_t>(c.premiere));
-            Pomper();   // taken by the screen before
+        ToucheEchap = 0;
+        if (c.premiere <= 0) {
+            presser(changement + static_cast<uint32_t>(c.premiere), TOUCHE_ECHAP);
+            if (c.seconde != c.premiere) Pomper();   // taken by the screen before
         }
-        if (c.decalage < 0) presser(changement + static_cast<uint32_t>(c.decalage));
+        if (c.seconde == c.premiere) presser(changement + static_cast<uint32_t>(c.seconde), c.touche);
         Temps_Fixer(changement);
         Entrees_RAZ();
         Saisie_Ouverture();
-        if (c.decalage >= 0) presser(changement + static_cast<uint32_t>(c.decalage));
+        if (c.premiere > 0) {
+            presser(changement + static_cast<uint32_t>(c.premiere), TOUCHE_ECHAP);
+            Pomper();
+            ToucheEchap = 0;
+        }
+        if (c.seconde != c.premiere) presser(changement + static_cast<uint32_t>(c.seconde), c.touche);
         Pomper();
-        EXPECT_EQ(ToucheEchap, c.agit ? 1 : 0) << c.premiere << " " << c.decalage;
-        EXPECT_EQ(Saisie_Caractere(), c.agit ? 'x' : 0) << c.premiere << " " << c.decalage;
+        if (c.touche == TOUCHE_ECHAP) EXPECT_EQ(ToucheEchap, c.agit ? 1 : 0) << c.premiere << " " << c.seconde;
+        else EXPECT_EQ(Saisie_Caractere(), c.agit ? 'x' : 0) << c.premiere << " " << c.seconde;
         SaisieEnCours = 0;
         ToucheEchap = 0;
     }
-    // Any key of the same quick hand: Escape, then Return 40 ms later, beyond a change.
-    changement += 10000;
-    Temps_Fixer(changement - 20);
-    Plateforme_InjecterTouche(TOUCHE_ECHAP, true);
-    Pomper();
-    Temps_Fixer(changement);
-    Entrees_RAZ();
-    Temps_Fixer(changement + 20);
-    Plateforme_InjecterTouche(TOUCHE_ENTREE, true);
-    Pomper();
-    EXPECT_EQ(ToucheEntree + ToucheEchap, 0);
-    // Then presses on the new screen, however quick.
-    Temps_Fixer(changement + 80);
-    Plateforme_InjecterTouche(TOUCHE_ESPACE, true);
-    Temps_Fixer(changement + 90);
-    Plateforme_InjecterTouche('A', true);
-    Pomper();
-    EXPECT_EQ(ToucheEspace + ToucheA, 2);
+    // A key sent straight to the window is made now.
+    Temps_Avancer(10);
     Entrees_RAZ();
     Temps_Avancer(100);
     Touche(TOUCHE_ECHAP);
