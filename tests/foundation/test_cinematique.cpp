@@ -11,6 +11,7 @@
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "media/tmfilm.h"
+#include "media/tminterface.h"
 #include "media/tmsync.h"
 #include "shell/demarrage.h"
 
@@ -140,6 +141,35 @@ TEST_F(Cinematique, EchapPasseLeFilmApresUneTouchePresseeDeuxFois) {
         EXPECT_EQ(EtatCinematique, 0);
         for (int32_t drapeau : {ToucheEchap, ToucheEspace, ToucheEntree, ToucheA, Touche5, ToucheQ, ToucheZ})
             EXPECT_EQ(drapeau, 0) << c.size();
+    }
+}
+
+// A movie started with no notification plays to its end inside the start, taking the window's
+// messages meanwhile: a key pressed twice (A A) never holds back the Escape after it, which is
+// raised for the caller once the start returns, and a quit waits for the caller's loop.
+TEST_F(Cinematique, LeDemarrageSynchroneLitLaFileCommeUneTrame) {
+    Film("rvf/sync.rvs", 6);
+    TMPlayParams pcp;
+    pcp.fenetre = nullptr;
+    pcp.message = -1;
+    for (bool quitter : {false, true}) {
+        for (uint32_t vk : {uint32_t{'A'}, uint32_t{'A'}, uint32_t{TOUCHE_ECHAP}}) {
+            Plateforme_InjecterTouche(vk, true);
+            Plateforme_InjecterTouche(vk, false);
+        }
+        if (quitter) Message_PosterQuitter(3);
+        TM_Init(FilmCourant, &ReglagesFilm);
+        ASSERT_EQ(TM_StartMovie(FilmCourant, "..\\rvf\\sync.rvs", &pcp), 0);
+        EXPECT_EQ(ToucheEchap, 1) << quitter;
+        Message m;
+        if (quitter) {
+            ASSERT_TRUE(Message_Attente(&m));
+            EXPECT_EQ(Message_Lire(&m), 0);
+            EXPECT_EQ(m.wParam, 3u);
+        }
+        EXPECT_FALSE(Message_Attente(&m)) << quitter;
+        TM_Close(FilmCourant);
+        Entrees_RAZ();
     }
 }
 
