@@ -53,11 +53,14 @@ void Campagne__CarteEmpire() {
     std::vector<uint16_t> copie(EcranTampon, EcranTampon + taille);
     const int drapeau = CampagneCourante >= 0 && CampagneCourante < NB_CAMPAGNES ? DRAPEAUX[CampagneCourante] : -1;
     int niveau = 0, tours = 0;
-    BoutonGauche = 0;
-    while (BoutonGauche != 1 && !QuitterJeu) {
+    // The map is a screen of its own: it answers a left press (however short: pressed and released
+    // between two turns) and no key, and nothing made before it or on it acts after it.
+    Entrees_RAZ();
+    BoutonGauche = ClicGauche = 0;
+    while (BoutonGauche != 1 && !ClicGauche && !QuitterJeu) {
         std::memcpy(EcranTampon, copie.data(), taille * sizeof(uint16_t));
         Message m;
-        if (Message_Attente(&m)) {
+        while (Message_Attente(&m)) {
             if (!Message_Lire(&m)) {
                 QuitterJeu = 1;
                 break;
@@ -65,13 +68,17 @@ void Campagne__CarteEmpire() {
             Message_Traduire(&m);
             Message_Distribuer(&m);
         }
+        // Its turn ends as a frame's: no key it leaves unread holds back another.
+        Entrees_TourSuivant();
+        if (QuitterJeu) break;
         for (int e = 0; e <= EtapeCampagne && e < NB_ETAPES && drapeau >= 0; ++e)
             Sprite__AfficheTrs(drapeau, LargeurEcran / 2, HauteurEcran / 2, e, static_cast<uint8_t>(niveau));
         if (++tours % 5 == 0 && niveau < 31) ++niveau;
         Ecran_Affichage();
         Temps_Dormir(static_cast<uint32_t>(CampagneCarte__Attente));
     }
-    BoutonGauche = 0;
+    Entrees_RAZ();
+    BoutonGauche = ClicGauche = 0;
 }
 
 namespace {

@@ -52,6 +52,7 @@ BoucleModale__EntreesGardees::~BoucleModale__EntreesGardees() {
         touche = touche || nouvelles.masque[i] != 0;
     }
     Entrees_OublierTouches(nouvelles);
+    Entrees_ChangementEcran();
     if (touche) ToucheCaractere = 0;
     BoutonGauche = ClicGauche = 0;
     BoutonDroit = ClicDroitEtat = 0;

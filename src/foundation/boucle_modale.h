@@ -22,10 +22,11 @@ bool BoucleModale(const std::function<bool()>& tour, int* codeQuitter);
 // and its clicks (left and right) are its own, and on closing they are forgotten, so that none acts
 // again on the scene below (b typed over the help does not open the bestiary once it is closed). A
 // key raised before it opened and still waiting is left for the scene, and so are the presses that
-// waited for their keys: set aside while it is open, they come back to the scene after.
+// waited for their keys: set aside while it is open, they come back to the scene after. Its
+// opening and its closing are changes of screen (Entrees_ChangementEcran).
 class BoucleModale__EntreesGardees {
   public:
-    BoucleModale__EntreesGardees() : avant_(Entrees_TouchesLevees()) {}
+    BoucleModale__EntreesGardees() : avant_(Entrees_TouchesLevees()) { Entrees_ChangementEcran(); }
     ~BoucleModale__EntreesGardees();
     BoucleModale__EntreesGardees(const BoucleModale__EntreesGardees&) = delete;
     BoucleModale__EntreesGardees& operator=(const BoucleModale__EntreesGardees&) = delete;

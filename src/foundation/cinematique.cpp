@@ -79,13 +79,22 @@ void TraiterMessage() {
 
 bool Continuer() { return (EtatCinematique & 1) != 0 && QuitterJeu == 0; }
 
+// One message taken, then whether it skips the movie. A movie that can be skipped reads Escape and
+// nothing else: after each message its turn ends, so a key pressed again while its first press is
+// still unread (Space twice) never holds back the Escape behind it. The menu's movie leaves the
+// keys to the menu drawn over it, which takes them at its own frames.
+bool Lire(int passable) {
+    TraiterMessage();
+    if (passable) Entrees_TourSuivant();
+    return Passer(passable);
+}
+
 // One turn of the wait with a clock of its own: every waiting message (a real hand makes many
 // between two frames), then up to 60 ms for the next frame.
 void TourReel(int passable) {
     Message m;
     while (Continuer() && Message_Attente(&m)) {
-        TraiterMessage();
-        if (Passer(passable)) return;
+        if (Lire(passable)) return;
     }
     TM_AttendreNotifications(60);
     Passer(passable);
@@ -121,8 +130,7 @@ void TourManuel(int passable) {
     for (int n = 0; n < 100000 && Continuer(); ++n) {
         Plateforme_Echeance(cible);
         if (Message_Attente(&m)) {
-            TraiterMessage();
-            if (Passer(passable)) return;
+            if (Lire(passable)) return;
         } else if (static_cast<int32_t>(Temps_Ticks() - cible) >= 0) {
             break;
         }
@@ -188,6 +196,9 @@ void Cinematique_Jouer(const char* nom, int passable, RappelFilm rappel) {
         if (!trouve) Avertissement("Morvane", "%s not found ! (Insert CD 2)", nom);
     }
     RappelCinematique = rappel;
+    // The movie is a screen of its own: no key pressed before it acts on it, and none pressed
+    // during it on what comes after.
+    Entrees_RAZ();
     // A movie found nowhere is not played: no end would ever be notified.
     if (trouve && FilmCourant != nullptr) {
         do {
@@ -196,6 +207,7 @@ void Cinematique_Jouer(const char* nom, int passable, RappelFilm rappel) {
     }
     EtatCinematique = 0;
     RappelCinematique = nullptr;
+    Entrees_RAZ();
     if (!menu && PisteCDDemandee != -1) CD__Joue(PisteCDDemandee);
     Curseur__Masquer();
     if (ModeSceneCourant == 2) Ecran_ModeVideo(ResolutionLargeur, ResolutionHauteur);

@@ -288,7 +288,54 @@ void Entrees_OublierTouches(const TouchesLevees& levees) {
         if ((levees.masque[vk / 32] >> (vk % 32)) & 1u) *table.t[vk].drapeau = 0;
 }
 
+namespace {
+uint32_t ChangementEcranTicks = 0;   // the last change of screen
+bool ChangementEcranVu = false;      // none yet: every press counts
+// The last key press through the window that was taken, and whether there was one.
+uint32_t DernierePression = 0;
+bool PressionVue = false;
+// The last key press refused, for the character that follows it.
+uint32_t PressionRefuseeTemps = 0;
+bool PressionRefusee = false;
+}  // namespace
+
+void Entrees_ChangementEcran() {
+    ChangementEcranTicks = Temps_Ticks();
+    ChangementEcranVu = true;
+}
+
+bool Entrees_PressionDAvant(uint32_t temps, bool pression) {
+    if (!ChangementEcranVu || !pression || !PressionVue) return false;
+    const auto avant = [](uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; };
+    // The screen changed between the last press taken and this one, which follows it closely.
+    return !avant(ChangementEcranTicks, DernierePression) && !avant(temps, ChangementEcranTicks) &&
+           temps != DernierePression && temps - DernierePression < ENTREES_DOUBLE_PRESSION;
+}
+
+namespace {
+
+// A key-down taken from the window: false when it was made for a screen before this one. A held
+// key's repeat is no press of its own.
+bool PressionPourCetEcran(ParamLong l) {
+    const uint32_t temps = Message_Temps();
+    const bool repetition = Plateforme_Repetition(l);
+    const bool refusee = Entrees_PressionDAvant(temps, !repetition);
+    if (!repetition && !refusee) {
+        DernierePression = temps;
+        PressionVue = true;
+    }
+    PressionRefusee = refusee;
+    PressionRefuseeTemps = temps;
+    return !refusee;
+}
+
+// A character of the text input: refused with the key-down it follows.
+bool CaracterePourCetEcran() { return !(PressionRefusee && Message_Temps() == PressionRefuseeTemps); }
+
+}  // namespace
+
 void Entrees_RAZ() {
+    Entrees_ChangementEcran();
     PressionsEnAttente.clear();
     ToucheCaractere = 0;
     ToucheCaractereModificateurs = 0;
@@ -358,13 +405,15 @@ bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamL
             Glissement = 0;
             return true;
         case MSG_TOUCHE_ENFONCEE:
-            Clavier_Touche(static_cast<uint32_t>(w), Plateforme_Modificateurs(l), Plateforme_Repetition(l));
+            if (PressionPourCetEcran(l))
+                Clavier_Touche(static_cast<uint32_t>(w), Plateforme_Modificateurs(l), Plateforme_Repetition(l));
             return true;
         case MSG_CARACTERE:
-            Clavier_Caractere(static_cast<uint32_t>(w));
+            if (CaracterePourCetEcran()) Clavier_Caractere(static_cast<uint32_t>(w));
             return true;
         case MSG_TOUCHE_SYSTEME:
-            Clavier_Touche(static_cast<uint32_t>(w), Plateforme_Modificateurs(l), Plateforme_Repetition(l));
+            if (PressionPourCetEcran(l))
+                Clavier_Touche(static_cast<uint32_t>(w), Plateforme_Modificateurs(l), Plateforme_Repetition(l));
             *resultat = Fenetre_ProcedureDefaut(fenetre, message, w, l);
             return true;
         default:

@@ -141,6 +141,17 @@ void Clavier_Caractere(uint32_t caractere);
 // is read with the modifiers of its own key-down; otherwise as the key messages taken so far
 // leave them.
 bool Clavier_Modificateur(uint32_t modificateur);
+// Drops every key raised and every press waiting, and marks a change of screen
+// (Entrees_ChangementEcran): the boxes and screens call it as they open or close.
 void Entrees_RAZ();
+// A screen or a box opens or closes. A key press of the quick hand that changed the screen acts
+// on nothing after it: any key pressed less than ENTREES_DOUBLE_PRESSION ms after the last press
+// taken before this moment (Escape twice on a box closes the box, not the screen after it too).
+// Presses made at one moment (on a still clock, input given ahead) are all taken.
+constexpr uint32_t ENTREES_DOUBLE_PRESSION = 100;
+void Entrees_ChangementEcran();
+// Whether a key press made at `temps` is the quick hand's second press across a change of screen
+// (`pression` false, for a held key's repeat, is never one).
+bool Entrees_PressionDAvant(uint32_t temps, bool pression = true);
 // The input half of the window procedure; false when the message is not an input message.
 bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamLong l, intptr_t* resultat);

@@ -69,6 +69,10 @@ int ChoixCamp() {
     CampagneCommencee = 1;
     Configuration__Ecriture();
     Ecran_ModeVideo(640, 480);
+    // Its own screen, from its fade in: a key or a click made before it (Escape pressed twice on
+    // the text before) is not a choice.
+    Entrees_RAZ();
+    ClicGauche = 0;
     chargerBitmap("..\\Images\\Fond.tga", 500);
     const Ecran base = Copie();
     ChoixCamp__Liberation();
@@ -96,5 +100,6 @@ int ChoixCamp() {
         Ecran_Affichage();
     }
     ChoixCamp__Liberation();
+    Entrees_RAZ();
     return ChoixCamp__Appliquer(choix);
 }

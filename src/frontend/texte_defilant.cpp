@@ -212,8 +212,9 @@ void TexteDefilant(const char* chemin, int32_t vitesse) {
     texte.resize(std::strlen(texte.c_str()));
 
     Texte__AnimationsRAZ();
-    // A press made before the text began does not end it.
-    ToucheEchap = ToucheEntree = ClicDroitEtat = 0;
+    // A press made before the text began (during the picture before it) does not end it.
+    Entrees_RAZ();
+    ClicDroitEtat = 0;
     const double pas = vitesse / 50.0;
     double position = 0;
     int32_t decalage = 0;
@@ -253,4 +254,7 @@ void TexteDefilant(const char* chemin, int32_t vitesse) {
         if (!fin) Temps_Dormir(static_cast<uint32_t>(reste > 0 ? reste : 0));
     }
     Temps_Dormir(1000);
+    // Nothing pressed on the text acts after it.
+    Entrees_RAZ();
+    ClicDroitEtat = 0;
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "foundation/entrees.h"
 #include "media/tmhorloge.h"
 #include "media/tmnotification.h"
 #include "platform/affichage.h"
@@ -244,8 +245,19 @@ void AttendreFin(TMMovie* m, bool pomper) {
     while (TM_Attendre(m->fin.get(), nullptr, 1) != 0) {
         if (Plateforme_ThreadPrincipal()) TM_DistribuerNotifications();
         if (pomper) {
+            // Every waiting message, then the turn ends as a frame's: the wait reads no key, and a
+            // key pressed twice never holds back the keys pressed after it.
+            // A quit is left waiting for the caller's loop.
             Message message;
-            if (Message_Attente(&message) && Message_Lire(&message)) Message_Distribuer(&message);
+            while (pomper && Message_Attente(&message)) {
+                if (!Message_Lire(&message)) {
+                    Message_PosterQuitter(static_cast<int>(message.wParam));
+                    pomper = false;
+                    break;
+                }
+                Message_Distribuer(&message);
+            }
+            Entrees_TourSuivant();
         }
         if (!Temps_Manuel()) continue;
         const bool repos = TM_AuRepos(m);

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -71,20 +72,39 @@ struct DetecteurDoubleClic {
 } doubleClic;
 
 int sourisX = 0, sourisY = 0;
+thread_local std::optional<uint32_t> tempsFait;   // the time given to the messages posted now, when not now
+// The time of the message being handed to a window, while one is.
+thread_local std::optional<uint32_t> tempsDistribue;
 uint32_t modifsTenus = 0;   // the modifiers the headless script and the tests hold
 
+// The time the message being posted was made: now, unless its maker said otherwise.
+uint32_t TempsFait() { return tempsFait.value_or(Temps_Ticks()); }
+
 void Poster(uint32_t message, ParamMot w, ParamLong l) {
+    const uint32_t t = TempsFait();
     std::lock_guard<std::mutex> g(verrouFile);
     // Only the last place of a run of motions matters: a motion still waiting behind another
     // motion replaces it, so a quick hand never leaves the pointer behind.
     if (message == MSG_SOURIS_DEPLACEMENT && !file.empty() && file.back().message == MSG_SOURIS_DEPLACEMENT &&
         file.back().fenetre == etat().principale) {
         file.back().lParam = l;
-        file.back().temps = Temps_Ticks();
+        file.back().temps = t;
         return;
     }
-    file.push_back(Message{etat().principale, message, w, l, Temps_Ticks()});
+    file.push_back(Message{etat().principale, message, w, l, t});
 }
+
+// The messages posted for the life of the object are stamped with the time they were made.
+class Fait {
+  public:
+    explicit Fait(uint32_t t) : avant_(tempsFait) { tempsFait = t; }
+    ~Fait() { tempsFait = avant_; }
+    Fait(const Fait&) = delete;
+    Fait& operator=(const Fait&) = delete;
+
+  private:
+    std::optional<uint32_t> avant_;
+};
 
 void PosterBouton(bool gauche, bool enfonce) {
     ParamLong pos = Plateforme_PackPosition(sourisX, sourisY);
@@ -296,6 +316,8 @@ void Capturer(const std::string& nom) {
 void NourrirScript() {
     while (!script.empty() && script.front().temps <= Temps_Ticks()) {
         Evenement& e = script.front();
+        // Made at the script's moment, even when the clock has gone past it since.
+        const Fait fait(e.temps);
         if (e.action == Action::Capture) {
             bool pret = FileVide() && plateforme::PresentationsDepuisMessage() > 0;
             if (!pret && capturesDifferees < 3) {
@@ -477,6 +499,9 @@ void PomperSdl() {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
+                // Made when SDL saw it, which may be a while before this pump.
+                const uint32_t age = SDL_GetTicks() - ev.key.timestamp;
+                const Fait fait(Temps_Ticks() - (age < 60000 ? age : 0));
                 uint32_t vk = plateforme::ToucheVirtuelle(ev.key.keysym);
                 const Uint16 mod = ev.key.keysym.mod;
                 uint32_t modifs = 0;
@@ -486,9 +511,12 @@ void PomperSdl() {
                 PosterTouche(vk, ev.type == SDL_KEYDOWN, modifs, ev.type == SDL_KEYDOWN && ev.key.repeat != 0);
                 break;
             }
-            case SDL_TEXTINPUT:
+            case SDL_TEXTINPUT: {
+                const uint32_t age = SDL_GetTicks() - ev.text.timestamp;
+                const Fait fait(Temps_Ticks() - (age < 60000 ? age : 0));
                 PosterTexte(ev.text.text);
                 break;
+            }
             default:
                 break;
         }
@@ -747,8 +775,15 @@ void Message_Traduire(const Message*) {
 
 intptr_t Message_Distribuer(const Message* message) {
     if (message == nullptr || message->message == MSG_QUITTER) return 0;
-    return Message_Envoyer(message->fenetre, message->message, message->wParam, message->lParam);
+    // A window may hand on other messages while it handles this one: each has its own time.
+    const std::optional<uint32_t> avant = tempsDistribue;
+    tempsDistribue = message->temps;
+    const intptr_t r = Message_Envoyer(message->fenetre, message->message, message->wParam, message->lParam);
+    tempsDistribue = avant;
+    return r;
 }
+
+uint32_t Message_Temps() { return tempsDistribue.value_or(Temps_Ticks()); }
 
 void Message_PosterQuitter(int code) {
     std::lock_guard<std::mutex> g(verrouFile);
@@ -819,8 +854,11 @@ void Plateforme_CrochetTerminer(std::function<void(int)> crochet) { crochetTermi
 
 void Plateforme_Terminer(int code) {
     if (crochetTerminer) crochetTerminer(code);
+    // The program ends here, whatever its threads are doing (a movie's, waiting for a frame this
+    // thread will never take): what it wrote is flushed, and no destructor of a static object
+    // runs, since one of them would wait for those threads for ever.
     std::fflush(nullptr);
-    std::exit(code);
+    std::_Exit(code);
 }
 
 uint32_t Texte_Cp1252Point(unsigned char c) {

@@ -108,6 +108,9 @@ bool Message_Attente(Message* message);            // peek without removing
 int Message_Lire(Message* message);                 // take; waits; 0 for the quit message
 void Message_Traduire(const Message* message);
 intptr_t Message_Distribuer(const Message* message);
+// The time the message being handed to a window was made (a key's press, a script line's
+// moment); now outside Message_Distribuer (a message sent straight to a window).
+uint32_t Message_Temps();
 void Message_PosterQuitter(int code);
 void Message_Poster(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamLong l);   // any thread
 intptr_t Message_Envoyer(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamLong l);
@@ -142,7 +145,9 @@ void Plateforme_Echeance(uint32_t tick);
 // A system message box (the platform's own, not the game's); standard error when headless.
 void Plateforme_BoiteSysteme(const char* titre, const char* texte);
 
-// Ends the program. Tests may install a hook (for example one that throws) to observe it.
+// Ends the program at once, its output flushed, without running the destructors of static objects
+// (the threads still running may wait on them). Tests may install a hook (for example one that
+// throws) to observe it.
 [[noreturn]] void Plateforme_Terminer(int code);
 void Plateforme_CrochetTerminer(std::function<void(int)> crochet);
 

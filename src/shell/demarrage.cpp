@@ -111,8 +111,25 @@ void InitialisationDirectX(void* instance) {
     LocalisationInitialisation();
 }
 
+// The intro picture's waits take the window's messages as they come: a key pressed on the
+// picture is the picture's (it answers none), and the intro text after it drops it; a quit ends
+// them.
 void Attendre(uint32_t ms) {
-    if (!QuitterJeu) Temps_Dormir(ms);
+    const uint32_t fin = Temps_Ticks() + ms;
+    for (int32_t reste = static_cast<int32_t>(ms); reste > 0 && !QuitterJeu; reste = static_cast<int32_t>(fin - Temps_Ticks())) {
+        Message m;
+        while (!QuitterJeu && Message_Attente(&m)) {
+            if (!Message_Lire(&m)) {
+                QuitterJeu = 1;
+                break;
+            }
+            Message_Traduire(&m);
+            Message_Distribuer(&m);
+        }
+        if (!QuitterJeu) Temps_Dormir(static_cast<uint32_t>(std::min<int32_t>(reste, 10)));
+    }
+    // The next wait's looks at the queue are its own (headless: time moves by the sleeps alone).
+    Message_BoucleTerminee();
 }
 
 // The intro picture, then the maker's sign in the corner lit up and dimmed again.

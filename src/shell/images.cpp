@@ -27,16 +27,19 @@ void EffacerEcran() {
 
 int32_t Centre(int32_t ecran, int32_t image) { return (ecran - image) / 2; }
 
+// The picture is a screen of its own: no key or click made before it acts on it, and none made on
+// it acts after it.
 void EffacerTouchesAttente() {
-    BoutonGauche = 0;
-    ToucheEspace = 0;
-    ToucheEntree = 0;
-    ToucheEchap = 0;
+    Entrees_RAZ();
+    BoutonGauche = ClicGauche = 0;
 }
 
-// Messages until Return, Space, Escape or the left button; a quit message ends it at once.
+// Messages until Return, Space, Escape or a left press (however short: pressed and released
+// between two turns); a quit message ends it at once. Each turn ends as a frame's does: a key
+// pressed again before its first press was read (A twice) is one press the picture does not read,
+// and the keys pressed after it come up.
 void AttendreTouche() {
-    while (!QuitterJeu && !ToucheEntree && !ToucheEspace && !ToucheEchap && BoutonGauche != 1) {
+    while (!QuitterJeu && !ToucheEntree && !ToucheEspace && !ToucheEchap && BoutonGauche != 1 && !ClicGauche) {
         Message m;
         while (Message_Attente(&m)) {
             if (!Message_Lire(&m)) {
@@ -46,6 +49,8 @@ void AttendreTouche() {
             Message_Traduire(&m);
             Message_Distribuer(&m);
         }
+        Entrees_TourSuivant();
+        if (ToucheEntree || ToucheEspace || ToucheEchap || BoutonGauche == 1 || ClicGauche) break;
         Temps_Dormir(10);
     }
 }

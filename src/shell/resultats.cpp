@@ -117,12 +117,15 @@ void BilanBataille() {
     const std::array<int32_t, 5> valeurs{b.pertesAmies, b.pertesEnnemies, b.score, CreaturesInvoqueesJoueur, SortsLancesJoueur};
     std::array<int32_t, 5> croissance{};
     uint32_t dernierPas = Temps_Ticks();
+    // A screen of its own: no key or click made before it (the second Escape that closed the box
+    // before it) acts on it, and none made on it acts after it.
+    Entrees_RAZ();
     BoutonGauche = ClicGauche = 0;
-    ToucheEchap = 0;
     // Its own turns, on the modal screens' message loop: the screen closes on the input itself,
     // before any drawing, and its last look at the queue stays the one the game goes on from.
+    // Escape or Return closes it, as they close a box.
     while (BoucleModale__Messages(nullptr)) {   // the quit goes on to the loops outside
-        if (ToucheEchap) break;
+        if (ToucheEchap || ToucheEntree) break;
         const bool coinOk = SourisX >= 591 && SourisY >= 431;
         if (ClicGauche && coinOk) break;
         if (ClicGauche) {
@@ -175,8 +178,8 @@ void BilanBataille() {
         }
         Temps_Dormir(10);
     }
+    Entrees_RAZ();
     BoutonGauche = ClicGauche = 0;
-    ToucheEchap = 0;
     BilanOuvert = 0;
     EcranDestination = clip;
 }

@@ -82,3 +82,44 @@ TEST(CampagneScript, UneCampagneEntiere) {
 }
 
 }  // namespace
+
+namespace {
+
+// The campaign's script up to the line that begins with `ligne` (left out).
+std::string JusquA(const std::string& ligne) {
+    const std::string script = LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts/campagne.txt");
+    const size_t fin = script.find("\n" + ligne);
+    return fin == std::string::npos ? std::string() : script.substr(0, fin + 1);
+}
+
+// A quick hand's second key on a box goes with the box: Escape twice 70 ms apart on the farm's
+// messenger closes the messenger, and the battle's results (gold and experience won) are shown as
+// after one Escape; Return then Escape 80 ms later, the same. Escape twice 50 ms apart on the
+// tutorial's ending text closes the text, and the faction choice is shown as after one Escape,
+// where it would take the second Escape as its first campaign.
+TEST(CampagneScript, UneSecondeToucheRapideNAgitPasSurLEcranSuivant) {
+    const std::string debut = JusquA("204000 key RETURN");
+    ASSERT_FALSE(debut.empty());
+    // The results closed by their corner button, the ending text shown.
+    const std::string milieu = "214500 move 615 455\n214600 down left\n214700 up left\n219000 capture fin\n";
+    const auto partie = [&](const std::string& messager, const std::string& texte) {
+        return debut + messager + "204500 capture bilan\n" + milieu + texte + "223000 capture camps\n";
+    };
+    JeuTemporaire jeu;
+    ASSERT_EQ(jeu.Lancer(partie("204000 key ESCAPE\n", "220000 key ESCAPE\n"), "une", "bin", 840), 0)
+        << jeu.Lire("une/stderr.txt");
+    ASSERT_EQ(jeu.Lancer(partie("204000 key ESCAPE\n204070 key ESCAPE\n", "220000 key ESCAPE\n220050 key ESCAPE\n"), "deux", "bin", 840), 0)
+        << jeu.Lire("deux/stderr.txt");
+    ASSERT_EQ(jeu.Lancer(debut + "204000 key RETURN\n204080 key ESCAPE\n204500 capture bilan\n", "retour", "bin", 840), 0)
+        << jeu.Lire("retour/stderr.txt");
+    const std::string bilan = jeu.Lire("une/bilan.png"), camps = jeu.Lire("une/camps.png");
+    ASSERT_GT(bilan.size(), 100u);
+    ASSERT_GT(camps.size(), 100u);
+    EXPECT_NE(bilan, jeu.Lire("une/fin.png"));
+    EXPECT_NE(jeu.Lire("une/fin.png"), camps);
+    EXPECT_TRUE(jeu.Lire("deux/bilan.png") == bilan);
+    EXPECT_TRUE(jeu.Lire("retour/bilan.png") == bilan);
+    EXPECT_TRUE(jeu.Lire("deux/camps.png") == camps);
+}
+
+}  // namespace

@@ -110,3 +110,33 @@ TEST(OrProgramme, LeMenuEtLaSauvegardeMontrentLOrDetenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial won at once and its ending a picture (Visu 2): A pressed twice while the picture
+// waits never holds back the Return after it, which closes the picture on the faction choice as
+// a Return alone does.
+TEST(OrProgramme, UneImageDeCampagneSeFermeParRetourApresUneTouchePresseeDeuxFois) {
+    JeuTemporaire jeu;
+    DossierTemporaire joueur("/tmp/morvane-joueur-");
+    joueur.Ecrire("Campagnes/Tutorial/Region9/region.Vreg",
+                  "Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :2\n..\\images\\Intro.tga\n");
+    const std::string script = LireFichier(std::string(MORVANE_SOURCE_DIR) + "/scripts/or_campagne.txt");
+    const size_t fin = script.find("13200 up left\n");
+    ASSERT_NE(fin, std::string::npos);
+    const std::string debut = script.substr(0, fin + 14) + "15800 capture image\n";
+    ::setenv("MORVANE_UTILISATEUR", joueur.Racine().c_str(), 1);
+    const int seul = jeu.Lancer(debut + "16000 key RETURN\n17500 capture apres\n", "seul");
+    const int deux = jeu.Lancer(debut + "15900 key A\n15950 key A\n16000 key RETURN\n17500 capture apres\n", "deux");
+    ::setenv("MORVANE_UTILISATEUR", "", 1);
+    ASSERT_EQ(seul, 0) << jeu.Lire("seul/stderr.txt");
+    ASSERT_EQ(deux, 0) << jeu.Lire("deux/stderr.txt");
+    const std::string image = jeu.Lire("deux/image.png"), apres = jeu.Lire("seul/apres.png");
+    ASSERT_GT(image.size(), 100u);
+    ASSERT_GT(apres.size(), 100u);
+    EXPECT_TRUE(jeu.Lire("seul/image.png") == image);
+    EXPECT_NE(image, apres);
+    EXPECT_TRUE(jeu.Lire("deux/apres.png") == apres);
+}
+
+}  // namespace

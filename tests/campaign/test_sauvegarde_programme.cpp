@@ -131,6 +131,35 @@ TEST(SauvegardeProgramme, SauverPuisChargerDepuisLeMenuPrincipal) {
 
 namespace {
 
+// A fatal report raised while the main menu's movie plays (a load that reads a campaign catalogue
+// with letters in one of its numbers), its box closed with Return: the program ends with code 1
+// within seconds, every time, whatever the movie's threads were doing.
+TEST(SauvegardeProgramme, UnRapportFatalPendantLeFilmDuMenuFinitLeProgramme) {
+    JeuTemporaire jeu;
+    DossierTemporaire joueur("/tmp/morvane-joueur-");
+    ::setenv("MORVANE_UTILISATEUR", joueur.Racine().c_str(), 1);
+    const int sauve = jeu.Lancer(Sauver(), "s");
+    ASSERT_EQ(sauve, 0) << jeu.Lire("s/stderr.txt");
+    for (const char* camp : {"Empire", "Justice", "Lumiere", "Morvane"}) {
+        const std::string nom = std::string("Campagnes/Tutorial/sections/") + camp + ".txt";
+        std::string catalogue = jeu.Lire(nom);
+        size_t ligne = 0;
+        for (int i = 1; i < 6 && ligne != std::string::npos; ++i) ligne = catalogue.find('\n', ligne + 1);
+        const size_t chiffre = catalogue.find_first_of("0123456789", ligne);
+        ASSERT_NE(chiffre, std::string::npos) << nom;
+        catalogue.replace(chiffre, 1, "x");
+        joueur.Ecrire(nom, catalogue);
+    }
+    const std::string charger = "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 222\n8600 down left\n8700 up left\n"
+                                "11100 key DOWN\n11200 key DOWN\n11300 key RETURN\n14000 key RETURN\n";
+    for (int essai = 0; essai < 10; ++essai) {
+        const std::string sortie = "f" + std::to_string(essai);
+        EXPECT_EQ(jeu.Lancer(charger, sortie, "bin", 60), 1) << essai << jeu.Lire(sortie + "/stderr.txt");
+        EXPECT_NE(joueur.Lire("Erreur.txt").find("Campagnes\\Tutorial\\sections\\"), std::string::npos) << joueur.Lire("Erreur.txt");
+    }
+    ::setenv("MORVANE_UTILISATEUR", "", 1);
+}
+
 // The text with its first `ancien` replaced.
 std::string Remplacer(std::string texte, const std::string& ancien, const std::string& nouveau) {
     const size_t i = texte.find(ancien);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "../media/film_essai.h"
@@ -9,6 +11,8 @@
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "media/tmfilm.h"
+#include "media/tminterface.h"
+#include "media/tmsync.h"
 #include "shell/demarrage.h"
 
 namespace {
@@ -105,6 +109,94 @@ TEST_F(Cinematique, EchapOuClicDroitPassentUnFilmPassable) {
         Plateforme_InjecterBouton(false, false);
         ToucheEchap = 0;
         BoutonDroit = 0;
+    }
+}
+
+// Escape skips a movie after any key pressed twice or more during it: the movie reads Escape and
+// no other key, and a second press of a key it does not read never holds back the keys pressed
+// after it. None of them acts after the movie.
+TEST_F(Cinematique, EchapPasseLeFilmApresUneTouchePresseeDeuxFois) {
+    Film("rvf/intro.rvs", 30);
+    static std::vector<uint32_t> touches;
+    const std::vector<std::vector<uint32_t>> cas = {
+        {}, {TOUCHE_ESPACE, TOUCHE_ESPACE}, {TOUCHE_ENTREE, TOUCHE_ENTREE}, {'A', 'A', 'A'}, {'5', '5'}, {'Q', 'Q', 'Z', 'Z'}};
+    for (const auto& c : cas) {
+        images.clear();
+        touches = c;
+        // The keys at the fifth frame, Escape at the eighth.
+        reponse = [](int32_t etat, size_t n) {
+            if (n == 5)
+                for (uint32_t vk : touches) {
+                    Plateforme_InjecterTouche(vk, true);
+                    Plateforme_InjecterTouche(vk, false);
+                }
+            if (n == 8) {
+                Plateforme_InjecterTouche(TOUCHE_ECHAP, true);
+                Plateforme_InjecterTouche(TOUCHE_ECHAP, false);
+            }
+            return etat;
+        };
+        Cinematique_Jouer("rvf\\intro.rvs", 1, Rappel);
+        EXPECT_EQ(images.size(), 8u) << c.size();
+        EXPECT_EQ(EtatCinematique, 0);
+        for (int32_t drapeau : {ToucheEchap, ToucheEspace, ToucheEntree, ToucheA, Touche5, ToucheQ, ToucheZ})
+            EXPECT_EQ(drapeau, 0) << c.size();
+    }
+}
+
+// A movie started with no notification plays to its end inside the start, taking the window's
+// messages meanwhile: a key pressed twice (A A) never holds back the Escape after it, which is
+// raised for the caller once the start returns, and a quit waits for the caller's loop.
+TEST_F(Cinematique, LeDemarrageSynchroneLitLaFileCommeUneTrame) {
+    Film("rvf/sync.rvs", 6);
+    TMPlayParams pcp;
+    pcp.fenetre = nullptr;
+    pcp.message = -1;
+    for (bool quitter : {false, true}) {
+        for (uint32_t vk : {uint32_t{'A'}, uint32_t{'A'}, uint32_t{TOUCHE_ECHAP}}) {
+            Plateforme_InjecterTouche(vk, true);
+            Plateforme_InjecterTouche(vk, false);
+        }
+        if (quitter) Message_PosterQuitter(3);
+        TM_Init(FilmCourant, &ReglagesFilm);
+        ASSERT_EQ(TM_StartMovie(FilmCourant, "..\\rvf\\sync.rvs", &pcp), 0);
+        EXPECT_EQ(ToucheEchap, 1) << quitter;
+        Message m;
+        if (quitter) {
+            ASSERT_TRUE(Message_Attente(&m));
+            EXPECT_EQ(Message_Lire(&m), 0);
+            EXPECT_EQ(m.wParam, 3u);
+        }
+        EXPECT_FALSE(Message_Attente(&m)) << quitter;
+        TM_Close(FilmCourant);
+        Entrees_RAZ();
+    }
+}
+
+// A fatal report raised in a movie's frame callback, while the movie's threads wait on the
+// player's events (one of them for an event that nothing will signal now): the program ends with
+// code 1 at once, whatever those threads are doing.
+TEST_F(Cinematique, UnRapportFatalPendantLeFilmFinitLeProgramme) {
+    Film("rvf/Menu.rvf", 40);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int essai = 0; essai < 3; ++essai) {
+        EXPECT_EXIT(
+            {
+                Plateforme_CrochetTerminer(nullptr);
+                reponse = [](int32_t etat, size_t n) {
+                    if (n == 4) {
+                        static TMEvenement jamais;
+                        std::thread([] { TM_Attendre(&jamais, nullptr); }).detach();
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                        Plateforme_InjecterTouche(TOUCHE_ENTREE, true);   // closes the report's box
+                        Plateforme_InjecterTouche(TOUCHE_ENTREE, false);
+                        Erreur_Fatale("Rappel()", "Erreur dans le fichier : %s", "essai.txt");
+                    }
+                    return etat | 3;
+                };
+                Cinematique_Jouer("rvf\\Menu.rvf", 0, Rappel);
+            },
+            ::testing::ExitedWithCode(1), "");
     }
 }
 
@@ -252,8 +344,7 @@ TEST_F(Cinematique, F2AfficheLeTauxDImagesPendantLeFilm) {
     ASSERT_EQ(taux.size(), 12u);
     for (size_t k = 1; k < taux.size(); ++k) EXPECT_GT(taux[k], 20u) << k;
     EXPECT_EQ(ReglagesFilm.ShowRate, 1);
-    EXPECT_EQ(ToucheF2, 1);   // the game's own flag is set as for any key
-    ToucheF2 = 0;
+    EXPECT_EQ(ToucheF2, 0);   // a key pressed on the movie acts on nothing after it
 
     // The menu's movie played twice, F2 during the first play: the instantaneous rate, which the
     // replay keeps.

@@ -74,6 +74,34 @@ TEST(CinematiquesDuJeu, EchapPasseLIntro) {
     EXPECT_NE(static_cast<int>(na[16]), static_cast<int>(nc[16]));
 }
 
+// Escape skips the logo and the intro movie after any key pressed twice or more during them, or
+// in the intro text's last second before the movie: the frame after it is the one Escape alone
+// gives (the main menu, or the intro picture after the logo).
+TEST(CinematiquesDuJeu, EchapPasseLeFilmApresUneTouchePresseeDeuxFois) {
+    JeuTemporaire jeu;
+    struct Cas {
+        const char* nom;
+        const char* touches;
+    };
+    const Cas logo[] = {{"logo", "700 key ESCAPE\n"}, {"logo-a", "600 key A\n650 key A\n700 key ESCAPE\n"}};
+    for (const Cas& c : logo)
+        ASSERT_EQ(jeu.Lancer(std::string(c.touches) + "2000 capture apres\n2100 quit\n", c.nom), 0) << c.nom;
+    EXPECT_TRUE(jeu.Lire("logo-a/apres.png") == jeu.Lire("logo/apres.png"));
+    const Cas intro[] = {{"seul", ""},
+                         {"espace", "6000 key SPACE\n6050 key SPACE\n"},
+                         {"retour", "6000 key RETURN\n6050 key RETURN\n"},
+                         {"lettre", "6000 key A\n6030 key A\n6060 key A\n"},
+                         {"chiffre", "6000 key 5\n6050 key 5\n"},
+                         {"texte", "4550 key SPACE\n4600 key SPACE\n"}};
+    for (const Cas& c : intro)
+        ASSERT_EQ(jeu.Lancer(std::string("4500 key RETURN\n") + c.touches + "7000 key ESCAPE\n8400 capture apres\n8500 quit\n", c.nom), 0)
+            << c.nom;
+    const std::string menu = jeu.Lire("seul/apres.png");
+    ASSERT_GT(menu.size(), 100u);
+    EXPECT_NE(menu, jeu.Lire("logo/apres.png"));
+    for (const Cas& c : intro) EXPECT_TRUE(jeu.Lire(std::string(c.nom) + "/apres.png") == menu) << c.nom;
+}
+
 // Pixels of the frame-rate text (pure red) in the top-left corner of a capture, -1 when it
 // cannot be read.
 int PixelsRougesDuCoin(const std::string& png) {

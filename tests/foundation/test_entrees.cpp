@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -436,6 +437,56 @@ TEST_F(Entrees, UneBoiteRendLesPressionsQuiAttendaient) {
     EXPECT_EQ(ToucheEspace, 1);
     Entrees_TourSuivant();
     EXPECT_EQ(ToucheB, 0);
+}
+
+// A change of screen (a reset, a box opening or closing) between two presses of a quick hand: the
+// second, made less than 100 ms after the first, acts on nothing, nor is its character typed into
+// an entry the new screen opens; whichever key it is. A press later, one with no change before
+// it, and presses made at one moment (input given ahead on a still clock) are all taken.
+TEST_F(Entrees, LaSecondePressionDUneMainRapideNAgitPasSurLEcranSuivant) {
+    struct Cas {
+        int32_t premiere;   // the first press, from the change of screen (1: after it)
+        int32_t seconde;    // the second press
+        uint32_t touche;    // the second press's key (the first is Escape)
+        bool agit;
+    };
+    uint32_t changement = 0;
+    for (const Cas& c : {Cas{-50, 30, TOUCHE_ECHAP, false}, Cas{-50, 49, TOUCHE_ECHAP, false}, Cas{-50, 50, TOUCHE_ECHAP, true},
+                         Cas{-20, 20, 'X', false}, Cas{-10, 0, 'X', false}, Cas{-2000, 30, 'X', true},
+                         Cas{0, 30, TOUCHE_ECHAP, false}, Cas{1, 30, TOUCHE_ECHAP, true}, Cas{-30, -30, 'X', true}}) {
+        changement += 10000;
+        const auto presser = [](uint32_t t, uint32_t vk) {
+            Temps_Fixer(t);
+            Plateforme_InjecterTouche(vk, true);
+            Plateforme_InjecterTouche(vk, false);
+        };
+        ToucheEchap = 0;
+        if (c.premiere <= 0) {
+            presser(changement + static_cast<uint32_t>(c.premiere), TOUCHE_ECHAP);
+            if (c.seconde != c.premiere) Pomper();   // taken by the screen before
+        }
+        if (c.seconde == c.premiere) presser(changement + static_cast<uint32_t>(c.seconde), c.touche);
+        Temps_Fixer(changement);
+        Entrees_RAZ();
+        Saisie_Ouverture();
+        if (c.premiere > 0) {
+            presser(changement + static_cast<uint32_t>(c.premiere), TOUCHE_ECHAP);
+            Pomper();
+            ToucheEchap = 0;
+        }
+        if (c.seconde != c.premiere) presser(changement + static_cast<uint32_t>(c.seconde), c.touche);
+        Pomper();
+        if (c.touche == TOUCHE_ECHAP) EXPECT_EQ(ToucheEchap, c.agit ? 1 : 0) << c.premiere << " " << c.seconde;
+        else EXPECT_EQ(Saisie_Caractere(), c.agit ? 'x' : 0) << c.premiere << " " << c.seconde;
+        SaisieEnCours = 0;
+        ToucheEchap = 0;
+    }
+    // A key sent straight to the window is made now.
+    Temps_Avancer(10);
+    Entrees_RAZ();
+    Temps_Avancer(100);
+    Touche(TOUCHE_ECHAP);
+    EXPECT_EQ(ToucheEchap, 1);
 }
 
 }  // namespace

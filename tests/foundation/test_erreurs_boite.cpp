@@ -7,6 +7,7 @@
 #include "foundation/erreurs.h"
 #include "foundation/journal.h"
 #include "foundation/texte.h"
+#include "platform/affichage.h"
 #include "shell/requetes.h"
 
 using namespace boite;
@@ -234,13 +235,19 @@ TEST_F(BoiteRegardee, LaBoiteFataleMontreSonBoutonSousLaSouris) {
     EXPECT_EQ(Vu(x0 + 207, y0 + 130), OK);
 }
 
-// A click and a release between two of the box's frames answer it: the box takes every message
-// waiting before it draws, and a press since its last frame counts however short.
+// A click and a release between two of the box's frames answer it on its first frame, on the tick
+// (yes) as on the cross (no): the box takes every message waiting before it draws, and a press
+// since its last frame counts however short.
 TEST_F(BoiteJeu, UnClicRapideRepond) {
     const int x0 = 96, y0 = 157;
-    ToucheEntree = 1;   // raised before the box opened: not its own
-    Clic(x0 + 240, y0 + 120);
-    EXPECT_EQ(Question_Formatee("Q()", "Non ?"), 0);
+    for (const auto& [x, reponse] : {std::pair{x0 + 240, 0}, std::pair{x0 + 200, 1}}) {
+        ToucheEntree = 1;   // raised before the box opened: not its own
+        Clic(x, y0 + 120);
+        const uint64_t presentations = Affichage_NombrePresentations();
+        EXPECT_EQ(Question_Formatee("Q()", "Oui ?"), reponse);
+        // The frame that took the click, then the screen put back.
+        EXPECT_EQ(Affichage_NombrePresentations() - presentations, 2u) << reponse;
+    }
 }
 
 // A right click or a key given to the box stays there: once it is closed, the screen below finds

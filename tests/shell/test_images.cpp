@@ -77,6 +77,33 @@ TEST_F(Images, EspacePendantLAttenteLanceLeFonduSortant) {
     EXPECT_EQ(QuitterJeu, 0);
 }
 
+// A key the picture does not read, pressed twice or more before its first press was read, never
+// holds back the Return pressed after it; a left press and its release between two turns close it
+// as well. Nothing pressed on the picture acts after it.
+TEST_F(Images, UneTouchePresseeDeuxFoisPuisRetourFermeLImage) {
+    const std::vector<std::vector<uint32_t>> cas = {
+        {'A', 'A', TOUCHE_ENTREE}, {'B', 'B', 'B', TOUCHE_ENTREE}, {'7', '7', TOUCHE_ECHAP}, {TOUCHE_BAS, TOUCHE_BAS, TOUCHE_ESPACE}, {}};
+    for (const auto& touches : cas) {
+        for (uint32_t vk : touches) {
+            Plateforme_InjecterTouche(vk, true);
+            Plateforme_InjecterTouche(vk, false);
+        }
+        if (touches.empty()) {   // a quick click
+            Plateforme_InjecterBouton(true, true);
+            Plateforme_InjecterBouton(true, false);
+        }
+        const uint32_t debut = Temps_Ticks();
+        Image__AffichageFondu("..\\Images\\essai.tga", 100);
+        EXPECT_LT(Temps_Ticks() - debut, 240u) << touches.size();
+        EXPECT_TRUE(Noir());
+        EXPECT_EQ(QuitterJeu, 0);
+        for (int32_t drapeau : {ToucheA, ToucheB, Touche7, ToucheBas, ToucheEntree, ToucheEchap, ToucheEspace, ClicGauche})
+            EXPECT_EQ(drapeau, 0) << touches.size();
+        Message m;
+        EXPECT_FALSE(Message_Attente(&m));
+    }
+}
+
 TEST_F(Images, SansAttenteLImageEstCentree) {
     MissionsSpeciales__Image("..\\Images\\essai.tga", 50);
     EXPECT_TRUE(Entiere((LargeurEcran - L) / 2, (HauteurEcran - H) / 2));

@@ -61,6 +61,9 @@ class Orateurs : public Interface {
         Remplir(0);
         SourisX = 600;
         SourisY = 10;
+        // Pressed a while after the Return that closed the box before (not the quick hand's
+        // second press, which the next box would not take).
+        Temps_Avancer(ENTREES_DOUBLE_PRESSION);
         Plateforme_InjecterTouche(13, true);
         Plateforme_InjecterTouche(13, false);
         EXPECT_EQ(Requester__Affichage(genre, "0\nUn mot.//"), 0);

@@ -109,3 +109,35 @@ TEST_F(EcranResultats, LeTitreDitLaVictoireOuLaDefaite) {
 }
 
 }  // namespace
+
+namespace {
+
+// Return closes the results as it closes a box, and Escape too; a key pressed just after the
+// screen before closed (the second Escape of a quick hand, 80 ms later) does not close them.
+class ResultatsFermes : public Interface {
+  protected:
+    void AvantChargement() override {
+        arbre.Ecrire("script.txt", "1000 key RETURN\n2000 key ESCAPE\n2080 key ESCAPE\n3500 key RETURN\n");
+        OptionsPlateforme options;
+        options.script = (arbre.Racine() / "script.txt").string();
+        ASSERT_TRUE(Plateforme_Initialiser(options));
+        Plateforme_CrochetTerminer([](int code) { throw FinProgramme(code); });
+        Interface::AvantChargement();
+    }
+};
+
+TEST_F(ResultatsFermes, RetourFermeEtUnSecondEchapRapideNeFermePasLesSuivants) {
+    ASSERT_LT(Temps_Ticks(), 1000u);
+    const auto fermeA = [](uint32_t t) {
+        BilanBataille();
+        EXPECT_GE(Temps_Ticks(), t);
+        EXPECT_LT(Temps_Ticks(), t + 30);
+    };
+    fermeA(1000);
+    fermeA(2000);
+    fermeA(3500);   // opened at once after: the Escape at 2080 is the hand that closed the last
+    EXPECT_EQ(ToucheEntree + ToucheEchap, 0);
+    EXPECT_EQ(QuitterJeu, 0);
+}
+
+}  // namespace
