@@ -31,7 +31,7 @@ namespace {
 // Save, the third slot named "avant", the menu closed. Two ends of turn: the regiment beside the
 // company walks into it and the battle opens. Its tip closed, the minimap shown, the company
 // selected and sent towards the enemy's edge by a right click on the minimap, C keeping the view
-// on it. The fall's text, then the results, each closed; the main menu; quit.
+// on it. The fall's text, then the results, each closed by Return; the main menu; quit.
 std::string Chute() {
     std::string s =
         "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 172\n8600 down left\n8700 up left\n"
@@ -45,9 +45,9 @@ std::string Chute() {
         "40500 key RETURN\n41000 key TAB\n42500 key A\n43000 move 600 413\n43100 down right\n43200 up right\n"
         "43500 move 300 300\n";
     for (int t = 48000; t < 200000; t += 6000) s += std::to_string(t) + " key C\n";
-    // Two Returns: a key during the fall's movie may stop the movie, and the second closes the text.
-    s += "200000 capture 02-chute\n200500 key RETURN\n202000 key RETURN\n203000 capture 03-bilan\n"
-         "204000 key ESCAPE\n208000 capture 04-menu\n208500 quit\n";
+    // The fall's movie is over long before 200 s: Return closes the text, then the results.
+    s += "200000 capture 02-chute\n200500 key RETURN\n202000 capture 03-bilan\n"
+         "202500 key RETURN\n208000 capture 04-menu\n208500 quit\n";
     return s;
 }
 
