@@ -242,13 +242,15 @@ TEST_P(EmplacementAbimeProgramme, LeRapportNommeLeFichierAReparer) {
     if (c.ligne > 0)
         for (const std::string& l : lignes) texte += l + "\n";
     jeu.Joueur().Ecrire(c.fichier, texte);
-    // Main menu, Load, the first slot; the report's box closed. The run is stopped after 40 s: how a
-    // fatal report ends the program while the menu's movie plays is not what is tested here.
-    jeu.Lancer("4500 key RETURN\n7000 key ESCAPE\n8500 move 400 222\n8600 down left\n8700 up left\n"
+    // Main menu, Load, the first slot; the report's box closed. A fatal report ends the run with 1
+    // while the menu's movie still plays; anything else goes on to the quit: the run never waits for
+    // the 40 s stop (timeout's 124).
+    const int code = jeu.Lancer("4500 key RETURN\n7000 key ESCAPE\n8500 move 400 222\n8600 down left\n8700 up left\n"
                "11300 key RETURN\n15000 capture rapport\n15500 key RETURN\n17000 capture apres\n17500 quit\n",
                "c", "bin", 40);
     const std::string trace = jeu.Lire("c/stderr.txt") + "\n" + jeu.Lire("Erreur.txt");
     EXPECT_NE(trace.find(c.rapport), std::string::npos) << trace;
+    EXPECT_TRUE(code == 0 || code == 1) << code;
 }
 
 const CasEmplacement CAS_EMPLACEMENT[] = {
