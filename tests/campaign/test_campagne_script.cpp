@@ -98,19 +98,19 @@ std::string JusquA(const std::string& ligne) {
 // tutorial's ending text closes the text, and the faction choice is shown as after one Escape,
 // where it would take the second Escape as its first campaign.
 TEST(CampagneScript, UneSecondeToucheRapideNAgitPasSurLEcranSuivant) {
-    const std::string debut = JusquA("204000 key RETURN");
+    const std::string debut = JusquA("264000 key RETURN");
     ASSERT_FALSE(debut.empty());
     // The results closed by their corner button, the ending text shown.
-    const std::string milieu = "214500 move 615 455\n214600 down left\n214700 up left\n219000 capture fin\n";
+    const std::string milieu = "274500 move 615 455\n274600 down left\n274700 up left\n279000 capture fin\n";
     const auto partie = [&](const std::string& messager, const std::string& texte) {
-        return debut + messager + "204500 capture bilan\n" + milieu + texte + "223000 capture camps\n";
+        return debut + messager + "264500 capture bilan\n" + milieu + texte + "283000 capture camps\n";
     };
     JeuTemporaire jeu;
-    ASSERT_EQ(jeu.Lancer(partie("204000 key ESCAPE\n", "220000 key ESCAPE\n"), "une", "bin", 840), 0)
+    ASSERT_EQ(jeu.Lancer(partie("264000 key ESCAPE\n", "280000 key ESCAPE\n"), "une", "bin", 840), 0)
         << jeu.Lire("une/stderr.txt");
-    ASSERT_EQ(jeu.Lancer(partie("204000 key ESCAPE\n204070 key ESCAPE\n", "220000 key ESCAPE\n220050 key ESCAPE\n"), "deux", "bin", 840), 0)
+    ASSERT_EQ(jeu.Lancer(partie("264000 key ESCAPE\n264070 key ESCAPE\n", "280000 key ESCAPE\n280050 key ESCAPE\n"), "deux", "bin", 840), 0)
         << jeu.Lire("deux/stderr.txt");
-    ASSERT_EQ(jeu.Lancer(debut + "204000 key RETURN\n204080 key ESCAPE\n204500 capture bilan\n", "retour", "bin", 840), 0)
+    ASSERT_EQ(jeu.Lancer(debut + "264000 key RETURN\n264080 key ESCAPE\n264500 capture bilan\n", "retour", "bin", 840), 0)
         << jeu.Lire("retour/stderr.txt");
     const std::string bilan = jeu.Lire("une/bilan.png"), camps = jeu.Lire("une/camps.png");
     ASSERT_GT(bilan.size(), 100u);
