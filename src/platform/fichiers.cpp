@@ -469,19 +469,6 @@ bool Ecriture_Renommer(const std::string& source, const std::string& cible) {
     return ok;
 }
 
-bool Ecriture_Supprimer(const std::string& chemin) {
-    std::string nom;
-    const int dossier = OuvrirParent(Decouper(chemin), false, &nom);
-    if (dossier < 0) return false;
-    struct stat st{};
-    bool ok = ::fstatat(dossier, nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (ok) ok = ::unlinkat(dossier, nom.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) == 0;
-    const int erreur = errno;
-    ::close(dossier);
-    errno = erreur;
-    return ok;
-}
-
 namespace {
 
 // Everything in the folder open as `dossier` removed, then closed; no link is followed (a link is
@@ -512,15 +499,14 @@ bool ViderDossier(int dossier, int profondeur) {
     return ok;
 }
 
-}  // namespace
-
-bool Ecriture_SupprimerTout(const std::string& chemin) {
+// The entry removed, never through a link; a folder emptied first when `tout`.
+bool Supprimer(const std::string& chemin, bool tout) {
     std::string nom;
     const int dossier = OuvrirParent(Decouper(chemin), false, &nom);
     if (dossier < 0) return false;
     struct stat st{};
     bool ok = ::fstatat(dossier, nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (ok && S_ISDIR(st.st_mode)) {
+    if (ok && tout && S_ISDIR(st.st_mode)) {
         const int sous = ::openat(dossier, nom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         ok = sous >= 0 && ViderDossier(sous, 0);
     }
@@ -530,6 +516,12 @@ bool Ecriture_SupprimerTout(const std::string& chemin) {
     errno = erreur;
     return ok;
 }
+
+}  // namespace
+
+bool Ecriture_Supprimer(const std::string& chemin) { return Supprimer(chemin, false); }
+
+bool Ecriture_SupprimerTout(const std::string& chemin) { return Supprimer(chemin, true); }
 
 bool Ecriture_Dossiers(const std::string& chemin) {
     const CheminDecoupe d = Decouper(chemin);
