@@ -294,8 +294,8 @@ bool ChangementEcranVu = false;      // none yet: every press counts
 // The last key press through the window that was taken, and whether there was one.
 uint32_t DernierePression = 0;
 bool PressionVue = false;
-// The last key press refused, for the character that follows it.
-uint32_t PressionRefuseeTemps = 0;
+// The last key press was refused: the characters it makes, which follow it before its key is let
+// go, are refused with it (the text input may stamp them a tick later than the key-down).
 bool PressionRefusee = false;
 }  // namespace
 
@@ -325,12 +325,11 @@ bool PressionPourCetEcran(ParamLong l) {
         PressionVue = true;
     }
     PressionRefusee = refusee;
-    PressionRefuseeTemps = temps;
     return !refusee;
 }
 
 // A character of the text input: refused with the key-down it follows.
-bool CaracterePourCetEcran() { return !(PressionRefusee && Message_Temps() == PressionRefuseeTemps); }
+bool CaracterePourCetEcran() { return !PressionRefusee; }
 
 }  // namespace
 
@@ -367,6 +366,7 @@ void Entrees_EchelleSouris(int largeur, int hauteur, int largeurMode, int hauteu
 
 bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamLong l, intptr_t* resultat) {
     *resultat = 0;
+    if (message == MSG_TOUCHE_RELACHEE || message == MSG_TOUCHE_SYSTEME_RELACHEE) PressionRefusee = false;
     switch (message) {
         case MSG_SOURIS_DEPLACEMENT:
             SourisX = PositionX(l);

@@ -481,6 +481,25 @@ TEST_F(Entrees, LaSecondePressionDUneMainRapideNAgitPasSurLEcranSuivant) {
         SaisieEnCours = 0;
         ToucheEchap = 0;
     }
+    // The character of a press refused goes with it, even when the text input stamps it a tick
+    // later than its key-down; a character typed after that press was let go is taken.
+    Temps_Fixer(90000);
+    Plateforme_InjecterTouche(TOUCHE_ECHAP, true);
+    Plateforme_InjecterTouche(TOUCHE_ECHAP, false);
+    Pomper();
+    Entrees_RAZ();
+    Saisie_Ouverture();
+    Temps_Fixer(90030);
+    Message_Poster(FenetrePrincipale, MSG_TOUCHE_ENFONCEE, 'X', 1);
+    Temps_Fixer(90031);
+    Message_Poster(FenetrePrincipale, MSG_CARACTERE, 'x', 0);
+    Message_Poster(FenetrePrincipale, MSG_TOUCHE_RELACHEE, 'X', static_cast<ParamLong>(0xC0000001u));
+    Pomper();
+    EXPECT_EQ(Saisie_Caractere(), 0);
+    Message_Poster(FenetrePrincipale, MSG_CARACTERE, 'y', 0);
+    Pomper();
+    EXPECT_EQ(Saisie_Caractere(), 'y');
+    SaisieEnCours = 0;
     // A key sent straight to the window is made now.
     Temps_Avancer(10);
     Entrees_RAZ();
