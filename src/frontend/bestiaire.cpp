@@ -94,8 +94,9 @@ void Copier(char (&champ)[N], const char* texte) {
 }
 
 // A master keyword: the region's keyword table, then the master list's own names.
-// Unknown, it ends the program as RegionDonneMaitre does, `lieu` (its place in the file) ending the report.
-int32_t MaitreDuMotCle(const char* motCle, const char* lieu = "") {
+// Unknown, it ends the program as RegionDonneMaitre does, lieu() (its place in the file, looked up
+// for that report only) ending the report.
+int32_t MaitreDuMotCle(const char* motCle, const auto& lieu) {
     int32_t n = RegionDonneMaitre__Chercher(motCle);
     if (n >= 0) return n;
     std::string nom = motCle;
@@ -103,7 +104,8 @@ int32_t MaitreDuMotCle(const char* motCle, const char* lieu = "") {
         if (c == '_') c = ' ';
     for (int32_t i = 0; i < NombreMaitres && i < NOMBRE_TYPES_MAITRES; ++i)
         if (NomsMaitres[static_cast<size_t>(i)] && nom == NomsMaitres[static_cast<size_t>(i)]) return i;
-    Erreur_Fatale("Erreur", "Il faut ajouter ce label : %s dans la fonction RegionDonneMaitre()%s", motCle ? motCle : "", lieu);
+    Erreur_Fatale("Erreur", "Il faut ajouter ce label : %s dans la fonction RegionDonneMaitre()%s", motCle ? motCle : "",
+                  lieu().texte);
 }
 
 // Reads words until one equals the key, skipping the rest of the line after each other word.
@@ -299,7 +301,7 @@ void BestiaireLectureFichierBestiaire(FILE* f, std::vector<EntreeBestiaire>* ent
             char cle[128];
             if (!Mot(f, mot)) break;
             Guillemets(mot, cle, sizeof cle);
-            e.maitre = MaitreDuMotCle(cle, lieu(true).texte);
+            e.maitre = MaitreDuMotCle(cle, [&] { return lieu(true); });
             entrees->push_back(e);
         }
     }

@@ -320,7 +320,9 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
 
     for (int i = 0; i < 9; ++i) {
         v = lecteur.Entree("SORT");
-        m.sorts[i] = Sort__Numero(v, chemin, lecteur.Ligne());
+        // The line is looked up only for the report on an unknown spell.
+        int sort = 0;
+        m.sorts[i] = Chercher(Sorts, v ? v : "", &sort) ? sort : Sort__Numero(v, chemin, lecteur.Ligne());
     }
 
     v = lecteur.Entree("CLASSE");

@@ -70,20 +70,20 @@ bool MaitreCharge(int t) {
 }
 
 // The fields of one entry of a level section, refused with a report (ending with the entry's
-// place) before anything is created.
-bool EntreeValide(const char* section, int maitre, int x, int y, int armee, const char* lieu) {
+// place, lieu(), looked up only for a report) before anything is created.
+bool EntreeValide(const char* section, int maitre, int x, int y, int armee, const auto& lieu) {
     if (!MaitreCharge(maitre)) {
-        Erreur_Question(OU_NIVEAU, "%s : objet maître inconnu : %d%s", section, maitre, lieu);
+        Erreur_Question(OU_NIVEAU, "%s : objet maître inconnu : %d%s", section, maitre, lieu().texte);
         return false;
     }
     if (!SurLaCarte(x, y)) {
         Erreur_Question(OU_NIVEAU, "%s : case hors de la carte : %d %d (objet m %d), de 0 à %d attendu%s", section, x, y,
-                        maitre, TAILLE_UNIVERS - 1, lieu);
+                        maitre, TAILLE_UNIVERS - 1, lieu().texte);
         return false;
     }
     if (armee < 0 || armee > 5) {
         Erreur_Question(OU_NIVEAU, "%s : armée incorrecte : %d (objet m %d), de 0 à 5 attendu%s", section, armee, maitre,
-                        lieu);
+                        lieu().texte);
         return false;
     }
     return true;
@@ -270,7 +270,7 @@ void LireBatiments(const char* fichier) {
     const int n = s.Nombre();
     for (int i = 0; i < n; ++i) {
         const int t = s.Entier(), x = s.Entier(), y = s.Entier(), d = s.Entier(), a = s.Entier();
-        if (!EntreeValide("[BATIMENTS]", t, x, y, a, s.Lieu().texte)) continue;
+        if (!EntreeValide("[BATIMENTS]", t, x, y, a, [&] { return s.Lieu(); })) continue;
         switch (ModeSceneCourant) {
             case 0:
                 if (a != 1 || Batiment__poserParId(t, NiveauChateau) != 0) Groupe___Creation(t, a, x, y, 1, 1, d);
@@ -300,7 +300,7 @@ void LireObjets(const char* fichier, const char* etiquette, bool decor) {
     for (int i = 0; i < n; ++i) {
         const int t = s.Entier(), x = s.Entier(), y = s.Entier();
         int d = s.Entier();
-        if (!EntreeValide(etiquette, t, x, y, ARMEE_NEUTRE, s.Lieu().texte)) continue;
+        if (!EntreeValide(etiquette, t, x, y, ARMEE_NEUTRE, [&] { return s.Lieu(); })) continue;
         if (decor && t >= 323 && t <= 337) d %= 2;
         if (d < 0) d = 0;
         if (!B_DIRECTION.Contient(d)) {
@@ -313,7 +313,7 @@ void LireObjets(const char* fichier, const char* etiquette, bool decor) {
 }
 
 int ImportationSection(int code, int niveau, int x, int y, int direction, int armee, const char* couleur,
-                       const char* demande = nullptr);
+                       const std::function<LieuFichier()>& demande = nullptr);
 
 void LireUnites(const char* fichier) {
     Section s(fichier, "[UNITES]");
@@ -349,10 +349,10 @@ void LireUnites(const char* fichier) {
                 it = sectionsCamps.emplace(cle, Escarmouche__SectionDuCote(code, static_cast<int32_t>(armee), niveau)).first;
             const SectionEscarmouche& e = it->second;
             ImportationSection(e.code, niveau, x, y, d, static_cast<int>(armee), e.teinte ? e.couleur : nullptr,
-                               s.Lieu().texte);
+                               [&] { return s.Lieu(); });
             continue;
         }
-        ImportationSection(code, niveau, x, y, d, static_cast<int>(armee), nullptr, s.Lieu().texte);
+        ImportationSection(code, niveau, x, y, d, static_cast<int>(armee), nullptr, [&] { return s.Lieu(); });
     }
 }
 
@@ -451,14 +451,14 @@ int Section__MaitreDuNom(const char* nom) {
 }
 
 bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::string& faute, bool fatal,
-                              const char* demande) {
+                              const std::function<LieuFichier()>& demande) {
     char texte[1400];
     faute.clear();
     char nom[LecteurJetons::TAILLE_MOT];
     if (!NomSection(code, nom)) {
         if (fatal)
             Erreur_Fatale(OU_SECTION, "Le code section %d n'est pas trouvé dans ..\\ini\\mv.ini%s", code,
-                          demande ? demande : "");
+                          demande ? demande().texte : "");
         std::snprintf(texte, sizeof texte, "Le code section %d n'est pas trouvé dans ..\\ini\\mv.ini", code);
         faute = texte;
         return false;
@@ -534,7 +534,7 @@ namespace {
 // Places section `code`; the group made, -1 when none (reported). With `couleur`, its men are
 // drawn in that tint.
 int ImportationSection(int code, int niveau, int x, int y, int direction, int armee, const char* couleur,
-                       const char* demande) {
+                       const std::function<LieuFichier()>& demande) {
     SectionDisposition d;
     std::string faute;
     const bool lue = Section__LireDisposition(code, niveau, d, faute, true, demande);

@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "foundation/fichier.h"
 
 constexpr int LIGNES_TUILES = 64;    // rows of 48-pixel tiles (two by two cells)
 constexpr int COTE_ALTITUDE = 32;    // the altitude grid: one value per 4 x 4 cells
@@ -47,10 +50,11 @@ struct SectionDisposition {
 // Reads the layout of section `code` at level `niveau` + 1 from "..\sections\%s.sct". False, with
 // the report's text in `faute`, when it cannot be used (no such level, bad dimensions, a unit the
 // game lacks, no unit at all); a file that ends within the cells keeps those read, with the end
-// reported in `faute`. A code absent from mv.ini is fatal when `fatal` is set; `demande`, the place
-// of the entry that asks for the section (", ligne 4 (..\niveau\x.mv)"), then ends the report.
+// reported in `faute`. A code absent from mv.ini is fatal when `fatal` is set; `demande` gives the place
+// of the entry that asks for the section (", ligne 4 (..\niveau\x.mv)"), then ending the report: it is
+// called for that report only.
 bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::string& faute, bool fatal,
-                              const char* demande = nullptr);
+                              const std::function<LieuFichier()>& demande = nullptr);
 // Whether the layout of section `code` at castle level `niveau` + 1 reads whole and names only
 // units the game has (no report).
 bool Section__DispositionValide(int code, int niveau);
