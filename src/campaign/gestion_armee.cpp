@@ -134,8 +134,7 @@ int LargeurDans(PoliceSysteme* police, const std::string& texte) {
 // blank, else in the smaller fonts; white, each line centred on the room's height.
 void DessinerNomDansLigne(int x, int y, int largeur, int hauteur, const std::string& nom) {
     if (EcranDC == nullptr) return;
-    const auto lignes = [&](PoliceSysteme* police) {
-        std::vector<std::string> l;
+    const auto lignes = [&](PoliceSysteme* police) -> std::vector<std::string> {
         if (LargeurDans(police, nom) <= largeur) return std::vector<std::string>{nom};
         // The last blank that leaves a first line that fits.
         for (size_t b = nom.rfind(' '); b != std::string::npos && b > 0; b = nom.rfind(' ', b - 1)) {
@@ -143,7 +142,7 @@ void DessinerNomDansLigne(int x, int y, int largeur, int hauteur, const std::str
             if (LargeurDans(police, debut) <= largeur && LargeurDans(police, fin) <= largeur) return std::vector<std::string>{debut, fin};
             if (b == 0) break;
         }
-        return l;
+        return {};
     };
     PoliceSysteme* const polices[] = {Police16Gras, Police14, Police12};
     std::vector<std::string> texte;
