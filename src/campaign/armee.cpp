@@ -78,6 +78,21 @@ int32_t Composition(int32_t s, int32_t niveau, int32_t u) {
     return d && u >= 0 && u < CATALOGUE_MAX_TYPES ? d->composition[u] : 0;
 }
 
+bool EstLeader(int32_t u) {
+    const TypeUnite* t = TypeDUnite(u);
+    return t && t->categorie == 2;
+}
+
+// A leader's cell in a layout of other men is his place when he leads the section (the hero's
+// company), not a unit to buy: no reserve sells leaders. The section is formed and completed
+// without him. A layout of leaders alone still needs its leader.
+bool LeaderFacultatif(int32_t s, int32_t niveau, int32_t u) {
+    if (!EstLeader(u)) return false;
+    for (int32_t v = 0; v < CATALOGUE_MAX_TYPES; ++v)
+        if (Composition(s, niveau, v) > 0 && !EstLeader(v)) return true;
+    return false;
+}
+
 void Diminuer(int32_t& valeur) {
     if (valeur > 1) --valeur;
 }
@@ -177,13 +192,20 @@ void Section__acheterUneUnite(Section* section, Reserve* reserve) {
     ChangerOr(-reserve->prix);
 }
 
-Section* creerSectionNeuve(int32_t typeSection, int32_t niveauChateau, int32_t mode, int32_t experience) {
+Section* creerSectionNeuve(int32_t typeSection, int32_t niveauChateau, int32_t mode, int32_t experience,
+                           bool avecLeader) {
     const TypeSection* t = TypeDeSection(typeSection);
     Section* s = creerSection(t ? t->nom : std::string(), typeSection, niveauChateau, nullptr);
     for (int32_t u = 0; u < CATALOGUE_MAX_TYPES; ++u) {
         const int32_t c = Composition(typeSection, niveauChateau, u);
         if (c <= 0) continue;
         Reserve* r = ListeReserves__chercherReserve(u);
+        if (LeaderFacultatif(typeSection, niveauChateau, u)) {
+            // The leader takes his place when the section is made for him, from his reserve.
+            for (int32_t pris = 0; avecLeader && r && pris < c && r->unites.nombre > 0; ++pris)
+                if (Unite* unite = Reserve__retirerUnite(r, mode, experience)) Section__ajouterUnite(s, unite);
+            continue;
+        }
         if (r == nullptr)
             Erreur_Fatale("creerSectionNeuve()", "ListeReserves__chercherReserve() n'a pas retourné de réserve");
         int32_t pris = 0;
@@ -201,7 +223,7 @@ Section* creerSectionNeuve(int32_t typeSection, int32_t niveauChateau, int32_t m
 void Section__completer(Section* section, int32_t mode, int32_t experience) {
     for (int32_t u = 0; u < CATALOGUE_MAX_TYPES; ++u) {
         int32_t manque = Composition(section->typeSection, section->niveauChateau, u);
-        if (manque <= 0) continue;
+        if (manque <= 0 || LeaderFacultatif(section->typeSection, section->niveauChateau, u)) continue;
         for (Unite* unite : section->unites)
             if (unite->typeUnite == u) --manque;
         Reserve* r = ListeReserves__chercherReserve(u);
@@ -229,20 +251,27 @@ void Section__soigner(Section* section) {
     }
 }
 
-int32_t Section__coutCreation(int32_t typeSection, int32_t niveauChateau, int32_t* prix) {
-    int32_t reste = OrJoueur;
+int32_t Section__coutCreation(int32_t typeSection, int32_t niveauChateau, int32_t* prix, int32_t* typeManquant,
+                              int32_t* nombreManquant) {
+    const auto impossible = [&](int32_t u, int32_t manque) {
+        if (typeManquant) *typeManquant = u;
+        if (nombreManquant) *nombreManquant = manque;
+        return -1;
+    };
+    int64_t reste = OrJoueur;
     for (int32_t u = 0; u < CATALOGUE_MAX_TYPES; ++u) {
         const int32_t c = Composition(typeSection, niveauChateau, u);
-        if (c <= 0) continue;
+        if (c <= 0 || LeaderFacultatif(typeSection, niveauChateau, u)) continue;
         const Reserve* r = ListeReserves__chercherReserve(u);
         const TypeUnite* t = TypeDUnite(u);
-        if (r == nullptr) return -1;
+        if (r == nullptr) return impossible(u, c);
         if (r->unites.nombre < c) {
-            if (RestrictionsCatalogue == 1 && (t == nullptr || t->categorie != 1)) return -1;
-            reste -= (c - r->unites.nombre) * r->prix;
+            if (RestrictionsCatalogue == 1 && (t == nullptr || t->categorie != 1))
+                return impossible(u, c - r->unites.nombre);
+            reste -= static_cast<int64_t>(c - r->unites.nombre) * r->prix;
         }
     }
-    if (prix) *prix = OrJoueur - reste;
+    if (prix) *prix = static_cast<int32_t>(std::clamp<int64_t>(OrJoueur - reste, INT32_MIN, INT32_MAX));
     return reste >= 0 ? 1 : 0;
 }
 

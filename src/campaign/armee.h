@@ -113,12 +113,18 @@ Unite* Unite__depuisObjet(int32_t objet, int32_t camp);
 Section* creerSection(const std::string& nom, int32_t typeSection, int32_t niveauChateau,
                       ListeExtensible<Unite>* unites);
 void Section__ajouterUnite(Section* section, Unite* unite);
-Section* creerSectionNeuve(int32_t typeSection, int32_t niveauChateau, int32_t mode, int32_t experience);
+// A leader's place in a layout of other men is not bought (no reserve sells leaders): he takes it
+// from his reserve when `avecLeader` is set (the section is made for him), else it stays empty;
+// completing a section leaves it as it is.
+Section* creerSectionNeuve(int32_t typeSection, int32_t niveauChateau, int32_t mode, int32_t experience,
+                           bool avecLeader = true);
 void Section__completer(Section* section, int32_t mode, int32_t experience);
 void Section__acheterUneUnite(Section* section, Reserve* reserve);
 void Section__soigner(Section* section);
-// 1 affordable, 0 too dear, -1 impossible; the total price in *prix.
-int32_t Section__coutCreation(int32_t typeSection, int32_t niveauChateau, int32_t* prix);
+// 1 affordable, 0 too dear, -1 impossible; the total price in *prix. When impossible, the first
+// unit type missing that no reserve sells and how many of it are missing.
+int32_t Section__coutCreation(int32_t typeSection, int32_t niveauChateau, int32_t* prix,
+                              int32_t* typeManquant = nullptr, int32_t* nombreManquant = nullptr);
 // 1 when the section went to the reserves (and was freed), 0 when there was no room (nothing changed).
 int32_t Section__dissoudre(Section* section);
 

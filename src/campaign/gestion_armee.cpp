@@ -530,10 +530,14 @@ int32_t InterfaceArmee__CreerSection(Regiment* r, Reserve* reserve) {
         Avertissement("Création d'une section", "Impossible de créer une section de %s", t->nom.c_str());
         return 0;
     }
-    int32_t prix = 0;
-    const int32_t cout = Section__coutCreation(t->typeSection, NiveauChateau, &prix);
+    int32_t prix = 0, manquant = -1, nombreManquant = 0;
+    const int32_t cout = Section__coutCreation(t->typeSection, NiveauChateau, &prix, &manquant, &nombreManquant);
     if (cout < 0) {
-        Avertir(73, 75, 0);
+        // The unit no reserve sells, and how many of it.
+        const TypeUnite* m = TypeDUnite(manquant);
+        char texte[256];
+        Localisation__Texte(texte, sizeof texte, TexteInterface(75), m ? m->nom.c_str() : "", nombreManquant);
+        Avertissement(TexteInterface(73), "%s", texte);
         return 0;
     }
     if (cout == 0) {
@@ -545,7 +549,7 @@ int32_t InterfaceArmee__CreerSection(Regiment* r, Reserve* reserve) {
         Localisation__Texte(question, sizeof question, TexteInterface(89), "", prix);
         if (!Question_Formatee(TexteInterface(73), "%s", question)) return 0;
     }
-    Section* s = creerSectionNeuve(t->typeSection, NiveauChateau, 1, ExperienceChoisie);
+    Section* s = creerSectionNeuve(t->typeSection, NiveauChateau, 1, ExperienceChoisie, leader);
     Regiment__ajouterSection(r, s);
     if (r == RegimentAffiche) Rafraichir(ListeSections);
     // The leader's reserve leaves the list once it is empty (only once: the drop does not remove it again).

@@ -115,31 +115,62 @@ TEST_F(Armees, RetraitDUneReserve) {
     EXPECT_EQ(ListeReserves__experienceMaximum(), 0);
 }
 
+// A new section: what its reserves lack is bought. Mended: a leader's cell in a layout of other
+// men (the hero's place in the soldiers' layout) made every such section impossible, no reserve
+// selling leaders; it is now his place, filled only from his reserve when the section is made for
+// him. A refusal tells the first unit missing and how many.
 TEST_F(Armees, CoutDeCreationEtSectionNeuve) {
-    int32_t prix = 0;
-    EXPECT_EQ(Section__coutCreation(0, 1, &prix), -1);   // no reserves at all
-    ListeReserves__ajouter(creerReserve(0, 50, nullptr));
+    int32_t prix = 0, manquant = -1, nombre = 0;
+    EXPECT_EQ(Section__coutCreation(0, 1, &prix, &manquant, &nombre), -1);   // no reserves at all
+    EXPECT_EQ(manquant, 1);
+    EXPECT_EQ(nombre, 2);   // the two soldiers; the hero's place needs no one
     ListeReserves__ajouter(creerReserve(1, 10, nullptr));
-    EXPECT_EQ(Section__coutCreation(0, 1, &prix), -1);   // the leader cannot be bought
-    RestrictionsCatalogue = 0;
-    OrJoueur = 69;
-    EXPECT_EQ(Section__coutCreation(0, 1, &prix), 0);    // one hero and two soldiers: 70
-    EXPECT_EQ(prix, 70);
-    OrJoueur = 70;
+    OrJoueur = 19;
+    EXPECT_EQ(Section__coutCreation(0, 1, &prix), 0);
+    EXPECT_EQ(prix, 20);
+    OrJoueur = 20;
     EXPECT_EQ(Section__coutCreation(0, 1, &prix), 1);
     Reserve__ajouterUnite(ListeReserves__chercherReserve(1), creerUnite(1, 1234, 1, 1, 0, 0, 10, 0, 0));
     Section* s = creerSectionNeuve(0, 1, 1, 0);
     EXPECT_EQ(s->nom, "Soldats de l'Empire");
-    EXPECT_EQ(s->unites.nombre, 3);
+    EXPECT_EQ(s->unites.nombre, 2);
     EXPECT_EQ(s->sommes.experience, 1234);
     EXPECT_EQ(OrJoueur, 10);
+    // The hero in the reserves: he takes his place when the section is made for him, never when
+    // a section is completed (a regiment has one leader).
+    Reserve* heros = creerReserve(0, 0, nullptr);
+    Reserve__ajouterUnite(heros, creerUniteNeuve(0));
+    ListeReserves__ajouter(heros);
     s->niveauChateau = 2;   // level 2 holds four soldiers
     Section__completer(s, 1, 0);
-    EXPECT_EQ(s->unites.nombre, 4);
+    EXPECT_EQ(s->unites.nombre, 3);   // one bought with the 10 left, no hero
     EXPECT_EQ(OrJoueur, 0);
     Section__completer(s, 1, 0);   // short of gold: the warning, nothing bought
-    EXPECT_EQ(s->unites.nombre, 4);
+    EXPECT_EQ(s->unites.nombre, 3);
+    EXPECT_EQ(heros->unites.nombre, 1);
     delete s;
+    OrJoueur = 100;
+    s = creerSectionNeuve(0, 1, 1, 0, false);
+    EXPECT_EQ(s->unites.nombre, 2);
+    EXPECT_EQ(heros->unites.nombre, 1);
+    delete s;
+    s = creerSectionNeuve(0, 1, 1, 0);
+    EXPECT_EQ(s->unites.nombre, 3);
+    EXPECT_EQ(heros->unites.nombre, 0);
+    delete s;
+    // Units no reserve sells: archers while their variable is 0 (one held, two needed), and a
+    // layout of its leader alone, which needs him.
+    ListeReserves__ajouter(creerReserve(2, 10, nullptr));
+    Reserve__ajouterUnite(ListeReserves__chercherReserve(2), creerUniteNeuve(2));
+    EXPECT_EQ(Section__coutCreation(1, 1, &prix, &manquant, &nombre), -1);
+    EXPECT_EQ(manquant, 2);
+    EXPECT_EQ(nombre, 1);
+    DispositionSection& seul = Catalogue->dispositions[1][1];
+    seul.composition = {};
+    seul.composition[0] = 1;
+    EXPECT_EQ(Section__coutCreation(1, 1, &prix, &manquant, &nombre), -1);
+    EXPECT_EQ(manquant, 0);
+    EXPECT_EQ(nombre, 1);
 }
 
 TEST_F(Armees, DissolutionSansPlaceLaisseLaSection) {

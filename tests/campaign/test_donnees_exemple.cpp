@@ -6,8 +6,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "arbre_temporaire.h"
+#include "campaign/armee.h"
 #include "campaign/armee_fichiers.h"
 #include "campaign/campagne.h"
 #include "campaign/catalogue.h"
@@ -68,6 +70,51 @@ TEST_F(DonneesExemple, CatalogueDeChaqueFaction) {
         EXPECT_EQ(arbre.Lire(std::string("Skirmish/sections/") + camp + ".txt"),
                   arbre.Lire(std::string("sections/") + camp + ".txt"))
             << camp;
+}
+
+// Every section the army screen offers (that of a unit type the reserves sell) is formed from the
+// reserves at every castle level, in every catalogue of the tree (the faction catalogues, each
+// campaign's, the skirmish's, the all-factions one): everything unlocked and gold enough, it can be
+// bought, and the section made holds every man of its layout but a leader's place, which no
+// reserve sells.
+TEST_F(DonneesExemple, ChaqueSectionOfferteSeFormeAChaqueNiveau) {
+    std::unique_ptr<ListeObjetsMaitres, void (*)(ListeObjetsMaitres*)> maitres(ObjetsMaitres__charger(),
+                                                                             ObjetsMaitres__liberer);
+    for (const Variable& v : TableVariables) *v.valeur = 1;
+    RestrictionsCatalogue = 1;
+    std::vector<std::string> dossiers = {"..\\Sections\\", "..\\Skirmish\\sections\\"};
+    for (const char* c : {"Tutorial", "Empire", "Justice", "Lumiere", "Morvane"})
+        dossiers.push_back(std::string("..\\Campagnes\\") + c + "\\sections\\");
+    int formees = 0;
+    for (const std::string& dossier : dossiers)
+        for (int camp = 0; camp < 5; ++camp) {
+            if (camp == 4 && dossier != dossiers[0]) continue;   // one all-factions catalogue
+            if (camp < 4) CampParJoueur[1] = camp;
+            Catalogue__chargerAvecMaitres(camp == 4 ? 4 : 1, *maitres, dossier.c_str());
+            for (int niveau = 1; niveau <= 3; ++niveau)
+                for (int u = 0; u < Catalogue->nombreTypesUnites; ++u) {
+                    const TypeUnite& t = Catalogue->typesUnites[u];
+                    if (t.categorie != 1 || t.typeSection < 0) continue;
+                    SCOPED_TRACE(dossier + " " + std::to_string(camp) + " niveau " + std::to_string(niveau) + " " + t.nom);
+                    EspaceLibreReserves = 100000;
+                    ListeReserves__creer();
+                    ListeReserves__ameliorer();
+                    OrJoueur = 1000000;
+                    int32_t prix = 0;
+                    EXPECT_EQ(Section__coutCreation(t.typeSection, niveau, &prix), 1);
+                    const DispositionSection* d = Catalogue__disposition(niveau, t.typeSection);
+                    int32_t hommes = 0;
+                    for (int v = 0; v < Catalogue->nombreTypesUnites; ++v)
+                        if (Catalogue->typesUnites[v].categorie != 2) hommes += d->composition[v];
+                    EXPECT_GT(hommes, 0);
+                    std::unique_ptr<Section> s(creerSectionNeuve(t.typeSection, niveau, 1, 0, false));
+                    EXPECT_EQ(s->unites.nombre, hommes);
+                    ListeReserves__liberer();
+                    ++formees;
+                }
+            Catalogue__liberer();
+        }
+    EXPECT_EQ(formees, (7 * 4 + 1) * 3 * 3);
 }
 
 // A faction campaign's own faction is given its own catalogue (the one the skirmish uses), which its

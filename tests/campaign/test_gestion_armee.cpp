@@ -346,6 +346,26 @@ TEST_F(GestionArmee, ASectionTypeWithoutLayoutIsRefused) {
     InterfaceArmee__Fermeture();
 }
 
+// A section the reserves cannot give is refused with the unit missing and how many: archers whose
+// variable is 0, one in the reserve, two in the section.
+TEST_F(GestionArmee, ARefusalNamesTheMissingUnit) {
+    NiveauArcher = 0;
+    arbre.Ecrire("Armees/reserve.txt",
+                 "or 1000\nnbReserves 1\nReserve__typeUnite 2\nReserve__prix 100\nReserve__nbUnites 1\n"
+                 "\t\t13 0 500 500 100 100 10 0 0\n");
+    std::strcpy(TextesInterface[73], "Armée");
+    std::strcpy(TextesInterface[75], "Cette section ne peut pas être formée : il manque %d %s, que la réserve ne vend pas.");
+    InterfaceArmee__Ouverture(0);
+    Regiment* r = NouveauRegiment("R");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(InterfaceArmee__CreerSection(r, ListeReserves__chercherReserve(2)), 0);
+    const std::string rapport = testing::internal::GetCapturedStderr();   // in UTF-8
+    EXPECT_NE(rapport.find(": il manque 1 Archer, que la r"), std::string::npos) << rapport;
+    EXPECT_EQ(r->sections.nombre, 0);
+    EXPECT_EQ(ListeReserves__chercherReserve(2)->unites.nombre, 1);
+    InterfaceArmee__Fermeture();
+}
+
 // The name box: a sign only after two characters, at most `maximum` characters, Backspace, the
 // first letter in upper case. A proposal is selected: the first key replaces it (Backspace empties
 // it, a sign leaves it), Return alone keeps it. Mended: the keys were appended to the proposal
