@@ -182,11 +182,10 @@ void LireDisposition(const std::string& chemin, int s, const ListeObjetsMaitres&
         }
         int32_t niveau = 0;
         LireEntier(l, chemin, "niveau du chateau", &niveau, INT32_MIN, 4);
-        if (niveau <= 1) {
-            mot = l.Mot();
-            continue;
-        }
-        DispositionSection& d = c.dispositions[niveau - 1][s];
+        // A block of level 1 or less serves no castle level: it is read and checked as the others
+        // are, then dropped.
+        DispositionSection inutilisee;
+        DispositionSection& d = niveau <= 1 ? inutilisee : c.dispositions[niveau - 1][s];
         d = DispositionSection{};
         for (auto& ligne : d.disposition) ligne.fill(-1);
         d.fichier = chemin;
@@ -194,21 +193,19 @@ void LireDisposition(const std::string& chemin, int s, const ListeObjetsMaitres&
         LireEntier(l, chemin, "largeur", &d.largeur, 1, CATALOGUE_MAX_COTE);
         LireEntier(l, chemin, "hauteur", &d.hauteur, 1, CATALOGUE_MAX_COTE);
         if (l.Mot() != "COMPOSITION") Fautif(l, chemin, "COMPOSITION");
-        bool refusee = false;
         for (int ligne = 0; ligne < d.hauteur; ++ligne)
             for (int colonne = 0; colonne < d.largeur; ++colonne) {
                 const std::string cas = l.Mot();
                 if (cas.empty()) Fautif(l, chemin, "case (- ou une unité)");
-                if (cas == "-" || refusee) continue;
+                if (cas == "-") continue;
                 const int32_t numero = ObjetsMaitres__numero(&maitres, cas.c_str());
                 const int32_t u = numero < 0 ? -1 : Catalogue__typeDepuisMaitre(numero);
                 if (u < 0) {
-                    // As the level loader: the unit the faction lacks is reported (once in a run,
-                    // the catalogue being read at every look) and the section left out at that
-                    // castle level; its cells are still read.
-                    Fichier_QuestionUnique(chemin.c_str(), "ImportationSectionEditeur()", "Il faut ajouter %.200s, niveau %d, ligne %d (%s)",
+                    // A unit the faction lacks is reported (once in a run: the catalogue is read
+                    // at every look) and its cell left empty; the rest of the section stands.
+                    Fichier_QuestionUnique(chemin.c_str(), "ImportationSectionEditeur()",
+                                           "Il faut ajouter %.200s, niveau %d, ligne %d : case laissée vide (%s)",
                                            cas.c_str(), niveau, l.Ligne(), Origine__Fichier(chemin).c_str());
-                    refusee = true;
                     continue;
                 }
                 if (d.composition[u] == 255) Fautif(l, chemin, "au plus 255 unités d'un type (composition)");
@@ -216,11 +213,6 @@ void LireDisposition(const std::string& chemin, int s, const ListeObjetsMaitres&
                 ++d.composition[u];
                 ++d.nombreUnites;
             }
-        if (refusee) {
-            d = DispositionSection{};
-            for (auto& ligne : d.disposition) ligne.fill(-1);
-            d.fichier = chemin;
-        }
         mot = l.Mot();
     }
 }

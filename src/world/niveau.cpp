@@ -499,6 +499,7 @@ bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::
     }
     d.maitres.assign(static_cast<size_t>(d.colonnes * d.lignes), -1);
     bool unite = false;
+    int inconnues = 0;
     for (size_t i = 0; i < d.maitres.size(); ++i) {
         if (!l.Mot()) {
             std::snprintf(texte, sizeof texte, "Fin de fichier dans le niveau %d : %d cases sur %d%s", niveau + 1,
@@ -507,13 +508,16 @@ bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::
             break;
         }
         if (l.Egal("-")) continue;
-        // Every unit named is checked before any is born: one the game does not know refuses the
-        // whole section.
+        // A unit the game does not know leaves its cell empty (the first one reported); the rest
+        // of the section stands (a section left with no unit is not placed).
         const int m = Section__MaitreDuNom(l.Texte());
         if (m < 0) {
-            std::snprintf(texte, sizeof texte, "Il faut ajouter %.200s, niveau %d%s", l.Texte(), niveau + 1, lieu().texte);
-            faute = texte;
-            return false;
+            if (inconnues++ == 0) {
+                std::snprintf(texte, sizeof texte, "Il faut ajouter %.200s, niveau %d%s", l.Texte(), niveau + 1,
+                              lieu().texte);
+                faute = texte;
+            }
+            continue;
         }
         d.maitres[i] = m;
         unite = true;

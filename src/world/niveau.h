@@ -48,9 +48,9 @@ struct SectionDisposition {
     std::vector<int> maitres;
 };
 // Reads the layout of section `code` at level `niveau` + 1 from "..\sections\%s.sct". False, with
-// the report's text in `faute`, when it cannot be used (no such level, bad dimensions, a unit the
-// game lacks, no unit at all); a file that ends within the cells keeps those read, with the end
-// reported in `faute`. A code absent from mv.ini is fatal when `fatal` is set; `demande` gives the place
+// the report's text in `faute`, when it cannot be used (no such level, bad dimensions, no unit at
+// all); a unit the game lacks leaves its cell empty and a file that ends within the cells keeps
+// those read, each reported in `faute`. A code absent from mv.ini is fatal when `fatal` is set; `demande` gives the place
 // of the entry that asks for the section (", ligne 4 (..\niveau\x.mv)"), then ending the report: it is
 // called for that report only.
 bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::string& faute, bool fatal,

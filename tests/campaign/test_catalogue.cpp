@@ -49,7 +49,7 @@ TEST_F(Catalogues, SectionsCoutsEtDispositions) {
     EXPECT_EQ(s.couts[COUT_MARCHE_FORCEE][2], (PaireCout{1, 0}));
     EXPECT_EQ(c.typesSections[1].couts[COUT_FORET][0], (PaireCout{3, 0}));
 
-    // NIVEAU 1 is skipped; NIVEAU 2..4 fill the castle levels 1..3.
+    // NIVEAU 1 serves no castle level; NIVEAU 2..4 fill the castle levels 1..3.
     const DispositionSection* d1 = Catalogue__disposition(1, 0);
     ASSERT_NE(d1, nullptr);
     EXPECT_EQ(d1->largeur, 2);
@@ -135,6 +135,10 @@ TEST_F(Catalogues, DispositionsFautives) {
         const char* attendu;
     } cas[] = {
         {"NIVEAU 2 LARGEURHAUTEUR 33 1 COMPOSITION", "largeur : de 1 à 32 attendu, 33 lu, ligne 1"},
+        // A block of level 1, which serves no castle level, is checked as the others.
+        {"NIVEAU 1 LARGEURHAUTEUR -4 3 COMPOSITION\nNIVEAU 2 LARGEURHAUTEUR 1 1 COMPOSITION EMPIRE___ARCHER",
+         "largeur : de 1 à 32 attendu, -4 lu, ligne 1"},
+        {"NIVEAU 1 LARGEURHAUTEUR 2 2 COMPOSITION - EMPIRE___ARCHER\n", "case (- ou une unité) attendu, fin du fichier après la ligne 1"},
         {"NIVEAU 2 LARGEUR 2 1 COMPOSITION", "LARGEURHAUTEUR attendu, LARGEUR lu, ligne 1"},
         {"NIVEAU 5 LARGEURHAUTEUR 1 1 COMPOSITION EMPIRE___ARCHER", "niveau du chateau : au plus 4 attendu, 5 lu, ligne 1"},
         {"NIVEAU 2\nLARGEURHAUTEUR 2 1\nEMPIRE___ARCHER", "COMPOSITION attendu, EMPIRE___ARCHER lu, ligne 3"},
@@ -151,30 +155,39 @@ TEST_F(Catalogues, DispositionsFautives) {
 }
 
 // A unit the catalogue lacks in a block is reported as the level loader reports it, once however
-// often the catalogue is read, and only that block's layout is left out: the catalogue loads.
-TEST_F(Catalogues, UniteInconnueLaisseLaSectionDeCoteAuNiveau) {
+// often the catalogue is read, and its cell is left empty: the rest of the section stands (a
+// block of level 1, unused, is checked the same).
+TEST_F(Catalogues, UniteInconnueLaisseSaCaseVide) {
     arbre.Ecrire("sections/sect_archers.sct",
+                 "NIVEAU 1 LARGEURHAUTEUR 1 1 COMPOSITION EMPIRE___FRONDEUR\n"
                  "NIVEAU 2 LARGEURHAUTEUR 2 1 COMPOSITION EMPIRE___ARCHER EMPIRE___ARCHER\n"
-                 "NIVEAU 3\nLARGEURHAUTEUR 2 1\nCOMPOSITION\nEMPIRE___ARCHER EMPIRE___ARBALETRIER\n"
+                 "NIVEAU 3\nLARGEURHAUTEUR 2 1\nCOMPOSITION\nEMPIRE___ARBALETRIER EMPIRE___ARCHER\n"
                  "NIVEAU 4 LARGEURHAUTEUR 1 1 COMPOSITION EMPIRE___ARCHER\n");
     for (int fois = 0; fois < 2; ++fois) {
         testing::internal::CaptureStderr();
         Catalogue__charger(0);
-        testing::internal::GetCapturedStderr();
+        const std::string questions = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(Catalogue);
         const DispositionSection* niveau2 = Catalogue__disposition(1, 1);
         const DispositionSection* niveau3 = Catalogue__disposition(2, 1);
         const DispositionSection* niveau4 = Catalogue__disposition(3, 1);
         ASSERT_NE(niveau3, nullptr);
         EXPECT_EQ(niveau2->nombreUnites, 2);
-        EXPECT_EQ(niveau3->nombreUnites, 0);   // left out
-        EXPECT_EQ(niveau3->largeur, 0);
-        EXPECT_EQ(niveau4->nombreUnites, 1);   // the blocks after it are read
-        if (fois == 0)
+        EXPECT_EQ(niveau3->nombreUnites, 1);
+        EXPECT_EQ(niveau3->largeur, 2);
+        EXPECT_EQ(niveau3->disposition[0][0], -1);   // the unknown unit's cell
+        EXPECT_EQ(niveau3->disposition[0][1], 2);
+        EXPECT_EQ(niveau3->composition[2], 1);
+        EXPECT_EQ(niveau4->nombreUnites, 1);
+        if (fois == 0) {
+            EXPECT_NE(questions.find("Il faut ajouter EMPIRE___FRONDEUR, niveau 1, ligne 1"), std::string::npos) << questions;
             EXPECT_EQ(arbre.Lire("Erreur.txt"),
-                      "ImportationSectionEditeur(): Il faut ajouter EMPIRE___ARBALETRIER, niveau 3, ligne 5 "
-                      "(..\\sections\\sect_archers.sct)");
-        else EXPECT_FALSE(arbre.Existe("Erreur.txt")) << arbre.Lire("Erreur.txt");   // the second reading asks nothing
+                      "ImportationSectionEditeur(): Il faut ajouter EMPIRE___ARBALETRIER, niveau 3, ligne 6 : case "
+                      "laiss\xE9" "e vide (..\\sections\\sect_archers.sct)");
+        } else {
+            EXPECT_EQ(questions, "");   // the second reading asks nothing
+            EXPECT_FALSE(arbre.Existe("Erreur.txt")) << arbre.Lire("Erreur.txt");
+        }
         std::filesystem::remove(arbre.Racine() / "Erreur.txt");
     }
 }

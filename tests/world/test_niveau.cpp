@@ -164,7 +164,8 @@ TEST_F(Niveaux, UneSectionSansUniteNeCreeRien) {
 
 // A section file's unit names: a keyword of the table, or a name of mv.ini's master list (the
 // Morvane archer has no keyword); a name that is neither is reported while the level loads and its
-// section left out, the level still loaded (it was once the end of the program, in the battle).
+// cell left empty, the rest of the section placed and the level still loaded (it was once the end
+// of the program, in the battle; then the whole section left out).
 TEST_F(Niveaux, LesNomsDesSectionsSontVerifiesAuChargement) {
     struct Cas {
         const char* cases;
@@ -173,9 +174,9 @@ TEST_F(Niveaux, LesNomsDesSectionsSontVerifiesAuChargement) {
     } cas[] = {
         {"EMPIRE___ARCHER EMPIRE___ARCHER", ARCHER, 2, nullptr},
         {"MORVANE___ARCHER MORVANE___ARCHER", 43, 2, nullptr},
-        {"EMPIRE___ARCHER MORVANE___ARBALETRIER", ARCHER, 0,
+        {"MORVANE___ARBALETRIER EMPIRE___ARCHER", ARCHER, 1,
          "Il faut ajouter MORVANE___ARBALETRIER, niveau 1, ligne 2 (..\\sections\\archer.sct)"},
-        // A keyword whose master slot is empty.
+        // A keyword whose master slot is empty: no unit left, no section.
         {"MORVANE___GEANT -", ARCHER, 0, "Il faut ajouter MORVANE___GEANT, niveau 1, ligne 2 (..\\sections\\archer.sct)"},
     };
     for (const Cas& c : cas) {
@@ -185,7 +186,12 @@ TEST_F(Niveaux, LesNomsDesSectionsSontVerifiesAuChargement) {
         ASSERT_TRUE(Creer()) << Rapport();
         const std::vector<int> groupes = GroupesDe(c.maitre);
         if (c.membres == 0) {
-            EXPECT_TRUE(GroupesDe(ARCHER).empty());
+            EXPECT_TRUE(groupes.empty());
+        } else {
+            ASSERT_EQ(groupes.size(), 1u);
+            EXPECT_EQ(TableGroupes[groupes[0]].nbMembres, c.membres);
+        }
+        if (c.rapport) {
             EXPECT_EQ(Rapport(), std::string("ImportationSectionEditeur(): ") + c.rapport);
             // The level loaded again (a map's preview, then its battle) does not ask again.
             UniversDestruction();
@@ -194,8 +200,6 @@ TEST_F(Niveaux, LesNomsDesSectionsSontVerifiesAuChargement) {
             ASSERT_TRUE(Creer()) << Rapport();
             EXPECT_FALSE(arbre.Existe("Erreur.txt")) << Rapport();
         } else {
-            ASSERT_EQ(groupes.size(), 1u);
-            EXPECT_EQ(TableGroupes[groupes[0]].nbMembres, c.membres);
             EXPECT_FALSE(arbre.Existe("Erreur.txt")) << Rapport();
         }
         UniversDestruction();
