@@ -1,5 +1,6 @@
 #include "campaign/deploiement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -24,32 +25,68 @@ constexpr int32_t RAYON_MAXIMUM = 128;
 constexpr int32_t DERNIERE_LIGNE = 123;
 
 struct Case {
-    int32_t ligne = -1, colonne = -1;   // -1: the layout has no cell left for the unit
+    int32_t ligne = -1, colonne = -1;   // -1: the unit is not set down
 };
-
-// The layout cell of each unit, in list order: the first cell of the unit's type not yet taken.
-std::vector<Case> Cases(const Section* section) {
-    std::vector<Case> cases(section->unites.nombre);
-    const DispositionSection* d = Catalogue__disposition(section->niveauChateau, section->typeSection);
-    if (d == nullptr) return cases;
-    std::vector<std::vector<bool>> prise(d->hauteur, std::vector<bool>(d->largeur, false));
-    for (int32_t i = 0; i < section->unites.nombre; ++i) {
-        const int32_t type = section->unites[i]->typeUnite;
-        for (int32_t l = 0; l < d->hauteur && cases[i].ligne < 0; ++l)
-            for (int32_t c = 0; c < d->largeur; ++c)
-                if (!prise[l][c] && d->disposition[l][c] == type) {
-                    prise[l][c] = true;
-                    cases[i] = {l, c};
-                    break;
-                }
-    }
-    return cases;
-}
 
 int32_t MaitreUnite(const Unite* u) {
     if (!Catalogue || u->typeUnite < 0 || u->typeUnite >= Catalogue->nombreTypesUnites) return -1;
     const int32_t m = Catalogue->typesUnites[u->typeUnite].numeroMaitre;
     return m >= 0 && m < NombreMaitres ? m : -1;
+}
+
+// Where each unit of a section stands, and the size of the formation they make.
+struct Cellules {
+    std::vector<Case> cases;
+    int32_t largeur = 0, hauteur = 0;
+};
+
+// Each unit, in list order, takes the first cell of its type in the layout not yet taken. A unit
+// the layout has no cell of its type left for (one more than the file's layout holds, or a cell
+// left empty) takes the first cell no unit took, then a place in the rows below the layout: every
+// unit of the section is set down. Only a unit whose type has no master stays out.
+Cellules Cases(const Section* section) {
+    Cellules r;
+    const int32_t n = section->unites.nombre;
+    r.cases.resize(static_cast<size_t>(n));
+    const DispositionSection* d = Catalogue__disposition(section->niveauChateau, section->typeSection);
+    int32_t largeur = d ? d->largeur : 0;
+    const int32_t hauteur = d ? d->hauteur : 0;
+    if (largeur < 1) largeur = std::max(1, static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(n)))));
+    std::vector<std::vector<bool>> prise(static_cast<size_t>(hauteur), std::vector<bool>(static_cast<size_t>(largeur), false));
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t type = section->unites[i]->typeUnite;
+        for (int32_t l = 0; l < hauteur && r.cases[i].ligne < 0; ++l)
+            for (int32_t c = 0; c < largeur; ++c)
+                if (!prise[l][c] && d->disposition[l][c] == type) {
+                    prise[l][c] = true;
+                    r.cases[i] = {l, c};
+                    break;
+                }
+    }
+    std::vector<int32_t> restants;
+    int32_t pas = 1;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t maitre = MaitreUnite(section->unites[i]);
+        if (r.cases[i].ligne >= 0 || maitre < 0) continue;
+        for (int32_t l = 0; l < hauteur && r.cases[i].ligne < 0; ++l)
+            for (int32_t c = 0; c < largeur; ++c)
+                if (!prise[l][c]) {
+                    prise[l][c] = true;
+                    r.cases[i] = {l, c};
+                    break;
+                }
+        if (r.cases[i].ligne < 0) {
+            restants.push_back(i);
+            pas = std::max(pas, std::min(TableMaitres[maitre].taille, 8));
+        }
+    }
+    // Beyond the layout, a unit's square apart from the next.
+    const int32_t parLigne = std::max(1, largeur / pas);
+    for (size_t k = 0; k < restants.size(); ++k)
+        r.cases[restants[k]] = {hauteur + static_cast<int32_t>(k) / parLigne * pas, static_cast<int32_t>(k) % parLigne * pas};
+    r.largeur = largeur;
+    r.hauteur = hauteur + (restants.empty() ? 0 : (static_cast<int32_t>(restants.size()) + parLigne - 1) / parLigne * pas);
+    return r;
 }
 
 void NiveauDeLObjet(int32_t objet, const Unite* u, int32_t camp) {
@@ -81,7 +118,7 @@ AncreEntree Deploiement__ancre(int32_t direction) {
 }
 
 std::vector<int32_t> Section__horsDisposition(const Section* section) {
-    const std::vector<Case> cases = Cases(section);
+    const std::vector<Case> cases = Cases(section).cases;
     std::vector<int32_t> hors;
     for (int32_t i = 0; i < section->unites.nombre; ++i)
         if (cases[i].ligne < 0 || MaitreUnite(section->unites[i]) < 0) hors.push_back(i);
@@ -89,7 +126,7 @@ std::vector<int32_t> Section__horsDisposition(const Section* section) {
 }
 
 int32_t Section__essayerPoser(const Section* section, int32_t y, int32_t x) {
-    const std::vector<Case> cases = Cases(section);
+    const std::vector<Case> cases = Cases(section).cases;
     for (int32_t i = 0; i < section->unites.nombre; ++i) {
         if (cases[i].ligne < 0) continue;   // left out when set down
         const int32_t maitre = MaitreUnite(section->unites[i]);
@@ -111,9 +148,9 @@ int32_t Section__essayerPoser(const Section* section, int32_t y, int32_t x) {
 }
 
 int32_t Section__poserSurCarte(Section* section, int32_t y, int32_t x, int32_t camp, int32_t id, int32_t direction) {
-    const std::vector<Case> cases = Cases(section);
+    const Cellules cellules = Cases(section);
+    const std::vector<Case>& cases = cellules.cases;
     const int32_t sens = ((direction % 8) + 8) % 8;
-    const DispositionSection* d = Catalogue__disposition(section->niveauChateau, section->typeSection);
     int32_t groupe = -1, horsDisposition = 0;
     for (int32_t i = 0; i < section->unites.nombre; ++i) {
         const Unite* u = section->unites[i];
@@ -137,13 +174,10 @@ int32_t Section__poserSurCarte(Section* section, int32_t y, int32_t x, int32_t c
         }
         if (objet > 0) NiveauDeLObjet(objet, u, camp);
     }
-    if (groupe > 0 && d) Groupe__Formation(groupe, d->largeur, d->hauteur);
+    if (groupe > 0) Groupe__Formation(groupe, cellules.largeur, cellules.hauteur);
     if (horsDisposition > 0)
-        Avertissement("Section__poserSurCarte()", "%d unité(s) de la section %s hors de sa disposition (NIVEAU %d, %s)",
-                      horsDisposition, section->nom.c_str(), section->niveauChateau + 1,
-                      d && !d->fichier.empty() ? d->fichier.c_str()
-                      : Catalogue              ? Origine__Fichier(Catalogue->fichier).c_str()
-                                               : "");
+        Avertissement("Section__poserSurCarte()", "%d unité(s) de la section %s sans objet maître, hors de la bataille (%s)",
+                      horsDisposition, section->nom.c_str(), Catalogue ? Origine__Fichier(Catalogue->fichier).c_str() : "");
     return groupe;
 }
 

@@ -418,31 +418,43 @@ TEST_F(Chargements, EnnemisEtEscarmouche) {
     EXPECT_EQ(Rapport(), "Erreur: fichier nmi ..\\Armees\\Regimentsnmi\\absent.txt non trouvé");
 }
 
-TEST_F(Chargements, UnitesHorsDispositionGardees) {
-    // A section of the file holds one soldier more than its layout has cells for.
-    std::unique_ptr<Regiment> plein(Soldats(1, 0, 1500));
-    plein->nom = "Trop plein";
-    Section__ajouterUnite(plein->sections[0], creerUnite(1, 700, 1, 1, 0, 0, 1, 0, 0));
+// Mended: a unit its layout has no cell of its type left for sat the battle out, and came back
+// alive however the battle went (a leaderless section of 6 soldiers fielded 5, and its regiment,
+// wiped out, was written back with the sixth at full health). It stands in a cell no unit took,
+// else in the rows below the layout: a leaderless section of six soldiers on the 2 x 2 layout
+// "hero soldier / soldier -" has two in their cells, two in the hero's and the empty cell, two in a
+// third row; wiped out, its regiment is written back dead.
+TEST_F(Chargements, ChaqueUniteDuFichierVaALaBataille) {
+    std::unique_ptr<Regiment> six(creerRegiment("Six", 0, nullptr));
+    Section* s = creerSection("Soldats", 0, 1, nullptr);
+    for (int i = 0; i < 6; ++i) Section__ajouterUnite(s, creerUnite(1, 100 * i, 1, 1, 0, 0, 1, 0, 0));
+    Regiment__ajouterSection(six.get(), s);
     arbre.Ecrire("tmp/Joueur0/regiment5.txt", "");
     FILE* f = std::fopen((arbre.Racine() / "tmp/Joueur0/regiment5.txt").c_str(), "w");
-    Regiment__sauvegarder(plein.get(), f);
+    Regiment__sauvegarder(six.get(), f);
     std::fclose(f);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Armee__chargerRegimentJoueur(0, 5, 8), 0);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("hors de sa disposition"), std::string::npos);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ASSERT_EQ(GroupesDe(5).size(), 1u);
-    EXPECT_EQ(TableGroupes[GroupesDe(5)[0]].nbMembres, 3);
-    const int32_t survivants[MAX_REGIMENTS] = {0, 0, 0, 0, 0, 1};
-    Armee__copierRegimentTmp(0, survivants);
-    Catalogue__charger(0);
-    f = std::fopen((arbre.Racine() / "tmp/Joueur0/regiment5.txt").c_str(), "r");
-    std::unique_ptr<Regiment> r(chargerRegiment(f));
-    std::fclose(f);
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->nbUnites, 4);
-    ASSERT_EQ(r->sections.nombre, 2);
-    ASSERT_EQ(r->sections[1]->unites.nombre, 1);
-    EXPECT_EQ(r->sections[1]->unites[0]->experience, 700);
+    const Groupe& g = TableGroupes[GroupesDe(5)[0]];
+    ASSERT_EQ(g.nbMembres, 6);
+    EXPECT_EQ(g.colonnes, 2);
+    EXPECT_EQ(g.lignes, 3);
+    const Objet& premier = TableObjets[g.membres[0]];   // in the first soldier's cell, (1, 0)
+    const int x0 = premier.x - 1, y0 = premier.y;
+    const int cellules[6][2] = {{1, 0}, {0, 1}, {0, 0}, {1, 1}, {0, 2}, {1, 2}};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(TableObjets[g.membres[i]].x - x0, cellules[i][0]) << i;
+        EXPECT_EQ(TableObjets[g.membres[i]].y - y0, cellules[i][1]) << i;
+    }
+    for (int i = 0; i < g.nbMembres; ++i) {
+        Objet& o = TableObjets[g.membres[i]];
+        o.pointsDeVie = -84;
+        o.ordreSecondaire = 3;
+    }
+    RegionMajListeRegiments();
+    EXPECT_EQ(arbre.Lire("tmp/Joueur0/regiment5.txt"), "Regiment__mort 1\n");
 }
 
 // A lost battle: the hero and his section fall (their deaths still playing when the battle is
