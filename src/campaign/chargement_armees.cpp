@@ -59,7 +59,7 @@ int32_t ChargerEtPoser(int32_t numeroJoueur, const std::string& chemin, const ch
         resultat = Regiment__poserSurCarte(r.get(), direction, camp, &posees);
         ViderNonPosees(r->id);
         auto gardees = std::make_unique<ListeExtensible<Section>>();
-        // The units a placed section left out of its layout sit out the battle as a section of their own.
+        // The units a placed section could not set down (no master) sit out the battle as a section of their own.
         for (int32_t i = 0; i < posees; ++i) {
             Section* s = r->sections[i];
             const std::vector<int32_t> hors = Section__horsDisposition(s);
@@ -207,7 +207,13 @@ void Campagne__CopieFichiers(int32_t campagne) {
         for (const char* dossier : {"..\\armees", "..\\armees\\Joueur0", "..\\tmp", "..\\tmp\\Joueur0"})
             Repertoire_Creer(dossier);
         const std::string armee = std::string("..\\Campagnes\\") + Campagne__Dossier(campagne) + "\\armee\\";
-        const std::vector<std::string> copies = {"entete_armee.txt", "regiment0.txt"};
+        // The header and every regiment it counts (the first alone when it cannot be read: the
+        // region's reader then reports the header).
+        std::vector<std::string> copies = {"entete_armee.txt", "regiment0.txt"};
+        std::string entete;
+        int32_t nombre = 0;
+        if (Fichier_LireTexte((armee + copies[0]).c_str(), &entete) && Armee__lireNombreRegiments(entete, &nombre))
+            for (int32_t i = 1; i < nombre && i < MAX_REGIMENTS; ++i) copies.push_back("regiment" + std::to_string(i) + ".txt");
         for (const std::string& fichier : copies)
             for (const char* dossier : {"..\\armees\\Joueur0\\", "..\\tmp\\Joueur0\\"})
                 if (!CopierSur(armee + fichier, dossier + fichier))

@@ -76,6 +76,26 @@ TEST_F(CopieCampagne, CampagneLumiere) {
     EXPECT_EQ(TableChefs[1].maitre, 120);
 }
 
+// Mended: only regiment0.txt of a start army was copied, so a start army of several regiments
+// ended the new campaign at its first region. Every regiment its header counts is copied; with a
+// header that cannot be read, the first alone (the region's reader names the header).
+TEST_F(CopieCampagne, ChaqueRegimentDeLArmeeDeDepartEstCopie) {
+    arbre.Ecrire("Campagnes/Lumiere/armee/entete_armee.txt", "nbRegiments 3\n");
+    arbre.Ecrire("Campagnes/Lumiere/armee/regiment1.txt", "second regiment");
+    arbre.Ecrire("Campagnes/Lumiere/armee/regiment2.txt", "Regiment__mort 1\n");
+    Campagne__CopieFichiers(4);
+    for (const char* dossier : {"armees/Joueur0/", "tmp/Joueur0/"}) {
+        EXPECT_EQ(arbre.Lire(std::string(dossier) + "regiment0.txt"), "Lumiere regiment");
+        EXPECT_EQ(arbre.Lire(std::string(dossier) + "regiment1.txt"), "second regiment");
+        EXPECT_EQ(arbre.Lire(std::string(dossier) + "regiment2.txt"), "Regiment__mort 1\n");
+        EXPECT_FALSE(arbre.Existe(std::string(dossier) + "regiment3.txt"));
+    }
+    arbre.Ecrire("Campagnes/Lumiere/armee/entete_armee.txt", "nbRegiments deux\n");
+    Campagne__CopieFichiers(4);
+    EXPECT_TRUE(arbre.Existe("tmp/Joueur0/regiment0.txt"));
+    EXPECT_FALSE(arbre.Existe("tmp/Joueur0/regiment1.txt"));
+}
+
 TEST_F(CopieCampagne, TutorielGardeLaReserve) {
     Campagne__CopieFichiers(0);
     EXPECT_EQ(OrJoueur, 0);
