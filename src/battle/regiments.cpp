@@ -1,11 +1,14 @@
 #include "battle/regiments.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <vector>
 
 #include "battle/humains.h"
 #include "battle/trajet.h"
 #include "campaign/region.h"
+#include "campaign/region_chemin.h"
 #include "world/gestion_objets.h"
 #include "world/grilles.h"
 #include "world/groupes.h"
@@ -39,8 +42,84 @@ int Cout(const RegimentRegion& r, int x, int y) {
     return r.cout[terrain];
 }
 
-// The unique sites and the regiments on the next cell: true when the step ends there.
-bool Rencontres(Objet& o, RegimentRegion* r, Groupe* g) {
+// Passes each token has waited behind another of the player's regiments, by record.
+std::array<int, REGIMENTS_REGION> Attentes{};
+
+int& AttenteDe(const Objet& o) {
+    static int aucune = 0;
+    const int k = o.sorts[0];
+    return k >= 0 && k < REGIMENTS_REGION ? Attentes[static_cast<size_t>(k)] : (aucune = 0);
+}
+
+// The token walks its path again from its cell to the path's last point, round the regiments that
+// stand in the way. 1 when it has a way whose next cell is free, 0 when it is as near its goal as it
+// can come (the move is over), -1 when there is no way round (its path is kept as it was).
+int Contourner(Objet& o, RegimentRegion* r, Groupe* g) {
+    if (r == nullptr || g == nullptr || g->tampon == nullptr || g->nbPointsTrajet < 1) return -1;
+    const int n = std::min(g->nbPointsTrajet, POINTS_TRAJET_GROUPE);
+    const std::vector<PointTrajet> ancien(g->tampon, g->tampon + n);
+    const int32_t pointAncien = g->pointCourant, compteur = r->compteurTour, cout = r->coutChemin;
+    const PointTrajet but = ancien.back();
+    Objet* avant = ObjetCourant;
+    ObjetCourant = &o;
+    const int nouveau = Region__calculerChemin(o.x, o.y, but.x, but.y, o.sorts[0]);
+    ObjetCourant = avant;
+    if (nouveau == 1) return 0;
+    if (nouveau >= 2 && g->tampon) {
+        const int k = Univers__CaseUnites(g->tampon[1].x, g->tampon[1].y);
+        if (k < 1 || k == o.indice) {
+            RegionRegimentFixerChemin(o.sorts[0], nouveau);
+            r->indicePas = r->casesRestantes = 0;
+            return 1;
+        }
+    }
+    // Put back as it was.
+    if (g->tampon) {
+        std::copy(ancien.begin(), ancien.end(), g->tampon);
+        g->nbPointsTrajet = n;
+        g->pointCourant = pointAncien;
+    }
+    r->compteurTour = compteur;
+    r->coutChemin = cout;
+    return -1;
+}
+
+// The next cell holds another of the player's regiments. While it walks on, the token waits behind
+// it (as long as it takes to cross three cells); one that stands there for the turn is walked
+// round, or, when it will walk on next turn or there is no way round, the token stops for this
+// turn with its path kept.
+void DerriereUnRegiment(Objet& o, RegimentRegion* r, Groupe* g, const Objet& autre) {
+    const RegimentRegion* devant = RegimentDe(autre);
+    const Groupe* gd = GroupeDe(autre);
+    int& attente = AttenteDe(o);
+    const int v = std::max(1, std::max(autre.vitesse, o.vitesse));
+    if (devant && devant->mort == 0 && devant->enMouvement != 0 && ++attente <= 3 * ((24 + v - 1) / v)) return;
+    attente = 0;
+    // It walks on next turn when its path leads it off its cell, unless it camps or comes this way
+    // (two regiments face to face: the one that finds itself blocked goes round).
+    bool continuera = false;
+    if (gd && gd->tampon && devant && devant->campe == 0)
+        for (int i = std::max(gd->pointCourant, 0); i < std::min(gd->nbPointsTrajet, POINTS_TRAJET_GROUPE); ++i) {
+            const PointTrajet p = gd->tampon[i];
+            if (p.x == autre.x && p.y == autre.y) continue;
+            continuera = p.x != o.x || p.y != o.y;
+            break;
+        }
+    const int contour = continuera ? -1 : Contourner(o, r, g);
+    if (contour == 1) return;
+    RegionMemoriserEtat();
+    if (contour == 0) {
+        Arret(o, r, g);
+        return;
+    }
+    if (r) r->enMouvement = 0;
+}
+
+enum class Rencontre { Aucune, Fin, Regiment };
+
+// The unique sites and what stands on the next cell: Fin when the step ends there (a battle, a
+// site), Regiment when another of the player's regiments holds it.
+Rencontre Rencontres(Objet& o, RegimentRegion* r, Groupe* g, int* autre) {
     const int nx = o.prochaineCaseX, ny = o.prochaineCaseY;
     if (CarteRegionCourante && CarteRegionCourante->lieuxUniques)
         for (int i = 0; i < CarteRegionCourante->nbLieuxUniques; ++i) {
@@ -50,19 +129,19 @@ bool Rencontres(Objet& o, RegimentRegion* r, Groupe* g) {
             ObjetCourant = &o;
             Arret(o, r, g);
             RegionMemoriserEtat();
-            return true;
+            return Rencontre::Fin;
         }
     const int k = Univers__CaseUnites(nx, ny);
     if (k < 1 || k >= NOMBRE_OBJETS || k == o.indice || TableObjets[static_cast<size_t>(k)].noeudListe == nullptr)
-        return false;
-    RegionMemoriserEtat();
-    if (TableObjets[static_cast<size_t>(k)].famille != FAMILLE_REGIMENT) {
-        RegimentNmi_EntreeBataille(nx, ny);
-        ObjetCourant = &o;
-        return true;
+        return Rencontre::Aucune;
+    if (TableObjets[static_cast<size_t>(k)].famille == FAMILLE_REGIMENT) {
+        *autre = k;
+        return Rencontre::Regiment;
     }
-    Arret(o, r, g);
-    return true;
+    RegionMemoriserEtat();
+    RegimentNmi_EntreeBataille(nx, ny);
+    ObjetCourant = &o;
+    return Rencontre::Fin;
 }
 
 int Signe(int v) { return (v > 0) - (v < 0); }
@@ -113,17 +192,25 @@ void Regiment__Pas() {
     if (RegimentsEnMouvement == 1) {
         RegimentRegion* r = RegimentDe(o);
         Groupe* g = GroupeDe(o);
-        if (Rencontres(o, r, g)) return;
+        int autre = 0;
+        const Rencontre avant = Rencontres(o, r, g, &autre);
+        if (avant == Rencontre::Fin) return;
+        if (avant == Rencontre::Regiment) {
+            o.prochaineCaseX = o.x;
+            o.prochaineCaseY = o.y;
+        }
         const bool mourant = o.ordreSecondaire == 3 || o.ordreSecondaire == 4 || o.mourant;
         if (o.decalageX == 0 && o.decalageY == 0 && !mourant) {
             if (r == nullptr || g == nullptr || g->tampon == nullptr || r->enMouvement == 0 || r->campe != 0 ||
                 g->pointCourant < 0 || g->pointCourant >= g->nbPointsTrajet || g->pointCourant >= POINTS_TRAJET_GROUPE ||
                 r->pointsCourants < 1) {
                 if (r) r->enMouvement = 0;
+                AttenteDe(o) = 0;
             } else {
                 const PointTrajet p = g->tampon[g->pointCourant];
+                int cout = 0;
                 if (p.x != o.x || p.y != o.y) {
-                    const int cout = Cout(*r, p.x, p.y);
+                    cout = Cout(*r, p.x, p.y);
                     if (cout < 0) {
                         // A cell it cannot enter ends the move here.
                         Arret(o, r, g);
@@ -148,7 +235,19 @@ void Regiment__Pas() {
                 }
                 Objet__OrientationCible();
                 ObjetCourant = courant;
-                if (Rencontres(o, r, g)) return;
+                const Rencontre rencontre = Rencontres(o, r, g, &autre);
+                if (rencontre == Rencontre::Fin) return;
+                if (rencontre == Rencontre::Regiment) {
+                    // Not a step after all: the cell and its points are given back.
+                    --g->pointCourant;
+                    r->pointsCourants += cout;
+                    o.prochaineCaseX = o.x;
+                    o.prochaineCaseY = o.y;
+                    DerriereUnRegiment(o, r, g, TableObjets[static_cast<size_t>(autre)]);
+                    Glissement(o);
+                    return;
+                }
+                if (o.prochaineCaseX != o.x || o.prochaineCaseY != o.y) AttenteDe(o) = 0;
                 Entree(o);
             }
         }

@@ -147,6 +147,7 @@ int RegionRechercheChemin(int x0, int y0, int x1, int y1, int32_t* nombre, Point
 int Region__calculerChemin(int x0, int y0, int x1, int y1, int r) {
     Objet* courant = ObjetCourant;
     int32_t n = 0;
+    bool contourne = false;
     {
         TerrainGarde garde(CarteRegionCourante);
         if (CarteRegionCourante && courant)
@@ -157,10 +158,14 @@ int Region__calculerChemin(int x0, int y0, int x1, int y1, int r) {
                     o.sorts[0] == courant->sorts[0] || !Dedans(o.x, o.y))
                     continue;
                 CarteRegionCourante->terrain[static_cast<size_t>(o.x * REGION_HAUTEUR + o.y)] = 4;
+                contourne = true;
             }
         if (TrajetLisse == nullptr && !Trajet__AlloueTampons()) return 0;
         RegionRechercheChemin(x0, y0, x1, y1, &n, TrajetLisse, r);
     }
+    // With no way round the other regiments (one stands in a pass), the way through them: the
+    // regiment walks behind them as they move on.
+    if (n == 0 && contourne) RegionRechercheChemin(x0, y0, x1, y1, &n, TrajetLisse, r);
     int64_t total = 0;   // the costs are bounded when read; summed wide all the same
     for (int i = 0; i < n; ++i) {
         const int32_t c = Cout(TrajetLisse[i].x, TrajetLisse[i].y, r);

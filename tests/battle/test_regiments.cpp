@@ -1,5 +1,6 @@
 // The regiment token's step on a small region: movement points by terrain, the slide into each
 // cell, stops at other regiments, battles at enemies and unique sites.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -132,20 +133,84 @@ TEST_F(Regiments, SansPointsOuSansOrdreLeJetonFinitSaGlissade) {
     EXPECT_EQ(o.decalageY, 0);
 }
 
-TEST_F(Regiments, UnAutreRegimentArreteLeJeton) {
-    Objet& o = Jeton(1, 4, 5, {{4, 5}, {5, 5}, {6, 5}, {7, 5}});
+// Another of the player's regiments on the goal: the token stops beside it, its move over.
+TEST_F(Regiments, UnRegimentSurLeButArreteLeJetonACote) {
+    Objet& o = Jeton(1, 4, 5, {{4, 5}, {5, 5}, {6, 5}});
     Objet& autre = Vivant(2, REGIMENT, JETON, 6, 5);
     autre.sorts[0] = 1;
     Lister({1, 2});
     const auto cases = Marche(o, 20);
     EXPECT_EQ(cases, (std::vector<std::string>{"4,5", "5,5"}));
     EXPECT_EQ(o.prochaineCaseX, 5);
-    EXPECT_EQ(TableGroupes[3].nbPointsTrajet, 0);   // the rest of the path is forgotten
-    EXPECT_EQ(TableGroupes[3].pointCourant, 0);
+    EXPECT_EQ(TableGroupes[3].nbPointsTrajet, 0);
     EXPECT_EQ(RegimentsRegion[0].enMouvement, 0);
     EXPECT_EQ(RegimentsRegion[1].x, 6);   // the region keeps the regiments' cells
     EXPECT_EQ(RegimentsRegion[0].x, 5);
     EXPECT_EQ(OrigineBataille, 0);
+}
+
+// Mended: a token whose next cell held another of the player's regiments stopped and forgot its
+// path, for good (two regiments sent one behind the other: the second never moved). It waits
+// while the one ahead walks on, and walks round one that stands in its way for the turn.
+TEST_F(Regiments, UnRegimentDevantMarcheOuSeContourne) {
+    std::array<PointTrajet, POINTS_TRAJET_GROUPE> cheminDevant{};
+    const auto devant = [&](int x, int y, const std::vector<PointTrajet>& points) -> Objet& {
+        Objet& d = Vivant(2, REGIMENT, JETON, x, y);
+        d.sorts[0] = 1;
+        d.ordreSecondaire = 2;
+        d.vitesse = 8;
+        Groupe& g = GroupeAvec(4, {2});
+        for (size_t i = 0; i < points.size(); ++i) cheminDevant[i] = points[i];
+        g.tampon = cheminDevant.data();
+        g.nbPointsTrajet = static_cast<int32_t>(points.size());
+        RegimentsRegion[1] = RegimentsRegion[0];
+        RegimentsRegion[1].enMouvement = points.size() > 1;
+        return d;
+    };
+    // One behind the other along row 5: both walk to their ends.
+    {
+        std::fill(GrilleUnites, GrilleUnites + 128 * 128, 0);
+        Objet& o = Jeton(1, 3, 5, {{3, 5}, {4, 5}, {5, 5}, {6, 5}, {7, 5}});
+        Objet& d = devant(4, 5, {{4, 5}, {5, 5}, {6, 5}, {7, 5}, {8, 5}});
+        Lister({1, 2});
+        for (int i = 0; i < 80; ++i) {
+            Pas(o);
+            Pas(d);
+        }
+        EXPECT_EQ(o.x, 7);
+        EXPECT_EQ(d.x, 8);
+        EXPECT_EQ(RegimentsEnMouvement, 0);
+    }
+    // One standing on the way (its move done): walked round, the goal beyond it reached.
+    {
+        std::fill(GrilleUnites, GrilleUnites + 128 * 128, 0);
+        RegimentsRegion[0].pointsCourants = 10;
+        RegimentsRegion[0].enMouvement = 1;
+        RegimentsEnMouvement = 1;
+        Objet& o = Jeton(1, 4, 5, {{4, 5}, {5, 5}, {6, 5}, {7, 5}, {8, 5}});
+        devant(6, 5, {{6, 5}});
+        Lister({1, 2});
+        const auto cases = Marche(o, 80);
+        EXPECT_EQ(std::count(cases.begin(), cases.end(), "6,5"), 0);
+        EXPECT_EQ(cases.back(), "8,5");
+        EXPECT_GE(RegimentsRegion[0].nbPoints, 2);   // the way round is the regiment's path
+    }
+    // One that will walk on next turn (out of points): the token stops for this turn, its path kept.
+    {
+        std::fill(GrilleUnites, GrilleUnites + 128 * 128, 0);
+        RegimentsRegion[0].pointsCourants = 10;
+        RegimentsRegion[0].enMouvement = 1;
+        RegimentsEnMouvement = 1;
+        Objet& o = Jeton(1, 4, 5, {{4, 5}, {5, 5}, {6, 5}, {7, 5}});
+        devant(6, 5, {{6, 5}, {7, 5}, {8, 5}});
+        RegimentsRegion[1].enMouvement = 0;
+        Lister({1, 2});
+        EXPECT_EQ(Marche(o, 40), (std::vector<std::string>{"4,5", "5,5"}));
+        EXPECT_EQ(RegimentsRegion[0].enMouvement, 0);
+        EXPECT_EQ(TableGroupes[3].nbPointsTrajet, 4);
+        EXPECT_EQ(TableGroupes[3].pointCourant, 2);   // (6, 5) is its next step
+        EXPECT_EQ(RegimentsRegion[0].pointsCourants, 9);
+    }
 }
 
 TEST_F(Regiments, UnEnnemiOuvreLaBataille) {

@@ -537,6 +537,13 @@ TEST_F(CheminRegion, LesAutresRegimentsBloquentLeTempsDeLaRecherche) {
     EXPECT_EQ(g.pointCourant, 0);
     EXPECT_EQ(RegimentsRegion[0].coutChemin, 4);
     EXPECT_EQ(RegimentsRegion[0].compteurTour, -1);
+    // The other token in the one opening of a river: no way round it, so the way through it (the
+    // token will walk behind it as it moves on).
+    for (int y = 0; y < REGION_HAUTEUR; ++y)
+        if (y != 5) Terrain(6, y, 3);
+    EXPECT_EQ(Region__calculerChemin(5, 5, 8, 5, 0), 4);
+    EXPECT_EQ(TrajetLisse[1].x * 100 + TrajetLisse[1].y, 605);
+    for (int y = 0; y < REGION_HAUTEUR; ++y) Terrain(6, y, 0);
     // Out of reach: no path, the grid restored all the same.
     for (int y = 0; y < REGION_HAUTEUR; ++y) Terrain(30, y, 3);
     const GrilleRegion riviere = carte.terrain;
