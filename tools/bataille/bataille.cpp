@@ -468,22 +468,37 @@ bool ChargerJeu() {
 }
 
 // Starts the battle scene on the level; with --armees, as a region battle of the working army's
-// regiment 0 (from the west) against the tree's sample enemy regiment (at the centre).
-void DemarrerNiveau() {
+// regiment 0 (from the west) against the tree's sample enemy regiment (at the centre). The
+// factions are the Empire campaign's: the sample tree's working army is the Empire's start army,
+// and the campaign's enemies (player 1) are the Lumiere's. False with a message when the enemy's
+// file cannot be put in the working folder.
+bool DemarrerNiveau() {
     std::snprintf(NomNiveauBataille, sizeof NomNiveauBataille, "%s", opt.niveau.c_str());
     if (opt.armees) {
-        Fichier_Copier("..\\Armees\\Regimentsnmi\\nmi100.txt", "..\\tmp\\Joueur0\\nmi100.txt", true);
+        static const int32_t CAMPS_EMPIRE[4] = {0, 2, 3, 1};
+        for (int i = 0; i < 4; ++i) CampParJoueur[i] = CAMPS_EMPIRE[i];
+        CampDuJoueur = 0;
+        const char* const ennemi = "Lumiere_nmi100.txt";
+        Repertoire_Creer("..\\tmp");
+        Repertoire_Creer("..\\tmp\\Joueur0");
+        if (!Fichier_Copier((std::string("..\\Armees\\Regimentsnmi\\") + ennemi).c_str(),
+                            (std::string("..\\tmp\\Joueur0\\") + ennemi).c_str(), true)) {
+            std::fprintf(stderr, "morvane_bataille: cannot copy Armees/Regimentsnmi/%s into tmp/Joueur0 of %s\n", ennemi,
+                         opt.jeu.c_str());
+            return false;
+        }
         NbRegimentsRegion = 1;
         RegimentsRegion[0].enBataille = 1;
         RegimentsRegion[0].directionEntree = 2;
         NbRegimentsNmi = 1;
         RegimentNmi& n = RegimentsNmi[0];
-        std::snprintf(n.fichier, sizeof n.fichier, "nmi100.txt");
+        std::snprintf(n.fichier, sizeof n.fichier, "%s", ennemi);
         n.id = 100;
         n.joueur = n.camp = n.enBataille = 1;
         n.directionEntree = 8;
     }
     ChargeRegion();
+    return true;
 }
 
 // A world built in code for scenario `nom`, of the tree's men: the grids, the object and group
@@ -563,11 +578,11 @@ int main(int argc, char** argv) {
         if (!opt.niveau.empty()) return Usage();
         opt.niveau = "..\\Skirmish\\Siege.mv";
         EscarmoucheEnCours = 3;   // the skirmish's conditions
-        DemarrerNiveau();
+        if (!DemarrerNiveau()) return 1;
         Siege();
         Occupation__Reconstruit();
     } else if (!opt.niveau.empty()) {
-        DemarrerNiveau();
+        if (!DemarrerNiveau()) return 1;
         if (opt.scenarioDonne) {
             DispersionSurNiveau();
             Occupation__Reconstruit();
