@@ -3,9 +3,12 @@
 // with three bought and dragged onto it: a soldiers' section of five (the soldiers' layout keeps the
 // hero's place, which no reserve sells, empty). Then the mages' reserve dragged onto it: where the
 // faction's mages are not yet unlocked (the Justice, the Morvane) the section is refused with the
-// unit missing and how many; elsewhere it is bought.
+// unit missing and how many; elsewhere it is bought. And a section layout with a cell naming a unit
+// the faction lacks: the tutorial's company still goes into battle whole.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "capture_texte.h"
@@ -89,6 +92,33 @@ TEST_P(SectionsProgramme, UneSectionDeSoldatsSeFormeAuNiveau1) {
                           }),
               0.9);
     EXPECT_NE(jeu.Lire("s/04-soldats.png"), jeu.Lire("s/05-mages.png"));
+}
+
+// The tutorial's company (the hero and five soldiers in the soldiers' layout of castle level 1)
+// with the layout's first soldier misspelt as a unit the faction lacks: asked once with its file
+// and line, and the company fields whole in the hunter's fort battle, the fifth soldier in the
+// emptied cell (the road of scripts/fort_tutoriel.txt to the battle, the question and the tip
+// closed with Return).
+TEST(DispositionProgramme, LaCompagnieDuTutorielVaAuCombatAvecUneCaseInconnue) {
+    JeuTemporaire jeu;
+    std::string sct = jeu.LireArbre("sections/justice_soldat.sct");
+    const size_t bloc = sct.find("NIVEAU 2");
+    ASSERT_NE(bloc, std::string::npos);
+    const size_t cas = sct.find("JUSTICE___PALADIN", bloc);
+    sct.replace(cas, 17, "EMPIRE___ARBALETRIER");
+    jeu.Ecrire("sections/justice_soldat.sct", sct);
+    std::istringstream lignes(LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts/fort_tutoriel.txt"));
+    std::string script, ligne;
+    while (std::getline(lignes, ligne))
+        if (!ligne.empty() && ligne[0] != '#' && std::stol(ligne) <= 54300) script += ligne + "\n";
+    script += "57000 key RETURN\n61000 key RETURN\n62000 capture bataille\n62500 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "t"), 0) << jeu.Lire("t/stderr.txt");
+    const std::string trace = jeu.Lire("t/stderr.txt");
+    const size_t question = trace.find("Question ImportationSectionEditeur(): Il faut ajouter EMPIRE___ARBALETRIER, niveau 2, ligne 10");
+    ASSERT_NE(question, std::string::npos) << trace;
+    EXPECT_EQ(trace.find("Question", question + 1), std::string::npos) << trace;   // asked once
+    EXPECT_NE(trace.find("comptage, 6 amis, 7 ennemis", question), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("hors de"), std::string::npos) << trace;
 }
 
 INSTANTIATE_TEST_SUITE_P(Factions, SectionsProgramme,
