@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -47,6 +49,35 @@ TEST(BatailleVue, LeSiegeFiniParLesMemesSurvivantsDessineOuNon) {
 
 TEST(BatailleVue, LaDispersionSurLeFortFiniDeMemeDessineeOuNon) {
     MemeBatailleQuelleQueSoitLaVue("--niveau '..\\niveau\\fort\\plaine\\plaine001.mv' --scenario dispersion --passes 1000");
+}
+
+// The runner's --armees on the sample tree: the level's armies and, as a region battle, the working
+// army's regiment 0 (the Empire's start army: the hero and five soldiers) against the sample enemy
+// regiment of its campaign (the Lumiere's: six soldiers and three archers). A player's working army
+// of another faction (the tutorial's Justice company) plays too, its campaign's factions taken.
+int Vivants(const std::string& lignes, int armee) {
+    const std::string cle = "armee " + std::to_string(armee) + " vivants ";
+    const size_t p = lignes.find(cle);
+    return p == std::string::npos ? -1 : std::atoi(lignes.c_str() + p + cle.size());
+}
+
+TEST(BatailleOptionArmees, LArmeeDeTravailEtSonEnnemiSurLeNiveau) {
+    JeuTemporaire jeu;
+    const std::string niveau = "--niveau '..\\niveau\\combat.mv' --passes 1";
+    const std::string seul = Bataille(jeu, niveau);
+    ASSERT_NE(seul.find("etat "), std::string::npos) << seul;
+    for (bool tutoriel : {false, true}) {
+        SCOPED_TRACE(tutoriel);
+        if (tutoriel) {
+            const std::filesystem::path travail = jeu.Joueur().Racine() / "tmp" / "Joueur0";
+            std::filesystem::create_directories(travail);
+            std::filesystem::copy_file(jeu.Racine() / "Campagnes/Tutorial/armee/regiment0.txt", travail / "regiment0.txt");
+        }
+        const std::string armees = Bataille(jeu, niveau + " --armees");
+        ASSERT_NE(armees.find("etat "), std::string::npos) << armees;
+        EXPECT_EQ(Vivants(armees, 0), Vivants(seul, 0) + 6) << armees;
+        EXPECT_EQ(Vivants(armees, 1), Vivants(seul, 1) + 9) << armees;
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "battle/simulation.h"
 #include "battle/trajet.h"
 #include "campaign/campagne.h"
+#include "campaign/catalogue.h"
 #include "campaign/region.h"
 #include "foundation/ecran.h"
 #include "foundation/objetsgfx.h"
@@ -467,18 +468,47 @@ bool ChargerJeu() {
     return true;
 }
 
+// The faction of the working army: the one whose catalogue holds the section of its regiment 0's
+// file (the Empire's when none does: the sample tree's working army is the Empire's start army).
+int FactionDeLArmee() {
+    std::string texte;
+    const char* const cle = "Section__numeroObjetMaitre";
+    if (!Fichier_LireTexte("..\\tmp\\Joueur0\\regiment0.txt", &texte) || texte.find(cle) == std::string::npos) return 0;
+    const int maitre = std::atoi(texte.c_str() + texte.find(cle) + std::strlen(cle));
+    const int32_t avant = CampParJoueur[0];
+    int faction = 0;
+    for (int f = 3; f >= 0; --f) {
+        CampParJoueur[0] = f;
+        Catalogue__charger(0);
+        if (Catalogue__sectionDepuisMaitre(maitre) >= 0) faction = f;
+        Catalogue__liberer();
+    }
+    CampParJoueur[0] = avant;
+    return faction;
+}
+
 // Starts the battle scene on the level; with --armees, as a region battle of the working army's
-// regiment 0 (from the west) against the tree's sample enemy regiment (at the centre). The
-// factions are the Empire campaign's: the sample tree's working army is the Empire's start army,
-// and the campaign's enemies (player 1) are the Lumiere's. False with a message when the enemy's
-// file cannot be put in the working folder.
+// regiment 0 (from the west) against the tree's sample enemy regiment of its campaign (at the
+// centre), with the factions of the campaign of the army's faction. False with a message when the
+// enemy's file cannot be put in the working folder.
 bool DemarrerNiveau() {
     std::snprintf(NomNiveauBataille, sizeof NomNiveauBataille, "%s", opt.niveau.c_str());
     if (opt.armees) {
-        static const int32_t CAMPS_EMPIRE[4] = {0, 2, 3, 1};
-        for (int i = 0; i < 4; ++i) CampParJoueur[i] = CAMPS_EMPIRE[i];
-        CampDuJoueur = 0;
-        const char* const ennemi = "Lumiere_nmi100.txt";
+        // By the player's faction (Empire, Justice, Lumiere, Morvane): the campaign's factions of
+        // players 0 to 3 and its enemies' sample regiment (theirs are player 1's).
+        struct Campagne {
+            int32_t camps[4];
+            const char* ennemi;
+        };
+        static const Campagne CAMPAGNES[4] = {{{0, 2, 3, 1}, "Lumiere_nmi100.txt"},
+                                              {{1, 2, 3, 0}, "Lumiere_nmi100.txt"},
+                                              {{2, 1, 3, 0}, "Justice_nmi100.txt"},
+                                              {{3, 2, 1, 0}, "Lumiere_nmi100.txt"}};
+        const int faction = FactionDeLArmee();
+        const Campagne& c = CAMPAGNES[faction];
+        for (int i = 0; i < 4; ++i) CampParJoueur[i] = c.camps[i];
+        CampDuJoueur = faction;
+        const char* const ennemi = c.ennemi;
         Repertoire_Creer("..\\tmp");
         Repertoire_Creer("..\\tmp\\Joueur0");
         if (!Fichier_Copier((std::string("..\\Armees\\Regimentsnmi\\") + ennemi).c_str(),
