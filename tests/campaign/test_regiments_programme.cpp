@@ -4,6 +4,8 @@
 // file too: the hunter near the start cells would otherwise catch it on the way and open a battle.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "image_png.h"
@@ -51,6 +53,43 @@ TEST(RegimentsProgramme, UnRegimentMarcheJusquASonBut) {
         EXPECT_EQ(image.Compter(x + 19, 14, x + 27, 26, sombre), ordres[k].dizaine);
         EXPECT_EQ(image.Compter(x + 27, 14, x + 35, 26, sombre), ordres[k].unite);
         EXPECT_EQ(image.Compter(x + 36, 14, x + 46, 24, clair), ordres[k].signe);
+    }
+}
+
+// Mended: a regiment whose next cell held another of the player's regiments stopped and dropped
+// its path for good. The tutorial begun with a start army of two companies, on the start cells
+// (3, 35) and (4, 35), both sent to (3, 30) (the first selected, then the second, each given the
+// goal by a right click), six ends of turn: they walk there one behind the other, and both end on
+// the goal or beside it (before, the second stood four cells short).
+TEST(RegimentsProgramme, DeuxRegimentsVersLeMemeBut) {
+    JeuTemporaire jeu;
+    jeu.Ecrire("Campagnes/Tutorial/Region9/Ennemis.txt", "REGIMENTSNMI\nNombre de regiments ennemi : 0\n");
+    jeu.Ecrire("Campagnes/Tutorial/Region9/region.Vreg", "Nb lieux uniques a visiter : 1\n0 \nNb Nmi a tuer : 0\nVisu :0\n");
+    jeu.Ecrire("Campagnes/Tutorial/armee/entete_armee.txt", "nbRegiments 2\n");
+    jeu.Ecrire("Campagnes/Tutorial/armee/regiment1.txt", jeu.LireArbre("Campagnes/Tutorial/armee/regiment0.txt"));
+    std::string script =
+        "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 172\n8600 down left\n8700 up left\n"
+        "10500 move 400 272\n10600 down left\n10700 up left\n13000 move 400 222\n13100 down left\n13200 up left\n"
+        "21000 key RETURN\n22000 move 300 470\n"
+        "24500 move 84 372\n24600 down left\n24700 up left\n25000 move 84 252\n25100 down right\n25200 up right\n"
+        "25500 move 108 372\n25600 down left\n25700 up left\n26000 move 84 252\n26100 down right\n26200 up right\n"
+        "26300 move 300 300\n";
+    for (int t = 27000; t < 54000; t += 4500)
+        script += std::to_string(t) + " move 585 440\n" + std::to_string(t + 100) + " down left\n" + std::to_string(t + 200) +
+                  " up left\n" + std::to_string(t + 300) + " move 300 300\n";
+    script += "54000 quit\n";
+    ASSERT_EQ(jeu.Lancer(script, "d"), 0) << jeu.Lire("d/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    EXPECT_TRUE(jeu.Existe("tmp/Joueur0/regiment1.txt"));   // the start army's second company copied
+    const std::string trace = jeu.Lire("d/stderr.txt");
+    for (int r = 0; r < 2; ++r) {
+        const std::string cle = "Region__finMouvements(): regiment " + std::to_string(r) + " en ";
+        const size_t p = trace.rfind(cle);
+        ASSERT_NE(p, std::string::npos) << trace;
+        int x = -1, y = -1;
+        ASSERT_EQ(std::sscanf(trace.c_str() + p + cle.size(), "%d,%d", &x, &y), 2);
+        EXPECT_LE(std::abs(x - 3), 1) << r << "\n" << trace;
+        EXPECT_LE(std::abs(y - 30), 1) << r << "\n" << trace;
     }
 }
 
