@@ -115,7 +115,7 @@ Section* creerSection(const std::string& nom, int32_t typeSection, int32_t nivea
 void Section__ajouterUnite(Section* section, Unite* unite);
 // A leader's place in a layout of other men is not bought (no reserve sells leaders): he takes it
 // from his reserve when `avecLeader` is set (the section is made for him), else it stays empty;
-// completing a section leaves it as it is.
+// completing a section leaves that place as it is.
 Section* creerSectionNeuve(int32_t typeSection, int32_t niveauChateau, int32_t mode, int32_t experience,
                            bool avecLeader = true);
 void Section__completer(Section* section, int32_t mode, int32_t experience);

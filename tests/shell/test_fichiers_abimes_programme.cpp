@@ -157,9 +157,9 @@ const Cas CAS[] = {
      "[ATTAQUE_NEUTRE], ligne 3)"},
 };
 
-// A unit the game lacks in a faction's section file, in its block of castle level 2: asked about
-// once, as the level loader asks (not the end of the program it was), that block left out; the
-// skirmish set-up opens and its battle is played.
+// A unit the game lacks in a faction's section file, in its block NIVEAU 2: asked about once, as
+// the level loader asks (not the end of the program it was), its cell left empty; the skirmish
+// set-up opens and its battle is played.
 TEST(FichiersAbimesProgramme, UneUniteInconnueDuCatalogueLaisseOuvrirLEscarmouche) {
     JeuTemporaire jeu;
     std::string section = jeu.LireArbre("sections/justice_archer.sct");
@@ -169,13 +169,12 @@ TEST(FichiersAbimesProgramme, UneUniteInconnueDuCatalogueLaisseOuvrirLEscarmouch
     const std::string script =
         "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 172\n8600 down left\n8700 up left\n"
         "10500 move 400 322\n10600 down left\n10700 up left\n"
-        // The question's yes; the set-up; its armies confirmed; the warning that the Paladins' archers
-        // have no layout at their level closed; the battle.
+        // The question's yes; the set-up; its armies confirmed; the battle.
         "11500 key RETURN\n12000 capture preparation\n12500 move 298 434\n12600 click left\n"
-        "15000 capture avertissement\n15500 key RETURN\n22000 capture bataille\n22500 quit\n";
+        "22000 capture bataille\n22500 quit\n";
     EXPECT_EQ(jeu.Lancer(script, "e"), 0) << jeu.Lire("e/stderr.txt");
-    EXPECT_EQ(jeu.Lire("Erreur.txt"), "ImportationSectionEditeur(): Il faut ajouter JUSTICE___ARBALETRIER, niveau 2, ligne 9 "
-                                      "(..\\sections\\justice_archer.sct)");
+    EXPECT_EQ(jeu.Lire("Erreur.txt"), "ImportationSectionEditeur(): Il faut ajouter JUSTICE___ARBALETRIER, niveau 2, ligne 9 : "
+                                      "case laiss\xE9" "e vide (..\\sections\\justice_archer.sct)");
     const std::string trace = jeu.Lire("e/stderr.txt");
     EXPECT_NE(trace.find("Objets__GestionTour(): comptage"), std::string::npos) << trace;
     const size_t question = trace.find("Question ImportationSectionEditeur(): Il faut ajouter JUSTICE___ARBALETRIER");
