@@ -319,7 +319,7 @@ TEST_F(EscarmoucheJeu, ConfirmStartsTheBattleWithBothArmies) {
     ASSERT_EQ(Morvane_Routeur(), 0u) << Rapport();
     EXPECT_GT(Unites(0), 0);
     EXPECT_GT(Unites(1), 0);
-    EXPECT_EQ(CampDuJoueur, 3);   // the faction of the side loaded last
+    EXPECT_EQ(CampDuJoueur, 0);   // the player's side, the Empire, loaded first
 }
 
 // The set-up's picture draws the four shields of each side where a click picks them: every pixel
