@@ -268,6 +268,11 @@ void CarteReduite_Affichage() {
     }
 }
 
+bool CarteReduite_CouvreCase(int x, int y) {
+    constexpr int PREMIERE = 121;
+    return x >= PREMIERE && y >= PREMIERE;
+}
+
 void CarteReduite_Liberation() {
     delete[] CarteReduiteImage;
     delete[] CarteReduiteCalque;
