@@ -12,6 +12,7 @@
 #include "foundation/erreurs.h"
 #include "foundation/objetsgfx.h"
 #include "platform/hasard.h"
+#include "scene/plans.h"
 #include "shell/cycles.h"
 #include "shell/trame.h"
 #include "world/batiments.h"
@@ -394,7 +395,9 @@ void Unites___affichage(int g, int x, int y, int image) {
     const Groupe* groupe = GroupeDe(*o);
 
     if (NombreGroupesSelectionnes != 0 && AffichageMarques == 1) {
-        const int marque = o->taille + (o->typeMaitre == 8 ? GFX_MARQUE + 1 : GFX_MARQUE);
+        // A siege engine's ring is the next size up: its own size lies under the engine's shadow.
+        const int plus = o->typeMaitre == 8 || (o->famille == FAMILLE_MACHINES && o->taille < 4) ? 1 : 0;
+        const int marque = o->taille + GFX_MARQUE + plus;
         if (o->selectionne) Sprite__Affiche(marque, x, y, 0);
         if (Groupe__Actif(GroupeEnSelection) && o->groupe != -1 &&
             TableGroupes[static_cast<size_t>(GroupeEnSelection)].groupeCibleIA == o->groupe)
@@ -412,14 +415,18 @@ void Unites___affichage(int g, int x, int y, int image) {
         case 16: case 47:
             Sprite__Affiche(g, x, y, image);
             Sprite__Affiche(g + 1, x, y, image);
+            if (AffichageMarques == 1) PlanObjet__NoterUnite(o->indice, g + 1, x, y, image);
             break;
         case 136: Sprite__AfficheTrs(g, x, y, image, 20); break;
         case 139:
             Sprite__Affiche(137, x, y, o->sorts[0]);
             Sprite__Affiche(g, x, y, image);
+            if (AffichageMarques == 1) PlanObjet__NoterUnite(o->indice, 137, x, y, o->sorts[0]);
             break;
         default: Sprite__Affiche(g, x, y, image); break;
     }
+    // What a click there picks; not a dying man.
+    if (AffichageMarques == 1) PlanObjet__NoterUnite(o->indice, g, x, y, image);
 
     Teintes(*o, gx, sx, sy, si);
 

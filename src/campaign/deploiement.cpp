@@ -8,6 +8,7 @@
 #include "campaign/origines.h"
 #include "campaign/variables.h"
 #include "foundation/erreurs.h"
+#include "scene/carte_reduite.h"
 #include "world/experience.h"
 #include "world/grilles.h"
 #include "world/groupes.h"
@@ -135,6 +136,8 @@ int32_t Section__essayerPoser(const Section* section, int32_t y, int32_t x) {
         const int32_t cote = m.taille + 2;
         const int32_t cx = x + cases[i].colonne - 1, cy = y + cases[i].ligne - 1;
         if (cx < 2 || cy < 2 || cx + cote - 1 > 125 || cy + cote - 1 > DERNIERE_LIGNE) return 0;
+        // Nor under the minimap's frame, where a player could neither see nor click its men.
+        if (CarteReduite_CouvreCase(cx + cote - 1, cy + cote - 1)) return 0;
         if (ZoneBatimentsPresente && cx > ZoneBatimentsX && cx < ZoneBatimentsX + ZoneBatimentsLargeur &&
             cy > ZoneBatimentsY && cy < ZoneBatimentsY + ZoneBatimentsHauteur)
             return 0;

@@ -575,10 +575,12 @@ void Escarmouche() {
 }
 
 void Escarmouche__ArmeesVersSections() {
+    // Each side's faction is set for the loading of its army; the battle is then the player's: its
+    // help, texts and speakers are those of the player's side.
+    int32_t campJoueur = -1;
     for (int32_t cote = 0; cote < 2; ++cote) {
         const int32_t colonne = cote == 0 ? COLONNE_JOUEUR : COLONNE_ADVERSAIRE;
         const std::string dossier = Escarmouche__DossierArmee(colonne);
-        if (dossier.empty()) continue;
         const int32_t jeu = Escarmouche__CampJeu(CampColonne(colonne));
         int32_t numeroJoueur = jeu;
         if (jeu >= 0 && jeu < 4) {
@@ -589,6 +591,8 @@ void Escarmouche__ArmeesVersSections() {
             numeroJoueur = 4;
             if (CampDuJoueur < 0 || CampDuJoueur > 3) CampDuJoueur = 0;
         }
+        if (cote == 0) campJoueur = CampDuJoueur;
+        if (dossier.empty()) continue;
         int32_t n = RegimentsArmee(dossier);
         if (n > MAX_REGIMENTS) n = MAX_REGIMENTS;
         const int32_t position = cote == 0 ? PositionEscarmoucheJoueur : PositionEscarmoucheAdversaire;
@@ -605,6 +609,7 @@ void Escarmouche__ArmeesVersSections() {
             Armee__chargerFichier(numeroJoueur, fichier.c_str(), entree, cote);
         }
     }
+    if (campJoueur >= 0 && campJoueur <= 3) CampDuJoueur = campJoueur;
 }
 
 SectionEscarmouche Escarmouche__SectionDuCote(int32_t code, int32_t cote, int32_t niveau) {

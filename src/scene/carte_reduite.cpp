@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "foundation/ecran.h"
 #include "foundation/objetsgfx.h"
@@ -80,14 +81,20 @@ int SlotMarqueur(int type) {
     }
 }
 
-// The overlay colour of a cell, 0 for none.
-uint16_t CouleurCase(int x, int y) {
+// A unit's dot is kept this many pixels inside the picture's edges: clear of the frame and of the
+// shade of the picture's rounded corners, where it could not be told from them.
+constexpr int MARGE_UNITES = 3;
+
+// The overlay colour of a cell, 0 for none; `unite` tells a unit's (or a flyer's).
+uint16_t CouleurCase(int x, int y, bool& unite) {
     uint16_t c = 0;
+    unite = false;
     const Objet* u = ObjetGrille(GrilleUnites, x, y);
     if (u != nullptr) {
         switch (u->famille) {
             case 0: case 5: case 18: case 19:
                 if (u->categorie >= 0 && u->categorie <= 9) c = Couleur(COULEURS_CATEGORIES[u->categorie]);
+                unite = c != 0;
                 if (u->categorie == 9) {
                     const int slot = SlotMarqueur(u->typeMaitre);
                     if (slot >= 0) {
@@ -109,8 +116,13 @@ uint16_t CouleurCase(int x, int y) {
     }
     const Objet* a = ObjetGrille(GrilleAir, x, y);
     if (a != nullptr) {
-        if (a->famille != 6 && a->famille != 21) return 0;
-        if (a->categorie >= 0 && a->categorie <= 9) c = Couleur(COULEURS_CATEGORIES[a->categorie]);
+        // What stands above a unit without flying (the upper part of a wall or tower its
+        // garrison holds) hides the cell but not the unit.
+        if (a->famille != 6 && a->famille != 21) return unite ? c : 0;
+        if (a->categorie >= 0 && a->categorie <= 9) {
+            c = Couleur(COULEURS_CATEGORIES[a->categorie]);
+            unite = true;
+        }
     }
     return c;
 }
@@ -171,15 +183,28 @@ void CarteReduite_MiseAJour() {
     if (CarteReduiteCalque == nullptr) return;
     std::fill(CarteReduiteCalque, CarteReduiteCalque + COTE * COTE, uint16_t{0});
     if (GrilleUnites != nullptr) {
+        // The units are laid over the scenery, each where it can be seen: a tree or a wall on the
+        // same pixel does not hide one.
+        struct Point {
+            int px, py;
+            uint16_t c;
+        };
+        static std::vector<Point> unites;
+        unites.clear();
         float fy = 0;
         for (int y = 0; y < 128; ++y, fy += CarteReduiteEchelleY) {
             float fx = 0;
             for (int x = 0; x < 128; ++x, fx += CarteReduiteEchelleX) {
-                const uint16_t c = CouleurCase(x, y);
+                bool unite = false;
+                const uint16_t c = CouleurCase(x, y, unite);
                 const int px = static_cast<int>(fx), py = static_cast<int>(fy);
-                if (c != 0 && px >= 0 && py >= 0 && px < COTE && py < COTE) CarteReduiteCalque[py * COTE + px] = c;
+                if (c == 0 || px < 0 || py < 0 || px >= COTE || py >= COTE) continue;
+                if (unite) unites.push_back({std::clamp(px, MARGE_UNITES, COTE - 1 - MARGE_UNITES),
+                                             std::clamp(py, MARGE_UNITES, COTE - 1 - MARGE_UNITES), c});
+                else CarteReduiteCalque[py * COTE + px] = c;
             }
         }
+        for (const Point& p : unites) CarteReduiteCalque[p.py * COTE + p.px] = p.c;
     }
     CarteReduite_Cadre();
 }
@@ -241,6 +266,11 @@ void CarteReduite_Affichage() {
         m.image += 2;
         if (m.image > 29) m.image = 0;
     }
+}
+
+bool CarteReduite_CouvreCase(int x, int y) {
+    constexpr int PREMIERE = 121;
+    return x >= PREMIERE && y >= PREMIERE;
 }
 
 void CarteReduite_Liberation() {

@@ -39,3 +39,9 @@ void CarteReduite_MiseAJour();
 void CarteReduite_Cadre();
 void CarteReduite_Affichage();
 void CarteReduite_Liberation();
+
+// Whether the battle map's cell stands under the minimap's frame wherever the view is scrolled: the
+// frame covers the view's lower right corner, 120 pixels each way, and with the view as far right
+// and low as it goes, the cells from 121 on both ways, at every battle resolution. A unit set down
+// there could be neither seen nor clicked while the minimap shows.
+bool CarteReduite_CouvreCase(int x, int y);

@@ -34,6 +34,11 @@ int32_t FileAffichageNombre = 0;
 
 namespace {
 
+struct UniteDessinee {
+    int32_t objet, g, x, y, image;
+};
+std::vector<UniteDessinee> UnitesDessinees;
+
 enum {
     HUMAIN = 0, BATIMENT = 1, DECORS = 2, ARBRES = 3, PROJECTILE = 4, MACHINES = 5, DRAGON = 6, PORTE = 10,
     CADAVRE = 13, CRENAU = 20, ANGE = 21, REGIMENT = 23, REGIMENT_NMI = 25, GRILLE = 26
@@ -129,6 +134,21 @@ void PlanObjet__RazAffiche() {
     for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant)
         if (n->valeur > 0 && n->valeur < NOMBRE_OBJETS) TableObjets[static_cast<size_t>(n->valeur)].dejaAffiche = 0;
     FileAffichageNombre = 0;
+    UnitesDessinees.clear();
+}
+
+void PlanObjet__NoterUnite(int objet, int g, int x, int y, int image) {
+    if (objet < 1 || objet >= NOMBRE_OBJETS || g < 0) return;
+    UnitesDessinees.push_back({objet, g, x, y, image});
+}
+
+int PlanObjet__UniteSous(int px, int py, bool (*accepte)(const Objet&)) {
+    for (auto d = UnitesDessinees.rbegin(); d != UnitesDessinees.rend(); ++d) {
+        const Objet& o = TableObjets[static_cast<size_t>(d->objet)];
+        if (accepte != nullptr && !accepte(o)) continue;
+        if (Sprite__Couvre(d->g, d->x, d->y, d->image, px, py)) return d->objet;
+    }
+    return 0;
 }
 
 void PlanObjet__MarquageVisible() {

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+struct Objet;
+
 // -4 when RepereX >= 4, else 0: the corpse pass starts that many columns left of the view.
 extern int32_t MargeGaucheVisible;
 
@@ -30,6 +32,13 @@ void PlanObjet__AffichageHaut();
 // The building the object planes draw last over the screen pixel (px, py) of the view, by its
 // layers and door: its object, 0 when none.
 int PlanObjet__BatimentSous(int px, int py);
+
+// The unit sprites drawn since the last PlanObjet__RazAffiche, in drawing order: frame `image` of
+// graphic object g drawn at (x, y) for the object. A click picks what a player sees there.
+void PlanObjet__NoterUnite(int objet, int g, int x, int y, int image);
+// The object whose sprite was drawn last (so on top) over the screen pixel (px, py) among those
+// `accepte` takes, 0 when none.
+int PlanObjet__UniteSous(int px, int py, bool (*accepte)(const Objet&));
 
 // The object plane of the region map.
 void PlanObjet__AffichageRegion();

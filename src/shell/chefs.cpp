@@ -17,6 +17,7 @@
 #include "foundation/erreurs.h"
 #include "foundation/objetsgfx.h"
 #include "platform/son.h"
+#include "scene/carte_reduite.h"
 #include "shell/requetes.h"
 #include "shell/routeur.h"
 #include "shell/trame.h"
@@ -54,8 +55,9 @@ constexpr Point AncresRenforts[9] = {{64, 125}, {0, 125}, {0, 64}, {0, 0}, {64, 
 
 bool MaitreCharge(int t) { return t >= 0 && t < NombreMaitres && t < NOMBRE_TYPES_MAITRES && NomsMaitres[static_cast<size_t>(t)]; }
 
+// Nor under the minimap's frame, where a player could neither see nor click the unit.
 bool CaseLibre(int x, int y) {
-    return x >= 6 && x <= 122 && y >= 6 && y <= 122 && Univers__CaseUnites(x, y) == 0;
+    return x >= 6 && x <= 122 && y >= 6 && y <= 122 && !CarteReduite_CouvreCase(x, y) && Univers__CaseUnites(x, y) == 0;
 }
 
 struct Mort {

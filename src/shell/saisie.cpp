@@ -258,6 +258,17 @@ bool Anneau(const std::array<Decalage, K>& anneau) {
     return false;
 }
 
+bool UniteDuJoueur(const Objet& o) { return o.armee == 0 && o.selectionnable != 0; }
+
+// The player's unit drawn on top under the mouse, by any part of it (a head above its cell, an
+// engine's wheels): its group is selected.
+bool SelectionDessin() {
+    const int o = PlanObjet__UniteSous(SourisX, SourisY, UniteDuJoueur);
+    if (o == 0) return false;
+    Groupe__Selection(TableObjets[static_cast<size_t>(o)].groupe);
+    return true;
+}
+
 void Relachement(bool maj) {
     DemandeSelection = 0;
     BoutonGaucheEtat = 0;
@@ -269,7 +280,6 @@ void Relachement(bool maj) {
         Groupe__Selection(g);
         return;
     }
-    const int avant = GroupeEnSelection;
     if (!maj) DeselectionTout();
     CadreFinX = RepereX + SourisX / 24;
     CadreFinY = RepereY + SourisY / 24;
@@ -281,7 +291,8 @@ void Relachement(bool maj) {
                 return;
             }
         }
-        if (!Saisie__CaseSelection(0, 0) && GroupeEnSelection == avant) {
+        // What was selected before makes no difference: the unit clicked is taken.
+        if (!SelectionDessin() && !Saisie__CaseSelection(0, 0)) {
             if (!Anneau(ANNEAU1) && !Anneau(ANNEAU2)) Anneau(ANNEAU3);
         }
     } else if (ModeSceneCourant == MODE_BATAILLE) {

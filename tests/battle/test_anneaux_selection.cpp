@@ -9,6 +9,7 @@
 
 #include "../scene/scene_ecran_fixture.h"
 #include "battle/humains.h"
+#include "battle/machines.h"
 
 namespace {
 
@@ -123,6 +124,48 @@ TEST_F(AnneauxSelection, LePretreNEstQueSaFigure) {
             EXPECT_EQ(unite, ecran);
         }
     }
+}
+
+// A selected siege engine's ring shows round it, not under the shadow its frames carry: in every
+// direction, many pixels of the ring's colour (which the engine's own frames never hold).
+TEST_F(AnneauxSelection, LAnneauDUnEnginSelectionneSeVoit) {
+    Ecran__Geometrie(640, 480);
+    RepereX = RepereY = 0;
+    constexpr uint16_t ANNEAU = (28 << 10) | (28 << 5) | 8;
+    const auto anneaux = [&] { return std::count(ecran.begin(), ecran.end(), ANNEAU); };
+    const int groupesAvant = NombreGroupesSelectionnes;
+    NombreGroupesSelectionnes = 1;   // a selection: the rings are drawn
+    for (int maitre : {141, 139}) {
+        Objet& engin = TableObjets[50];
+        engin = TableMaitres[static_cast<size_t>(maitre)];
+        engin.indice = 50;
+        engin.typeMaitre = maitre;
+        engin.x = 10;
+        engin.y = 8;
+        engin.groupe = -1;
+        engin.selectionne = 1;
+        engin.ordreSecondaire = 2;
+        engin.animation = 5;
+        for (int direction = 0; direction < 16; ++direction) {
+            SCOPED_TRACE(std::to_string(maitre) + " direction " + std::to_string(direction));
+            engin.direction = direction;
+            std::fill(ecran.begin(), ecran.end(), FOND);
+            ObjetCourant = &engin;
+            if (maitre == 141) CatapulteAffichage();
+            else BalisteAffichage();
+            const long vus = anneaux();
+            // The same engine not selected: none of them.
+            std::fill(ecran.begin(), ecran.end(), FOND);
+            engin.selectionne = 0;
+            ObjetCourant = &engin;
+            if (maitre == 141) CatapulteAffichage();
+            else BalisteAffichage();
+            engin.selectionne = 1;
+            EXPECT_EQ(anneaux(), 0);
+            EXPECT_GE(vus, 60);
+        }
+    }
+    NombreGroupesSelectionnes = groupesAvant;
 }
 
 }  // namespace

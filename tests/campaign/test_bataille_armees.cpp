@@ -18,12 +18,14 @@
 #include "campaign/catalogue.h"
 #include "campaign/chargement_armees.h"
 #include "campaign/region.h"
+#include "foundation/ecran.h"
 #include "platform/temps.h"
 #include "scene/eclairs.h"
 #include "shell/cycles.h"
 #include "shell/trame.h"
 #include "world/gestion_objets.h"
 #include "world/scene_fixture.h"
+#include "world/univers.h"
 #include "../battle/passe_bataille.h"
 
 namespace {
@@ -33,6 +35,8 @@ class BatailleArmees : public Scene {
     void AvantChargement() override {
         // The enemy regiment's file goes into the working copy, as the region start puts it there.
         arbre.Ecrire("tmp/Joueur0/nmi100.txt", arbre.Lire("Armees/Regimentsnmi/nmi100.txt"));
+        // And the tutorial's hunter.
+        arbre.Ecrire("tmp/Joueur0/tuto100.txt", arbre.Lire("Armees/Regimentsnmi/tuto100.txt"));
         // Both sample regiments are the Empire's: both players read its catalogue.
         CampParJoueur[0] = CampParJoueur[1] = 0;
     }
@@ -42,14 +46,15 @@ class BatailleArmees : public Scene {
         RegimentsNmi = {};
         Scene::TearDown();
     }
-    // The player's regiment 0 from side `joueur`, the enemy regiment 100 from side `ennemi`.
-    static void EnBataille(int joueur, int ennemi) {
+    // The player's regiment 0 from side `joueur`, the enemy regiment 100 (of the file) from side
+    // `ennemi`.
+    static void EnBataille(int joueur, int ennemi, const char* fichier = "nmi100.txt") {
         NbRegimentsRegion = 1;
         RegimentsRegion[0].enBataille = 1;
         RegimentsRegion[0].directionEntree = joueur;
         NbRegimentsNmi = 1;
         RegimentNmi& n = RegimentsNmi[0];
-        std::snprintf(n.fichier, sizeof n.fichier, "nmi100.txt");
+        std::snprintf(n.fichier, sizeof n.fichier, "%s", fichier);
         n.id = 100;
         n.joueur = 1;
         n.camp = 1;
@@ -145,4 +150,38 @@ TEST_F(BatailleArmees, RienDesRegionsDansUneEscarmouche) {
     EscarmoucheEnCours = 0;
     EXPECT_EQ(Membres(0, 0) + Membres(100, 1), 0);
     EXPECT_EQ(NombreRegimentsCharges, 0);
+}
+
+// The tutorial's hunter met on the region map, coming from any side, its men and the player's
+// company all set down where a player sees and clicks them: at every battle resolution, with the
+// view scrolled as far as it goes, none stands under the minimap's frame in the view's lower
+// right corner, nor under the lower board.
+TEST_F(BatailleArmees, LeChasseurArriveOuLeJoueurLeVoit) {
+    for (int cote = 0; cote < 9; ++cote) {
+        SCOPED_TRACE("cote " + std::to_string(cote));
+        EnBataille(cote == 8 ? 2 : 8, cote, "tuto100.txt");
+        // The hunter's men are the Lumiere's.
+        RegimentsNmi[0].joueur = 2;
+        CampParJoueur[2] = 2;
+        ASSERT_TRUE(Demarrer()) << Rapport();
+        EXPECT_EQ(Membres(100, 1), 5);
+        EXPECT_EQ(Membres(0, 0), 6);
+        for (const auto& [largeur, hauteur] : {std::pair{640, 480}, {800, 600}, {1024, 768}}) {
+            Ecran__Geometrie(largeur, hauteur);
+            const int droite = EcranDestination.clipDroite, bas = EcranDestination.clipBas;
+            const int repereX = 126 - CasesVisiblesX, repereY = 126 - CasesVisiblesY;   // as far as the view scrolls
+            for (NoeudEntier* l = ListeObjetsVivants; l && l->suivant; l = l->suivant) {
+                const Objet& o = TableObjets[static_cast<size_t>(l->valeur)];
+                if (o.famille != 0 || (o.armee != 0 && o.armee != 1)) continue;
+                SCOPED_TRACE(std::to_string(largeur) + " x " + std::to_string(hauteur) + ", unit at " +
+                             std::to_string(o.x) + "," + std::to_string(o.y));
+                const int x = (o.x - repereX) * 24, y = (o.y - repereY) * 24;   // its cell on the screen
+                EXPECT_FALSE(x + 24 > droite - 120 && y + 24 > bas - 120) << "under the minimap";
+                EXPECT_LE(y + 24, bas - 72) << "under the lower board";
+            }
+        }
+        Ecran__Geometrie(640, 480);
+        Region__Quitte();
+        ModeSceneCourant = 2;   // the next battle's
+    }
 }

@@ -28,8 +28,11 @@
 #include "frontend/localisation.h"
 #include "platform/affichage.h"
 #include "platform/blitter.h"
+#include "scene/carte_reduite.h"
 #include "scene/rectangle.h"
 #include "shell/routeur.h"
+#include "shell/trame.h"
+#include "world/grilles.h"
 #include "world/objets.h"
 
 namespace {
@@ -319,7 +322,7 @@ TEST_F(EscarmoucheJeu, ConfirmStartsTheBattleWithBothArmies) {
     ASSERT_EQ(Morvane_Routeur(), 0u) << Rapport();
     EXPECT_GT(Unites(0), 0);
     EXPECT_GT(Unites(1), 0);
-    EXPECT_EQ(CampDuJoueur, 3);   // the faction of the side loaded last
+    EXPECT_EQ(CampDuJoueur, 0);   // the player's side, the Empire, loaded first
 }
 
 // The set-up's picture draws the four shields of each side where a click picks them: every pixel
@@ -548,6 +551,35 @@ TEST_F(SiegeEscarmouche, TheMapLoadsAgainstMorvane) {
         EXPECT_EQ(std::memcmp(o->couleur, TableMaitres[43].couleur, 3), 0);
     }
     EXPECT_FALSE(arbre.Existe("Erreur.txt")) << Rapport();
+}
+
+// The garrison's archers hold the south walkway, beside the merlons of its crenellated wall, whose
+// pieces fall on the same minimap pixels later in the scan: each archer shows on the minimap in his
+// faction's colour.
+TEST_F(SiegeEscarmouche, TheWalkwaysArchersAreOnTheMinimap) {
+    std::vector<const Objet*> garnison;
+    ASSERT_TRUE(Garnison(2, &garnison)) << Rapport();
+    ASSERT_EQ(garnison.size(), 6u);
+    CarteReduite_Creation();
+    RepereX = RepereY = 0;   // the view box away from the wall
+    CarteReduite_MiseAJour();
+    int caches = 0;   // archers whose pixel a piece of the wall shares, further in the scan
+    for (const Objet* o : garnison) {
+        SCOPED_TRACE(std::to_string(o->x) + "," + std::to_string(o->y));
+        const int px = static_cast<int>(o->x * 0.75f), py = static_cast<int>(o->y * 0.75f);
+        bool mur = false;
+        for (int y = o->y; y <= o->y + 1; ++y)
+            for (int x = o->x; x <= o->x + 1; ++x) {
+                const int32_t k = GrilleUnites[y * 128 + x];
+                if (static_cast<int>(x * 0.75f) != px || static_cast<int>(y * 0.75f) != py || k <= 0) continue;
+                const int famille = TableObjets[static_cast<size_t>(k)].famille;
+                mur |= famille == 1 || famille == 20;
+            }
+        caches += mur;
+        EXPECT_EQ(CarteReduiteCalque[py * 96 + px], CarteReduite_Couleur555(41, 178, 235));   // the Justice's
+    }
+    EXPECT_GT(caches, 0);
+    CarteReduite_Liberation();
 }
 
 // A faction whose archers cannot be placed at the garrison's level (their file has no block for

@@ -1,6 +1,7 @@
 // The minimap: its base image from the level, its overlay of objects, the view rectangle and
 // markers, and where it stands on the screen.
 #include <set>
+#include <string>
 
 #include "interface_fixture.h"
 #include "battle/coups.h"
@@ -106,7 +107,11 @@ TEST_F(CarteReduite, OverlayOfUnitsFlyersTreesAndBuildings) {
         {"a unit of no colour", 0, 12, 3, -1, 0, 0},
         {"a dragon over a man", 0, 3, 3, 6, 1, CarteReduite_Couleur555(41, 178, 235)},
         {"an angel alone", -1, 0, 0, 21, 8, CarteReduite_Couleur555(200, 200, 200)},
-        {"a projectile hides the man", 0, 3, 3, 4, 1, 0},
+        // The upper part of a wall, a crenel or a tower over the man of its garrison: the man.
+        {"a wall over its archer", 0, 3, 4, 1, 0, CarteReduite_Couleur555(157, 193, 59)},
+        {"a crenel over its archer", 0, 4, 4, 20, 0, CarteReduite_Couleur555(194, 177, 96)},
+        {"a wall's upper part alone", -1, 0, 0, 1, 0, 0},
+        {"a wall over a tree", 3, 0, 22, 1, 0, 0},
         {"a building", 1, 0, 25, -1, 0, batiment},
         {"a tree decor", 2, 0, 22, -1, 0, arbre},
         {"water is not drawn", 2, 0, 24, -1, 0, 0},
@@ -114,17 +119,49 @@ TEST_F(CarteReduite, OverlayOfUnitsFlyersTreesAndBuildings) {
         {"a tree", 3, 0, 22, -1, 0, arbre},
         {"a corpse", 13, 0, 3, -1, 0, 0},
     };
-    // Cell (2, 2) alone falls on minimap pixel (1, 1), at altitude 2.
-    GrilleAltitude[0] = 2;
+    // Cell (42, 42) alone falls on minimap pixel (31, 31), at altitude 2.
+    GrilleAltitude[10 * 32 + 10] = 2;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        Vider(2, 2);
-        if (c.uFamille >= 0) Poser(GrilleUnites, 1990, 2, 2, c.uFamille, c.uCategorie, c.uClasse);
-        if (c.aFamille >= 0) Poser(GrilleAir, 1991, 2, 2, c.aFamille, c.aCategorie);
+        Vider(42, 42);
+        if (c.uFamille >= 0) Poser(GrilleUnites, 1990, 42, 42, c.uFamille, c.uCategorie, c.uClasse);
+        if (c.aFamille >= 0) Poser(GrilleAir, 1991, 42, 42, c.aFamille, c.aCategorie);
         CarteReduite_MiseAJour();
-        EXPECT_EQ(Calque(1, 1), c.attendu);
+        EXPECT_EQ(Calque(31, 31), c.attendu);
     }
-    Vider(2, 2);
+    Vider(42, 42);
+}
+
+// A unit's dot stands where it can be seen: three pixels inside the picture's edges at least
+// (clear of the frame and of the rounded corners' shade), and over the trees, walls or rocks
+// that fall on the same pixel later in the scan. The scenery keeps its own pixels.
+TEST_F(CarteReduite, UnitsStandClearOfTheFrameAndOverTheScenery) {
+    CarteReduite_Creation();
+    RepereX = RepereY = 40;   // the view box away from the pixels looked at
+    const uint16_t homme = CarteReduite_Couleur555(157, 193, 59), batiment = CarteReduite_Couleur555(9, 9, 9);
+    struct Cas {
+        int x, y, px, py;
+    };
+    for (const Cas& c : {Cas{0, 0, 3, 3}, Cas{3, 3, 3, 3}, Cas{5, 2, 3, 3}, Cas{127, 127, 92, 92}, Cas{127, 60, 92, 45},
+                         Cas{60, 0, 45, 3}, Cas{6, 124, 4, 92}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        Poser(GrilleUnites, 1990, c.x, c.y, 0, 3);
+        CarteReduite_MiseAJour();
+        EXPECT_EQ(Calque(c.px, c.py), homme);
+        Vider(c.x, c.y);
+    }
+    // A rock on the map's corner cell keeps the corner pixel.
+    Poser(GrilleUnites, 1990, 0, 0, 2, 0, 5);
+    CarteReduite_MiseAJour();
+    EXPECT_EQ(Calque(0, 0), batiment);
+    Vider(0, 0);
+    // Columns 80 and 81 fall on pixel 60: a man on 80 shows over a rock on 81.
+    Poser(GrilleUnites, 1990, 80, 100, 0, 3);
+    Poser(GrilleUnites, 1991, 81, 100, 2, 0, 5);
+    CarteReduite_MiseAJour();
+    EXPECT_EQ(Calque(60, 75), homme);
+    Vider(80, 100);
+    Vider(81, 100);
 }
 
 // The sample factions' men, born from their masters on the sample level, each show on the

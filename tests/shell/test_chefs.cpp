@@ -70,6 +70,22 @@ TEST_F(Chefs, LeChefSePoseHorsDeLaZoneFortifieeEtLeHerosPrendSonNiveau) {
     EXPECT_EQ(Chef_Placement(77, 0, 0, 0), -1);   // no such master
 }
 
+// A leader or a reinforcement entering at the lower right corner stands clear of the minimap's
+// frame (the cells from 121 on both ways), where a player sees and clicks it.
+TEST_F(Chefs, RienNeSePoseSousLeCadreDeLaCarteReduite) {
+    ZoneBatimentsPresente = 0;
+    for (int maitre : {5, 120}) {
+        ASSERT_EQ(Chef_Placement(maitre, 0, 7, 0), 0);
+        const Objet& chef = Membre(DernierGroupe());
+        EXPECT_FALSE(chef.x >= 121 && chef.y >= 121) << chef.x << "," << chef.y;
+        EXPECT_LE(std::abs(chef.x - 123) + std::abs(chef.y - 123), 6) << "near its corner";
+    }
+    TableChefs[0].PointEntree = 7;
+    ASSERT_EQ(Renforts_RecherchePlaceCercle(20, 3, 2, 1), 1);
+    for (int y = RenfortY; y < RenfortY + 2; ++y)
+        for (int x = RenfortX; x < RenfortX + 3; ++x) EXPECT_FALSE(x >= 121 && y >= 121) << x << "," << y;
+}
+
 TEST_F(Chefs, LesRenfortsCherchentPlaceDePointDEntreeEnPointDEntree) {
     // Every cell taken but a strip in the top-right corner, out of reach of entry points 0 to 2.
     for (int y = 0; y < 128; ++y)

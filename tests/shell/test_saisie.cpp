@@ -53,12 +53,17 @@ TEST_F(Saisie, AnneauxDansLeurOrdre) {
     }
 }
 
-TEST_F(Saisie, ClicAcoteQuandUnGroupeEstSousCommandeDeselectionneSeulement) {
+// What was selected before makes no difference: a click next to a unit takes it, and a click
+// on nothing only deselects.
+TEST_F(Saisie, ClicAcoteQuandUnGroupeEstSousCommandePrendLUnite) {
     Troupe(5, 1, 1, 20, 10, 0);
     Troupe(6, 2, 1, 40, 10, 0);
     Clic(40, 10);
     ASSERT_EQ(Selection(), V{6});
-    Clic(21, 10);   // next to group 5, but a group was under command
+    Clic(21, 9);   // next to group 5 while group 6 is under command
+    EXPECT_EQ(Selection(), V{5});
+    EXPECT_EQ(GroupeEnSelection, 5);
+    Clic(30, 10);
     EXPECT_EQ(Selection(), V{});
     EXPECT_EQ(GroupeEnSelection, -1);
 }

@@ -37,7 +37,8 @@ ImagePng Capture(const JeuTemporaire& jeu, const std::string& nom) {
 // the view cannot scroll past): on the battle's first frame no unit stands under the lower board,
 // which covers the last 70 pixels of the view half-transparently (over the grass its pixels are
 // greener than red; a unit's legs and shadow under it are not), and the army's gold tunics show
-// above it.
+// above it. At the lower right corner, none stands where the minimap's frame is drawn when it shows
+// (120 pixels from the view's right and lower edges): the army stands above the frame.
 TEST(SuperpositionsProgramme, LArmeeEntreeParLeBasSeVoitAuDessusDuPanneau) {
     struct Cas {
         int largeur, hauteur, position;
@@ -55,9 +56,13 @@ TEST(SuperpositionsProgramme, LArmeeEntreeParLeBasSeVoitAuDessusDuPanneau) {
         const int panneau = c.hauteur - 70;
         const int dessous = bataille.Compter(0, panneau + 4, c.largeur, c.hauteur, [](int r, int g, int) { return r > g + 10; });
         EXPECT_EQ(dessous, 0);
-        const int tuniques = bataille.Compter(0, panneau - 60, c.largeur, panneau,
-                                              [](int r, int g, int b) { return r > 150 && g > 130 && b < 100; });
-        EXPECT_GT(tuniques, 300);
+        const auto tunique = [](int r, int g, int b) { return r > 150 && g > 130 && b < 100; };
+        const int haut = c.position == 8 ? panneau - 160 : panneau - 60;
+        EXPECT_GT(bataille.Compter(0, haut, c.largeur, panneau, tunique), 300);
+        if (c.position == 8) {
+            const int droite = c.largeur / 48 * 48, bas = c.hauteur / 48 * 48;   // the view's drawing area
+            EXPECT_EQ(bataille.Compter(droite - 120, bas - 120, droite - 14, bas - 14, tunique), 0);
+        }
     }
 }
 
