@@ -149,6 +149,7 @@ int Etape() {
     CarteRegion__RemiseAZero();
     // A saved game: restored into the working folder, then its region taken up again. A slot
     // that cannot be restored (reported) sends the player back to the main menu.
+    const bool chargee = ChargementSauvegarde != 0;
     if (ChargementSauvegarde) {
         ResultatBatailleCourant = -1;
         EtatPassageBataille = 1;
@@ -196,6 +197,8 @@ int Etape() {
             Region__replacerRegiments();
             PlacementConfirme = 0;
         }
+        // A game loaded opens on the player's army, wherever the view stood when it was saved.
+        if (chargee) CarteRegion__VueSurPremierRegiment();
     } else {
         RegionViderTmp();
         RepereX = 0;

@@ -31,6 +31,7 @@
 #include "scene/palettes.h"
 #include "scene/plans.h"
 #include "scene/terrain.h"
+#include "shell/curseur.h"
 #include "shell/cycles.h"
 #include "shell/requetes.h"
 #include "shell/routeur.h"
@@ -52,8 +53,10 @@ int32_t LongueurCheminEnCours = -1;
 namespace {
 
 constexpr int FAMILLE_REGIMENT = 23;
-constexpr int GFX_FOND = 711, GFX_BOUTONS = 620, GFX_VISITE = 1224, GFX_VERROU = 1225;
+constexpr int GFX_FOND = 711, GFX_BOUTONS = 620, GFX_VISITE = 1224, GFX_VERROU = 1225, GFX_POINTEUR = 19;
 constexpr int TUILES_X = 13, TUILES_Y = 10, TUILES_REGION = 520;
+// The top of the line under the regiment's panel that says a camp or a forced march.
+constexpr int ETAT_Y = 54;
 
 // The locked sites' messages are shown once per press of the button.
 bool MessagesMontres = false;
@@ -162,6 +165,26 @@ void CarteRegion__RemiseAZero() {
     Formation__oublierRegion();
     FinTourEnCours = 0;
     MessagesMontres = false;
+}
+
+void CarteRegion__VueSurPremierRegiment() {
+    const Objet* premier = nullptr;
+    for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) {
+        if (n->valeur < 1 || n->valeur >= NOMBRE_OBJETS) continue;
+        const Objet& o = TableObjets[static_cast<size_t>(n->valeur)];
+        const RegimentRegion* r = RegimentDe(&o);
+        if (o.noeudListe == nullptr || r == nullptr || r->mort != 0 || o.x < 0 || o.x >= REGION_LARGEUR || o.y < 0 ||
+            o.y >= REGION_HAUTEUR)
+            continue;
+        if (premier == nullptr || o.sorts[0] < premier->sorts[0]) premier = &o;
+    }
+    if (premier == nullptr) return;
+    // The region map's view: 26 x 20 cells.
+    RepereX = premier->x - 13;
+    RepereY = premier->y - 10;
+    Region__BornerRepere(&RepereX, &RepereY);
+    ReperePixelX = RepereX * 24;
+    ReperePixelY = RepereY * 24;
 }
 
 namespace {
@@ -546,8 +569,15 @@ void CarteRegion__Bulles() {
     if (c == nullptr || FormationRegionOuverte) return;
     const int mx = RepereX + CurseurCaseX, my = RepereY + CurseurCaseY;
     const int sx = CurseurCaseX * 24 + 20, sy = CurseurCaseY * 24;
+    // The pointer and its shade, which would hide a letter of the label.
+    Cadre pointeur = CadreSprite(GFX_POINTEUR, 0, SourisX, SourisY);
+    pointeur.droite += OMBRE_CURSEUR_X;
+    pointeur.bas += OMBRE_CURSEUR_Y;
     const auto bulle = [&](const char* nom, bool formation) {
-        const CarteRegion__Place p = CarteRegion__PlaceBulle(sx, sy, nom, CarteRegion__Obstacles(formation, sx, sy));
+        std::vector<CarteRegion__Obstacle> obstacles = CarteRegion__Obstacles(formation, sx, sy);
+        if (pointeur.droite > pointeur.gauche + OMBRE_CURSEUR_X)
+            obstacles.push_back({pointeur.gauche, pointeur.haut, pointeur.droite, pointeur.bas});
+        const CarteRegion__Place p = CarteRegion__PlaceBulle(sx, sy, nom, obstacles);
         InfoBulle(p.x, p.y, nom);
     };
     for (int i = 0; c->lieuxUniques && i < c->nbLieuxUniques; ++i) {

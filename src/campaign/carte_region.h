@@ -19,6 +19,9 @@ extern int32_t LongueurCheminEnCours;
 
 // The screen's interface state as the campaign step leaves it at each region-map scene.
 void CarteRegion__RemiseAZero();
+// The view on the token of the player's first living regiment (the lowest number), as near its
+// middle as the map's edges allow; the view stays where it is when no token stands on the map.
+void CarteRegion__VueSurPremierRegiment();
 void CarteRegion__Trame();
 void CarteRegion__Saisie();
 // Draws the region map scene: its terrain, sites and tokens.
