@@ -410,6 +410,56 @@ std::vector<ImageBlitter> Boutons() {
                                static_cast<int>(bl * (0.5 + 0.5 * l)));
                 });
         t.Contour(Rvb(3, 2, 1));
+        // Its picture, pale on the oval and brighter as it is lit: an hourglass (end of turn), a
+        // tower (the castle), a tent (camp), two chevrons (forced march), a cross (cancel).
+        const int v = static_cast<int>(20 + 11 * l);
+        const int32_t trait = Rvb(v, v, std::max(v - 6, 0)), ombre = Rvb(2, 2, 1);
+        const auto deux = [&](const auto& dessin) {
+            dessin(1.0, 1.0, ombre);
+            dessin(0.0, 0.0, trait);
+        };
+        switch (b) {
+            case 0:
+                deux([&](double dx, double dy, int32_t c) {
+                    const double x = cx + dx, y = cy + dy;
+                    t.Polygone({{x - 9, y - 13}, {x + 9, y - 13}, {x, y}}, [=](double, double) { return c; });
+                    t.Polygone({{x, y}, {x - 9, y + 13}, {x + 9, y + 13}}, [=](double, double) { return c; });
+                    t.Rectangle(static_cast<int>(x) - 11, static_cast<int>(y) - 15, 23, 2, c);
+                    t.Rectangle(static_cast<int>(x) - 11, static_cast<int>(y) + 13, 23, 2, c);
+                });
+                break;
+            case 1:
+                deux([&](double dx, double dy, int32_t c) {
+                    const int x = static_cast<int>(cx + dx), y = static_cast<int>(cy + dy);
+                    t.Rectangle(x - 5, y - 6, 11, 15, c);
+                    for (int k = 0; k < 3; ++k) t.Rectangle(x - 6 + 5 * k, y - 10, 3, 4, c);
+                    t.Rectangle(x - 1, y + 3, 3, 6, ombre);
+                });
+                break;
+            case 2:
+                deux([&](double dx, double dy, int32_t c) {
+                    const double x = cx + dx, y = cy + dy;
+                    t.Polygone({{x, y - 8}, {x - 8, y + 7}, {x + 8, y + 7}}, [=](double, double) { return c; });
+                });
+                t.Polygone({{cx, cy - 1}, {cx - 3, cy + 7}, {cx + 3, cy + 7}}, [=](double, double) { return ombre; });
+                break;
+            case 3:
+                deux([&](double dx, double dy, int32_t c) {
+                    const double x = cx + dx, y = cy + dy;
+                    for (double o : {-4.0, 2.0}) {
+                        t.Trait(x + o - 2, y - 5, x + o + 3, y, 2.2, c);
+                        t.Trait(x + o + 3, y, x + o - 2, y + 5, 2.2, c);
+                    }
+                });
+                break;
+            default:
+                deux([&](double dx, double dy, int32_t c) {
+                    const double x = cx + dx, y = cy + dy;
+                    t.Trait(x - 4, y - 4, x + 4, y + 4, 2.2, c);
+                    t.Trait(x + 4, y - 4, x - 4, y + 4, 2.2, c);
+                });
+                break;
+        }
         return t.Image(hx, hy);
     };
     std::vector<ImageBlitter> images{image(-1, 0)};
