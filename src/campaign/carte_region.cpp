@@ -565,6 +565,28 @@ CarteRegion__Place CarteRegion__PlaceBulle(int x, int y, const char* texte,
     return meilleure;
 }
 
+void CarteRegion__FlechesSurLieux() {
+    const CarteRegion* c = CarteRegionCourante;
+    if (c == nullptr || c->lieuxUniques == nullptr) return;
+    const auto lieuVisible = [c](int x, int y) {
+        for (int i = 0; i < c->nbLieuxUniques; ++i) {
+            const LieuUnique& l = c->lieuxUniques[i];
+            if (l.x == x && l.y == y && l.lock != 2 && l.visite != 3) return true;
+        }
+        return false;
+    };
+    // An arrow's cell: its place less its offset inside the cell (under 24 pixels).
+    const auto cellule = [](int pixel, int repere) { return repere + (pixel >= 0 ? pixel / 24 : -((23 - pixel) / 24)); };
+    for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) {
+        if (n->valeur < 1 || n->valeur >= NOMBRE_OBJETS) continue;
+        const Objet& o = TableObjets[static_cast<size_t>(n->valeur)];
+        const RegimentRegion* r = RegimentDe(&o);
+        if (o.noeudListe == nullptr || r == nullptr || r->nbPoints < 2 || !Groupe__Actif(o.groupe)) continue;
+        for (const FlecheChemin& f : RegionFlechesChemin(TableGroupes[static_cast<size_t>(o.groupe)], *r))
+            if (lieuVisible(cellule(f.x, RepereX), cellule(f.y, RepereY))) Sprite__Affiche(f.objet, f.x, f.y, f.image);
+    }
+}
+
 void CarteRegion__Bulles() {
     const CarteRegion* c = CarteRegionCourante;
     if (c == nullptr || FormationRegionOuverte) return;

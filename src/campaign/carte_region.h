@@ -68,6 +68,10 @@ void Regiment__AfficherNom(int cote);
 // for a region two campaigns share, the land of each under its own name), else the region's
 // ("..\Texte\Generiques\Regions\Region_<n>.txt").
 std::string CarteRegion__TexteOuverture(int32_t campagne, int32_t region);
+// The arrows of the regiments' paths that end on a site or cross one, drawn again over the site's
+// picture, whole (the paths are drawn see-through under the sites): a path to an adjacent site is
+// one such arrow.
+void CarteRegion__FlechesSurLieux();
 // The hover labels of the region map: the site (by its own name) and the regiment under the mouse.
 void CarteRegion__Bulles();
 // A panel drawn over the region map's labels (right and bottom excluded).

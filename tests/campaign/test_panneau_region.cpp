@@ -10,6 +10,8 @@
 #include "../battle/creatures_fixture.h"
 #include "campaign/carte_region.h"
 #include "campaign/region.h"
+#include "battle/trajet.h"
+#include "foundation/listes.h"
 #include "foundation/entrees.h"
 #include "foundation/polices.h"
 #include "shell/cycles.h"
@@ -283,4 +285,46 @@ TEST_F(PanneauRegion, ChaqueBoutonDitCeQuIlFait) {
     EXPECT_EQ(texte({580, 430, false, 2, nullptr}), "(none)");
     RegimentsEnMouvement = 0;
     CampagneCourante = 0;
+}
+
+// A path's arrow that lands on a site stands whole over the site's picture, drawn after it: a path
+// to an adjacent site, one arrow long, shows. Arrows elsewhere are left to the see-through pass.
+TEST_F(PanneauRegion, UneFlecheSurUnLieuSeVoit) {
+    constexpr int FLECHE = 842;
+    Sprite(FLECHE, 8, 70);
+    RepereX = RepereY = 0;
+    LieuUnique ferme{};
+    ferme.x = 6, ferme.y = 5, ferme.nbrFrame = 1;
+    carte.lieuxUniques = &ferme;
+    carte.nbLieuxUniques = 1;
+    // The token in the live objects' list (a node, then the end).
+    NoeudEntier noeuds[2]{};
+    noeuds[0].valeur = 1;
+    noeuds[0].suivant = &noeuds[1];
+    NoeudEntier* const avant = ListeObjetsVivants;
+    ListeObjetsVivants = noeuds;
+    Groupe& g = TableGroupes[3];
+    if (g.tampon == nullptr) g.tampon = new PointTrajet[POINTS_TRAJET_GROUPE]();
+    RegimentRegion& r = RegimentsRegion[0];
+    // East onto the site (frame 2, at +10, +8 in its cell), then east again off it.
+    for (int longueur : {2, 3}) {
+        SCOPED_TRACE(longueur);
+        g.tampon[0] = {5, 5}, g.tampon[1] = {6, 5}, g.tampon[2] = {7, 5};
+        g.nbPointsTrajet = r.nbPoints = longueur;
+        g.pointCourant = 0;
+        Effacer();
+        CarteRegion__FlechesSurLieux();
+        EXPECT_EQ(At(6 * 24 + 10, 5 * 24 + 8), Couleur(2 + 70));
+        EXPECT_EQ(At(7 * 24 + 10, 5 * 24 + 8), FOND);
+    }
+    // A site that is never drawn (no level of its own) takes none.
+    ferme.lock = 2;
+    Effacer();
+    CarteRegion__FlechesSurLieux();
+    EXPECT_EQ(At(6 * 24 + 10, 5 * 24 + 8), FOND);
+    carte.lieuxUniques = nullptr;
+    carte.nbLieuxUniques = 0;
+    delete[] g.tampon;
+    g.tampon = nullptr;
+    ListeObjetsVivants = avant;
 }
