@@ -11,7 +11,7 @@
 #   - a save's name typed with that French keyboard, accents and apostrophes, from the tutorial's
 #     region map, and the load list showing it.
 # Needs the Release game tree (./run.sh builds build/game), Xvfb, xdotool, setxkbmap, ImageMagick
-# and python3. Exit 0 once every step was measured, 1 when a step could not be.
+# and python3. Exit 1 when a scroll cannot be measured (the step that failed says so), else 0.
 # Usage: scripts/fenetre_reelle.sh [display number, 99 by default] [output folder]
 set -euo pipefail
 case "${1:-}" in -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;; esac
