@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (build-bench) and runs them headless. Figures are reported, not
 # checked. Extra arguments go to the benchmark program (e.g. --benchmark_filter=Plan).
+# Usage: ./bench.sh [BENCHMARK_ARGUMENT...]; MORVANE_BENCH_DELAI bounds each run (900 s by default).
 set -euo pipefail
+case "${1:-}" in -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;; esac
 cd "$(dirname "$0")"
 ./scripts/installer.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DMORVANE_BENCH=ON -DMORVANE_TESTS=OFF -DMORVANE_SANITIZE=OFF >/dev/null

@@ -7,7 +7,9 @@
 # build-fuzz/journaux/bilan.txt gives each target's inputs run and inputs per second.
 # MORVANE_FUZZ_ENTREES=N stops each target after N inputs (the seconds then bound the run).
 # The game's own messages are not kept (the sanitizers' reports are).
+# Usage: ./fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
+case "${1:-}" in -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;; esac
 cd "$(dirname "$0")"
 secondes="${1:-60}"
 shift || true

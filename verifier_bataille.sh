@@ -3,7 +3,10 @@
 # on a set of battles, with and without drawing, and compares every line it prints but the timing
 # with the references in bench/references_bataille.txt. `--enregistrer` rewrites the references
 # (only from code whose battles are known good). Exit 0 when all match, 1 with the differences.
+# Usage: ./verifier_bataille.sh [--enregistrer]; MORVANE_SANS_CONSTRUCTION=1 uses the runner
+# already built in build-bench/; JOBS jobs build it and run the cases (2 by default).
 set -euo pipefail
+case "${1:-}" in -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;; esac
 cd "$(dirname "$0")"
 REFERENCES=bench/references_bataille.txt
 enregistrer=0

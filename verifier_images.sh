@@ -4,7 +4,10 @@
 # most units, and compares the hash of all frames drawn (`image`) and every other line but the
 # timing with bench/references_images.txt. `--enregistrer` rewrites the references (only from code
 # whose drawing is known good). Exit 0 when all match, 1 with the differences.
+# Usage: ./verifier_images.sh [--enregistrer]; MORVANE_SANS_CONSTRUCTION=1 uses the runner
+# already built in build-bench/; JOBS jobs build it and run the cases (2 by default).
 set -euo pipefail
+case "${1:-}" in -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;; esac
 cd "$(dirname "$0")"
 REFERENCES=bench/references_images.txt
 enregistrer=0

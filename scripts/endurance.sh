@@ -21,6 +21,7 @@
 # Fails (exit 1) at the first fault, keeping its copy, script and output in the work folder.
 # Usage: scripts/endurance.sh [SECONDS] [GAME_TREE]
 set -euo pipefail
+case "${1:-}" in -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;; esac
 cd "$(dirname "$0")/.."
 secondes="${1:-60}"
 jeu="$(realpath "${2:-build-tests/game}")"

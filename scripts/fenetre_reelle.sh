@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game in a real window on a bare X server (Xvfb, no window manager), played with xdotool and
 # looked at with ImageMagick's import, for what a headless run cannot show:
-#   - the intro text's and the credits' scroll speed in a window (25 and 50 pixels a second), from
-#     the rows of successive captures of the window;
+#   - the intro text's and the credits' scroll speed in a window (about 24 and 48 pixels a second:
+#     half a pixel and a pixel each 21 ms), from the rows of successive captures of the window; a
+#     scroll that cannot be measured ends the script with exit 1;
 #   - the processor time of a still screen (the main menu, a requester, the tutorial's region map,
 #     the castle), in per cent of a core;
 #   - the full-screen menu and a 1024 x 768 battle on a 1024 x 768 screen (captures);
@@ -10,9 +11,10 @@
 #   - a save's name typed with that French keyboard, accents and apostrophes, from the tutorial's
 #     region map, and the load list showing it.
 # Needs the Release game tree (./run.sh builds build/game), Xvfb, xdotool, setxkbmap, ImageMagick
-# and python3.
+# and python3. Exit 1 when a scroll cannot be measured (the step that failed says so), else 0.
 # Usage: scripts/fenetre_reelle.sh [display number, 99 by default] [output folder]
 set -euo pipefail
+case "${1:-}" in -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;; esac
 cd "$(dirname "$0")/.."
 ecran=":${1:-99}"
 sortie="${2:-/tmp/morvane-fenetre}"
@@ -55,6 +57,18 @@ arreter() {
 }
 clic() { xdotool mousemove --window "$fenetre" "$1" "$2" click 1; }
 touche() { xdotool key --window "$fenetre" "$1"; }
+# The start-up's movies skipped with the right button, which the menu does not take: an Escape
+# that comes once the intro movie has ended by itself would open the menu's quit box instead.
+passer_films() { xdotool mousemove --window "$fenetre" 320 240 click 3; }
+# A measure that failed ends the script with its report.
+mesure() {
+  local nom=$1 v
+  if ! v=$(vitesse "$2"); then
+    echo "$nom: $v" >&2
+    exit 1
+  fi
+  echo "$nom: $v"
+}
 
 # Captures of the window for $1 seconds, each as a grey PGM with its time (the middle of its grab).
 captures() {
@@ -123,16 +137,16 @@ processeur() {
 lancer defilement MORVANE_FENETRE=1
 sleep 3.5
 captures intro 6
-echo "intro text: $(vitesse intro)"
+mesure "intro text" intro
 touche Return
 sleep 2.5
-touche Escape
+passer_films
 sleep 6
 echo "main menu, still: $(processeur 10)"
 clic 400 372
 sleep 2.5
 captures credits 6
-echo "credits: $(vitesse credits)"
+mesure credits credits
 arreter
 
 # 2. The tutorial's region map and the castle of a faction campaign, still, in a window. The
@@ -142,7 +156,7 @@ tutoriel_gagne() {
   printf 'Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :0\n' >"$1/Campagnes/Tutorial/Region9/region.Vreg"
 }
 lancer region MORVANE_FENETRE=1
-sleep 2.5; touche Return; sleep 2.5; touche Escape; sleep 6
+sleep 2.5; touche Return; sleep 2.5; passer_films; sleep 6
 clic 400 172; sleep 2; clic 400 272; sleep 2.5; clic 400 222; sleep 5
 import -window "$fenetre" "$sortie/requete.png"
 echo "the tutorial's opening requester, still: $(processeur 10)"
@@ -151,7 +165,7 @@ import -window "$fenetre" "$sortie/region.png"
 echo "tutorial region map, still: $(processeur 10)"
 arreter
 PREPARER=tutoriel_gagne lancer chateau MORVANE_FENETRE=1
-sleep 2.5; touche Return; sleep 2.5; touche Escape; sleep 6
+sleep 2.5; touche Return; sleep 2.5; passer_films; sleep 6
 clic 400 172; sleep 2; clic 400 272; sleep 2.5; clic 400 222; sleep 5
 clic 160 120; sleep 4; clic 160 120; sleep 4
 touche Return; sleep 1.5
@@ -162,7 +176,7 @@ arreter
 
 # 3. Full screen, with no window manager: the menu fills the screen.
 lancer plein_ecran
-sleep 2.5; touche Return; sleep 2.5; touche Escape; sleep 6
+sleep 2.5; touche Return; sleep 2.5; passer_films; sleep 6
 import -window root "$sortie/plein_ecran.png"
 echo "full screen: $(xwininfo -id "$fenetre" | awk '/Width|Height|Absolute/ {printf "%s ", $NF}')"
 arreter
@@ -170,7 +184,7 @@ arreter
 # 4. A skirmish battle at 1024 x 768 in a window on this 1024 x 768 screen.
 resolution() { mkdir -p "$1/ini"; printf '0\n1024\n768\n100\n100\n0\n0\n' >"$1/ini/Configuration.ini"; }
 PREPARER=resolution lancer bataille MORVANE_FENETRE=1
-sleep 2.5; touche Return; sleep 2.5; touche Escape; sleep 6
+sleep 2.5; touche Return; sleep 2.5; passer_films; sleep 6
 clic 400 172; sleep 2; clic 400 322; sleep 2.5; clic 298 434; sleep 6
 import -window root "$sortie/bataille.png"
 echo "battle window: $(xwininfo -id "$fenetre" | awk '/Width|Height|Absolute/ {printf "%s ", $NF}')"
@@ -178,7 +192,7 @@ arreter
 # 5. A French keyboard: its number row unshifted (& é " ') types the parental code 1234.
 setxkbmap -display "$ecran" fr
 lancer azerty MORVANE_FENETRE=1
-sleep 2.5; touche Return; sleep 2.5; touche Escape; sleep 6
+sleep 2.5; touche Return; sleep 2.5; passer_films; sleep 6
 clic 400 272; sleep 2
 touche Down; sleep 0.2; touche Down; sleep 0.2; touche Down; sleep 0.2; touche Right; sleep 0.5
 xdotool key --window "$fenetre" --delay 20 ampersand eacute quotedbl apostrophe
@@ -189,7 +203,7 @@ jeu_pid=""
 echo "French keyboard, parental code: $(sed -n 's/^DOZOZADO LE GRAND=//p' "$sortie/joueur-azerty/ini/DOZOZADO.DAT" | tr -d '\r')"
 # 6. The same French keyboard types a save's name: Caps Lock and é give É, then the rest as typed.
 lancer azerty_nom MORVANE_FENETRE=1
-sleep 2.5; touche Return; sleep 2.5; touche Escape; sleep 6
+sleep 2.5; touche Return; sleep 2.5; passer_films; sleep 6
 clic 400 172; sleep 2; clic 400 272; sleep 2.5; clic 400 222; sleep 5
 touche Return; sleep 3
 touche Escape; sleep 2; clic 400 272; sleep 2.5

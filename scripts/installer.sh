@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those missing.
 # A second run with everything present touches neither apt nor the network.
+# Usage: scripts/installer.sh
 set -euo pipefail
+case "${1:-}" in -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;; esac
 paquets=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libpng-dev
          fonts-dejavu-core fonts-liberation googletest libgtest-dev libbenchmark-dev)
 manquants=()

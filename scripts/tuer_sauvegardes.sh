@@ -15,6 +15,7 @@
 # run. JOBS runs (the processors by default) go side by side. ./test.sh runs 24;
 # scripts/tuer_sauvegardes.sh 400 build/game is the long run, on the Release build.
 set -euo pipefail
+case "${1:-}" in -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;; esac
 cd "$(dirname "$0")/.."
 fois="${1:-24}"
 jeu="$(cd "${2:-build-tests/game}" && pwd)"

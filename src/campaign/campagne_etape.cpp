@@ -16,10 +16,12 @@
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "foundation/objetsgfx.h"
+#include "foundation/texte.h"
 #include "platform/fichiers.h"
 #include "platform/plateforme.h"
 #include "platform/son.h"
 #include "platform/temps.h"
+#include "shell/curseur.h"
 #include "shell/demarrage.h"
 #include "shell/images.h"
 #include "shell/requetes.h"
@@ -41,6 +43,8 @@ void Copier(const std::string& source, const std::string& destination) {
 
 // The flag of each campaign on the campaign map (none for the tutorial).
 constexpr int DRAPEAUX[NB_CAMPAGNES] = {-1, 1369, 1367, 1370, 1368};
+constexpr int OBJET_POINTEUR = 19;
+const char* const TEXTE_SUITE = "Cliquez ou appuyez sur Entrée pour continuer";
 
 }  // namespace
 
@@ -54,10 +58,11 @@ void Campagne__CarteEmpire() {
     const int drapeau = CampagneCourante >= 0 && CampagneCourante < NB_CAMPAGNES ? DRAPEAUX[CampagneCourante] : -1;
     int niveau = 0, tours = 0;
     // The map is a screen of its own: it answers a left press (however short: pressed and released
-    // between two turns) and no key, and nothing made before it or on it acts after it.
+    // between two turns), Return, Space or Escape, and nothing made before it or on it acts after it.
     Entrees_RAZ();
     BoutonGauche = ClicGauche = 0;
-    while (BoutonGauche != 1 && !ClicGauche && !QuitterJeu) {
+    const auto suite = [] { return ToucheEntree || ToucheEspace || ToucheEchap; };
+    while (BoutonGauche != 1 && !ClicGauche && !suite() && !QuitterJeu) {
         std::memcpy(EcranTampon, copie.data(), taille * sizeof(uint16_t));
         Message m;
         while (Message_Attente(&m)) {
@@ -69,11 +74,17 @@ void Campagne__CarteEmpire() {
             Message_Distribuer(&m);
         }
         // Its turn ends as a frame's: no key it leaves unread holds back another.
+        if (suite()) break;
         Entrees_TourSuivant();
         if (QuitterJeu) break;
         for (int e = 0; e <= EtapeCampagne && e < NB_ETAPES && drapeau >= 0; ++e)
             Sprite__AfficheTrs(drapeau, LargeurEcran / 2, HauteurEcran / 2, e, static_cast<uint8_t>(niveau));
         if (++tours % 5 == 0 && niveau < 31) ++niveau;
+        // What it waits for, at the foot of the map, and the pointer.
+        Texte__AfficheAligne(LargeurEcran / 2 + 1, HauteurEcran - 19, 0, 0, 0, 1, TEXTE_SUITE);
+        Texte__AfficheAligne(LargeurEcran / 2, HauteurEcran - 20, 255, 230, 160, 1, TEXTE_SUITE);
+        Sprite__Affiche(OBJET_POINTEUR, SourisX, SourisY, 0);
+        Curseur__Ombre(OBJET_POINTEUR, 0);
         Ecran_Affichage();
         Temps_Dormir(static_cast<uint32_t>(CampagneCarte__Attente));
     }
@@ -149,6 +160,7 @@ int Etape() {
     CarteRegion__RemiseAZero();
     // A saved game: restored into the working folder, then its region taken up again. A slot
     // that cannot be restored (reported) sends the player back to the main menu.
+    const bool chargee = ChargementSauvegarde != 0;
     if (ChargementSauvegarde) {
         ResultatBatailleCourant = -1;
         EtatPassageBataille = 1;
@@ -196,6 +208,8 @@ int Etape() {
             Region__replacerRegiments();
             PlacementConfirme = 0;
         }
+        // A game loaded opens on the player's army, wherever the view stood when it was saved.
+        if (chargee) CarteRegion__VueSurPremierRegiment();
     } else {
         RegionViderTmp();
         RepereX = 0;

@@ -31,6 +31,7 @@
 #include "scene/palettes.h"
 #include "scene/plans.h"
 #include "scene/terrain.h"
+#include "shell/curseur.h"
 #include "shell/cycles.h"
 #include "shell/requetes.h"
 #include "shell/routeur.h"
@@ -52,8 +53,10 @@ int32_t LongueurCheminEnCours = -1;
 namespace {
 
 constexpr int FAMILLE_REGIMENT = 23;
-constexpr int GFX_FOND = 711, GFX_BOUTONS = 620, GFX_VISITE = 1224, GFX_VERROU = 1225;
+constexpr int GFX_FOND = 711, GFX_BOUTONS = 620, GFX_VISITE = 1224, GFX_VERROU = 1225, GFX_POINTEUR = 19;
 constexpr int TUILES_X = 13, TUILES_Y = 10, TUILES_REGION = 520;
+// The top of the line under the regiment's panel that says a camp or a forced march.
+constexpr int ETAT_Y = 54;
 
 // The locked sites' messages are shown once per press of the button.
 bool MessagesMontres = false;
@@ -162,6 +165,26 @@ void CarteRegion__RemiseAZero() {
     Formation__oublierRegion();
     FinTourEnCours = 0;
     MessagesMontres = false;
+}
+
+void CarteRegion__VueSurPremierRegiment() {
+    const Objet* premier = nullptr;
+    for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) {
+        if (n->valeur < 1 || n->valeur >= NOMBRE_OBJETS) continue;
+        const Objet& o = TableObjets[static_cast<size_t>(n->valeur)];
+        const RegimentRegion* r = RegimentDe(&o);
+        if (o.noeudListe == nullptr || r == nullptr || r->mort != 0 || o.x < 0 || o.x >= REGION_LARGEUR || o.y < 0 ||
+            o.y >= REGION_HAUTEUR)
+            continue;
+        if (premier == nullptr || o.sorts[0] < premier->sorts[0]) premier = &o;
+    }
+    if (premier == nullptr) return;
+    // The region map's view: 26 x 20 cells.
+    RepereX = premier->x - 13;
+    RepereY = premier->y - 10;
+    Region__BornerRepere(&RepereX, &RepereY);
+    ReperePixelX = RepereX * 24;
+    ReperePixelY = RepereY * 24;
 }
 
 namespace {
@@ -484,9 +507,10 @@ std::vector<CarteRegion__Obstacle> CarteRegion__Obstacles(bool formation, int sx
     ajouter({LargeurEcran - 120, 27, LargeurEcran - 16, 55});
     if (PlacementRegimentsOuvert || FormationRegionOuverte) return obstacles;
     // The selected regiment's panel: 422 pixels wide, its two rows from y 10 to the plate's bottom.
-    if (PanneauRegionVisible && JetonSelectionne()) {
+    if (const RegimentRegion* r = PanneauRegionVisible ? RegimentDe(JetonSelectionne()) : nullptr) {
         const int x0 = (LargeurEcran - 422) / 2;
-        ajouter({x0, 10, x0 + 422, 52});
+        const int dy = CarteRegion__PanneauDecalage();
+        ajouter({x0, 10 + dy, x0 + 422, (CarteRegion__Etat(*r).empty() ? 52 : ETAT_Y + 16) + dy});
     }
     // The round emblem of the buttons at the lower right.
     const int d = DecalagePanneauBoutons;
@@ -541,13 +565,42 @@ CarteRegion__Place CarteRegion__PlaceBulle(int x, int y, const char* texte,
     return meilleure;
 }
 
+void CarteRegion__FlechesSurLieux() {
+    const CarteRegion* c = CarteRegionCourante;
+    if (c == nullptr || c->lieuxUniques == nullptr) return;
+    const auto lieuVisible = [c](int x, int y) {
+        for (int i = 0; i < c->nbLieuxUniques; ++i) {
+            const LieuUnique& l = c->lieuxUniques[i];
+            if (l.x == x && l.y == y && l.lock != 2 && l.visite != 3) return true;
+        }
+        return false;
+    };
+    // An arrow's cell: its place less its offset inside the cell (under 24 pixels).
+    const auto cellule = [](int pixel, int repere) { return repere + (pixel >= 0 ? pixel / 24 : -((23 - pixel) / 24)); };
+    for (NoeudEntier* n = ListeObjetsVivants; n && n->suivant; n = n->suivant) {
+        if (n->valeur < 1 || n->valeur >= NOMBRE_OBJETS) continue;
+        const Objet& o = TableObjets[static_cast<size_t>(n->valeur)];
+        const RegimentRegion* r = RegimentDe(&o);
+        if (o.noeudListe == nullptr || r == nullptr || r->nbPoints < 2 || !Groupe__Actif(o.groupe)) continue;
+        for (const FlecheChemin& f : RegionFlechesChemin(TableGroupes[static_cast<size_t>(o.groupe)], *r))
+            if (lieuVisible(cellule(f.x, RepereX), cellule(f.y, RepereY))) Sprite__Affiche(f.objet, f.x, f.y, f.image);
+    }
+}
+
 void CarteRegion__Bulles() {
     const CarteRegion* c = CarteRegionCourante;
     if (c == nullptr || FormationRegionOuverte) return;
     const int mx = RepereX + CurseurCaseX, my = RepereY + CurseurCaseY;
     const int sx = CurseurCaseX * 24 + 20, sy = CurseurCaseY * 24;
+    // The pointer and its shade, which would hide a letter of the label.
+    Cadre pointeur = CadreSprite(GFX_POINTEUR, 0, SourisX, SourisY);
+    pointeur.droite += OMBRE_CURSEUR_X;
+    pointeur.bas += OMBRE_CURSEUR_Y;
     const auto bulle = [&](const char* nom, bool formation) {
-        const CarteRegion__Place p = CarteRegion__PlaceBulle(sx, sy, nom, CarteRegion__Obstacles(formation, sx, sy));
+        std::vector<CarteRegion__Obstacle> obstacles = CarteRegion__Obstacles(formation, sx, sy);
+        if (pointeur.droite > pointeur.gauche + OMBRE_CURSEUR_X)
+            obstacles.push_back({pointeur.gauche, pointeur.haut, pointeur.droite, pointeur.bas});
+        const CarteRegion__Place p = CarteRegion__PlaceBulle(sx, sy, nom, obstacles);
         InfoBulle(p.x, p.y, nom);
     };
     for (int i = 0; c->lieuxUniques && i < c->nbLieuxUniques; ++i) {
@@ -556,7 +609,9 @@ void CarteRegion__Bulles() {
     }
     const Objet* jeton = ObjetCase(mx, my, FAMILLE_REGIMENT);
     if (const RegimentRegion* r = RegimentDe(jeton)) {
-        bulle(r->nom, CampagneCourante != 0);
+        // Its name, and its camp or march when it has one.
+        const std::string etat = CarteRegion__Etat(*r);
+        bulle(etat.empty() ? r->nom : (std::string(r->nom) + " - " + etat).c_str(), CampagneCourante != 0);
         if (CampagneCourante == 0) return;
         // Outside the tutorial, the regiment's formation beside its name, away from the mouse.
         Formation__armeeRegion();
@@ -577,6 +632,36 @@ RegionValeurOrdre Region__ValeurOrdre(const RegimentRegion& r, int32_t mode, int
     return {-1, -1};
 }
 
+int CarteRegion__PanneauDecalage() {
+    const Objet* o = JetonSelectionne();
+    const RegimentRegion* r = RegimentDe(o);
+    if (r == nullptr) return 0;
+    const int bas = CarteRegion__Etat(*r).empty() ? 52 : ETAT_Y + 16;
+    // The token's flag rises about a cell above its own: a token in the view's first three rows
+    // stands under the panel.
+    if (o->y - RepereY >= 3) return 0;
+    return HauteurEcran - 8 - bas;
+}
+
+std::string CarteRegion__Etat(const RegimentRegion& r) {
+    char texte[64] = "";
+    // A camp is a rest once three ends of turn have passed (turn state -5, -4, -3, then -1); a
+    // forced march costs the two turns after it (-2, -1).
+    if (r.campe && r.etat <= -3 && r.etat >= -5) {
+        const int tours = -r.etat - 2;
+        std::snprintf(texte, sizeof texte, "Campé : au repos dans %d tour%s", tours, tours > 1 ? "s" : "");
+    } else if (r.campe && r.etat < 0) {
+        std::snprintf(texte, sizeof texte, "Campé : au repos");
+    } else if (r.campe) {
+        std::snprintf(texte, sizeof texte, "Campé");
+    } else if (r.etat == 1) {
+        std::snprintf(texte, sizeof texte, "Marche forcée");
+    } else if (r.etat < 0) {
+        std::snprintf(texte, sizeof texte, "Épuisé : sans points encore %d tour%s", -r.etat, r.etat < -1 ? "s" : "");
+    }
+    return texte;
+}
+
 void CarteRegion__Panneau() {
     RegionDessinerChemins();
     RegionZoneAccessible__miseAJour();
@@ -584,44 +669,47 @@ void CarteRegion__Panneau() {
     const RegimentRegion* r = RegimentDe(o);
     if (r == nullptr) return;
     const int x0 = (LargeurEcran - 422) / 2;
+    const std::string etat = CarteRegion__Etat(*r);
+    // At the top of the view, or at its foot while the regiment stands under the top.
+    const int dy = CarteRegion__PanneauDecalage();
     const int terrain = Region__Terrain(o->x, o->y);
     static constexpr int ORDRE[4] = {0, 3, 1, 2};   // plaine, riviere, foret, montagne
     for (int k = 0; k < 4; ++k) {
         const int x = x0 + 47 * k;
-        Sprite__Affiche(1032, x, 10, 0);
+        Sprite__Affiche(1032, x, 10 + dy, 0);
         bool clignote = false;
         if (ORDRE[k] == terrain) {
             if (Region__CoutTerrain(*r, terrain) >= 0) {
-                Sprite__AfficheEclaire(1360, static_cast<int16_t>(x), 10, 0, 5, 25, 5);
+                Sprite__AfficheEclaire(1360, static_cast<int16_t>(x), static_cast<int16_t>(10 + dy), 0, 5, 25, 5);
             } else {
-                Sprite__AfficheEclaire(1360, static_cast<int16_t>(x), 10, 0, 2 * std::abs(CompteurCycle32 - 15), 0, 0);
+                Sprite__AfficheEclaire(1360, static_cast<int16_t>(x), static_cast<int16_t>(10 + dy), 0, 2 * std::abs(CompteurCycle32 - 15), 0, 0);
                 clignote = true;
             }
         }
         // The icon of a terrain closed to the regiment blinks red with its slot, a little apart.
         if (clignote)
-            Sprite__AfficheEclaire(1033, static_cast<int16_t>(x + 3), 13, static_cast<int16_t>(k),
+            Sprite__AfficheEclaire(1033, static_cast<int16_t>(x + 3), static_cast<int16_t>(13 + dy), static_cast<int16_t>(k),
                                    2 * std::abs((22 - CompteurCycle32) % 31), 0, 0);
         else
-            Sprite__Affiche(1033, x + 3, 13, k);
-        Chiffres(x + 26, 14, Region__CoutTerrain(*r, ORDRE[k]));
+            Sprite__Affiche(1033, x + 3, 13 + dy, k);
+        Chiffres(x + 26, 14 + dy, Region__CoutTerrain(*r, ORDRE[k]));
     }
-    Sprite__Affiche(1365, x0 + 188, 10, 9);
+    Sprite__Affiche(1365, x0 + 188, 10 + dy, 9);
     // The three orders (attack, ambush, forced march) with their values on the terrain under the
     // regiment: two digits, then the sign of points (1035 frame 0) or turns (frame 1) on its plate.
     static constexpr int ORDRES[3] = {MODE_ATTAQUER, MODE_EMBUSCADE, MODE_MARCHE_FORCEE};
     for (int k = 0; k < 3; ++k) {
         const int x = x0 + 194 + 47 * k;
-        if (k == 2) Sprite__Affiche(1365, x, 10, 3);
-        Sprite__Affiche(1031, x + 2, 13, ORDRES[k]);
+        if (k == 2) Sprite__Affiche(1365, x, 10 + dy, 3);
+        Sprite__Affiche(1031, x + 2, 13 + dy, ORDRES[k]);
         const RegionValeurOrdre v = Region__ValeurOrdre(*r, ORDRES[k], terrain);
-        Chiffres(x + 19, 14, v.valeur);
+        Chiffres(x + 19, 14 + dy, v.valeur);
         if (v.signe >= 0) {
-            Sprite__Affiche(1365, x + 36, 14, 1);
-            Sprite__Affiche(1035, x + 36, 14, v.signe);
+            Sprite__Affiche(1365, x + 36, 14 + dy, 1);
+            Sprite__Affiche(1035, x + 36, 14 + dy, v.signe);
         }
     }
-    Sprite__Affiche(1365, x0, 30, 6);
+    Sprite__Affiche(1365, x0, 30 + dy, 6);
     char nom[64];
     std::snprintf(nom, sizeof nom, "%s", r->nom);
     Texte__Majuscules(nom);
@@ -630,7 +718,7 @@ void CarteRegion__Panneau() {
     // than over the first row's slots (y 10 to 29); centred by its width in that font, with a
     // black shadow. Texte__Affiche draws 11 pixels above the y it is given.
     if (EcranDC != nullptr) {
-        constexpr int HAUT = 34 + 11;
+        const int HAUT = 34 + 11 + dy;
         PoliceSysteme* avant = ContexteTexte_ChoisirPolice(EcranDC, Police14);
         int largeur = 0;
         Texte_Mesurer(EcranDC, nom, -1, &largeur, nullptr);
@@ -642,7 +730,17 @@ void CarteRegion__Panneau() {
         ContexteTexte_ChoisirPolice(EcranDC, avant);
     }
     const int points = std::clamp(r->pointsCourants, 0, 13);
-    for (int i = 0; i < 13; ++i) Sprite__Affiche(1032, x0 + 211 + 11 * i, 35, i < points ? 3 : 2);
+    for (int i = 0; i < 13; ++i) Sprite__Affiche(1032, x0 + 211 + 11 * i, 35 + dy, i < points ? 3 : 2);
+    // A camp or a forced march, said under the plate: why the regiment stays or has no points.
+    if (!etat.empty() && EcranDC != nullptr) {
+        PoliceSysteme* avant = ContexteTexte_ChoisirPolice(EcranDC, Police14);
+        const uint32_t couleur = ContexteTexte_Couleur(EcranDC, 0);
+        Texte__Affiche(x0 + 212, ETAT_Y + 11 + 1 + dy, "%s", etat.c_str());
+        ContexteTexte_Couleur(EcranDC, 0xA0E6FF);
+        Texte__Affiche(x0 + 211, ETAT_Y + 11 + dy, "%s", etat.c_str());
+        ContexteTexte_Couleur(EcranDC, couleur);
+        ContexteTexte_ChoisirPolice(EcranDC, avant);
+    }
 }
 
 void CarteRegion__Boutons() {
@@ -668,6 +766,34 @@ void CarteRegion__Boutons() {
         Sprite__Affiche(GFX_BOUTONS, 591 + d, 439 + d, AnimBoutonOrdre2 + 34);
     }
     Sprite__Affiche(GFX_BOUTONS, 591 + d, 439 + d, AnimBoutonOrdre3 + 45);
+    CarteRegion__BulleBouton();
+}
+
+const char* CarteRegion__TexteBouton() {
+    if (PlacementRegimentsOuvert || FormationRegionOuverte || RegimentsEnMouvement != 0) return nullptr;
+    if (Dans(561, 615, 411, 466)) return FinTourEnCours ? nullptr : "Fin du tour";
+    if (Dans(589, 616, 363, 401))
+        return CampagneCourante == 0 ? "Château (pas dans le didacticiel)" : "Château";
+    const RegimentRegion* r = RegimentDe(JetonSelectionne());
+    if (r != nullptr && Dans(549, 573, 376, 403)) return "Camper";
+    if (r != nullptr && Dans(527, 547, 403, 425)) return "Marche forcée";
+    if (Dans(526, 543, 441, 457)) {
+        if (r == nullptr) return "Menu du jeu";
+        return r->etat == 1 || r->campe ? "Annuler l'ordre" : "Désélectionner";
+    }
+    return nullptr;
+}
+
+void CarteRegion__BulleBouton() {
+    const char* texte = CarteRegion__TexteBouton();
+    if (texte == nullptr) return;
+    // Above the pointer, clear of the emblem, the panels and the pointer itself.
+    std::vector<CarteRegion__Obstacle> obstacles = CarteRegion__Obstacles(false, 0, 0);
+    Cadre pointeur = CadreSprite(GFX_POINTEUR, 0, SourisX, SourisY);
+    if (pointeur.droite > pointeur.gauche)
+        obstacles.push_back({pointeur.gauche, pointeur.haut, pointeur.droite + OMBRE_CURSEUR_X, pointeur.bas + OMBRE_CURSEUR_Y});
+    const CarteRegion__Place p = CarteRegion__PlaceBulle(SourisX, SourisY - 12, texte, obstacles);
+    InfoBulle(p.x, p.y, texte);
 }
 
 namespace {

@@ -19,6 +19,9 @@ extern int32_t LongueurCheminEnCours;
 
 // The screen's interface state as the campaign step leaves it at each region-map scene.
 void CarteRegion__RemiseAZero();
+// The view on the token of the player's first living regiment (the lowest number), as near its
+// middle as the map's edges allow; the view stays where it is when no token stands on the map.
+void CarteRegion__VueSurPremierRegiment();
 void CarteRegion__Trame();
 void CarteRegion__Saisie();
 // Draws the region map scene: its terrain, sites and tokens.
@@ -29,6 +32,14 @@ void CarteRegion__Objets(int x, int y);
 // The selected regiment's panel: its terrain costs (the terrain under it lit, blinking red when
 // closed to it), its three orders with their values on that terrain, its name and its points.
 void CarteRegion__Panneau();
+// What the panel says under its plate of a regiment that camps or marched: "Campé : au repos dans
+// 2 tours", "Campé : au repos", "Marche forcée", "Épuisé : sans points encore 1 tour"; empty for
+// a regiment free to move.
+std::string CarteRegion__Etat(const RegimentRegion& r);
+// How far down the panel is drawn: 0 at the top of the view; at the view's foot (clear of the
+// buttons' emblem) while the selected regiment's token stands in the view's first three rows,
+// under the top.
+int CarteRegion__PanneauDecalage();
 // What an order (a combat mode, MODE_ATTAQUER...) takes on a terrain code, as the panel shows it:
 // its points when it costs some (signe 0), else its turns (signe 1), else nothing (-1, signe -1).
 struct RegionValeurOrdre {
@@ -37,6 +48,11 @@ struct RegionValeurOrdre {
 };
 RegionValeurOrdre Region__ValeurOrdre(const RegimentRegion& r, int32_t mode, int32_t terrain);
 void CarteRegion__Boutons();
+// The tip of the button under the mouse ("Fin du tour", "Château", "Camper", "Marche forcée", and
+// the third order's "Annuler l'ordre", "Désélectionner" or "Menu du jeu", as its click would act),
+// null when none is hovered or the buttons do not answer; and its label, drawn over the buttons.
+const char* CarteRegion__TexteBouton();
+void CarteRegion__BulleBouton();
 // The placement screen of the regiments taking part in a battle, one slot per entry side: its
 // drawing (the hovered side's names at the top right), its input (a click on a slot chooses or
 // leaves out that side's regiments, the square in the middle confirms, Escape breaks off when a
@@ -52,6 +68,10 @@ void Regiment__AfficherNom(int cote);
 // for a region two campaigns share, the land of each under its own name), else the region's
 // ("..\Texte\Generiques\Regions\Region_<n>.txt").
 std::string CarteRegion__TexteOuverture(int32_t campagne, int32_t region);
+// The arrows of the regiments' paths that end on a site or cross one, drawn again over the site's
+// picture, whole (the paths are drawn see-through under the sites): a path to an adjacent site is
+// one such arrow.
+void CarteRegion__FlechesSurLieux();
 // The hover labels of the region map: the site (by its own name) and the regiment under the mouse.
 void CarteRegion__Bulles();
 // A panel drawn over the region map's labels (right and bottom excluded).

@@ -113,6 +113,14 @@ void InterfaceUpgradeChateau__dessiner(const Batiment& b, int survolee) {
         Texte__AfficheAligne(w / 2 + PIECE_X - 6, y + marge + 16, r, g, bl, 0, texte);
         Sprite__Affiche(OBJET_PIECE, w / 2 + PIECE_X, y + 6, 0);
     }
+    if (lignes.empty()) {
+        // Nothing left to buy here: said, with what comes next.
+        Texte__AfficheAligne(w / 2 - 232, LigneHaut(0) + marge + 11, 228, 221, 190, 2, "Tout est acheté ici.");
+        const char* suite = b.niveau + 1 < NiveauChateau ? "Le château a grandi : la suite à la prochaine visite."
+                            : NiveauChateau >= BATIMENTS_NIVEAUX ? "Le château est à son plus haut niveau."
+                                                                 : "Le niveau suivant du château offrira la suite.";
+        Texte__AfficheAligne(w / 2 + DESCRIPTION_X, h / 2 + DESCRIPTION_Y, 228, 221, 190, 2, suite);
+    }
     if (b.ligneChoisie >= 0 && b.ligneChoisie < static_cast<int>(lignes.size())) {
         const LigneUpgrade& l = lignes[static_cast<size_t>(b.ligneChoisie)];
         const auto& d = l.developpement ? l.developpement->description : l.construction->description;

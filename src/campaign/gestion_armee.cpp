@@ -7,6 +7,7 @@
 
 #include "campaign/armee_fichiers.h"
 #include "campaign/catalogue.h"
+#include "campaign/chateau.h"
 #include "campaign/variables.h"
 #include "foundation/boucle_modale.h"
 #include "foundation/ecran.h"
@@ -207,6 +208,14 @@ void DessinerReserve(int32_t i, int32_t x, int32_t y, bool choisi) {
         char prix[16];
         std::snprintf(prix, sizeof prix, "%d", r->prix);
         Texte__AfficheAligne16(x + 95, y + 31, 255, 255, 255, 0, 2, prix);
+    } else if (t->categorie == 0) {
+        // Not for sale yet: the castle level that opens it, in place of the price.
+        int niveau = 0;
+        InterfaceArmee__BatimentOuvrant(*t, &niveau);
+        char texte[32];
+        if (niveau > 0) std::snprintf(texte, sizeof texte, "Château niv. %d", niveau);
+        else std::snprintf(texte, sizeof texte, "Pas à vendre");
+        Texte__AfficheAligne16(x + 74, y + 31, 170, 165, 145, 0, 2, texte);
     }
 }
 
@@ -228,14 +237,19 @@ void DessinerListe(const ListeGraphique& l) {
 void DessinerCaracteristiques() {
     if (RegimentAffiche == nullptr) return;
     static const int FRAMES[4] = {0, 2, 3, 1};   // plaine, foret, montagne, riviere
+    static const char* const NOMS[4] = {"Plaine", "Forêt", "Montagne", "Rivière"};
+    // Three pixels lower than the lines' first places (231 and 238), so that the first icon keeps
+    // clear of the panel's top border (y 227) as the last keeps clear of its bottom (y 322).
     for (int t = 0; t < 4; ++t) {
-        Sprite__Affiche(OBJET_TERRAINS, 26, 231 + 22 * t, FRAMES[t]);
+        Sprite__Affiche(OBJET_TERRAINS, 26, 234 + 22 * t, FRAMES[t]);
+        // Each line names its terrain, then what a step there costs.
+        Texte__AfficheAligne16(46, 241 + 22 * t, 200, 195, 170, 0, 2, NOMS[t]);
         const PaireCout c = RegimentAffiche->couts[t][0];
         char texte[64] = "";
         if (c.PA >= 1) std::snprintf(texte, sizeof texte, "%d PA", c.PA);
         else if (c.T > 0) std::snprintf(texte, sizeof texte, "%d T", c.T);
         else if (c.PA < 0 || c.T < 0) std::snprintf(texte, sizeof texte, "%s", TexteInterface(2));
-        Texte__AfficheAligne16(46, 238 + 22 * t, 255, 255, 255, 0, 2, texte);
+        Texte__AfficheAligne16(124, 241 + 22 * t, 255, 255, 255, 0, 2, texte);
     }
 }
 
@@ -446,6 +460,36 @@ constexpr int32_t BOITE_NOM_X = 170, BOITE_NOM_Y = 150;
 
 }  // namespace
 
+std::string InterfaceArmee__BatimentOuvrant(const TypeUnite& t, int* niveau) {
+    if (niveau) *niveau = 0;
+    if (t.variable == nullptr) return {};
+    // The first building of the faction's castle, by level, that sets the type's variable when it
+    // is built or sells a development of it.
+    for (int n = 0; n < BATIMENTS_NIVEAUX; ++n)
+        for (const auto& b : CatalogueBatiments[static_cast<size_t>(n)]) {
+            if (b == nullptr) continue;
+            bool ouvre = false;
+            for (const Possibilite& p : b->possibilites) ouvre = ouvre || (p.variable == t.variable && p.valeur > 0);
+            for (const Developpement& d : b->developpements) ouvre = ouvre || (d.variable == t.variable && d.valeur > 0);
+            if (!ouvre) continue;
+            if (niveau) *niveau = n + 1;
+            return b->nom;
+        }
+    return {};
+}
+
+std::string InterfaceArmee__RaisonIndisponible(const TypeUnite& t) {
+    int niveau = 0;
+    const std::string batiment = InterfaceArmee__BatimentOuvrant(t, &niveau);
+    char texte[512];
+    if (batiment.empty())
+        std::snprintf(texte, sizeof texte, "%s ne s'achète pas encore : aucun bâtiment du château ne l'offre.", t.nom.c_str());
+    else
+        std::snprintf(texte, sizeof texte, "%s ne s'achète pas encore : il faut le bâtiment « %s » du château de niveau %d.",
+                      t.nom.c_str(), batiment.c_str(), niveau);
+    return texte;
+}
+
 int EcranModal__Message(int* codeQuitter, bool finDeTour) {
     if (finDeTour) Entrees_TourSuivant();
     Message m;
@@ -633,6 +677,7 @@ int InterfaceArmee__Tour() {
         Reserve* r = ReserveNumero(ListeReservesGraphique.indexSelection);
         const TypeUnite* t = r ? TypeDUnite(r->typeUnite) : nullptr;
         if (t && t->categorie == 1) Reserve__acheterUnite(r);
+        else if (t && t->categorie == 0) Avertissement("Achat d'une unité", "%s", InterfaceArmee__RaisonIndisponible(*t).c_str());
         Temps_Dormir(100);
     } else if (Bouton(492)) {
         ClicGauche = 0;

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "campaign/armee.h"
+#include "campaign/catalogue.h"
 
 // A box of a list: x, y, width, height (all 0 when the list has none).
 struct ZoneEcran {
@@ -52,6 +54,12 @@ extern int32_t CurseurExperience;   // the slider, 0..10
 
 // The screen's modal loop: 0 when left, or the quit code of a quit message.
 int InterfaceArmee(int32_t numeroJoueur);
+// A unit type the barracks cannot sell yet (category 0): the name of the first castle building, by
+// level, that opens it (sets its variable when built, or sells a development of it), with that
+// castle level (1..3) in *niveau; empty and 0 when no building of the castle's catalogue does. The
+// reserve's row shows the level in place of the price, and the buy button says why in a box.
+std::string InterfaceArmee__BatimentOuvrant(const TypeUnite& t, int* niveau);
+std::string InterfaceArmee__RaisonIndisponible(const TypeUnite& t);
 // The longest name a regiment's entry takes (the region map keeps 59 characters of it); the box's
 // field is the limit in practice.
 constexpr int32_t REGIMENT_NOM_MAXIMUM = 59;

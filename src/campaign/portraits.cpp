@@ -20,7 +20,10 @@ void Portrait(int32_t x, int32_t y, int32_t frame, int32_t symbole, const Sommes
     Sprite__Affiche(OBJET_PORTRAITS, x, y, frame);
     Sprite__Affiche(OBJET_CADRE, x + 32, y, 0);
     Sprite__Affiche(OBJET_SYMBOLES, x + 32, y + 14, symbole);
-    AfficherNombre(x + 63, y + 14, nombre > 0 ? s.experience / nombre : 0);
+    // The experience beside the class sign while one digit holds it; a longer number would run over
+    // the sign and its frame, so it stands under them, on the count's row, to the same right edge.
+    const int64_t experience = nombre > 0 ? s.experience / nombre : 0;
+    AfficherNombre(x + 63, experience > -10 && experience < 10 ? y + 14 : y + 24, static_cast<int32_t>(experience));
     AfficherNombreGauche(x + 1, y + 24, nombre);
     TracerLigneHorizontale(x + 36, y + 4, Barre(s.sante, s.santeMaximum), 0x7C00);
     TracerLigneHorizontale(x + 36, y + 7, Barre(s.mana, s.manaMaximum), 0x03E0);

@@ -552,7 +552,8 @@ int32_t CallbackMenuPrincipal(int32_t etat) {
     EcranEntier();
     for (int i = 0; i < NbBoutonsMenu && i < NB_BOUTONS_MENU; ++i) Bouton__Affichage(&B(i));
     Surimpression();
-    Texte__AfficheOmbre(W() - 126, H() - 32, "%s", TexteVersion);
+    // Below the lowest buttons (their foot at H - 40), clear of them.
+    Texte__AfficheOmbre(W() - 126, H() - 14, "%s", TexteVersion);
     Menu__Pointeur();
     Ecran_Affichage();
     DansCallback = false;

@@ -369,5 +369,8 @@ void PlanObjet__AffichageRegion() {
             }
         }
     }
-    if (ModeSceneCourant == 1) CarteRegion__Bulles();
+    if (ModeSceneCourant == 1) {
+        CarteRegion__FlechesSurLieux();
+        CarteRegion__Bulles();
+    }
 }

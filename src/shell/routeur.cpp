@@ -112,8 +112,10 @@ void Scene__Demarrage() {
     ChargeRegion();
     SceneConstruite = true;
     MessageDebutScene = 0;
-    // Each scene opens with the region map's regiment panel shown (the minimap keeps its state).
+    // Each scene opens with the region map's regiment panel shown, and the minimap as the last
+    // scene of its kind left it.
     PanneauRegionVisible = 1;
+    CarteReduite__VisibiliteScene();
     IAActive = 0;
     HorlogeJeu = Temps_Ticks();
     DebutScene = HorlogeJeu;

@@ -65,6 +65,12 @@ int32_t& LueurDestruction = FlashDestruction;
 
 int32_t NuagesActifs = 0;
 int32_t CarteReduiteVisible = 0;
+int32_t CarteReduiteVisibleChateau = 0, CarteReduiteVisibleBataille = 0;
+
+void CarteReduite__VisibiliteScene() {
+    if (ModeSceneCourant == 0) CarteReduiteVisible = CarteReduiteVisibleChateau;
+    else if (ModeSceneCourant == 2) CarteReduiteVisible = CarteReduiteVisibleBataille;
+}
 int32_t LumiereActive = 0;
 int32_t AffichageDegats = 1;
 int32_t EngagementLibre = 0;
@@ -323,8 +329,12 @@ bool Commandes() {
     // Tab shows or hides the panel of its own scene: the minimap in the castle and in battle, the
     // regiment's panel on the region map; the other keeps the player's choice.
     if (Touche(ToucheTab)) {
-        if (mode == MODE_REGION) PanneauRegionVisible = !PanneauRegionVisible;
-        else CarteReduiteVisible = !CarteReduiteVisible;
+        if (mode == MODE_REGION) {
+            PanneauRegionVisible = !PanneauRegionVisible;
+        } else {
+            CarteReduiteVisible = !CarteReduiteVisible;
+            (mode == MODE_CHATEAU ? CarteReduiteVisibleChateau : CarteReduiteVisibleBataille) = CarteReduiteVisible;
+        }
     }
     ToucheEntreeTexte = 0;   // Return outside a text entry
     if (Touche(ToucheEntree) && !JeuEnPause && PorteEtat == 0 && PorteManoeuvrable && PorteTrouvee)

@@ -50,6 +50,10 @@ extern int32_t& LueurDestruction;
 // Display toggles.
 extern int32_t NuagesActifs;
 extern int32_t CarteReduiteVisible;
+// Each scene's own minimap switch: the castle's and the battles' (kept from one battle to the next);
+// Tab sets the current scene's, and a scene start shows the minimap as its kind left it.
+extern int32_t CarteReduiteVisibleChateau, CarteReduiteVisibleBataille;
+void CarteReduite__VisibiliteScene();
 extern int32_t LumiereActive;   // terrain lighting on (1) or off
 extern int32_t AffichageDegats;
 extern int32_t EngagementLibre;

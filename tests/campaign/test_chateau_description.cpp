@@ -104,4 +104,35 @@ TEST_F(ChateauDescription, LesDeuxPointsEtLesValeursRestentAvecLeurMot) {
               (std::vector<std::string>{"Les maîtres d'armes enseignent", "l'escrime : dégâts +1."}));
 }
 
+// A building with nothing left to buy says so in its list, and what comes next in its description
+// box: the castle at its last level says that it is; one whose next level is to come says that the
+// next level brings more.
+TEST_F(ChateauDescription, UnBatimentSansRienAAcheterLeDit) {
+    const int w = LargeurEcran, h = HauteurEcran;
+    const auto encre = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += Pixel(x, y) != 0;
+        return n;
+    };
+    Batiment vide;
+    vide.nom = "Donjon";
+    vide.niveau = 2;
+    std::vector<int> liste, description;
+    for (int niveau : {3, 2}) {
+        NiveauChateau = niveau;
+        vide.niveau = niveau - 1;
+        std::fill(EcranTampon, EcranTampon + w * h, 0);
+        InterfaceUpgradeChateau__dessiner(vide, -1);
+        liste.push_back(encre(w / 2 - 232, h / 2 - 131, w / 2 + 160, h / 2 - 99));
+        description.push_back(encre(w / 2 - 232, h / 2 + 84, w / 2 + 160, h / 2 + 104));
+    }
+    EXPECT_GT(liste[0], 100);
+    EXPECT_EQ(liste[0], liste[1]);
+    EXPECT_GT(description[0], 100);
+    EXPECT_GT(description[1], 100);
+    EXPECT_NE(description[0], description[1]);
+    NiveauChateau = 1;
+}
+
 }  // namespace

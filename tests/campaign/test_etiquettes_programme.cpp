@@ -1,6 +1,7 @@
 // The region map's labels as a player finds them, played by the program on the sample game: in
 // the Empire campaign's opening view, with its company selected (its panel across the top), the
-// village's label under the mouse stands whole, clear of that panel and of the gold plaque.
+// village's label under the mouse stands whole, clear of that panel, of the gold plaque and of the
+// pointer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,8 +43,12 @@ TEST(EtiquettesProgramme, LeVillageSousLePanneauDeLaCompagnieResteEntier) {
     ASSERT_GE(droite, 0) << "no label";
     EXPECT_GE(haut, 52) << "the label reaches into the panel";
     EXPECT_GE(bas - haut, 16);
+    // The pointer at (490, 52), its arrow and shade within 16 x 22 pixels, hides no letter: the
+    // bubble stands clear of it.
+    EXPECT_TRUE(haut >= 52 + 22 || bas < 52 || gauche >= 490 + 16 || droite < 490)
+        << gauche << ".." << droite << " x " << haut << ".." << bas;
     // "Le village de ..." is wider than 150 pixels; its bubble's ground runs unbroken along its
-    // bottom row (below the text, below the pointer) between its rounded ends, and its text is there.
+    // bottom row (below the text) between its rounded ends, and its text is there.
     EXPECT_GT(droite - gauche, 180);
     EXPECT_TRUE(droite < 640 - 120 || haut > 56) << "the label reaches under the gold plaque";
     EXPECT_EQ(image.Compter(gauche + 12, bas, droite - 11, bas + 1, FondBulle), droite - gauche - 23);

@@ -7,11 +7,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "campaign/armee.h"
 #include "campaign/armee_fichiers.h"
+#include "campaign/chateau.h"
 #include "campaign/gestion_armee.h"
 #include "catalogue_fixture.h"
 #include "foundation/ecran.h"
@@ -471,4 +473,41 @@ TEST(NomDossierEscarmouche, NamesCannotLeaveTheFactionFolder) {
         const char* dossier;
     } cas[] = {{"Garde noire", "Garde noire"}, {"ab/..", "ab_.."}, {"a\\b:c", "a_b_c"}, {"..", ""}, {". .", ""}};
     for (const Cas& c : cas) EXPECT_EQ(Armee__nomDossierEscarmouche(c.nom), c.dossier) << c.nom;
+}
+
+// A unit type the barracks cannot sell yet says why: the first castle building, by level, that
+// opens it (sets its variable when built, or sells a development of it), and that castle level; a
+// type no building opens says that none does.
+TEST_F(GestionArmee, UnTypeQuOnNeVendPasEncoreDitPourquoi) {
+    const Variable* archer = nullptr;
+    for (const Variable& v : TableVariables)
+        if (std::strcmp(v.nom, "NiveauArcher") == 0) archer = &v;
+    ASSERT_NE(archer, nullptr);
+    TypeUnite t;
+    t.nom = "Archer";
+    t.variable = archer;
+    t.categorie = 0;
+    EXPECT_EQ(InterfaceArmee__RaisonIndisponible(t), "Archer ne s'ach\xE8te pas encore : aucun b\xE2timent du ch\xE2teau ne l'offre.");
+    // The keep of level 2 sets it; a building of level 3 sells a development of it too.
+    for (auto& niveau : CatalogueBatiments)
+        for (auto& b : niveau) b.reset();
+    CatalogueBatiments[2][3] = std::make_unique<Batiment>();
+    CatalogueBatiments[2][3]->nom = "Forge";
+    CatalogueBatiments[2][3]->developpements.push_back(Developpement{"Arcs", 100, archer, 2, {}});
+    CatalogueBatiments[1][0] = std::make_unique<Batiment>();
+    CatalogueBatiments[1][0]->nom = "Tour de garde";
+    CatalogueBatiments[1][0]->possibilites.push_back(Possibilite{archer, 1});
+    CatalogueBatiments[0][0] = std::make_unique<Batiment>();
+    CatalogueBatiments[0][0]->nom = "Donjon";
+    CatalogueBatiments[0][0]->possibilites.push_back(Possibilite{archer, 0});   // sets nothing
+    int niveau = 0;
+    EXPECT_EQ(InterfaceArmee__BatimentOuvrant(t, &niveau), "Tour de garde");
+    EXPECT_EQ(niveau, 2);
+    EXPECT_EQ(InterfaceArmee__RaisonIndisponible(t),
+              "Archer ne s'ach\xE8te pas encore : il faut le b\xE2timent \xAB Tour de garde \xBB du ch\xE2teau de niveau 2.");
+    CatalogueBatiments[1][0].reset();
+    EXPECT_EQ(InterfaceArmee__BatimentOuvrant(t, &niveau), "Forge");
+    EXPECT_EQ(niveau, 3);
+    for (auto& n : CatalogueBatiments)
+        for (auto& b : n) b.reset();
 }

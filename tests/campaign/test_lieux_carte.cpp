@@ -33,9 +33,10 @@ LieuUnique Lieu(const char* nom, const char* texte) {
     return l;
 }
 
-// The sites of the sample campaigns' regions, as the game reads them.
-std::vector<std::pair<int, LieuUnique>> LieuxDesCampagnes() {
-    std::vector<std::pair<int, LieuUnique>> lieux;
+// The sites of the sample campaigns' regions, as the game reads them, each with its campaign
+// folder and region ("Justice/Region4").
+std::vector<std::pair<std::string, LieuUnique>> LieuxDesCampagnes() {
+    std::vector<std::pair<std::string, LieuUnique>> lieux;
     for (int c = 0; c < 5; ++c)
         for (const auto& e : fs::directory_iterator(fs::path(MORVANE_JEU_DIR) / "Texte" / DOSSIERS[c])) {
             if (!e.is_directory()) continue;
@@ -46,7 +47,8 @@ std::vector<std::pair<int, LieuUnique>> LieuxDesCampagnes() {
             std::string erreur;
             EXPECT_TRUE(LieuxUniques__Lire(f, &sortie, &erreur)) << erreur;
             std::fclose(f);
-            for (const LieuUnique& l : sortie.lieux) lieux.emplace_back(c, l);
+            for (const LieuUnique& l : sortie.lieux)
+                lieux.emplace_back(std::string(DOSSIERS[c]) + "/" + e.path().filename().string(), l);
         }
     return lieux;
 }
@@ -71,23 +73,24 @@ TEST(LieuxCarte, LeNomDUnLieuEstLeDebutDeSonTexte) {
     EXPECT_EQ(LieuUnique__Nom(plein), std::string(sizeof plein.texte, 'a'));
 }
 
-// Each campaign's farm, village, cemetery and castle show on its map names of their own (one
-// through the campaign, none shared with another campaign), never the site's level name.
-TEST(LieuxCarte, ChaqueCampagneMontreSesPropresNomsDeLieux) {
-    std::map<std::string, int> campagneDuNom;
-    std::map<std::pair<int, std::string>, std::string> nomDuLieu;
+// Each region's farm, village, cemetery and castle show on its map names of their own (no name
+// shown in two regions, of one campaign or of two: the messenger of each farm frees a farm of its
+// own), never the site's level name.
+TEST(LieuxCarte, ChaqueRegionMontreSesPropresNomsDeLieux) {
+    std::map<std::string, std::string> regionDuNom;
     int montres = 0;
-    for (const auto& [c, l] : LieuxDesCampagnes()) {
+    for (const auto& [region, l] : LieuxDesCampagnes()) {
         if (l.lock == 2) continue;   // never drawn, never labelled
         const std::string nom = LieuUnique__Nom(l);
-        SCOPED_TRACE(nom);
+        SCOPED_TRACE(region + ": " + nom);
         ++montres;
         EXPECT_NE(nom, l.nom);
-        EXPECT_EQ(campagneDuNom.emplace(nom, c).first->second, c);
-        EXPECT_EQ(nomDuLieu.emplace(std::make_pair(c, std::string(l.nom)), nom).first->second, nom);
+        EXPECT_EQ(regionDuNom.emplace(nom, region).first->second, region);
     }
-    EXPECT_EQ(nomDuLieu.size(), 3u + 4u * 4u);   // the tutorial's farm, village, cemetery; four sites a campaign
-    EXPECT_GT(montres, 19);
+    // The tutorial's farm, village and cemetery; a faction's first region's four sites, a farm in
+    // each region between, a village in its last (five regions, the Lumiere's four).
+    EXPECT_EQ(montres, 3 + 3 * 8 + 7);
+    EXPECT_EQ(regionDuNom.size(), static_cast<size_t>(montres));
 }
 
 namespace {
@@ -109,7 +112,7 @@ class LieuxCarteEcran : public Interface {
 TEST_F(LieuxCarteEcran, LaBulleDUnLieuEvitePlaqueEtEmbleme) {
     ModeSceneCourant = 1;
     std::set<std::string> noms;
-    for (const auto& [c, l] : LieuxDesCampagnes())
+    for (const auto& [region, l] : LieuxDesCampagnes())
         if (l.lock != 2) noms.insert(LieuUnique__Nom(l));
     // The cells under the plaque and beside it (the village of the first regions stands on the
     // second), the screen's corners, the emblem's cells and the cells beside it.

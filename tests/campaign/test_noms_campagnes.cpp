@@ -66,19 +66,6 @@ std::map<int, std::string> Maitres() {
     return noms;
 }
 
-// The sites' texts of a campaign's regions (the line after each "Nom : ").
-std::map<std::string, std::set<std::string>> Lieux(int campagne) {
-    std::map<std::string, std::set<std::string>> lieux;
-    for (const auto& e : fs::directory_iterator(JEU / "Texte" / DOSSIERS[campagne])) {
-        if (!e.is_directory()) continue;
-        std::istringstream f(Lire(e.path() / "Uniques.txt"));
-        std::string ligne, texte;
-        while (std::getline(f, ligne))
-            if (ligne.rfind("Nom : ", 0) == 0 && std::getline(f, texte)) lieux[ligne.substr(6)].insert(texte);
-    }
-    return lieux;
-}
-
 }  // namespace
 
 // Each campaign's texts (its regions' endings and its locked sites' messages) are signed by the
@@ -111,35 +98,40 @@ TEST(NomsCampagnes, ChaqueCampagneParleParUnOrateurDeSonCamp) {
     }
 }
 
-// Each campaign's farm, village, cemetery and castle have texts of their own, which no other
-// campaign shares; each farm's battle sends the campaign's own messenger, and the messenger names
-// that farm.
-TEST(NomsCampagnes, ChaqueCampagneASesLieuxEtSonMessager) {
-    std::map<std::string, int> vusDans;
+// Each region's farm, village, cemetery and castle have texts of their own, which no other region
+// shares; each farm's battle sends the campaign's own messenger (the tutorial's, the generic one),
+// and the messenger names that region's farm.
+TEST(NomsCampagnes, ChaqueRegionASesLieuxEtSonMessager) {
+    std::map<std::string, std::string> vusDans;
     for (int c = 0; c < 5; ++c) {
         SCOPED_TRACE(DOSSIERS[c]);
-        const auto lieux = Lieux(c);
-        for (const char* lieu : {"Ferme", "Village", "Cimetiere"}) {
-            ASSERT_EQ(lieux.count(lieu), 1u) << lieu;
-            EXPECT_EQ(lieux.at(lieu).size(), 1u) << lieu;   // one name through the campaign
-            for (const std::string& texte : lieux.at(lieu)) EXPECT_EQ(vusDans.emplace(texte, c).second, true) << texte;
+        int fermes = 0;
+        for (const auto& e : fs::directory_iterator(JEU / "Texte" / DOSSIERS[c])) {
+            if (!e.is_directory()) continue;
+            const std::string region = e.path().filename().string();
+            SCOPED_TRACE(region);
+            std::istringstream f(Lire(e.path() / "Uniques.txt"));
+            std::string ligne, texte, ferme;
+            while (std::getline(f, ligne))
+                if (ligne.rfind("Nom : ", 0) == 0 && std::getline(f, texte) && ligne != "Nom : Gue") {
+                    EXPECT_EQ(vusDans.emplace(texte, std::string(DOSSIERS[c]) + "/" + region).second, true) << texte;
+                    if (ligne == "Nom : Ferme") ferme = texte;
+                }
+            if (ferme.empty()) continue;
+            ++fermes;
+            // "La ferme des Ronces-Noires, où ..." gives "ferme des ronces-noires".
+            const std::string nom = Minuscules(ferme.substr(3, ferme.find(',') - 3));
+            ASSERT_EQ(nom.rfind("ferme ", 0), 0u) << ferme;
+            const std::string messager = c == 0 ? "..\\Texte\\Generiques\\MessagerFerme.txt"
+                                                : "..\\Texte\\" + std::string(DOSSIERS[c]) + "\\" + region + "\\MessagerFerme.txt";
+            EXPECT_NE(Lire(JEU / "Campagnes" / DOSSIERS[c] / region / "Ferme.VBat").find("REQUESTER " + messager + " "),
+                      std::string::npos);
+            const std::string texteMessager =
+                Minuscules(Lire(c == 0 ? JEU / "Texte" / "Generiques" / "MessagerFerme.txt" : e.path() / "MessagerFerme.txt"));
+            EXPECT_NE(texteMessager.find(nom), std::string::npos) << nom;
+            EXPECT_NE(texteMessager.find("gains_unites 20 1 3"), std::string::npos);
         }
-        // "La ferme des Ronces-Noires, où ..." gives "ferme des ronces-noires".
-        const std::string ferme = *lieux.at("Ferme").begin();
-        const std::string nom = Minuscules(ferme.substr(3, ferme.find(',') - 3));
-        ASSERT_EQ(nom.rfind("ferme ", 0), 0u) << ferme;
-        const std::string messager = c == 0 ? "..\\Texte\\Generiques\\MessagerFerme.txt"
-                                            : std::string("..\\Texte\\") + DOSSIERS[c] + "\\MessagerFerme.txt";
-        int batailles = 0;
-        for (const auto& e : fs::recursive_directory_iterator(JEU / "Campagnes" / DOSSIERS[c]))
-            if (e.path().filename() == "Ferme.VBat") {
-                EXPECT_NE(Lire(e.path()).find("REQUESTER " + messager + " "), std::string::npos) << e.path();
-                ++batailles;
-            }
-        EXPECT_GT(batailles, 0);
-        const std::string texte = Minuscules(Lire(JEU / "Texte" / (c == 0 ? "Generiques" : DOSSIERS[c]) / "MessagerFerme.txt"));
-        EXPECT_NE(texte.find(nom), std::string::npos) << nom;
-        EXPECT_NE(texte.find("gains_unites 20 1 3"), std::string::npos);
+        EXPECT_EQ(fermes, c == 0 ? 1 : c == 4 ? 3 : 4);
     }
 }
 

@@ -10,6 +10,9 @@
 #include "../battle/creatures_fixture.h"
 #include "campaign/carte_region.h"
 #include "campaign/region.h"
+#include "battle/trajet.h"
+#include "foundation/listes.h"
+#include "foundation/entrees.h"
 #include "foundation/polices.h"
 #include "shell/cycles.h"
 
@@ -176,4 +179,152 @@ TEST_F(PanneauRegion, LeNomEstCentreSurSaLargeur) {
         EXPECT_GT(haut, 30) << haut << ".." << bas;
         EXPECT_LT(bas, 51) << haut << ".." << bas;
     }
+}
+
+// A regiment that camps or marched says so under the panel's plate: a camp counts its ends of turn
+// to the rest (three, then the camp is a rest, whose battle is fought in the fort), a forced march
+// its two turns without points after it; a regiment free to move says nothing.
+TEST_F(PanneauRegion, UnCampEtUneMarcheForceeSeDisentSousLaPlaque) {
+    RegimentRegion& r = RegimentsRegion[0];
+    r.pointsAction = 4;
+    EXPECT_EQ(CarteRegion__Etat(r), "");
+    RegionOrdreCamper(&r);
+    std::vector<std::string> camp{CarteRegion__Etat(r)};
+    for (int tour = 0; tour < 4; ++tour) {
+        RegionRegimentsRecupererPoints();
+        RegionEtatsFinTour();
+        camp.push_back(CarteRegion__Etat(r));
+    }
+    EXPECT_EQ(camp, (std::vector<std::string>{"Camp\xE9 : au repos dans 3 tours", "Camp\xE9 : au repos dans 2 tours",
+                                              "Camp\xE9 : au repos dans 1 tour", "Camp\xE9 : au repos",
+                                              "Camp\xE9 : au repos"}));
+    EXPECT_EQ(r.etat, -1);   // resting: a battle here opens in the fort
+    RegionOrdreAnnuler(&r);
+    EXPECT_EQ(CarteRegion__Etat(r), "");
+    r.modes[0][MODE_MARCHE_FORCEE] = 3;
+    RegionOrdreMarcheForcee(&r);
+    std::vector<std::string> marche{CarteRegion__Etat(r)};
+    for (int tour = 0; tour < 3; ++tour) {
+        RegionRegimentsRecupererPoints();
+        RegionEtatsFinTour();
+        marche.push_back(CarteRegion__Etat(r));
+    }
+    EXPECT_EQ(marche, (std::vector<std::string>{"Marche forc\xE9" "e", "\xC9puis\xE9 : sans points encore 2 tours",
+                                                "\xC9puis\xE9 : sans points encore 1 tour", ""}));
+    // The camp's line is drawn under the plate, from the pips' left; none without one. The fonts
+    // come with the 640 x 480 screen.
+    ASSERT_EQ(Polices_Creation(nullptr), 1);
+    ASSERT_EQ(LargeurEcran, 640);
+    const auto ligne = [&] {
+        std::fill(EcranTampon, EcranTampon + 640 * 480, FOND);
+        CarteRegion__Panneau();
+        int n = 0;
+        for (int y = 53; y < 72; ++y)
+            for (int x = 0; x < 640; ++x) n += EcranTampon[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)] != FOND;
+        return n;
+    };
+    EXPECT_EQ(ligne(), 0);
+    RegionOrdreCamper(&r);
+    EXPECT_GT(ligne(), 40);
+}
+
+// A regiment whose token stands in the view's first three rows, under the panel, has its panel at
+// the view's foot instead; from the fourth row on, at the top.
+TEST_F(PanneauRegion, UnJetonSousLePanneauLeFaitDescendre) {
+    for (const int rangee : {0, 2, 3, 9}) {
+        SCOPED_TRACE(rangee);
+        TableObjets[1].y = rangee;
+        RepereY = 0;
+        carte.terrain[static_cast<size_t>(10 * REGION_HAUTEUR + rangee)] = 0;
+        Effacer();
+        CarteRegion__Panneau();
+        const int dy = rangee < 3 ? HAUTEUR - 8 - 52 : 0;
+        EXPECT_EQ(CarteRegion__PanneauDecalage(), dy);
+        EXPECT_EQ(At(X0 + 211 + 11 * 3, 35 + dy), Frame(CASES, 3));
+        EXPECT_EQ(At(X0 + 188, 10 + dy), Frame(PLAQUES, 9));
+        if (dy != 0) {
+            EXPECT_EQ(At(X0 + 188, 10), FOND);
+        }
+    }
+}
+
+// Each button at the lower right says what a click on it does, as the click would act: the order
+// buttons only with a regiment selected (they are drawn only then), the third one by what it
+// cancels; none while the regiments move, and none off the buttons.
+TEST_F(PanneauRegion, ChaqueBoutonDitCeQuIlFait) {
+    struct Cas {
+        int x, y;
+        bool choisi;
+        int campagne;
+        const char* texte;   // null: no tip
+    };
+    RegimentRegion& r = RegimentsRegion[0];
+    const auto texte = [](const Cas& c) {
+        GroupeEnSelection = c.choisi ? 3 : -1;
+        CampagneCourante = c.campagne;
+        SourisX = c.x;
+        SourisY = c.y;
+        const char* t = CarteRegion__TexteBouton();
+        return std::string(t ? t : "(none)");
+    };
+    const Cas cas[] = {
+        {580, 430, false, 2, "Fin du tour"},
+        {600, 380, false, 2, "Ch\xE2teau"},
+        {600, 380, false, 0, "Ch\xE2teau (pas dans le didacticiel)"},
+        {560, 390, false, 2, nullptr},
+        {560, 390, true, 2, "Camper"},
+        {535, 410, true, 2, "Marche forc\xE9" "e"},
+        {530, 448, false, 2, "Menu du jeu"},
+        {530, 448, true, 2, "D\xE9s\xE9lectionner"},
+        {300, 200, true, 2, nullptr},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(texte(c), c.texte ? c.texte : "(none)") << c.x << " " << c.y;
+    RegionOrdreCamper(&r);
+    EXPECT_EQ(texte({530, 448, true, 2, nullptr}), "Annuler l'ordre");
+    RegimentsEnMouvement = 1;
+    EXPECT_EQ(texte({580, 430, false, 2, nullptr}), "(none)");
+    RegimentsEnMouvement = 0;
+    CampagneCourante = 0;
+}
+
+// A path's arrow that lands on a site stands whole over the site's picture, drawn after it: a path
+// to an adjacent site, one arrow long, shows. Arrows elsewhere are left to the see-through pass.
+TEST_F(PanneauRegion, UneFlecheSurUnLieuSeVoit) {
+    constexpr int FLECHE = 842;
+    Sprite(FLECHE, 8, 70);
+    RepereX = RepereY = 0;
+    LieuUnique ferme{};
+    ferme.x = 6, ferme.y = 5, ferme.nbrFrame = 1;
+    carte.lieuxUniques = &ferme;
+    carte.nbLieuxUniques = 1;
+    // The token in the live objects' list (a node, then the end).
+    NoeudEntier noeuds[2]{};
+    noeuds[0].valeur = 1;
+    noeuds[0].suivant = &noeuds[1];
+    NoeudEntier* const avant = ListeObjetsVivants;
+    ListeObjetsVivants = noeuds;
+    Groupe& g = TableGroupes[3];
+    if (g.tampon == nullptr) g.tampon = new PointTrajet[POINTS_TRAJET_GROUPE]();
+    RegimentRegion& r = RegimentsRegion[0];
+    // East onto the site (frame 2, at +10, +8 in its cell), then east again off it.
+    for (int longueur : {2, 3}) {
+        SCOPED_TRACE(longueur);
+        g.tampon[0] = {5, 5}, g.tampon[1] = {6, 5}, g.tampon[2] = {7, 5};
+        g.nbPointsTrajet = r.nbPoints = longueur;
+        g.pointCourant = 0;
+        Effacer();
+        CarteRegion__FlechesSurLieux();
+        EXPECT_EQ(At(6 * 24 + 10, 5 * 24 + 8), Couleur(2 + 70));
+        EXPECT_EQ(At(7 * 24 + 10, 5 * 24 + 8), FOND);
+    }
+    // A site that is never drawn (no level of its own) takes none.
+    ferme.lock = 2;
+    Effacer();
+    CarteRegion__FlechesSurLieux();
+    EXPECT_EQ(At(6 * 24 + 10, 5 * 24 + 8), FOND);
+    carte.lieuxUniques = nullptr;
+    carte.nbLieuxUniques = 0;
+    delete[] g.tampon;
+    g.tampon = nullptr;
+    ListeObjetsVivants = avant;
 }

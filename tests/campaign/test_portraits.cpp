@@ -96,3 +96,19 @@ TEST_F(Chiffres, DepuisLaDroiteEtDepuisLaGauche) {
     EXPECT_EQ(Carres(30), (std::vector<int>{103, 107}));
     EXPECT_EQ(Carres(40), std::vector<int>{99});
 }
+
+// A row's experience stands inside the row, clear of the class sign and its frame: one digit beside
+// the sign, at (x + 63, y + 14) right-aligned; a longer number ("3000") under them, on the count's
+// row (y + 24), to the same right edge. (Only the zeros show here.)
+TEST_F(Chiffres, LExperienceLongueSeRangeSousLeSigne) {
+    Section neuve, aguerrie;
+    Section__ajouterUnite(&neuve, creerUnite(0, 0, 10, 10, 0, 0, 5, 0, 0));
+    Section__ajouterUnite(&aguerrie, creerUnite(0, 3000, 10, 10, 0, 0, 5, 0, 0));
+    neuve.typeSection = aguerrie.typeSection = -1;
+    Section__afficherPortrait(&neuve, 100, 10);
+    Section__afficherPortrait(&aguerrie, 100, 60);
+    EXPECT_EQ(Carres(24), std::vector<int>{158});
+    EXPECT_EQ(Carres(34), std::vector<int>{});
+    EXPECT_EQ(Carres(74), std::vector<int>{});
+    EXPECT_EQ(Carres(84), (std::vector<int>{150, 154, 158}));
+}

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dossier_temporaire.h"
+#include "image_png.h"
 #include "jeu_temporaire.h"
 
 namespace {
@@ -324,6 +325,52 @@ TEST(SauvegardeProgramme, UnePartieDUnCampSeSauveEtSeCharge) {
     EXPECT_EQ(joueur.Lire("Armees/reserve.txt"), pris.at("reserve.txt"));
     EXPECT_EQ(joueur.Lire("ini/variables.txt"), pris.at("variables.txt"));
     EXPECT_EQ(joueur.Lire("sections/Morvane.txt"), jeu.Lire("Campagnes/Morvane/sections/Morvane.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+// A game saved while the view looked elsewhere opens on the player's regiment: the tutorial's map
+// (the company on its start cell (3, 35), in view), the view scrolled to the top of the map (the
+// company out of it) and the game saved into the third slot; loaded from the main menu, its first
+// frame shows the company where the map's first view showed it, the mouse at the same place.
+TEST(SauvegardeProgramme, UnePartieChargeeSOuvreSurLeRegimentDuJoueur) {
+    std::string sauver =
+        "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 172\n8600 down left\n8700 up left\n10500 move 400 272\n"
+        "10600 down left\n10700 up left\n13000 move 400 222\n13100 down left\n13200 up left\n21000 key RETURN\n"
+        "22000 move 300 300\n23000 capture depart\n23500 move 300 1\n26000 move 300 300\n26500 capture haut\n"
+        "27000 key ESCAPE\n27500 move 400 272\n27600 down left\n27700 up left\n29500 move 166 248\n29600 click left\n"
+        "30300 click left\n";
+    int t = 30400;
+    for (int i = 0; i < 20; ++i, t += 50) sauver += std::to_string(t) + " key BACK\n";
+    for (const char* c : {"H", "A", "U", "T"}) sauver += std::to_string(t += 50) + " key " + c + "\n";
+    sauver += std::to_string(t + 100) + " key RETURN\n" + std::to_string(t + 2100) + " key ESCAPE\n" +
+              std::to_string(t + 3600) + " quit\n";
+    const char* const charger =
+        "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 222\n8600 down left\n8700 up left\n11000 key DOWN\n"
+        "11100 key DOWN\n11300 key RETURN\n15500 move 300 300\n16000 capture vue\n16500 quit\n";
+
+    JeuTemporaire jeu;
+    const int sauve = jeu.Lancer(sauver, "s");
+    ASSERT_EQ(sauve, 0) << jeu.Lire("s/stderr.txt");
+    ASSERT_EQ(jeu.Lancer(charger, "c"), 0) << jeu.Lire("c/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    // Saved with the view at the map's top left.
+    EXPECT_NE(jeu.Lire("Sauvegarde/sauvegarde03/uniques.txt").find("Rep :0 0"), std::string::npos)
+        << jeu.Lire("Sauvegarde/sauvegarde03/uniques.txt");
+    ImagePng depart, haut, vue;
+    ASSERT_TRUE(depart.Lire((jeu.Racine() / "s/depart.png").string()));
+    ASSERT_TRUE(haut.Lire((jeu.Racine() / "s/haut.png").string()));
+    ASSERT_TRUE(vue.Lire((jeu.Racine() / "c/vue.png").string()));
+    // The company's cell (3, 35) in the first view (rows 20 to 39): (72, 360) on the screen, its
+    // red flag (which waves) drawn above and beside it; nothing red there in the view at the top.
+    const auto drapeau = [](const ImagePng& i) {
+        return i.Compter(48, 312, 144, 408, [](int r, int g, int b) { return r > 180 && g < 90 && b < 90; });
+    };
+    EXPECT_GT(drapeau(depart), 60);
+    EXPECT_EQ(drapeau(haut), 0) << "the view did not leave the company before the save";
+    EXPECT_GT(drapeau(vue), 60) << "the loaded game does not open on the company";
 }
 
 }  // namespace

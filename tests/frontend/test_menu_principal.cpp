@@ -65,6 +65,18 @@ TEST_F(MenuPrincipalTest, DessineJusquAuBordDroit) {
     EXPECT_NE(Pixel(635, 422), 0);
 }
 
+// The version stands under the lowest buttons (their foot at H - 40), clear of them.
+TEST_F(MenuPrincipalTest, LaVersionSousLesBoutons) {
+    MenuAuRepos();
+    std::memset(EcranTampon, 0, 640 * 480 * 2);
+    Image();
+    int entre = 0, dessous = 0;
+    for (int y = 440; y < 480; ++y)
+        for (int x = 514; x < 620; ++x) (y < 452 ? entre : dessous) += Pixel(x, y) != 0;
+    EXPECT_EQ(entre, 0);
+    EXPECT_GT(dessous, 100);
+}
+
 TEST_F(MenuPrincipalTest, DelaiDepuisLEntreeAuRepos) {
     MenuAuRepos(30000);
     // The pointer moving does not count as doing something.

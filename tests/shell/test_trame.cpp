@@ -218,6 +218,28 @@ TEST_F(Trame, LaTabulationBasculeLePanneauDeSaScene) {
     ModeSceneCourant = 2;
 }
 
+// Each scene kind keeps its own minimap switch: hidden in the castle, it stays shown in the next
+// battle as the last battle left it, and hidden in the castle after; a scene start puts back the
+// switch of its kind.
+TEST_F(Trame, ChaqueSceneGardeSaPropreCarteReduite) {
+    CarteReduiteVisibleChateau = CarteReduiteVisibleBataille = 1;
+    struct Pas {
+        int mode;
+        bool tab;
+        int32_t visible;   // after the scene's start, then the press
+    };
+    for (Pas p : {Pas{0, true, 0}, Pas{2, false, 1}, Pas{0, false, 0}, Pas{2, true, 0}, Pas{2, false, 0}, Pas{0, true, 1}}) {
+        ModeSceneCourant = p.mode;
+        CarteReduite__VisibiliteScene();
+        if (p.tab) Touche(ToucheTab);
+        EXPECT_EQ(CarteReduiteVisible, p.visible) << p.mode << (p.tab ? " tab" : "");
+    }
+    EXPECT_EQ(CarteReduiteVisibleChateau, 1);
+    EXPECT_EQ(CarteReduiteVisibleBataille, 0);
+    CarteReduiteVisibleChateau = CarteReduiteVisibleBataille = 0;
+    ModeSceneCourant = 2;
+}
+
 TEST_F(Trame, ToutSelectionnerPrendLesChefsDAbord) {
     const int soldat1 = Unite(20, 0, 10, 10);
     const int heros = Unite(5, 0, 14, 10);

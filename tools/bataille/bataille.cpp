@@ -421,8 +421,9 @@ bool Entier(const char* texte, int& valeur) {
     return true;
 }
 
-int Usage() {
-    std::fprintf(stderr,
+// The usage: on standard error for a fault (code 2), on standard output when asked (code 0).
+int Usage(bool demande = false) {
+    std::fprintf(demande ? stdout : stderr,
                  "usage: morvane_bataille [--scenario ouvert|dispersion|breche|siege | --niveau LEVEL [--armees | --scenario dispersion] [--jeu DIR]] "
                  "[--unites N] [--passes N] [--echauffement N] [--graine N] [--dessin [--vue-chargee] [--empreinte-image]]\n"
                  "  --unites sets the size of the open battle, both armies together (50 to 2000)\n"
@@ -433,7 +434,7 @@ int Usage() {
                  "  --dessin draws the scene after each pass as the game does\n"
                  "  --vue-chargee first moves the view to where it shows the most units\n"
                  "  --empreinte-image also prints `image HASH`, a hash of every frame drawn\n");
-    return 2;
+    return demande ? 0 : 2;
 }
 
 // Loads the game tree's graphic list and masters (with their event files). False with a message
@@ -571,6 +572,7 @@ std::array<int, 6> Vivants(int* engages = nullptr) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) return Usage(true);
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--vue-chargee") {

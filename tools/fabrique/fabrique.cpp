@@ -2,6 +2,7 @@
 #include "fabrique.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,9 +18,25 @@ bool Fabrique_Enregistrer(const char* nom, EtapeFabrique etape) {
     return true;
 }
 
+namespace {
+const char* const USAGE =
+    "usage: morvane_fabrique GAME_FOLDER\n"
+    "Writes the sample game's pictures, sprites, sounds, music, movies, levels and regions into\n"
+    "GAME_FOLDER (made where missing), beside the text files of data/ that the build copies there\n"
+    "first; the build runs it as the last step of assembling build/game/. Files of the same names\n"
+    "are written again; the same build always writes the same bytes.\n";
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: morvane_fabrique <game folder>\n");
+    const std::string premier = argc > 1 ? argv[1] : "";
+    if (argc == 2 && (premier == "--help" || premier == "-h")) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    // One folder, never an option: "--help" among others, or any word starting with "-", is no
+    // folder to fill.
+    if (argc != 2 || premier.empty() || premier[0] == '-') {
+        std::fputs(USAGE, stderr);
         return 2;
     }
     std::string racine = argv[1];

@@ -53,22 +53,54 @@ constexpr int MESSAGERS_FERME[5] = {873, 872, 873, 863, 874};
 const char* CampEnnemi(int campagne) { return campagne == 4 ? "Justice" : "Lumiere"; }
 DefenseursLieu Defenseurs(int campagne) { return campagne == 4 ? DefenseursLieu{21, 23} : DefenseursLieu{28, 34}; }
 // Each campaign's own sites, by the texts that name them (the name up to the comma, which the
-// region map shows on the site): farm, village, cemetery, castle.
+// region map shows on the site): a farm for each region that has one, in the campaign's order, a
+// village for its first region and one for its last, its cemetery and its castle. No two regions
+// share a site's name. A freed farm's messenger greets the player as the campaign's own, on
+// behalf of its people.
 struct TextesLieux {
-    const char *ferme, *village, *cimetiere, *chateau;
+    const char* fermes[4];
+    const char* villages[2];
+    const char *cimetiere, *chateau;
+    const char *salut, *peuple, *liberee;
 };
 const TextesLieux TEXTES_LIEUX[5] = {
-    {"La ferme des Aubiers, où les paysans attendent de l'aide.", "Le village de Brumeval, autour de son vieux puits.",
-     "Le cimetière de la Combe, que nul n'ose plus traverser la nuit.", "Le château de Brumeval, où siège le seigneur du val."},
-    {"La ferme des Ronces-Noires, où les serfs attendent un maître.", "Le village de Corbeval, blotti sous son gibet.",
-     "Le cimetière des Pendus, où les morts ne dorment guère.", "Le château de Malrepos, qui refuse de plier le genou."},
-    {"La ferme de Clairefont, où les paysans attendent la justice.", "Le village de Saint-Aubin, autour de sa chapelle de pierre.",
-     "Le cimetière de l'Abbaye, que nul n'ose plus traverser la nuit.", "Le château de Hautmont, où siège un seigneur félon."},
-    {"La ferme des Quatre-Chênes, où les colons attendent l'armée.", "Le village de Hautbourg, avec son relais de poste.",
-     "Le cimetière des Légions, où reposent les vétérans.", "Le château de Valdor, aux mains d'un gouverneur rebelle."},
-    {"La ferme des Blés-d'Or, où les paysans attendent la lumière.", "Le village de Solenval, près de sa fontaine claire.",
-     "Le cimetière des Ombres, que nul n'ose plus traverser la nuit.", "Le château de Sombreval, où règne un seigneur noir."},
+    {{"La ferme des Aubiers, où les paysans attendent de l'aide."},
+     {"Le village de Brumeval, autour de son vieux puits."},
+     "Le cimetière de la Combe, que nul n'ose plus traverser la nuit.", "Le château de Brumeval, où siège le seigneur du val.",
+     "Sire", "paysans", "est libre"},
+    {{"La ferme des Ronces-Noires, où les serfs attendent un maître.", "La ferme du Gué-Sombre, où les serfs courbent l'échine.",
+      "La ferme des Corbeaux, sous les saules morts.", "La ferme de Malpertuis, au fond de la lande."},
+     {"Le village de Corbeval, blotti sous son gibet.", "Le village de Noirmont, tapi au pied des crêtes."},
+     "Le cimetière des Pendus, où les morts ne dorment guère.", "Le château de Malrepos, qui refuse de plier le genou.",
+     "Maître", "serfs", "est à vous"},
+    {{"La ferme de Clairefont, où les paysans attendent la justice.", "La ferme des Trois-Croix, au bord du chemin des pèlerins.",
+      "La ferme de Bonrepos, où l'on prie pour la paix.", "La ferme du Pré-aux-Moines, entre les haies et le ruisseau."},
+     {"Le village de Saint-Aubin, autour de sa chapelle de pierre.", "Le village de Vaudemont, sous la garde de son clocher."},
+     "Le cimetière de l'Abbaye, que nul n'ose plus traverser la nuit.", "Le château de Hautmont, où siège un seigneur félon.",
+     "Sire", "paysans", "est libre"},
+    {{"La ferme des Quatre-Chênes, où les colons attendent l'armée.", "La ferme de la Borne-Rouge, au bord de la voie impériale.",
+      "La ferme des Haras, où l'on élève les chevaux de la légion.", "La ferme de Castelroc, adossée à la falaise."},
+     {"Le village de Hautbourg, avec son relais de poste.", "Le village de Port-Aurèle, au bout de la route du sel."},
+     "Le cimetière des Légions, où reposent les vétérans.", "Le château de Valdor, aux mains d'un gouverneur rebelle.",
+     "Commandant", "colons", "est libre"},
+    {{"La ferme des Blés-d'Or, où les paysans attendent la lumière.", "La ferme de l'Aube, tournée vers le soleil levant.",
+      "La ferme des Lys, où fleurit l'espérance."},
+     {"Le village de Solenval, près de sa fontaine claire.", "Le village de Clairval, autour de son grand chêne."},
+     "Le cimetière des Ombres, que nul n'ose plus traverser la nuit.", "Le château de Sombreval, où règne un seigneur noir.",
+     "Seigneur", "paysans", "est libre"},
 };
+
+// The messenger's requester of a freed farm (the text of its site): the farm named as the map names
+// it, and the company of soldiers granted for the next battle at a site.
+std::string TexteMessager(const TextesLieux& t, const char* ferme) {
+    std::string nom(ferme);
+    nom = nom.substr(0, nom.find(','));
+    if (nom.rfind("La ", 0) == 0) nom[0] = 'l';
+    return std::string("0\n") + t.salut + ", " + nom + " " + t.liberee + " ! Un messager des " + t.peuple +
+           " vous rejoint : une compagnie de leurs hommes d'armes marchera avec vous devant le prochain lieu que vous "
+           "attaquerez.//\n[EVENEMENTS] 1\nGAINS_UNITES 20 1 3\n//\n";
+}
+
 // The seed of each region number (1..9): the same region has the same land in every campaign.
 constexpr uint32_t GRAINES[10] = {0, 1101, 2202, 3303, 4404, 5505, 6606, 7707, 8808, 9909};
 
@@ -88,12 +120,12 @@ std::vector<Description> Descriptions() {
     std::vector<Description> d;
     for (int c = 0; c <= 4; ++c) {
         const TextesLieux& t = TEXTES_LIEUX[c];
-        const Site ferme{8, 30, "Ferme", t.ferme, 705, 1, 0, 1, {}, ""};
-        const Site village{20, 22, "Village", t.village, 843, 1, 0, 1, {}, ""};
+        const auto ferme = [&](int e) { return Site{8, 30, "Ferme", t.fermes[e], 705, 1, 0, 1, {}, ""}; };
+        const auto village = [&](int k) { return Site{20, 22, "Village", t.villages[k], 843, 1, 0, 1, {}, ""}; };
         const Site cimetiere{34, 12, "Cimetiere", t.cimetiere, 709, 1, 1, 3, {0, 1}, verrou};
         const Site chateau{44, 8, "Chateau", t.chateau, 706, 1, 1, 1, {2}, verrou};
         if (c == 0) {
-            d.push_back({0, 9, {ferme, village, cimetiere, drapeau},
+            d.push_back({0, 9, {ferme(0), village(0), cimetiere, drapeau},
                          "Nb lieux uniques a visiter : 1\n0 \nNb Nmi a tuer : 1\n100 \nVisu :3\n..\\Texte\\Tutorial\\Fin.txt\nMessager :857\n", 1});
             continue;
         }
@@ -101,9 +133,9 @@ std::vector<Description> Descriptions() {
         static const int REGIONS[5][5] = {{9}, {5, 6, 8, 2, 3}, {4, 5, 8, 1, 3}, {5, 4, 8, 3, 2}, {7, 6, 2, 3}};
         for (int e = 0; e < etapes; ++e) {
             const int n = REGIONS[c][e];
-            if (e == 0) d.push_back({c, n, {ferme, village, cimetiere, chateau}, VICTOIRE_SITE0, 2});
-            else if (e == etapes - 1) d.push_back({c, n, {village}, nullptr, 1});
-            else d.push_back({c, n, {ferme}, c == 1 && e == 1 ? VICTOIRE_ENNEMIS_FILM : VICTOIRE_ENNEMIS, 1});
+            if (e == 0) d.push_back({c, n, {ferme(0), village(0), cimetiere, chateau}, VICTOIRE_SITE0, 2});
+            else if (e == etapes - 1) d.push_back({c, n, {village(1)}, nullptr, 1});
+            else d.push_back({c, n, {ferme(e)}, c == 1 && e == 1 ? VICTOIRE_ENNEMIS_FILM : VICTOIRE_ENNEMIS, 1});
         }
     }
     return d;
@@ -254,11 +286,14 @@ std::string ConditionsRegion(const fs::path& racine, bool tutoriel) {
     return texte;
 }
 
-// A site's conditions; a faction campaign's farm sends its own messenger, who names that farm.
-std::string ConditionsLieu(const std::string& nom, int campagne) {
-    const std::string dossier = campagne == 0 ? "Generiques" : DOSSIERS[campagne];
-    const std::string messager = "..\\Texte\\" + dossier + "\\MessagerFerme.txt";
-    return Niveaux__ConditionsLieu(nom, messager, MESSAGERS_FERME[campagne]);
+// A site's conditions; a faction campaign's farm sends its own messenger, who names that farm (the
+// region's, beside its sites' texts); the tutorial's farm, the generic one's.
+std::string MessagerFerme(int campagne, int numero) {
+    if (campagne == 0) return "..\\Texte\\Generiques\\MessagerFerme.txt";
+    return std::string("..\\Texte\\") + DOSSIERS[campagne] + "\\Region" + std::to_string(numero) + "\\MessagerFerme.txt";
+}
+std::string ConditionsLieu(const std::string& nom, int campagne, int numero) {
+    return Niveaux__ConditionsLieu(nom, MessagerFerme(campagne, numero), MESSAGERS_FERME[campagne]);
 }
 
 // ---- Pictures ----
@@ -410,6 +445,56 @@ std::vector<ImageBlitter> Boutons() {
                                static_cast<int>(bl * (0.5 + 0.5 * l)));
                 });
         t.Contour(Rvb(3, 2, 1));
+        // Its picture, pale on the oval and brighter as it is lit: an hourglass (end of turn), a
+        // tower (the castle), a tent (camp), two chevrons (forced march), a cross (cancel).
+        const int v = static_cast<int>(20 + 11 * l);
+        const int32_t trait = Rvb(v, v, std::max(v - 6, 0)), ombre = Rvb(2, 2, 1);
+        const auto deux = [&](const auto& dessin) {
+            dessin(1.0, 1.0, ombre);
+            dessin(0.0, 0.0, trait);
+        };
+        switch (b) {
+            case 0:
+                deux([&](double dx, double dy, int32_t c) {
+                    const double x = cx + dx, y = cy + dy;
+                    t.Polygone({{x - 9, y - 13}, {x + 9, y - 13}, {x, y}}, [=](double, double) { return c; });
+                    t.Polygone({{x, y}, {x - 9, y + 13}, {x + 9, y + 13}}, [=](double, double) { return c; });
+                    t.Rectangle(static_cast<int>(x) - 11, static_cast<int>(y) - 15, 23, 2, c);
+                    t.Rectangle(static_cast<int>(x) - 11, static_cast<int>(y) + 13, 23, 2, c);
+                });
+                break;
+            case 1:
+                deux([&](double dx, double dy, int32_t c) {
+                    const int x = static_cast<int>(cx + dx), y = static_cast<int>(cy + dy);
+                    t.Rectangle(x - 5, y - 6, 11, 15, c);
+                    for (int k = 0; k < 3; ++k) t.Rectangle(x - 6 + 5 * k, y - 10, 3, 4, c);
+                    t.Rectangle(x - 1, y + 3, 3, 6, ombre);
+                });
+                break;
+            case 2:
+                deux([&](double dx, double dy, int32_t c) {
+                    const double x = cx + dx, y = cy + dy;
+                    t.Polygone({{x, y - 8}, {x - 8, y + 7}, {x + 8, y + 7}}, [=](double, double) { return c; });
+                });
+                t.Polygone({{cx, cy - 1}, {cx - 3, cy + 7}, {cx + 3, cy + 7}}, [=](double, double) { return ombre; });
+                break;
+            case 3:
+                deux([&](double dx, double dy, int32_t c) {
+                    const double x = cx + dx, y = cy + dy;
+                    for (double o : {-4.0, 2.0}) {
+                        t.Trait(x + o - 2, y - 5, x + o + 3, y, 2.2, c);
+                        t.Trait(x + o + 3, y, x + o - 2, y + 5, 2.2, c);
+                    }
+                });
+                break;
+            default:
+                deux([&](double dx, double dy, int32_t c) {
+                    const double x = cx + dx, y = cy + dy;
+                    t.Trait(x - 4, y - 4, x + 4, y + 4, 2.2, c);
+                    t.Trait(x + 4, y - 4, x - 4, y + 4, 2.2, c);
+                });
+                break;
+        }
         return t.Image(hx, hy);
     };
     std::vector<ImageBlitter> images{image(-1, 0)};
@@ -580,9 +665,13 @@ bool FabriquerRegions(const std::string& racine) {
         for (const Site& s : d.sites)
             if (s.lock != 2) {
                 ok &= Ecrire(region / (std::string(s.nom) + ".mv"), Niveaux__Lieu(s.nom, Defenseurs(d.campagne)));
-                ok &= Ecrire(region / (std::string(s.nom) + ".VBat"), ConditionsLieu(s.nom, d.campagne));
+                ok &= Ecrire(region / (std::string(s.nom) + ".VBat"), ConditionsLieu(s.nom, d.campagne, d.numero));
             }
-        ok &= Ecrire(r / "Texte" / DOSSIERS[d.campagne] / ("Region" + std::to_string(d.numero)) / "Uniques.txt", FichierLieux(d.sites, d.campagne));
+        const fs::path textes = r / "Texte" / DOSSIERS[d.campagne] / ("Region" + std::to_string(d.numero));
+        ok &= Ecrire(textes / "Uniques.txt", FichierLieux(d.sites, d.campagne));
+        for (const Site& s : d.sites)
+            if (d.campagne != 0 && std::string(s.nom) == "Ferme")
+                ok &= Ecrire(textes / "MessagerFerme.txt", TexteMessager(TEXTES_LIEUX[d.campagne], s.texte));
         if (!cartes[d.numero]) {
             cartes[d.numero] = true;
             ok &= Carte(racine, d.numero, g);
