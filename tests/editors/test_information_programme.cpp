@@ -17,6 +17,7 @@
 #include "capture_texte.h"
 #include "foundation/ecran_fixture.h"
 #include "jeu_temporaire.h"
+#include "platform/texte.h"
 #include "shell/requetes.h"
 
 namespace {
@@ -46,9 +47,9 @@ class InformationProgramme : public FenetreJeu {
         EXPECT_TRUE(ok) << erreur;
         return ok;
     }
-    // The cells of a saved region whose terrain differs from the campaign's region 9, the unique
-    // sites' cells (closed on the map while it is played) left aside; each must be impassable, all
-    // on one row.
+    // The cells of a saved region whose terrain differs from the campaign's region 9; each must be
+    // impassable, all on one row. The unique sites' cells, which the game closes on the map while a
+    // site is locked (the cemetery), keep the file's terrain: no mark of the game is saved.
     int CasesPeintes(const std::string& texte) {
         CarteRegion origine{}, sauvee{};
         if (!LireRegion(jeu.Lire("Campagnes/Tutorial/Region9/Region.txt"), &origine) || !LireRegion(texte, &sauvee)) return -1;
@@ -63,6 +64,7 @@ class InformationProgramme : public FenetreJeu {
         for (int x = 0; x < REGION_LARGEUR; ++x)
             for (int y = 0; y < REGION_HAUTEUR; ++y) {
                 const size_t i = static_cast<size_t>(x * REGION_HAUTEUR + y);
+                if (sites.count({x, y})) EXPECT_EQ(sauvee.terrain[i], origine.terrain[i]) << "site " << x << "," << y;
                 if (sauvee.terrain[i] == origine.terrain[i] || sites.count({x, y})) continue;
                 ++changees;
                 EXPECT_EQ(sauvee.terrain[i], 4) << x << "," << y;
@@ -209,13 +211,54 @@ TEST_F(InformationProgramme, MinusOntoARegionThatCannotLoadIsANotice) {
     {
         PolicesDuJeu polices(jeu.Racine());
         ASSERT_TRUE(polices.Pret());
+        // Its path breaks after a folder: four lines, the box one line taller than its three.
         const char* avis = "Région 8 non chargée : ..\\Campagnes\\Tutorial\\Region8\\Region.VBat non trouvé//";
-        EXPECT_GE(Part("sortie/04-avis", [=] { Texte__Paragraphe(avis, 206, 187, 486, 232, 1); }), 0.9);
+        int ligne = 0;
+        Texte_Mesurer(EcranDC, "A", 1, nullptr, &ligne);
+        const int y0 = (480 - 166 - ligne) / 2;
+        EXPECT_GE(Part("sortie/04-avis", [=] { Texte__Paragraphe(avis, 206, y0 + 30, 486, y0 + 75 + ligne, 1); }), 0.9);
         EXPECT_GE(Part("sortie/05-apres", Sprite(16, 48, "Carte : Region numéro 9")), 0.9);
     }
     ASSERT_TRUE(jeu.Joueur().Existe("region/region9.txt")) << jeu.Lire("sortie/stderr.txt");
     EXPECT_FALSE(jeu.Joueur().Existe("region/region8.txt"));
     EXPECT_GE(CasesPeintes(jeu.Joueur().Lire("region/region9.txt")), 3);
+}
+
+// Mended: - read region 8 in place of region 9 with its row painted and not saved, without a word,
+// and F9 then saved the campaign's region 9, the paint gone; F9 also wrote the sites the game had
+// closed (the cemetery) as impassable. - asks first: "no" keeps region 9 and its paint, + past the
+// last region does nothing, and F9 saves the paint over the file's terrain, the sites as the file
+// has them. "yes" reads region 8.
+TEST_F(InformationProgramme, PaintNotSavedIsKeptOverMinusAndPlus) {
+    namespace fs = std::filesystem;
+    for (const char* dossier : {"Campagnes/Tutorial/Region", "Texte/Tutorial/Region"})
+        fs::copy(jeu.Racine() / (std::string(dossier) + "9"), jeu.Racine() / (std::string(dossier) + "8"),
+                 fs::copy_options::recursive);
+    std::string debut = Script("debug_region.txt");
+    debut = debut.substr(0, debut.find("# F9 asks first"));
+    const std::string garde = debut + "28150 key SUBTRACT\n28650 capture 04-question\n28800 key ESCAPE\n29300 capture 05-garde\n"
+                                      "29450 key ADD\n29950 key F9\n30450 move 300 280\n30600 click left\n31100 key F5\n31600 quit\n";
+    ASSERT_EQ(Jouer(garde, true, "garde"), 0) << jeu.Lire("garde/stderr.txt");
+    const std::string abandon = debut + "28150 key SUBTRACT\n28650 capture 04-question\n28800 key RETURN\n29300 capture 05-region8\n"
+                                        "29450 key F5\n29950 quit\n";
+    ASSERT_EQ(Jouer(abandon, true, "abandon"), 0) << jeu.Lire("abandon/stderr.txt");
+    {
+        PolicesDuJeu polices(jeu.Racine());
+        ASSERT_TRUE(polices.Pret());
+        // The region's number after "Carte : Region numéro " (22 letters of 8 pixels): its digit
+        // shows whole, the other (which shares most of its pixels) less.
+        const auto chiffre = [&](const char* capture, const char* c) { return Part(capture, Sprite(16 + 8 * 22, 48, c)); };
+        EXPECT_GE(chiffre("garde/05-garde", "9"), 0.99);
+        EXPECT_LT(chiffre("garde/05-garde", "8"), 0.9);
+        EXPECT_GE(chiffre("abandon/05-region8", "8"), 0.99);
+        EXPECT_LT(chiffre("abandon/05-region8", "9"), 0.9);
+    }
+    ASSERT_TRUE(jeu.Joueur().Existe("region/region9.txt")) << jeu.Lire("garde/stderr.txt");
+    EXPECT_FALSE(jeu.Joueur().Existe("region/region8.txt"));
+    const int changees = CasesPeintes(jeu.Joueur().Lire("region/region9.txt"));
+    EXPECT_GE(changees, 3);
+    EXPECT_LE(changees, 5);
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
 }
 
 // Without the developer option F5 opens nothing: the same script saves no region file.
