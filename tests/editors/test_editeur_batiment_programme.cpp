@@ -207,6 +207,26 @@ bool MemeDessin(const ImagePng& a, const ImagePng& b, int x0, int y0, int x1, in
     return !uni;
 }
 
+// Mended: closing the window (the headless "quit") ended the editor at once, the first layer just
+// moved (-14 to -13) lost. The close asks first; Escape answers "no": the editor goes on, F9 saves.
+TEST(EditeurBatimentProgramme, FermerLaFenetreDemandeEtNonGardeLEdition) {
+    JeuTemporaire jeu;
+    const std::string calage = jeu.Lire("Batiment/0052t.txt");
+    const std::string script =
+        "4500 key RETURN\n7000 key ESCAPE\n"
+        "8000 move 100 72\n8100 click left\n8400 key RIGHT\n"   // "Calage image 1": -14 to -13
+        "8700 capture 01-page\n8800 quit\n9100 capture 02-question\n9200 key ESCAPE\n9500 capture 03-reste\n"
+        "9800 key F9\n10100 key RETURN\n10400 key ESCAPE\n10700 key ESCAPE\n";
+    ASSERT_EQ(Jouer(jeu, script, "fermer"), 0) << jeu.Lire("fermer/stderr.txt");
+    std::string attendu = calage;
+    attendu.replace(0, calage.find('\n'), "1 -13 -36");
+    EXPECT_EQ(jeu.Joueur().Lire("Batiment/0052t.txt"), attendu);
+    const ImagePng question = LirePng((jeu.Racine() / "fermer/02-question.png").string());
+    EXPECT_FALSE(MemeBoite(question, LirePng((jeu.Racine() / "fermer/01-page.png").string())));
+    EXPECT_FALSE(MemeBoite(question, LirePng((jeu.Racine() / "fermer/03-reste.png").string())));
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+}
+
 // Mended: a pre-placer of the merlon (416, a crenel) took any direction from 0 to 100, and a
 // crenel turned otherwise than to 1, which the preview cannot show, was reported ("Erreur2") on
 // every frame over a half-drawn page, until a quit. The entry holds the direction to what the

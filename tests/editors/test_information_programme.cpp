@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,54 @@ TEST_F(InformationProgramme, PaintNotSavedIsKeptOverMinusAndPlus) {
     EXPECT_GE(changees, 3);
     EXPECT_LE(changees, 5);
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+}
+
+// Mended: the particle editor's page in a skirmish (soins2 given one particle more), then the
+// in-game menu's quit asked only its own question and the change was lost. It asks about the effect
+// not saved too; "no" stays in the game, and the page saves the effect.
+TEST_F(InformationProgramme, TheInGameQuitAsksAboutAnEffectNotSaved) {
+    std::string script = Script("debug_bataille.txt");
+    script = script.substr(0, script.find("# The battle:"));
+    script += "15000 key F5\n15500 key DOWN\n15650 key DOWN\n15800 key DOWN\n15950 key DOWN\n16100 key DOWN\n"
+              "16250 key RETURN\n16500 key RIGHT\n16800 key F5\n"                     // page 6: one particle more
+              "17200 key ESCAPE\n19100 move 450 425\n19200 down left\n19300 up left\n"   // the menu's quit
+              "21000 capture 01-boite\n21100 key RETURN\n21600 capture 02-question\n21700 key ESCAPE\n"
+              "23000 capture 03-menu\n23500 key ESCAPE\n25000 key F5\n25500 key RETURN\n"     // page 6 again
+              "26000 key F7\n26200 text soins2\n26500 key RETURN\n26800 key RETURN\n27500 key F5\n28000 quit\n";
+    ASSERT_EQ(Jouer(script, true), 0) << jeu.Lire("sortie/stderr.txt");
+    std::vector<std::string> avant, apres;
+    for (auto [texte, mots] : {std::pair{jeu.LireArbre("particules/soins2.txt"), &avant},
+                               std::pair{jeu.Joueur().Lire("particules/soins2.txt"), &apres}}) {
+        std::istringstream flux(texte);
+        for (std::string m; flux >> m;) mots->push_back(m);
+    }
+    ASSERT_EQ(avant.size(), 26u);
+    ASSERT_EQ(apres.size(), 26u) << "not saved";
+    avant[14] = std::to_string(std::stoi(avant[14]) + 1);   // nombre
+    EXPECT_EQ(apres, avant);
+    EXPECT_NE(jeu.Lire("sortie/02-question.png"), jeu.Lire("sortie/01-boite.png"));
+    EXPECT_NE(jeu.Lire("sortie/02-question.png"), jeu.Lire("sortie/03-menu.png"));
+}
+
+// The soldier given a sword on the event editor's page in a skirmish, the page left without saving
+// it ("yes"): the in-game quit asks about it, and so does the main menu's once "yes" brought the
+// game back to it (the events stay in memory); "no" there keeps the program and its menu.
+TEST_F(InformationProgramme, TheMainMenuQuitAsksAboutEventsNotSaved) {
+    std::string script = Script("debug_bataille.txt");
+    script = script.substr(0, script.find("# The battle:")) + "15000 key F5\n";
+    for (int i = 0; i < 13; ++i) script += std::to_string(15100 + 100 * i) + " key DOWN\n";   // page 14
+    script += "16500 key RETURN\n17500 move 20 72\n18000 click left\n18500 move 100 300\n19000 click left\n"
+              "19500 move 60 221\n19600 click left\n19800 move 250 120\n19900 click left\n"   // a sword
+              "20300 key ESCAPE\n20700 key RETURN\n21000 key ESCAPE\n21300 key ESCAPE\n21900 key F5\n"
+              "22300 key ESCAPE\n24000 move 450 425\n24100 down left\n24200 up left\n"       // the menu's quit
+              "26000 key RETURN\n26500 capture 01-question-jeu\n26600 key RETURN\n"
+              "31500 key ESCAPE\n33500 key RETURN\n34000 capture 02-question\n34100 key ESCAPE\n"
+              "35500 capture 03-menu\n36000 quit\n";
+    ASSERT_EQ(Jouer(script, true), 0) << jeu.Lire("sortie/stderr.txt");
+    for (const char* c : {"01-question-jeu", "02-question", "03-menu"})
+        EXPECT_TRUE(jeu.Existe(std::string("sortie/") + c + ".png")) << c;
+    EXPECT_NE(jeu.Lire("sortie/02-question.png"), jeu.Lire("sortie/03-menu.png"));
+    EXPECT_FALSE(jeu.Joueur().Existe("maitres/soldat.cfg"));
 }
 
 // Without the developer option F5 opens nothing: the same script saves no region file.
