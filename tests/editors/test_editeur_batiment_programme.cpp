@@ -229,18 +229,21 @@ TEST(EditeurBatimentProgramme, FermerLaFenetreDemandeEtNonGardeLEdition) {
 
 // Mended: a pre-placer of the merlon (416, a crenel) took any direction from 0 to 100, and a
 // crenel turned otherwise than to 1, which the preview cannot show, was reported ("Erreur2") on
-// every frame over a half-drawn page, until a quit. The entry holds the direction to what the
-// master's pictures have (a crenel's 1: 0 is refused and said, then 1 taken), and the page stays
-// usable: nothing is reported, F9 saves the code.
+// every frame over a half-drawn page, until a quit; and once a code's nature was chosen, its
+// fields could not be cancelled. Escape cancels (a door begun on slot 1 leaves it free); the entry
+// holds the direction to what the master's pictures have (a crenel's 1: 0 is refused and said, then
+// 1 taken), and the page stays usable: nothing is reported, F9 saves the one code.
 TEST(EditeurBatimentProgramme, LaDirectionDUnPreplaceurSuitSonMaitre) {
     JeuTemporaire jeu;
     const std::string script =
         "4500 key RETURN\n7000 key ESCAPE\n"
         "8000 move 100 264\n8100 click left\n"                        // "Occupation au sol"
         "8400 move 12 12\n8500 down left\n8700 up left\n"             // cell (0, 0) free
-        "9000 key ESCAPE\n9300 move 100 248\n9400 click left\n"      // "Codes Objets"
-        "9800 move 100 56\n9900 click left\n"                         // slot 0
-        "10300 move 100 120\n10400 click left\n"                      // "Préplaceur"
+        "9000 key ESCAPE\n9200 move 100 248\n9300 click left\n"      // "Codes Objets"
+        "9500 move 100 72\n9600 click left\n9700 move 100 104\n9800 click left\n"   // slot 1, a door: cancelled
+        "10000 key 2\n10100 key ESCAPE\n"
+        "10200 move 100 56\n10300 click left\n"                      // slot 0
+        "10400 move 100 120\n10500 click left\n"                     // "Préplaceur"
         "10800 key 0\n10900 key RETURN\n11200 key 0\n11300 key RETURN\n"   // cell (0, 0)
         "11600 key 4\n11700 key 1\n11800 key 6\n11900 key RETURN\n"       // the merlon
         "12200 key 0\n12300 key RETURN\n12600 capture 01-refus\n12700 key RETURN\n"   // 0 refused
@@ -249,7 +252,7 @@ TEST(EditeurBatimentProgramme, LaDirectionDUnPreplaceurSuitSonMaitre) {
         "15000 key F9\n15300 key RETURN\n15600 key ESCAPE\n15900 key ESCAPE\n";
     ASSERT_EQ(Jouer(jeu, script, "preplaceur"), 0) << jeu.Lire("preplaceur/stderr.txt");
     const std::string ocp = jeu.Joueur().Lire("Batiment/0052t.ocp");
-    EXPECT_NE(ocp.find("CODESOBJETS 1\n4 0 0 416 1 \n"), std::string::npos) << ocp;
+    EXPECT_NE(ocp.find("CODESOBJETS 1\n4 0 0 416 1 \n0 0 0 0 0 \n"), std::string::npos) << ocp;
     EXPECT_EQ(ocp.rfind("LARGEURHAUTEUR\n5 3\nOCCUPATIONSOL\n0 1 1 1 1 \n", 0), 0u) << ocp;
     EXPECT_TRUE(jeu.Existe("preplaceur/01-refus.png"));
     EXPECT_TRUE(jeu.Existe("preplaceur/02-page.png"));
@@ -369,6 +372,23 @@ TEST(EditeurBatimentProgramme, UnDessinManquantEstDitSurLaPageEntiere) {
     const ImagePng page = LirePng((jeu.Racine() / "rle/02-page.png").string());
     EXPECT_TRUE(MemeDessin(avis, page, 552, 24, 640, 130)) << "the box over a half-drawn page";
     EXPECT_FALSE(MemeBoite(avis, page));
+}
+
+// Mended: "Sauvegarde en TGA" that could not write its picture (a file in the place of the
+// player's "spredit" folder) said so on a black 800 x 600 screen. The box stands over the menu it
+// goes back to, at 640 x 480.
+TEST(EditeurBatimentProgramme, UneImageNonEcriteEstDiteSurLeMenu) {
+    JeuTemporaire jeu;
+    jeu.Joueur().Ecrire("spredit", "");
+    const std::string script = "4500 key RETURN\n7000 key ESCAPE\n8000 move 100 408\n8100 click left\n8600 click left\n"
+                               "9000 move 100 400\n9100 move 100 408\n9300 capture 01-boite\n9400 key RETURN\n"
+                               "9800 capture 02-menu\n10000 key ESCAPE\n";
+    ASSERT_EQ(Jouer(jeu, script, "tga"), 0) << jeu.Lire("tga/stderr.txt");
+    const ImagePng boite = LirePng((jeu.Racine() / "tga/01-boite.png").string());
+    const ImagePng menu = LirePng((jeu.Racine() / "tga/02-menu.png").string());
+    ASSERT_EQ(boite.largeur, 640);
+    EXPECT_TRUE(MemeDessin(boite, menu, 8, 14, 200, 26)) << "the box not over the menu";
+    EXPECT_FALSE(MemeBoite(boite, menu));
 }
 
 }  // namespace
