@@ -609,15 +609,17 @@ void EditeurBatiment__Touches() {
     static int32_t* const ORIENTATIONS[3] = {&ToucheD, &ToucheT, &ToucheG};
     for (int o = 0; o < 3; ++o)
         if (Appui(*ORIENTATIONS[o])) {
-            EditeurBatiment__Ouvrir(o);
-            // A calibration goes on while the orientation open keeps its sprite file (T on "t", an
-            // orientation without its file); another file is asked about anew, the shift not
-            // written dropped only when the modder says so ("no" goes on with it).
+            // A calibration goes on while the orientation keeps its sprite file (T on "t", an
+            // orientation without its description, which stays as it is); one that opens another
+            // sprite ends it first, the shift not written dropped only when the modder says so
+            // ("no": nothing changes). The new sprite is asked about on the next turn.
             const std::string chargee = EditeurBatiment__CheminCalibrationChargee();
-            if (ModeEditeur == 25 && !chargee.empty() &&
-                EditeurBatiment__CheminCalibration(OrientationEditee, BatimentEdite) != chargee &&
-                EditeurBatiment__AbandonCalibration())
+            if (ModeEditeur == 25 && !chargee.empty() && Fichier_Existe(CheminDescription(o).c_str()) &&
+                EditeurBatiment__CheminCalibration(o, BatimentEdite) != chargee) {
+                if (!EditeurBatiment__AbandonCalibration()) continue;
                 EditeurBatiment__FinCalibration();
+            }
+            EditeurBatiment__Ouvrir(o);
         }
     if (ModeEditeur != 25) {
         static int32_t* const CHIFFRES[10] = {&Touche0, &Touche1, &Touche2, &Touche3, &Touche4,

@@ -358,6 +358,35 @@ TEST(EditeurBatimentProgramme, TPendantUnCalageGardeLeSprite) {
     EXPECT_TRUE(jeu.Joueur().Lire("spredit/batiments/chateau/empire_baraque1t.SPR") == sprite);
 }
 
+// D during a calibration whose shift is not written asks before the shift is dropped; "no" leaves
+// everything as it was: the "t" page under the sprite, the arrows still on it, Return writing it.
+TEST(EditeurBatimentProgramme, DPendantUnCalageDemandeEtNonGardeLeDecalage) {
+    JeuTemporaire jeu;
+    jeu.Joueur().Ecrire("Batiment/0052d.ocp", jeu.Lire("Batiment/0052t.ocp"));
+    jeu.Joueur().Ecrire("Batiment/0052d.txt", jeu.Lire("Batiment/0052t.txt"));
+    const std::string script =
+        "4500 key RETURN\n7000 key ESCAPE\n"
+        "8000 move 100 424\n8100 click left\n8500 key RETURN\n"   // "Calage du Pt Chaud du Sprite", yes
+        "8900 key LEFT\n9100 key LEFT\n9300 capture 00-calage\n9400 key D\n9700 capture 01-question\n"
+        "9800 key ESCAPE\n10100 capture 02-non\n10200 key LEFT\n10400 key RETURN\n10700 key RETURN\n"
+        "11000 key ESCAPE\n11300 key ESCAPE\n";
+    ASSERT_EQ(Jouer(jeu, script, "calage-d"), 0) << jeu.Lire("calage-d/stderr.txt");
+    const auto capture = [&](const char* nom) { return LirePng((jeu.Racine() / "calage-d" / (std::string(nom) + ".png")).string()); };
+    const ImagePng calage = capture("00-calage"), question = capture("01-question"), non = capture("02-non");
+    EXPECT_FALSE(MemeBoite(calage, question)) << "no question";
+    EXPECT_TRUE(MemeBoite(calage, non)) << "the page changed under \"no\"";
+    std::string sprite = jeu.LireArbre("spredit/batiments/chateau/empire_baraque1t.SPR");
+    ASSERT_GT(sprite.size(), 40u);
+    auto* s = reinterpret_cast<uint8_t*>(sprite.data()) + 8;
+    const size_t table = 24 + 4 * static_cast<size_t>(Octets_Lire16(s + 10));
+    for (int i = 0; i < Octets_Lire16(s + 8); ++i) {
+        uint8_t* image = s + Octets_Lire32(s + table + 4 * static_cast<size_t>(i));
+        for (size_t champ : {size_t{4}, size_t{8}})
+            Octets_Ecrire16(image + champ, static_cast<uint16_t>(Octets_LireS16(image + champ) + 3));
+    }
+    EXPECT_TRUE(jeu.Joueur().Lire("spredit/batiments/chateau/empire_baraque1t.SPR") == sprite) << "not the shift of 3";
+}
+
 // "fichier rle incorrect" (a "d" description for the barracks, which have no "d" picture) is said
 // over the page drawn whole, as the next frames show it.
 TEST(EditeurBatimentProgramme, UnDessinManquantEstDitSurLaPageEntiere) {
