@@ -39,21 +39,22 @@ bool Lire(int32_t& drapeau) {
 
 size_t Indice(int x, int y) { return static_cast<size_t>(x * REGION_HAUTEUR + y); }
 
-// What the page knows of the region shown: its grids as its file gives them (or as last saved),
-// and the terrain the player painted over them. The game marks cells of its own in the record's
-// terrain (a closed site as impassable): those are no part of what the page saves.
+// What the page knows of the region shown: its terrain as its file gives it (or as last saved)
+// and the terrain the player painted over it, its start cells as first shown (or last saved). The
+// game marks cells of its own in the record's terrain (a closed site as impassable): those are no
+// part of what the page saves; it marks none among the start cells.
 struct EtatRegion {
     const CarteRegion* carte = nullptr;
     uint32_t chargement = 0;
-    GrilleRegion terrain{}, departs{};   // as the file gives them, or as last saved
-    GrilleRegion peint{};                // the class painted on each cell, -1 none
+    GrilleRegion terrain{}, departs{};
+    GrilleRegion peint{};   // the class painted on each cell, -1 none
 };
 EtatRegion& Etat() {
     static auto* etat = new EtatRegion;
     return *etat;
 }
 
-// The state of the record shown, taken anew for a record the page has not seen: its grids read
+// The state of the record shown, taken anew for a record the page has not seen: its terrain read
 // again from its region file (the record's own when the file does not read).
 EtatRegion& EtatDe(const CarteRegion& carte) {
     EtatRegion& e = Etat();
@@ -67,10 +68,7 @@ EtatRegion& EtatDe(const CarteRegion& carte) {
     if (FILE* f = fichier.empty() ? nullptr : Fichier_Ouvrir(fichier.c_str(), "rt")) {
         const auto lue = std::make_unique<CarteRegion>();
         std::string erreur;
-        if (Region__LireFichier(f, lue.get(), &erreur)) {
-            e.terrain = lue->terrain;
-            e.departs = lue->departs;
-        }
+        if (Region__LireFichier(f, lue.get(), &erreur)) e.terrain = lue->terrain;
         std::fclose(f);
     }
     return e;
