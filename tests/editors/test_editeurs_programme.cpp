@@ -267,6 +267,23 @@ TEST_F(EditeursProgramme, TheAppearanceQuestionStandsOverItsPage) {
     EXPECT_GT(ecrits, 500) << "the question on a bare screen";
 }
 
+// Mended: the name entry's panel stayed on the screen once the entry closed, its grey top edge
+// showing above the next box ("ajout d'un nouvel effet"). The box stands over the page alone.
+TEST_F(EditeursProgramme, NoLineOfTheNameEntryStaysOverTheNextBox) {
+    const std::string script = "4500 key RETURN\n7000 key ESCAPE\n8000 capture 00-page\n8100 key F7\n8200 text autre\n"
+                               "8400 key RETURN\n8800 capture 01-question\n8900 key ESCAPE\n9200 key ESCAPE\n";
+    setenv("MORVANE_EDITEUR", "particules", 1);
+    ASSERT_EQ(jeu.Lancer(script, "panneau"), 0) << jeu.Lire("panneau/stderr.txt");
+    // The panel's edge was a grey line at y 150, from x 160: the row is as grey as on the page alone.
+    const auto gris = [&](const char* capture) {
+        const ImagePng i = LirePng((jeu.Racine() / "panneau" / (std::string(capture) + ".png")).string());
+        EXPECT_EQ(i.largeur, 640) << capture;
+        return i.Compter(160, 150, 400, 151, [](int r, int g, int b) { return r == g && g == b && r > 100 && r < 160; });
+    };
+    EXPECT_LE(gris("01-question"), gris("00-page") + 10);
+    EXPECT_FALSE(jeu.Joueur().Existe("particules/autre.txt"));
+}
+
 // Mended: the event editor's lit rows and buttons were tinted a bright green under (or over) their
 // light grey words. The button "sauver" under the mouse, and the picker's title, stand on a dark
 // ground their words read on.
