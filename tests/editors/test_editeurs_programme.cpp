@@ -307,6 +307,10 @@ TEST_F(EditeursProgramme, LitButtonsAndTitlesAreReadable) {
             for (int x = c.x0; x < c.x1; ++x) meilleur = std::max(meilleur, Contraste(bande, image.Pixel(x, y)));
         EXPECT_GE(meilleur, 4.5) << c.capture << " at " << c.x0 << "," << c.y0;
     }
+    // The picker shows no debug numbers (the mouse's position and the row, once at x 500, y 20 and 40).
+    const ImagePng choix = LirePng((jeu.Racine() / "lisible/01-choix.png").string());
+    const uint8_t fond[3] = {choix.Pixel(639, 60)[0], choix.Pixel(639, 60)[1], choix.Pixel(639, 60)[2]};
+    EXPECT_EQ(choix.Compter(500, 16, 640, 60, [&](int r, int g, int b) { return r != fond[0] || g != fond[1] || b != fond[2]; }), 0);
 }
 
 }  // namespace
