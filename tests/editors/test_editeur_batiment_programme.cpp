@@ -259,6 +259,38 @@ TEST(EditeurBatimentProgramme, LaDirectionDUnPreplaceurSuitSonMaitre) {
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
 }
 
+// Mended: a teleporter added to a full list of codes pushed the last one out without a word. The
+// entry asks first: "no" leaves the twelve codes as they were, "yes" writes the teleporter and its
+// return link, the last door gone.
+TEST(EditeurBatimentProgramme, UnTeleporteurSurUneListePleineDemandeAvantDEffacer) {
+    std::string pleine = "CODESOBJETS 12\n", apres = "CODESOBJETS 12\n1 0 0 1 1 \n1 1 1 0 0 \n";
+    for (int c = 0; c < 12; ++c) {
+        const std::string porte = "3 " + std::to_string(c % 5) + " " + std::to_string(c / 5) + " 0 0 \n";
+        pleine += porte;
+        if (c >= 1 && c < 11) apres += porte;
+    }
+    for (const bool oui : {false, true}) {
+        JeuTemporaire jeu;
+        std::string ocp = jeu.Lire("Batiment/0052t.ocp");
+        const size_t codes = ocp.find("CODESOBJETS 0\n");
+        ASSERT_NE(codes, std::string::npos);
+        ocp.replace(codes, std::string("CODESOBJETS 0\n").size() + 12 * std::string("0 0 0 0 0 \n").size(), pleine);
+        jeu.Joueur().Ecrire("Batiment/0052t.ocp", ocp);
+        const std::string script =
+            std::string("4500 key RETURN\n7000 key ESCAPE\n"
+                        "8000 move 100 248\n8100 click left\n"                                       // "Codes Objets"
+                        "8400 move 100 56\n8500 click left\n8800 move 100 72\n8900 click left\n"   // slot 0, "Téléporteur"
+                        "9200 key 0\n9300 key RETURN\n9600 key 0\n9700 key RETURN\n"                 // from (0, 0)
+                        "10000 key 1\n10100 key RETURN\n10400 key 1\n10500 key RETURN\n") +        // to (1, 1)
+            (oui ? "10900 key RETURN\n" : "10900 key ESCAPE\n") +
+            "11200 key ESCAPE\n11500 move 100 264\n11600 click left\n"                              // "Occupation au sol"
+            "12000 key F9\n12300 key RETURN\n12600 key ESCAPE\n12900 key ESCAPE\n";
+        ASSERT_EQ(Jouer(jeu, script, "teleporteur"), 0) << jeu.Lire("teleporteur/stderr.txt");
+        const std::string sauve = jeu.Joueur().Lire("Batiment/0052t.ocp");
+        EXPECT_NE(sauve.find(oui ? apres : pleine), std::string::npos) << (oui ? "yes" : "no") << "\n" << sauve;
+    }
+}
+
 // A crenel turned to 0 read from the building's file: said once, over the page drawn whole (its
 // layer keys' labels as on the next frames), then the page goes on without a box.
 TEST(EditeurBatimentProgramme, UnPreplaceurQueLApercuNePeutMontrerEstDitUneFois) {
