@@ -259,6 +259,19 @@ TEST(EditeurBatimentProgramme, LaDirectionDUnPreplaceurSuitSonMaitre) {
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
 }
 
+// Mended: the priority marks were grey letters on the grey wall. In "Priorité d'affichage au sol"
+// the barracks' first cell shows its "P" in the sprite font's light cream, edged in black.
+TEST(EditeurBatimentProgramme, LesMarquesDePrioriteSeLisentSurLesMurs) {
+    JeuTemporaire jeu;
+    const std::string script = "4500 key RETURN\n7000 key ESCAPE\n8000 move 100 296\n8100 click left\n"
+                               "8400 move 600 400\n8600 capture 01-priorite\n8800 key ESCAPE\n9100 key ESCAPE\n";
+    ASSERT_EQ(Jouer(jeu, script, "priorite"), 0) << jeu.Lire("priorite/stderr.txt");
+    const ImagePng i = LirePng((jeu.Racine() / "priorite/01-priorite.png").string());
+    ASSERT_EQ(i.largeur, 640);
+    EXPECT_GE(i.Compter(0, 50, 24, 72, [](int r, int g, int) { return r > 240 && g > 230; }), 10);
+    EXPECT_GE(i.Compter(0, 50, 24, 72, [](int r, int g, int b) { return r < 20 && g < 20 && b < 20; }), 8);
+}
+
 // Mended: a teleporter added to a full list of codes pushed the last one out without a word. The
 // entry asks first: "no" leaves the twelve codes as they were, "yes" writes the teleporter and its
 // return link, the last door gone.

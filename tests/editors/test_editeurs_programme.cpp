@@ -285,19 +285,23 @@ TEST_F(EditeursProgramme, NoLineOfTheNameEntryStaysOverTheNextBox) {
 }
 
 // Mended: the event editor's lit rows and buttons were tinted a bright green under (or over) their
-// light grey words. The button "sauver" under the mouse, and the picker's title, stand on a dark
-// ground their words read on.
+// light grey words, and "Sauvegarde effectuée" stood faint grey across the grid. The button
+// "sauver" under the mouse, the picker's title and the saving's word stand on a dark ground their
+// words read on.
 TEST_F(EditeursProgramme, LitButtonsAndTitlesAreReadable) {
     const std::string script = "4500 key RETURN\n7000 key ESCAPE\n8000 move 20 72\n8200 capture 01-choix\n8500 click left\n"
                                "9000 move 100 300\n9500 click left\n"
-                               "10000 move 200 32\n10300 capture 02-sauver\n10500 key ESCAPE\n10800 key ESCAPE\n11100 key ESCAPE\n";
+                               "10000 move 200 32\n10300 capture 02-sauver\n10400 click left\n10700 capture 03-sauvegarde\n"
+                               "10900 key ESCAPE\n11200 key ESCAPE\n11500 key ESCAPE\n";
     setenv("MORVANE_EDITEUR", "evenements", 1);
     ASSERT_EQ(jeu.Lancer(script, "lisible"), 0) << jeu.Lire("lisible/stderr.txt");
     struct Cas {
         const char* capture;
         int x0, y0, x1, y1;   // the lit band, its words inside
     };
-    for (const Cas& c : {Cas{"02-sauver", 183, 25, 240, 40}, Cas{"01-choix", 190, 0, 400, 13}, Cas{"01-choix", 8, 61, 80, 77}}) {
+    // "Sauvegarde effectuée" over the grid, left of the soldier (the grid's lines alone reach 2.8).
+    for (const Cas& c : {Cas{"02-sauver", 183, 25, 240, 40}, Cas{"01-choix", 190, 0, 400, 13}, Cas{"01-choix", 8, 61, 80, 77},
+                         Cas{"03-sauvegarde", 192, 229, 280, 245}}) {
         const ImagePng image = LirePng((jeu.Racine() / "lisible" / (std::string(c.capture) + ".png")).string());
         ASSERT_EQ(image.largeur, 640) << c.capture;
         // The band's colour is its corner's; the words' the one that stands out most from it.
