@@ -17,6 +17,7 @@
 #include "campaign/region.h"
 #include "capture_texte.h"
 #include "foundation/ecran_fixture.h"
+#include "image_png.h"
 #include "jeu_temporaire.h"
 #include "platform/texte.h"
 #include "shell/requetes.h"
@@ -65,7 +66,9 @@ class InformationProgramme : public FenetreJeu {
         for (int x = 0; x < REGION_LARGEUR; ++x)
             for (int y = 0; y < REGION_HAUTEUR; ++y) {
                 const size_t i = static_cast<size_t>(x * REGION_HAUTEUR + y);
-                if (sites.count({x, y})) EXPECT_EQ(sauvee.terrain[i], origine.terrain[i]) << "site " << x << "," << y;
+                if (sites.count({x, y})) {
+                    EXPECT_EQ(sauvee.terrain[i], origine.terrain[i]) << "site " << x << "," << y;
+                }
                 if (sauvee.terrain[i] == origine.terrain[i] || sites.count({x, y})) continue;
                 ++changees;
                 EXPECT_EQ(sauvee.terrain[i], 4) << x << "," << y;
@@ -146,6 +149,11 @@ TEST_F(InformationProgramme, RegionTerrainEditorPaintsSavesAndReadsBack) {
             EXPECT_GE(Part(std::string("sortie/") + c, Sprite(16, 48, "Carte : Region numéro 9")), 0.9) << c;
         }
     }
+    // The title lines stand on a ground of their own: none of the map's green shows among them,
+    // nor a cell's label.
+    const ImagePng peint = LirePng((jeu.Racine() / "sortie/03-peint.png").string());
+    ASSERT_EQ(peint.largeur, 640);
+    EXPECT_EQ(peint.Compter(12, 14, 272, 78, [](int r, int g, int b) { return g > r + 20 && g > b + 20; }), 0);
     ASSERT_TRUE(jeu.Joueur().Existe("region/region9.txt")) << jeu.Lire("sortie/stderr.txt");
     EXPECT_FALSE(jeu.Joueur().Existe("region/region8.txt"));
     EXPECT_FALSE(jeu.Joueur().Existe("region/region1.txt"));
