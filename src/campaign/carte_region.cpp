@@ -435,6 +435,18 @@ void CarteRegion__Affichage() {
     CarteRegion__Boutons();
 }
 
+namespace {
+
+// A site's picture at its cell of the view, and its visited and locked marks.
+void DessinerLieu(const LieuUnique& l, int image) {
+    const int sx = (l.x - RepereX) * 24, sy = (l.y - RepereY) * 24;
+    if (l.lock != 2 && l.visite != 3) Sprite__Affiche(l.objetGraphique, sx + 20, sy + 16, image);
+    if (l.visite == 1) Sprite__Affiche(GFX_VISITE, sx + 28, sy + 28, 0);
+    if (l.lock == 1) Sprite__Affiche(GFX_VERROU, sx + 28, sy + 28, 0);
+}
+
+}  // namespace
+
 void CarteRegion__Objets(int colonne, int rangee) {
     CarteRegion* c = CarteRegionCourante;
     if (c == nullptr || c->lieuxUniques == nullptr) return;
@@ -448,11 +460,20 @@ void CarteRegion__Objets(int colonne, int rangee) {
             ombre = d <= 2 ? 28 : d <= 4 ? 22 : 15;
         }
         for (int n : {l.objetGraphique, GFX_VISITE, GFX_VERROU}) ObjetGfx_Ombre(n, ombre);
-        const int sx = (colonne - RepereX) * 24, sy = (rangee - RepereY) * 24;
-        if (l.lock != 2 && l.visite != 3) Sprite__Affiche(l.objetGraphique, sx + 20, sy + 16, l.image);
-        if (l.visite == 1) Sprite__Affiche(GFX_VISITE, sx + 28, sy + 28, 0);
-        if (l.lock == 1) Sprite__Affiche(GFX_VERROU, sx + 28, sy + 28, 0);
+        DessinerLieu(l, l.image);
         if (++l.image >= std::max(l.nbrFrame, 1)) l.image = 0;
+    }
+}
+
+void CarteRegion__LieuxParDessus() {
+    const CarteRegion* c = CarteRegionCourante;
+    if (c == nullptr || c->lieuxUniques == nullptr) return;
+    for (int i = 0; i < c->nbLieuxUniques; ++i) {
+        const LieuUnique& l = c->lieuxUniques[i];
+        if (l.x < RepereX || l.x >= RepereX + CasesVisiblesX || l.y < RepereY || l.y >= RepereY + CasesVisiblesY) continue;
+        // The frame the map drew, the one before its next.
+        const int images = std::max(l.nbrFrame, 1);
+        DessinerLieu(l, (l.image + images - 1) % images);
     }
 }
 

@@ -29,6 +29,9 @@ void CarteRegion__Affichage();
 void RegionTerrain__Affichage();
 // The fixed drawings of region cell (x, y) (sites, marks) at its screen place.
 void CarteRegion__Objets(int x, int y);
+// The unique sites of the view drawn again as the map drew them on this frame, over what a page
+// drew on it (the terrain editor's labels).
+void CarteRegion__LieuxParDessus();
 // The selected regiment's panel: its terrain costs (the terrain under it lit, blinking red when
 // closed to it), its three orders with their values on that terrain, its name and its points.
 void CarteRegion__Panneau();

@@ -266,6 +266,8 @@ const char* Chemin__VictoireRegion();   // + ".Vreg" the region victory file
 // The record of the current step's region, its name, its sites; fatal when a file is missing
 // or malformed.
 void RegionInitialisation();
+// The records RegionInitialisation has made: a record read anew is told from the one before it.
+extern uint32_t RegionChargements;
 // Whether region `numero` of the current campaign loads whole: its region file, its conditions
 // file (".VBat") and its unique sites' texts there and read without a fault. False with the
 // first fault, naming its file, in *raison.

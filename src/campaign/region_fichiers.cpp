@@ -220,9 +220,12 @@ bool Region__LireNomCarte(FILE* f, std::string* fichier, int32_t* campagne, int3
     return Campagne__Region(*campagne, *etape) != 0;
 }
 
+uint32_t RegionChargements = 0;
+
 void RegionInitialisation() {
     if (CarteRegionCourante) Region__liberer();
     CarteRegionCourante = new CarteRegion{};
+    ++RegionChargements;
     std::memset(NomNiveauBataille, 0, sizeof NomNiveauBataille);
     std::string fichier;
     if (ChargementSauvegarde) {

@@ -1,6 +1,7 @@
 #include "editors/editeur_batiment.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -23,6 +24,7 @@
 #include "scene/elements.h"
 #include "shell/cycles.h"
 #include "world/affichage_batiments.h"
+#include "world/codes.h"
 #include "world/descriptions.h"
 #include "world/maitres.h"
 #include "world/objets.h"
@@ -44,6 +46,7 @@ namespace {
 
 const char* const CHEMIN_EDBAT = "..\\ini\\edbat.txt";
 int32_t BatimentOuvert = -1;   // the master type open, -1 none
+bool EditeurEnCours = false;   // EditeurBatiment runs
 const char LETTRES_ORIENTATION[3] = {'d', 't', 'g'};
 
 // The description file of BatimentEdite in an orientation.
@@ -258,6 +261,14 @@ bool EditeurBatiment__Modifie() {
     return !MemeDescription(Copier(*d), r.copie);
 }
 
+std::string EditeurBatiment__NonSauvegarde() {
+    if (!EditeurEnCours) return {};
+    std::string quoi = EditeurBatiment__Modifie() ? EditeurBatiment__CheminOuvert() : std::string();
+    const std::string calage = EditeurBatiment__CalibrationNonSauvegardee();
+    if (!calage.empty()) quoi += (quoi.empty() ? "" : ", ") + calage;
+    return quoi;
+}
+
 std::string EditeurBatiment__CheminOuvert() {
     char chemin[64];
     std::snprintf(chemin, sizeof chemin, "..\\Batiment\\%04d%c.ocp", BatimentOuvert, LETTRES_ORIENTATION[OrientationEditee % 3]);
@@ -298,8 +309,24 @@ int EditeurBatiment__GfxOrientation(int maitre, int orientation) {
     return t[static_cast<size_t>(maitre)];
 }
 
+namespace {
+
+// The faults met while a page is drawn, said once the page stands whole.
+std::vector<std::pair<std::string, std::string>>& RapportsEnAttente() {
+    static auto* rapports = new std::vector<std::pair<std::string, std::string>>;
+    return *rapports;
+}
+
+// The pre-placers already said: building, orientation, master and direction.
+std::vector<std::array<int, 4>>& PrePlaceursSignales() {
+    static auto* signales = new std::vector<std::array<int, 4>>;
+    return *signales;
+}
+
+}  // namespace
+
 // The graphic object of the building for an orientation; a missing one is said once (a
-// warning) and its layers are not drawn.
+// warning, once the page is drawn) and its layers are not drawn.
 int EditeurBatiment__GfxAffichable(int maitre, int orientation) {
     const int n = EditeurBatiment__GfxOrientation(maitre, orientation);
     if (n >= 0) return n;
@@ -308,10 +335,52 @@ int EditeurBatiment__GfxAffichable(int maitre, int orientation) {
         if (!signale) {
             GfxSignales()[static_cast<size_t>(orientation * NOMBRE_TYPES_MAITRES + maitre)] = true;
             static const char* const OU[3] = {"anim are", "anim ara", "anim dpl"};
-            Avertissement(OU[orientation], "fichier rle incorrect %d", maitre);
+            char texte[64];
+            std::snprintf(texte, sizeof texte, "fichier rle incorrect %d", maitre);
+            RapportsEnAttente().emplace_back(OU[orientation], texte);
         }
     }
     return -1;
+}
+
+int EditeurBatiment__PersonnagePrePlace(int colonne, int ligne, int x, int y, int base) {
+    const DescriptionBatiment* d = DescriptionBatimentCourante;
+    if (d == nullptr) return 0;
+    const int codes = Batiment__NombreCodes(d);
+    for (int c = 0; c < codes; ++c) {
+        if (d->codeObjet[c] != 4 || d->codeX[c] != colonne || d->codeY[c] != ligne) continue;
+        const int m = d->codeParam1[c], dir = d->codeParam2[c];
+        if (m < 0 || m >= NOMBRE_TYPES_MAITRES || TableMaitres[static_cast<size_t>(m)].famille != FAMILLE_CRENAU || dir == 1) break;
+        const std::array<int, 4> cle = {BatimentEdite, OrientationEditee, m, dir};
+        std::vector<std::array<int, 4>>& signales = PrePlaceursSignales();
+        if (std::find(signales.begin(), signales.end(), cle) == signales.end()) {
+            signales.push_back(cle);
+            char texte[160];
+            std::snprintf(texte, sizeof texte, "%s : préplaceur de persos de type %d ( direction %d ) sur la case (%d,%d)",
+                          dir == 0 ? "Erreur2" : dir == 2 ? "Erreur1" : "Erreur3", m, dir, colonne, ligne);
+            RapportsEnAttente().emplace_back("Batiments.c: AfficherPersonnagePrePlace", texte);
+        }
+        return 1;
+    }
+    return AfficherPersonnagePrePlace(colonne, ligne, x, y, base);
+}
+
+void EditeurBatiment__Rapports() {
+    // Taken out first: a report may draw a page that meets another fault, said after it.
+    while (!RapportsEnAttente().empty()) {
+        const auto [ou, texte] = RapportsEnAttente().front();
+        RapportsEnAttente().erase(RapportsEnAttente().begin());
+        if (ou.rfind("Batiments.c", 0) == 0) Erreur_Question(ou.c_str(), "%s", texte.c_str());
+        else Avertissement(ou.c_str(), "%s", texte.c_str());
+    }
+}
+
+void EditeurBatiment__ModeVideo(int largeur, int hauteur) {
+    Ecran_ModeVideo(largeur, hauteur);
+    EcranDestination.clipGauche = 0;
+    EcranDestination.clipHaut = 0;
+    EcranDestination.clipDroite = LargeurEcran;
+    EcranDestination.clipBas = HauteurEcran;
 }
 
 void EditeurBatiment__DessinerCouches(int maitre, int orientation, int x, int y, bool toutes, bool images12Seules) {
@@ -359,7 +428,7 @@ void EditeurBatiment__FiguresTest(int passe) {
             const int i = colonne + ligne * d->largeur;
             if (d->occupationSol[i] == 1 || d->priorite[i] != passe) continue;
             const int x = (colonne - RepereEditeurX) * 24 + 12, y = (ligne - RepereEditeurY) * 24 + 20;
-            if (AfficherPersonnagePrePlace(colonne, ligne, x, y, CompteurCycle20)) continue;
+            if (EditeurBatiment__PersonnagePrePlace(colonne, ligne, x, y, CompteurCycle20)) continue;
             const int figure = ObjetGfx_ANIM__SPL[121];
             if (figure < 0) continue;
             Sprite__Affiche(figure, x, y, 48 + CompteurCycle20);
@@ -529,9 +598,9 @@ void EditeurBatiment__Touches() {
         if (Appui(*F[k])) CouchesEditeur[k] = !CouchesEditeur[k];
     if (Appui(ToucheF9)) EditeurBatiment__Sauvegarde();
     if (Appui(ToucheR)) {
-        if (LargeurEcran == 640) Ecran_ModeVideo(800, 600);
-        else if (LargeurEcran == 800) Ecran_ModeVideo(1024, 768);
-        else Ecran_ModeVideo(640, 480);
+        if (LargeurEcran == 640) EditeurBatiment__ModeVideo(800, 600);
+        else if (LargeurEcran == 800) EditeurBatiment__ModeVideo(1024, 768);
+        else EditeurBatiment__ModeVideo(640, 480);
     }
     if (Appui(ToucheCtrl)) DeplacementRepere = !DeplacementRepere;
     if (Appui(ToucheEspace)) FiguresTestEditeur = !FiguresTestEditeur;
@@ -540,8 +609,14 @@ void EditeurBatiment__Touches() {
     static int32_t* const ORIENTATIONS[3] = {&ToucheD, &ToucheT, &ToucheG};
     for (int o = 0; o < 3; ++o)
         if (Appui(*ORIENTATIONS[o])) {
-            if (ModeEditeur == 25) {
-                if (!EditeurBatiment__AbandonCalibration()) continue;   // the shift kept
+            // A calibration goes on while the orientation keeps its sprite file (T on "t", an
+            // orientation without its description, which stays as it is); one that opens another
+            // sprite ends it first, the shift not written dropped only when the modder says so
+            // ("no": nothing changes). The new sprite is asked about on the next turn.
+            const std::string chargee = EditeurBatiment__CheminCalibrationChargee();
+            if (ModeEditeur == 25 && !chargee.empty() && Fichier_Existe(CheminDescription(o).c_str()) &&
+                EditeurBatiment__CheminCalibration(o, BatimentEdite) != chargee) {
+                if (!EditeurBatiment__AbandonCalibration()) continue;
                 EditeurBatiment__FinCalibration();
             }
             EditeurBatiment__Ouvrir(o);
@@ -657,9 +732,11 @@ void Marques(const DescriptionBatiment& d) {
                 Texte__AfficheSprite(x + 8, y + 8, "%s", "S");
             }
             if (MarquesOccupationEditeur && d.occupationSol[i] == 1) Sprite__Affiche(28, x, y, 0);
+            // In the sprite font, as the other marks: the normal font's grey does not read on a
+            // grey wall.
             if (mode == 6 || mode == 8 || mode == 11) {
-                if (d.priorite[i]) Texte__Affiche(x, y + 8, "%s", "P");
-                if (d.air[i]) Texte__Affiche(x + 16, y + 8, "%s", "A");
+                if (d.priorite[i]) Texte__AfficheSprite(x + 2, y + 8, "%s", "P");
+                if (d.air[i]) Texte__AfficheSprite(x + 14, y + 8, "%s", "A");
             }
             if (mode == 7 && d.occupationAir[i] == 1) Sprite__Affiche(28, x, y, 0);
         }
@@ -731,6 +808,8 @@ void EditeurBatiment__Tour() {
         Elements();
         Textes(*d);
     }
+    // What the drawing met is said over the page it drew.
+    EditeurBatiment__Rapports();
     EditeurBatiment__Touches();
     EditeurBatiment__Edition();
     if (ModeEditeur == 25) EditeurBatiment__Calibration();
@@ -820,13 +899,10 @@ void EditeurBatiment__DessinerMenu() { DessinerListe(TITRE_MENU, LignesMenu(), s
 int EditeurBatiment(int32_t orientation) {
     const EcranSprite clip = EcranDestination;
     const int largeurAvant = LargeurEcran, hauteurAvant = HauteurEcran;
-    Ecran_ModeVideo(640, 480);
-    EcranDestination.clipGauche = 0;
-    EcranDestination.clipHaut = 0;
-    EcranDestination.clipDroite = LargeurEcran;
-    EcranDestination.clipBas = HauteurEcran;
+    EditeurBatiment__ModeVideo(640, 480);
     EditeurBatiment__LireEdbat(nullptr, &BatimentEdite);
     BatimentOuvert = -1;
+    EditeurEnCours = true;
     EditeurBatiment__Ouvrir(orientation < 0 || orientation > 2 ? 1 : orientation);
     Entrees_RAZ();
     FermetureEditeur = 0;
@@ -841,6 +917,7 @@ int EditeurBatiment(int32_t orientation) {
         if (!EditeurBatiment__TourModal()) break;
     }
     EditeurBatiment__FinCalibration();
+    EditeurEnCours = false;
     EditeurBatiment__EcrireEdbat(BatimentEdite);
     if (LargeurEcran != largeurAvant || HauteurEcran != hauteurAvant) Ecran_ModeVideo(largeurAvant, hauteurAvant);
     EcranDestination.clipGauche = clip.clipGauche;

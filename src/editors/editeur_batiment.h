@@ -44,6 +44,9 @@ bool EditeurBatiment__Ouvrir(int orientation);
 // Whether the description open differs from what was last read or saved of it (its footprint and
 // cells, calages, elements and object codes).
 bool EditeurBatiment__Modifie();
+// While the editor runs, what it holds not saved: the description file of the building open when
+// its edit is not saved, the sprite file of a calibration whose shift is not written; "" when none.
+std::string EditeurBatiment__NonSauvegarde();
 // The description file of the building open: "..\Batiment\<nnnn><d|t|g>.ocp".
 std::string EditeurBatiment__CheminOuvert();
 // A new footprint for a description of the editor (each size within 1..100): every grid laid out
@@ -99,5 +102,10 @@ void EditeurBatiment__Calibration();
 void EditeurBatiment__FinCalibration();
 // Before a calibration is ended: with a shift not written, asks whether to drop it; true to end it.
 bool EditeurBatiment__AbandonCalibration();
+// The sprite file of a calibration whose shift is not written, "" when none.
+std::string EditeurBatiment__CalibrationNonSauvegardee();
+// The sprite file a calibration has loaded (or tried to; "(pas de sprite)" for a building without
+// one), "" when none is.
+std::string EditeurBatiment__CheminCalibrationChargee();
 // The calibration's shift and step, for the tests.
 extern int32_t CalibrationDx, CalibrationDy, CalibrationPas;

@@ -1,4 +1,5 @@
 // The building editor's element and object-code lists.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,6 +12,8 @@
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "world/descriptions.h"
+#include "world/codes.h"
+#include "world/maitres.h"
 
 namespace {
 
@@ -41,13 +44,11 @@ const char* const NATURES_LISTE[10] = {
 
 const char* const CODES_LISTE[5] = {LIBRE, "Téléporteur", "Générateur de monstres", "Porte", "Préplaceur"};
 
-const char* NatureSurvolee(int rang) { return rang == 8 ? "Fumme" : nullptr; }
-
 }  // namespace
 
 int Element__SelectionNature(const char* titre) {
     return EditeurBatiment__Liste(titre, std::vector<std::string>(std::begin(NATURES_LISTE), std::end(NATURES_LISTE)),
-                                  207, NatureSurvolee);
+                                  207, nullptr);
 }
 
 int Element__Selection(const char* titre) {
@@ -118,11 +119,75 @@ bool CodeObjet__Appliquer(int s, int code, int x, int y, int premier, int second
             Avertissement("Sélection du code objet", "Pas de place pour le retour du téléporteur après le code %d", s);
             return false;
         }
+        // The later codes move up one slot: a code in the last one would be lost, only when the
+        // modder says so.
+        const DescriptionBatiment* d = DescriptionBatimentCourante;
+        if (d->codeObjet[11] != 0) {
+            char perdu[160] = "";
+            CodeObjet__Description(11, perdu, sizeof perdu);
+            for (char* t = perdu; *t; ++t)
+                if (*t == '\n') *t = ' ';
+            if (!Question_Formatee("Sélection du code objet",
+                                   "Liste pleine : le retour du téléporteur efface le dernier code (%s)\nL'effacer ?",
+                                   perdu[0] ? perdu : "code inconnu"))
+                return false;
+        }
         Batiment__InsereCodeObjet(s + 1, 1, premier, second, x, y);
     }
     Batiment__EcritCodeObjet(s, code, x, y, premier, second);
     return true;
 }
+
+namespace {
+
+constexpr int ANIMATION_SPL = 5;   // the animation whose frames show a pre-placed person
+
+// The values of a pre-placer's persons the data can hold: a master of the tables, and a direction
+// of its pictures (a crenel shows only its direction 1; any other master a direction of its
+// pictures, from 0).
+int32_t DirectionMaximale(int32_t maitre) {
+    if (maitre < 0 || maitre >= NOMBRE_TYPES_MAITRES) return 0;
+    const Objet& m = TableMaitres[static_cast<size_t>(maitre)];
+    if (m.famille == FAMILLE_CRENAU) return 1;
+    const int directions = m.animations ? m.animations[ANIMATION_SPL].directions : 0;
+    return std::max(directions - 1, 0);
+}
+int32_t DirectionMinimale(int32_t maitre) {
+    return maitre >= 0 && maitre < NOMBRE_TYPES_MAITRES && TableMaitres[static_cast<size_t>(maitre)].famille == FAMILLE_CRENAU
+               ? 1
+               : 0;
+}
+
+// The fields of a code asked one after the other, into the values given; false when one entry is
+// cancelled (Escape or the right button) or the program ends: the values are then as they were.
+bool DemanderChamps(int code, int32_t* x, int32_t* y, int32_t* premier, int32_t* second) {
+    int32_t cx = *x, cy = *y, p = *premier, q = *second;
+    bool ok = true;
+    switch (code) {
+        case 1: ok = Saisie__ColonneLigne("Case Origine", &cx, &cy) && Saisie__ColonneLigne("Case Dest.", &p, &q); break;
+        case 2:
+            ok = Saisie__ColonneLigne("Case Gen.", &cx, &cy) &&
+                 Saisie__Entier("Id. des monstres : ", &p, 0, NOMBRE_TYPES_MAITRES - 1);
+            break;
+        case 3: ok = Saisie__ColonneLigne("Case Porte", &cx, &cy); break;
+        case 4:
+            ok = Saisie__ColonneLigne("Case", &cx, &cy) && Saisie__Entier("Id. des persos : ", &p, 0, NOMBRE_TYPES_MAITRES - 1);
+            if (ok) {
+                q = std::clamp(q, DirectionMinimale(p), DirectionMaximale(p));
+                ok = Saisie__Entier("direction des persos : ", &q, DirectionMinimale(p), DirectionMaximale(p));
+            }
+            break;
+        default: break;
+    }
+    if (!ok || QuitterJeu) return false;
+    *x = cx;
+    *y = cy;
+    *premier = p;
+    *second = q;
+    return true;
+}
+
+}  // namespace
 
 int CodeObjet__Selection(const char* titre) {
     int32_t x = 0, y = 0, premier = 0, second = 0;   // the values last entered while the list is open
@@ -143,24 +208,11 @@ int CodeObjet__Selection(const char* titre) {
         if (s < 0 || QuitterJeu) return -1;
         const int code = CodeObjet__Liste("Sélection de la nature de l'objet");
         if (code < 0 || QuitterJeu) continue;
-        switch (code) {
-            case 1:
-                Saisie__ColonneLigne("Case Origine", &x, &y);
-                Saisie__ColonneLigne("Case Dest.", &premier, &second);
-                break;
-            case 2:
-                Saisie__ColonneLigne("Case Gen.", &x, &y);
-                Saisie__Entier("Id. des monstres : ", &premier, 0, 600);
-                break;
-            case 3: Saisie__ColonneLigne("Case Porte", &x, &y); break;
-            case 4:
-                Saisie__ColonneLigne("Case", &x, &y);
-                Saisie__Entier("Id. des persos : ", &premier, 0, 600);
-                Saisie__Entier("direction des persos : ", &second, 0, 100);
-                break;
-            default: break;
+        // An entry cancelled leaves the slot as it was.
+        if (!DemanderChamps(code, &x, &y, &premier, &second)) {
+            if (QuitterJeu) return -1;
+            continue;
         }
-        if (QuitterJeu) return -1;
         CodeObjet__Appliquer(s, code, x, y, premier, second);
     }
 }

@@ -7,8 +7,16 @@
 
 // The graphic object of a master type for an orientation (0 ARE, 1 ARA, 2 DPL), -1 none.
 int EditeurBatiment__GfxOrientation(int maitre, int orientation);
-// The same, a missing one said once in a warning.
+// The same; a missing one is said once, in a warning shown by EditeurBatiment__Rapports.
 int EditeurBatiment__GfxAffichable(int maitre, int orientation);
+// The person pre-placed on a cell of the current description drawn as AfficherPersonnagePrePlace
+// draws it; a person the preview cannot show (a crenel turned otherwise than to its direction 1)
+// is not drawn, and said once, by EditeurBatiment__Rapports. 1 when the cell has a pre-placer.
+int EditeurBatiment__PersonnagePrePlace(int colonne, int ligne, int x, int y, int base);
+// The faults met while a page was drawn, each said once, once the page stands whole under them.
+void EditeurBatiment__Rapports();
+// The video mode changed, the drawing area the whole screen.
+void EditeurBatiment__ModeVideo(int largeur, int hauteur);
 // The building's layers of the current description with their hot spots at (x, y) plus their
 // calages: all of them, or those the layer keys show; or images 1 and 2 only.
 void EditeurBatiment__DessinerCouches(int maitre, int orientation, int x, int y, bool toutes, bool images12Seules);

@@ -98,7 +98,7 @@ bool Tga__SauvegardeBatiment(const uint16_t* pixels, int largeur, int hauteur, i
 }
 
 int EditeurBatiment__ExportTout() {
-    Ecran_ModeVideo(800, 600);
+    EditeurBatiment__ModeVideo(800, 600);
     int ecrites = 0, ratees = 0;
     std::string premiereRatee;
     DescriptionBatiment* courante = DescriptionBatimentCourante;
@@ -134,9 +134,10 @@ int EditeurBatiment__ExportTout() {
     ToucheEchap = 0;
     DescriptionBatimentCourante = courante;
     SaisieValidee = 0;
-    Ecran_ModeVideo(640, 480);
+    EditeurBatiment__ModeVideo(640, 480);
     // One box for the whole export, not one a picture, over the menu it goes back to.
     EditeurBatiment__DessinerMenu();
+    EditeurBatiment__Rapports();
     if (ratees > 0)
         Avertissement("Ecrit TGA", "Erreur creation fichier : %s\n%d images sur %d n'ont pas été écrites.",
                       premiereRatee.c_str(), ratees, ratees + ecrites);
@@ -144,7 +145,7 @@ int EditeurBatiment__ExportTout() {
 }
 
 void EditeurBatiment__ExportCourant() {
-    Ecran_ModeVideo(800, 600);
+    EditeurBatiment__ModeVideo(800, 600);
     SourisX = 400;
     SourisY = 300;
     ClicGauche = 0;
@@ -161,7 +162,7 @@ void EditeurBatiment__ExportCourant() {
         if (etape == 1 && d != nullptr)
             for (int ligne = 0; ligne < d->hauteur; ++ligne)
                 for (int colonne = 0; colonne < d->largeur; ++colonne)
-                    AfficherPersonnagePrePlace(colonne, ligne, x + 24 * colonne, y + 24 * ligne, 0);
+                    EditeurBatiment__PersonnagePrePlace(colonne, ligne, x + 24 * colonne, y + 24 * ligne, 0);
         if (ClicGauche) {
             ClicGauche = 0;
             etape = etape == 0 && Batiment__NombreCodes(d) > 0 ? 1 : 2;
@@ -169,10 +170,16 @@ void EditeurBatiment__ExportCourant() {
         if (etape == 2) break;
         if (!EditeurBatiment__TourModal()) return;
     }
-    if (etape == 2 && EcranTampon) Tga__SauvegardeBatiment(EcranTampon, LargeurEcran, HauteurEcran, OrientationEditee, BatimentEdite);
+    const std::string nom = Tga__NomBatiment(OrientationEditee, BatimentEdite);
+    const bool ecrite = etape != 2 || EcranTampon == nullptr || nom.empty() ||
+                        EcrireTgaBatiment(nom, EcranTampon, LargeurEcran, HauteurEcran);
     ToucheEchap = 0;
     SaisieValidee = 0;
-    Ecran_ModeVideo(640, 480);
+    EditeurBatiment__ModeVideo(640, 480);
+    // A box over the menu it goes back to, at its size.
+    EditeurBatiment__DessinerMenu();
+    EditeurBatiment__Rapports();
+    if (!ecrite) Avertissement("Ecrit TGA", "Erreur creation fichier : %s\n", nom.c_str());
 }
 
 std::string EditeurBatiment__CheminCalibration(int orientation, int maitre) {
@@ -210,10 +217,21 @@ void EditeurBatiment__FinCalibration() {
     c.charge = false;
 }
 
-bool EditeurBatiment__AbandonCalibration() {
+std::string EditeurBatiment__CalibrationNonSauvegardee() {
     const Calibration& c = Etat();
-    if (!c.charge || c.sprite.empty() || (CalibrationDx == 0 && CalibrationDy == 0)) return true;
-    return Editeurs__AbandonnerModifications(OU_CALAGE, c.chemin.c_str());
+    if (!c.charge || c.sprite.empty() || (CalibrationDx == 0 && CalibrationDy == 0)) return {};
+    return c.chemin;
+}
+
+std::string EditeurBatiment__CheminCalibrationChargee() {
+    const Calibration& c = Etat();
+    if (!c.charge) return {};
+    return c.chemin.empty() ? "(pas de sprite)" : c.chemin;
+}
+
+bool EditeurBatiment__AbandonCalibration() {
+    const std::string chemin = EditeurBatiment__CalibrationNonSauvegardee();
+    return chemin.empty() || Editeurs__AbandonnerModifications(OU_CALAGE, chemin.c_str());
 }
 
 void EditeurBatiment__Calibration() {

@@ -72,6 +72,9 @@ void Remplir() {
     if (EcranTampon) std::memset(EcranTampon, FOND, static_cast<size_t>(LargeurEcran) * HauteurEcran * 2);
 }
 
+// A lit row, button or quarter: a dark ground its words are drawn over, so that they stand out.
+void Surligner(int x, int y, int hauteur, int largeur) { Texte__FondSelection(x, y, largeur, hauteur); }
+
 // The clip of the whole screen for the life of a page.
 class EcranEntier {
   public:
@@ -193,8 +196,15 @@ void Retirer(E*& liste, E* e) {
     delete e;
 }
 
-void DemanderSons(EvenementConcret* e) {
-    for (int k = 0; k < 4 && !QuitterJeu; ++k) Saisie__Entier("Entre le Numero du son ???", &e->sons[k], 0, 32767);
+// The four sound ids of a sound event, each asked by its number, into sons; false when an entry is
+// cancelled (Escape or the right button) or the program ends.
+bool DemanderSons(int32_t (&sons)[4]) {
+    for (int k = 0; k < 4; ++k) {
+        char invite[64];
+        std::snprintf(invite, sizeof invite, "Entre le Numero du son %d ???", k + 1);
+        if (!Saisie__Entier(invite, &sons[k], 0, 32767)) return false;
+    }
+    return true;
 }
 
 // The effect list's head.
@@ -252,10 +262,11 @@ struct EvenementsSauves {
     const TableEvenements* table = nullptr;
     std::string signature;
 };
-EvenementsSauves& Sauves(int maitre) {
+std::map<int, EvenementsSauves>& TousSauves() {
     static auto* sauves = new std::map<int, EvenementsSauves>;
-    return (*sauves)[maitre];
+    return *sauves;
 }
+EvenementsSauves& Sauves(int maitre) { return TousSauves()[maitre]; }
 
 void NoterSauves(int maitre) {
     const TableEvenements* table =
@@ -393,6 +404,10 @@ void EdEvenementClicGrille(EvenementsImage* image, int sourisX, int sourisY) {
         if (dx >= 0 && dy >= 0 && dx < taille && dy < taille) return;   // the object's own cells
         EvenementConcret* e = image->concrets;
         while (e && (e->caseX != dx || e->caseY != dy)) e = e->suivant;
+        // A sound event's ids are asked first: an entry cancelled leaves the cell as it was.
+        int32_t sons[4] = {};
+        if (e) std::memcpy(sons, e->sons, sizeof sons);
+        if (IconeChoisie == EVENEMENT_SONS && !DemanderSons(sons)) return;
         if (e == nullptr) {
             image->concrets = EvenementConcret_Ajouter(image->concrets, IconeChoisie);
             for (e = image->concrets; e->suivant;) e = e->suivant;
@@ -400,7 +415,7 @@ void EdEvenementClicGrille(EvenementsImage* image, int sourisX, int sourisY) {
             e->caseY = dy;
         }
         e->type = IconeChoisie;
-        if (e->type == EVENEMENT_SONS) DemanderSons(e);
+        if (e->type == EVENEMENT_SONS) std::memcpy(e->sons, sons, sizeof sons);
         return;
     }
     const int avant = Longueur(image->visuels);
@@ -441,36 +456,34 @@ int EdEvenementChoixObjet(const char* titre) {
     int resultat = -1;
     for (;;) {
         if (Echap()) break;
-        Remplir();
-        for (int k = 0; k < LIGNES_FAMILLES; ++k) Texte__Affiche(400, 24 + 16 * k, "%s", NomsFamillesChoix[k]);
-        Texte__Affiche(200, 8, "%s", titre ? titre : "");
-        TeinteRectangle(0, 0, 16, 640, 1);
-        int k = 0;
-        for (NoeudChoixObjet* n = ListeChoixObjet; n && k < 29; n = n->suivant, ++k)
-            Texte__Affiche(16, 24 + 16 * k, "%s", n->nom);
         if (SourisY > 478 && ListeChoixObjet && ListeChoixObjet->suivant) ListeChoixObjet = ListeChoixObjet->suivant;
         if (SourisY < 18 && ListeChoixObjet && ListeChoixObjet->precedent) ListeChoixObjet = ListeChoixObjet->precedent;
         const int rang = SourisY / 16 - 1;
-        if (SourisX < 320) {
-            NoeudChoixObjet* n = rang >= 0 && rang < 29 ? Noeud(ListeChoixObjet, rang) : nullptr;
-            if (n) TeinteRectangle(8, 16 * (rang + 1), 16, 8 * static_cast<int>(std::strlen(n->nom)) + 8, 1);
-            if (Clic() && n) {
-                resultat = n->maitre;
-                Placer(resultat);
-                break;
-            }
-        } else if (SourisY < 304 && rang >= 0 && rang < LIGNES_FAMILLES) {
-            TeinteRectangle(392, 16 * (rang + 1), 16, 160, 1);
-            if (Clic() && FamillesChoix[rang] >= 0) {
-                famille = FamillesChoix[rang];
-                tete = ChoixObjet__CreationListe(famille, tete);
-                ChoixObjet__Tri(tete);
-                ListeChoixObjet = tete;
-            }
+        NoeudChoixObjet* survole = SourisX < 320 && rang >= 0 && rang < 29 ? Noeud(ListeChoixObjet, rang) : nullptr;
+        const bool familleSurvolee = SourisX >= 320 && SourisY < 304 && rang >= 0 && rang < LIGNES_FAMILLES;
+        Remplir();
+        // The title and the row under the mouse on a ground of their own, their words over it (a
+        // text's cell starts 11 pixels above its line).
+        Surligner(0, 0, 13, 640);
+        if (survole) Surligner(8, 13 + 16 * rang, 16, 8 * static_cast<int>(std::strlen(survole->nom)) + 8);
+        if (familleSurvolee) Surligner(392, 13 + 16 * rang, 16, 160);
+        for (int k = 0; k < LIGNES_FAMILLES; ++k) Texte__Affiche(400, 24 + 16 * k, "%s", NomsFamillesChoix[k]);
+        Texte__Affiche(200, 8, "%s", titre ? titre : "");
+        int k = 0;
+        for (NoeudChoixObjet* n = ListeChoixObjet; n && k < 29; n = n->suivant, ++k)
+            Texte__Affiche(16, 24 + 16 * k, "%s", n->nom);
+        if (survole && Clic()) {
+            resultat = survole->maitre;
+            Placer(resultat);
+            break;
+        }
+        if (familleSurvolee && Clic() && FamillesChoix[rang] >= 0) {
+            famille = FamillesChoix[rang];
+            tete = ChoixObjet__CreationListe(famille, tete);
+            ChoixObjet__Tri(tete);
+            ListeChoixObjet = tete;
         }
         ClicGauche = 0;
-        Texte__Affiche(500, 20, "X:%d Y:%d", SourisX, SourisY);
-        Texte__Affiche(500, 40, "%d %d %d", famille, SourisY / 16, MaitreEdite);
         if (!Tour()) break;
     }
     ChoixObjet__Liberation(tete);
@@ -492,6 +505,10 @@ int EdEvenementPreparer(int maitre) {
         if (Echap()) return -1;
         Remplir();
         const uint32_t ecoule = Temps_Ticks() - debut;
+        // The quarter under the mouse on a ground of its own, its animation and words over it.
+        const int quadrant = SourisX / 320 + 2 * (SourisY / 240);
+        if (SourisX >= 0 && SourisY >= 0 && SourisX < 640 && SourisY < 480)
+            Surligner(320 * (quadrant % 2), 240 * (quadrant / 2), 240, 320);
         for (int k = 0; k < 4; ++k) {
             const int a = premier + k;
             if (a >= NOMBRE_ANIMATIONS) break;
@@ -503,9 +520,6 @@ int EdEvenementPreparer(int maitre) {
             Texte__Affiche(tx, qy + 32, "Nbre Position %d", info.directions);
             Texte__Affiche(tx, qy + 48, k < 2 ? "Nbre Frame    %d" : "Nbre Frame %d", info.images);
         }
-        const int quadrant = SourisX / 320 + 2 * (SourisY / 240);
-        if (SourisX >= 0 && SourisY >= 0 && SourisX < 640 && SourisY < 480)
-            TeinteRectangle(320 * (quadrant % 2), 240 * (quadrant / 2), 240, 320, 1);
         if (SourisY > 478 || SourisY < 2) {
             defilement += 0.1;
             if (defilement > 0.5) {
@@ -558,10 +572,12 @@ void EdEvenementPlacerEmetteur(EvenementVisuel* liste, int indice) {
                 if (ligne == 1) e->directionY += sens;
                 if (ligne == 2) e->plan = std::clamp(e->plan + sens, 0, 2);
             }
+            // The line chosen on a ground of its own, its words over it (a text's cell starts 11
+            // pixels above its line).
+            Surligner(272, 229 + 16 * ligne, 16, 160);
             Texte__Affiche(280, 240, "DirectionX %d", e->directionX);
             Texte__Affiche(280, 256, "DirectionY %d", e->directionY);
             Texte__Affiche(280, 272, "Plan       %d", e->plan);
-            TeinteRectangle(272, 232 + 16 * ligne, 16, 160, 1);
         }
         if (!Tour()) return;
     }
@@ -788,6 +804,9 @@ int EdEvenementEdition(int gfx) {
             for (const EvenementConcret* e = evenements->concrets; e; e = e->suivant)
                 EdEvenementAfficheIcone(e->type, GRILLE_EDITEUR_X + CASE * (ObjetEditeCaseX + e->caseX),
                                         GRILLE_EDITEUR_Y + CASE * (ObjetEditeCaseY + e->caseY));
+            // The row under the mouse on a ground of its own, its words over it (a text's cell
+            // starts 11 pixels above its line).
+            if (rangVisuel >= 0) Surligner(293, 379 + 16 * (rangVisuel - premierVisuel), 16, 136);
             int k = 0;
             for (const EvenementVisuel* e = evenements->visuels; e; e = e->suivant, ++k) {
                 TeinteRectangle(cx + e->ecartX - 1, cy + e->ecartY - 1, 3, 3, k == rangVisuel ? 60 : 30);
@@ -796,15 +815,16 @@ int EdEvenementEdition(int gfx) {
             }
             EdEvenementAfficheSons(evenements->concrets);
         }
-        if (rangVisuel >= 0) TeinteRectangle(293, 382 + 16 * (rangVisuel - premierVisuel), 16, 136, 1);
         if (IconeChoisie >= 0 && dansGrille)
             EdEvenementAfficheIcone(IconeChoisie, GRILLE_EDITEUR_X + CASE * ((SourisX - GRILLE_EDITEUR_X) / CASE),
                                     GRILLE_EDITEUR_Y + CASE * ((SourisY - GRILLE_EDITEUR_Y) / CASE));
+        // The effect in hand and the row under the mouse on a ground of their own.
+        if (MarqueurCourant >= premierEffet && MarqueurCourant - premierEffet < LIGNES_EFFETS)
+            Surligner(430, 61 + 16 * (MarqueurCourant - premierEffet), 16, 200);
+        if (rangEffet >= 0 && SourisX > 450) Surligner(430, 61 + 16 * rangEffet, 16, 200);
         int k = 0;
         for (NoeudEffet* n = Rang(TeteEffets(), premierEffet); n && k < LIGNES_EFFETS; n = n->suivant, ++k)
             Texte__Affiche(450, 72 + 16 * k, "%s", n->nomEffet);
-        if (MarqueurCourant >= premierEffet) TeinteRectangle(430, 64 + 16 * (MarqueurCourant - premierEffet), 16, 200, 1);
-        if (rangEffet >= 0 && SourisX > 450) TeinteRectangle(430, 64 + 16 * rangEffet, 16, 200, 1);
         Texte__Affiche(280, 32, "%s", nomMaitre);
         Texte__Affiche(280, 48, "%s", NomsAnimationsEditeur[AnimationEditee >= 0 && AnimationEditee < 21 ? AnimationEditee : 0]);
         Texte__Affiche(280, 64, "Phase    %d", image);
@@ -812,19 +832,40 @@ int EdEvenementEdition(int gfx) {
         Texte__Affiche(100, 408, "DirectionX    %d", DirectionXCourante);
         Texte__Affiche(100, 424, "DirectionY    %d", DirectionYCourante);
         Texte__Affiche(100, 440, "Plan          %d", PlanCourant);
-        // The buttons' bands first, their words over them: a tinted word is unreadable.
-        TeinteRectangle(183, 25, 15, 57, Dans(183, 25, 239, 39) ? 1 : 15);
-        TeinteRectangle(183, 43, 15, 75, Dans(183, 43, 257, 57) ? 1 : 15);
+        // The buttons' bands first, their words over them: a tinted word is unreadable. The one
+        // under the mouse is lit as the rows are.
+        if (Dans(183, 25, 239, 39)) Surligner(183, 25, 15, 57);
+        else TeinteRectangle(183, 25, 15, 57, 15);
+        if (Dans(183, 43, 257, 57)) Surligner(183, 43, 15, 75);
+        else TeinteRectangle(183, 43, 15, 75, 15);
         Texte__Affiche(190, 32, "%s", "sauver");
         Texte__Affiche(190, 50, "%s", "Copier");
         Texte__Affiche(50, 32, "%s", "Effets Concrets");
         Texte__Affiche(450, 32, "%s", "Effets Visuels");
-        if (sauvegardeVue && Temps_Ticks() - sauvegarde < DUREE_SAUVEGARDE_VUE)
+        // Said on a ground of its own, over the grid and the object.
+        if (sauvegardeVue && Temps_Ticks() - sauvegarde < DUREE_SAUVEGARDE_VUE) {
+            TailleTexte taille;
+            Texte__Taille("Sauvegarde effectuée", &taille);
+            Surligner(192, 229, 16, taille.largeur + 16);
             Texte__Affiche(200, 240, "%s", "Sauvegarde effectuée");
+        }
         if (!Tour()) break;
     }
     EdEvenementLibererIcones();
     return -1;
+}
+
+std::string EdEvenement__NonSauvegarde() {
+    std::string noms;
+    for (const auto& [maitre, sauves] : TousSauves()) {
+        if (maitre < 0 || maitre >= NOMBRE_TYPES_MAITRES) continue;
+        // A table read again since is another one: its events are those of its file.
+        if (sauves.table == nullptr || sauves.table != TableMaitres[static_cast<size_t>(maitre)].evenements) continue;
+        if (Signature(maitre) == sauves.signature) continue;
+        const char* nom = NomsMaitres[static_cast<size_t>(maitre)];
+        noms += (noms.empty() ? "événements de " : ", ") + std::string(nom ? nom : "?");
+    }
+    return noms;
 }
 
 int EdEvenementBoucle() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct EvenementVisuel;
 struct EvenementConcret;
@@ -36,6 +37,9 @@ constexpr int GRILLE_EDITEUR_X = 200, GRILLE_EDITEUR_Y = 96, GRILLE_EDITEUR_COLO
 extern const char* const NomsAnimationsEditeur[21];
 
 int EdEvenementBoucle();
+// The masters whose events the editor changed and did not save ("événements de soldat, archer"),
+// "" when none.
+std::string EdEvenement__NonSauvegarde();
 int EdEvenementChoixObjet(const char* titre);
 int EdEvenementPreparer(int maitre);
 int EdEvenementEdition(int gfx);

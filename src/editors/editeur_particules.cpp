@@ -90,9 +90,14 @@ bool NomValide(const char* nom) {
 }
 
 // An entry at its place over the page, on a dark panel of its own edged in grey that holds the
-// prompt and 19 wide letters, so that no line of the page shows through its words.
-void Saisir(const char* invite, char (&reponse)[LONGUEUR_REPONSE]) {
+// prompt and 19 wide letters, so that no line of the page shows through its words. The page comes
+// back as it was once the entry closes, so that no part of the panel stays under a box after it.
+// False when Escape or the right button cancelled it, or the program ends.
+bool Saisir(const char* invite, char (&reponse)[LONGUEUR_REPONSE]) {
+    std::vector<uint16_t> page;
+    const int largeurPage = LargeurEcran, hauteurPage = HauteurEcran;
     if (EcranTampon) {
+        page.assign(EcranTampon, EcranTampon + static_cast<size_t>(largeurPage) * static_cast<size_t>(hauteurPage));
         const int largeur = std::max(Texte__LargeurOmbre(invite), Texte__LargeurOmbre("MMMMMMMMMMMMMMMMMMM"));
         const int x0 = 160, y0 = 150, x1 = std::min(170 + largeur + 10, LargeurEcran), y1 = std::min(204, HauteurEcran);
         for (int y = y0; y < y1; ++y)
@@ -102,7 +107,10 @@ void Saisir(const char* invite, char (&reponse)[LONGUEUR_REPONSE]) {
                     bord ? 0x4210 : 0;
             }
     }
-    Particules_SaisieTexte(170, 170, invite, 170, 190, reponse, LONGUEUR_REPONSE);
+    const int fin = Particules_SaisieTexte(170, 170, invite, 170, 190, reponse, LONGUEUR_REPONSE);
+    if (!page.empty() && EcranTampon && LargeurEcran == largeurPage && HauteurEcran == hauteurPage)
+        std::memcpy(EcranTampon, page.data(), page.size() * 2);
+    return fin == 1 && !QuitterJeu;
 }
 
 bool MemesValeurs(const EffetParticule& a, const EffetParticule& b) {
@@ -160,10 +168,10 @@ bool Abandonner(const NoeudEffet* n) {
     return Editeurs__AbandonnerModifications(OU_EDITEUR, (std::string("effet ") + n->nomEffet).c_str());
 }
 
-// The entry of a name for the page; false when it is not usable (said in a box) or the program ends.
+// The entry of a name for the page; false when it is cancelled, not usable (said in a box) or the
+// program ends.
 bool SaisirNom(const char* invite, char (&nom)[LONGUEUR_REPONSE]) {
-    Saisir(invite, nom);
-    if (QuitterJeu) return false;
+    if (!Saisir(invite, nom)) return false;   // cancelled: nothing said
     if (!NomValide(nom)) {
         Avertissement(OU_EDITEUR, "Nom incorrect : <%s>", nom);
         return false;
@@ -232,8 +240,8 @@ void Effacer() {
     NoeudEffet* courant = ListeEffets;
     if (courant == nullptr) return;
     char reponse[LONGUEUR_REPONSE];
-    Saisir("Etes-vous sûr ???", reponse);
-    if (QuitterJeu || std::strcmp(reponse, "n") == 0 || std::strcmp(reponse, "N") == 0) return;
+    if (!Saisir("Etes-vous sûr ???", reponse)) return;   // cancelled
+    if (std::strcmp(reponse, "n") == 0 || std::strcmp(reponse, "N") == 0) return;
     if (NombreEffets < 2 || (courant->precedent == nullptr && courant->suivant == nullptr)) {
         Avertissement(OU_EDITEUR, "impossible de supprimer l'effet car c'est le dernier");
         return;
@@ -254,6 +262,24 @@ void Effacer() {
     NombreEffets = Tronque(NombreEffets - 1);
     ListeEffets = Queue(suivant ? suivant : precedent);
     Effets_SauvegardeEntete(ListeEffets);
+}
+
+void Dessiner(const EffetParticule& e);
+
+// A question asked over the page as it stands: the page is drawn under the box, then taken away
+// again, so that the frame draws it anew with the answer's change.
+template <typename F>
+bool SurLaPage(const EffetParticule& e, F question) {
+    std::vector<uint16_t> fond;
+    const int largeur = LargeurEcran, hauteur = HauteurEcran;
+    if (EcranTampon) {
+        fond.assign(EcranTampon, EcranTampon + static_cast<size_t>(largeur) * static_cast<size_t>(hauteur));
+        Dessiner(e);
+    }
+    const bool reponse = question();
+    if (!fond.empty() && EcranTampon && LargeurEcran == largeur && HauteurEcran == hauteur)
+        std::memcpy(EcranTampon, fond.data(), fond.size() * 2);
+    return reponse;
 }
 
 void Changer(EffetParticule& e, int ligne, int sens) {
@@ -286,7 +312,7 @@ void Changer(EffetParticule& e, int ligne, int sens) {
             NoeudEffet* n = ListeEffets ? (sens > 0 ? ListeEffets->suivant : ListeEffets->precedent) : nullptr;
             if (n == nullptr) break;
             // Read again from its file, unless the modder keeps its changes not saved.
-            const bool relire = Abandonner(n);
+            const bool relire = SurLaPage(e, [n] { return Abandonner(n); });
             ListeEffets = n;
             if (relire) {
                 Effet_Chargement(n->effet, n->nomFichier, n->repertoire);
@@ -427,15 +453,20 @@ void EditeurParticules__Trame(int32_t trames) {
     EditeurParticules(ListeEffets ? ListeEffets->effet : nullptr);
 }
 
-bool EditeurParticules__Quitter() {
+std::string EditeurParticules__NonSauvegarde() {
     std::string effets;
     int nombre = 0;
     for (const NoeudEffet* n = Tete(ListeEffets); n; n = n->suivant)
         if (Modifie(n)) {
             effets += (nombre++ ? ", " : "") + std::string(n->nomEffet);
         }
-    if (nombre == 0) return true;
-    return Editeurs__QuitterSansSauvegarder(OU_EDITEUR, ((nombre > 1 ? "effets " : "effet ") + effets).c_str());
+    if (nombre == 0) return {};
+    return (nombre > 1 ? "effets " : "effet ") + effets;
+}
+
+bool EditeurParticules__Quitter() {
+    const std::string effets = EditeurParticules__NonSauvegarde();
+    return effets.empty() || Editeurs__QuitterSansSauvegarder(OU_EDITEUR, effets.c_str());
 }
 
 void EditeurParticules__Boucle() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct EffetParticule;
 
@@ -34,3 +35,5 @@ void EditeurParticules__Boucle();
 // Escape on the page's own loop: with effects changed and not saved, asks whether to leave them
 // (their names said); true to leave.
 bool EditeurParticules__Quitter();
+// The effects of the list changed and not saved ("effet soins2", "effets soins2, fury"), "" when none.
+std::string EditeurParticules__NonSauvegarde();

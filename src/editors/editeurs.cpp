@@ -7,7 +7,9 @@
 #include "editors/editeur_batiment.h"
 #include "editors/editeur_evenements.h"
 #include "editors/editeur_particules.h"
+#include "editors/information.h"
 #include "foundation/ecran.h"
+#include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "foundation/texte.h"
 #include "scene/particules.h"
@@ -25,9 +27,16 @@ bool Editeurs__OptionDeveloppeur() {
     Ecran_ModeVideo(640, 480);
     Particules_Initialisation();
     if (ListeSprites == nullptr) ChargementSprite();
-    if (batiment) EditeurBatiment(1);
-    else if (particules) EditeurParticules__Boucle();
-    else EdEvenementBoucle();
+    if (batiment) {
+        EditeurBatiment(1);
+    } else if (particules) {
+        EditeurParticules__Boucle();
+    } else {
+        // Leaving the event editor leaves the program: the events changed on a page left without
+        // saving them are asked about, "no" goes back to the editor.
+        do EdEvenementBoucle();
+        while (!QuitterJeu && !Editeurs__QuitterAccepte("EdEvenementBoucle()"));
+    }
     return true;
 }
 
@@ -45,4 +54,25 @@ bool Editeurs__AbandonnerModifications(const char* ou, const char* quoi) {
 
 bool Editeurs__QuitterSansSauvegarder(const char* ou, const char* quoi) {
     return Question_Formatee(ou, "Modifications non sauvegardées : %s\nQuitter sans sauvegarder ? (non : rester)", quoi ? quoi : "") == 1;
+}
+
+std::string Editeurs__NonSauvegarde() {
+    std::string quoi;
+    for (const std::string& partie : {EditeurBatiment__NonSauvegarde(), EditeurParticules__NonSauvegarde(),
+                                      EdEvenement__NonSauvegarde(), InformationRegion__NonSauvegarde()})
+        if (!partie.empty()) quoi += (quoi.empty() ? "" : ", ") + partie;
+    return quoi;
+}
+
+bool Editeurs__QuitterAccepte(const char* ou) {
+    static bool ouverte = false;
+    if (ouverte) return false;
+    if (QuitterJeu) return true;
+    const std::string quoi = Editeurs__NonSauvegarde();
+    if (quoi.empty()) return true;
+    ouverte = true;
+    const bool quitter = Editeurs__QuitterSansSauvegarder(ou, quoi.c_str());
+    ouverte = false;
+    // The quit message that came while the question was open ends the program all the same.
+    return quitter || QuitterJeu;
 }

@@ -2,6 +2,8 @@
 // pages open them.
 #pragma once
 
+#include <string>
+
 // With MORVANE_EDITEUR=particules, evenements or batiment, runs that editor and returns true once it is
 // left; false (the game goes on) without the option or with another value (said on stderr).
 bool Editeurs__OptionDeveloppeur();
@@ -16,3 +18,13 @@ void Editeurs__LigneMenu(int x, int y, bool survolee, const char* texte);
 bool Editeurs__AbandonnerModifications(const char* ou, const char* quoi);
 // Before the editor is left: "Quitter sans sauvegarder ?", true to leave.
 bool Editeurs__QuitterSansSauvegarder(const char* ou, const char* quoi);
+
+// What the editors hold changed and not saved, named for a question: the building open in the
+// building editor while it runs (and a calibration's shift not written), the particle effects,
+// the masters' events, the region terrain page's paint; "" when nothing.
+std::string Editeurs__NonSauvegarde();
+// Before the program leaves, or the game for the main menu (the window's close, the in-game and
+// main-menu quits, a report's "no"): with edits not saved, "Quitter sans sauvegarder ?" naming
+// them; true to leave. True without a question when nothing is unsaved or the program is already
+// ending (its quit message came); false, with no second question, while the question is open.
+bool Editeurs__QuitterAccepte(const char* ou);

@@ -2,8 +2,10 @@
 // state and open the editors. They open only with the developer option MORVANE_DEBUG=1 (F5).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 extern int32_t InformationActive;
 extern int32_t InformationPage;         // 0 the menu, 1..23 a page
@@ -32,8 +34,14 @@ void InformationEditeurSurfaceCarteRegion();
 // (NumeroRegion for a record made otherwise). + and - step it, F9 saves under it.
 int32_t InformationRegion__Numero();
 // Writes the current region to "..\region\region<number>.txt" (a temporary file renamed over
-// it); false, reported, when it cannot be written.
+// it): the terrain its region file gives, with the cells painted on the page over it (not the
+// cells the game marks, a closed site's), and the start cells; false, reported, when it cannot be
+// written.
 bool InformationRegion__Sauver();
-// The region file's text: both grids, then the sites.
+// The file the page would save the region shown to when it holds paint not saved, "" otherwise.
+std::string InformationRegion__NonSauvegarde();
+// The region file's text: both grids, then the sites (the record's terrain, or the one given).
 struct CarteRegion;
 void InformationRegion__Ecrire(FILE* f, const CarteRegion& carte);
+void InformationRegion__EcrireGrilles(FILE* f, const CarteRegion& carte,
+                                      const std::array<int32_t, 52 * 40>& terrain);

@@ -42,6 +42,11 @@ int Saisie(int inviteX, int inviteY, const char* invite, int texteX, int texteY,
     const BoucleModale__EntreesGardees gardees;
     SaisieValidee = 0;
     texte[0] = 0;
+    // Escape and the right button cancel: only those given to the entry. An Escape raised before
+    // it stays the page's.
+    const int32_t echapAvant = ToucheEchap;
+    ToucheEchap = 0;
+    ClicDroitEtat = 0;
     // The screen under the entry, drawn again each turn so that a character rubbed out goes.
     const int largeur = LargeurEcran, hauteur = HauteurEcran;
     const size_t pixels = EcranTampon ? static_cast<size_t>(largeur) * static_cast<size_t>(hauteur) : 0;
@@ -51,10 +56,18 @@ int Saisie(int inviteX, int inviteY, const char* invite, int texteX, int texteY,
             std::memcpy(EcranTampon, dessous.data(), pixels * 2);
     };
     for (;;) {
+        if (ToucheEchap || ClicDroitEtat) {
+            texte[0] = 0;
+            Entrees_RAZ();
+            ToucheEchap = echapAvant;
+            restaurer();
+            return SAISIE_ANNULEE;
+        }
         if (SaisieValidee) {
             SaisieValidee = 0;
             if (!nombre || NombreComplet(texte)) {
                 Entrees_RAZ();
+                ToucheEchap = echapAvant;
                 restaurer();
                 return 1;
             }
@@ -98,8 +111,8 @@ int Saisie__Texte(int inviteX, int inviteY, const char* invite, int texteX, int 
     return Saisie__Modale(inviteX, inviteY, invite, texteX, texteY, texte, TAILLE_SAISIE);
 }
 
-void Saisie__Entier(const char* invite, int32_t* valeur, int32_t minimum, int32_t maximum) {
-    if (valeur == nullptr) return;
+bool Saisie__Entier(const char* invite, int32_t* valeur, int32_t minimum, int32_t maximum) {
+    if (valeur == nullptr) return false;
     if (maximum < minimum) maximum = minimum;
     const Genre genre = minimum < 0 ? Genre::EntierSigne : Genre::Entier;
     for (;;) {
@@ -108,33 +121,45 @@ void Saisie__Entier(const char* invite, int32_t* valeur, int32_t minimum, int32_
         // The value typed right of its prompt, at 350 or past a longer prompt.
         const int x = std::max(350, 130 + Texte__LargeurOmbre(question) + 16);
         char texte[TAILLE_SAISIE];
-        Saisie(130, 200, question, x, 200, texte, LONGUEUR_ENTIER + 1, genre);
+        if (Saisie(130, 200, question, x, 200, texte, LONGUEUR_ENTIER + 1, genre) == SAISIE_ANNULEE) return false;
         // What the entry holds: a minus, then digits (none after the end of the program).
         const long long v = std::strtoll(texte, nullptr, 10);
         if (QuitterJeu) {
             *valeur = static_cast<int32_t>(std::clamp<long long>(v, minimum, maximum));
-            return;
+            return false;
         }
         if (v >= minimum && v <= maximum) {
             *valeur = static_cast<int32_t>(v);
-            return;
+            return true;
         }
         // The value as it was typed.
         Avertissement("Erreur", "L'entier lu (%s) n'appartient pas à l'intervalle [%d,%d]", texte, minimum, maximum);
         if (QuitterJeu) {
             *valeur = v < minimum ? minimum : maximum;
-            return;
+            return false;
         }
     }
 }
 
-void Saisie__ColonneLigne(const char* libelle, int32_t* colonne, int32_t* ligne) {
+bool Saisie__ColonneLigne(const char* libelle, int32_t* colonne, int32_t* ligne) {
     const DescriptionBatiment* d = DescriptionBatimentCourante;
-    if (d == nullptr || colonne == nullptr || ligne == nullptr) return;
+    if (d == nullptr || colonne == nullptr || ligne == nullptr) return false;
     char invite[TAILLE_SAISIE];
     std::snprintf(invite, sizeof invite, "%s Colonne", libelle ? libelle : "");
-    Saisie__Entier(invite, colonne, 0, d->largeur - 1);
-    if (QuitterJeu) return;
+    int32_t c = *colonne, l = *ligne;
+    if (!Saisie__Entier(invite, &c, 0, d->largeur - 1)) {
+        if (QuitterJeu) *colonne = c;
+        return false;
+    }
     std::snprintf(invite, sizeof invite, "%s Ligne", libelle ? libelle : "");
-    Saisie__Entier(invite, ligne, 0, d->hauteur - 1);
+    if (!Saisie__Entier(invite, &l, 0, d->hauteur - 1)) {
+        if (QuitterJeu) {
+            *colonne = c;
+            *ligne = l;
+        }
+        return false;
+    }
+    *colonne = c;
+    *ligne = l;
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/editeurs.h"
 #include "foundation/boucle_modale.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
@@ -285,6 +286,8 @@ void Erreur_Fatale(const char* ou, const char* format, ...) {
     Plateforme_Terminer(1);
 }
 
+// Its "no" ends the program with code 0, unless an editor holds an edit not saved and the player,
+// asked, stays: the caller then goes on as after "yes".
 void Erreur_Question(const char* ou, const char* format, ...) {
     TamponMessage message;
     va_list args;
@@ -308,7 +311,9 @@ void Erreur_Question(const char* ou, const char* format, ...) {
         Rapport rapport(0);
         reponse = Boite(texte.c_str(), true, Echap::Oui);
     }
-    if (reponse == 0) Plateforme_Terminer(0);
+    // An editor's edit not saved is left only when the player says so; else the caller goes on,
+    // as after yes.
+    if (reponse == 0 && Editeurs__QuitterAccepte(ou)) Plateforme_Terminer(0);
 }
 
 void Avertissement(const char* ou, const char* format, ...) {

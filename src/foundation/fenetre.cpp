@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "editors/editeurs.h"
 #include "foundation/cinematique.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
@@ -60,6 +61,8 @@ intptr_t Fenetre_Procedure(HandleFenetre fenetre, uint32_t message, ParamMot w, 
         case MSG_PEINTURE:
             return 0;
         case MSG_FERMER:
+            // Edits an editor has not saved are left only when the player says so.
+            if (!Editeurs__QuitterAccepte("Fenetre_Procedure()")) return 0;
             CD__Arrete();
             Polices_Retrait();
             Message_PosterQuitter(0);

@@ -8,6 +8,7 @@
 
 #include "campaign/region.h"
 #include "campaign/sauvegarde_region.h"
+#include "editors/editeurs.h"
 #include "foundation/boucle_modale.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
@@ -444,8 +445,11 @@ void Etape() {
                 Attendre(603);
             }
             return;
-        case 603:
-            switch (BoiteQuitter__Saisie()) {
+        case 603: {
+            ActionPanneau action = BoiteQuitter__Saisie();
+            // Edits an editor has not saved are left only when the player says so; "no" cancels.
+            if (action == ActionPanneau::Valider && !Editeurs__QuitterAccepte("MenuJeu()")) action = ActionPanneau::Annuler;
+            switch (action) {
                 case ActionPanneau::Valider:
                     Vers(BOITE_QUITTER, -458, (H() - 166) / 2);
                     Vers(QUITTER, W(), HAUT);
@@ -459,6 +463,7 @@ void Etape() {
                 default: break;
             }
             return;
+        }
         case 604:
             if (Fini()) Terminer(2);
             return;

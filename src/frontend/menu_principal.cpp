@@ -9,6 +9,7 @@
 #include "campaign/chargement_armees.h"
 #include "campaign/region.h"
 #include "campaign/sauvegarde_region.h"
+#include "editors/editeurs.h"
 #include "foundation/cinematique.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
@@ -418,8 +419,11 @@ bool Etape() {
                 Attendre(603);
             }
             return false;
-        case 603:
-            switch (BoiteQuitter__Saisie()) {
+        case 603: {
+            ActionPanneau action = BoiteQuitter__Saisie();
+            // Edits an editor has not saved are left only when the player says so; "no" cancels.
+            if (action == ActionPanneau::Valider && !Editeurs__QuitterAccepte("MenuPrincipal()")) action = ActionPanneau::Annuler;
+            switch (action) {
                 case ActionPanneau::Valider:
                     Vers(BOITE_QUITTER, -458, (H() - 166) / 2);
                     Vers(QUITTER, W(), HAUT);
@@ -432,6 +436,7 @@ bool Etape() {
                 default: break;
             }
             return false;
+        }
         case 605:
             if (Fini()) {
                 EnPlace(QUITTER);

@@ -100,6 +100,13 @@ int Texte__Paragraphe(const char* texte, int gauche, int haut, int droite, int b
             Ligne(gauche, y, debut, blanc, dessin);
             position += blanc + 1;
         } else {
+            // A word longer than the line, a path most often: cut after its last folder separator
+            // that fits, so that no folder's name is split.
+            for (int i = n - 1; i > 0; --i)
+                if (debut[i] == '\\' || debut[i] == '/') {
+                    n = i + 1;
+                    break;
+                }
             if (n == 0) n = 1;
             Ligne(gauche, y, debut, n, dessin);
             position += n;

@@ -11,10 +11,11 @@
 #include <cstdint>
 #include <string>
 
-// Lays text out in the box (gauche, haut)-(droite, bas) in the current font, wrapped on blanks,
-// the text ending at "//". With dessin set each line is drawn in black one pixel right and down,
-// then in the current colour; with 0 it only measures. Returns -1 when the text fits, else the
-// offset in the text where the next page starts.
+// Lays text out in the box (gauche, haut)-(droite, bas) in the current font, wrapped on blanks
+// (a word longer than a line after a folder separator, "\\" or "/"), the text ending at "//".
+// With dessin set each line is drawn in black one pixel right and down, then in the current
+// colour; with 0 it only measures. Returns -1 when the text fits, else the offset in the text
+// where the next page starts.
 int Texte__Paragraphe(const char* texte, int gauche, int haut, int droite, int bas, int dessin);
 // Where a requester's page ends when the layout cuts its text at `coupure` (the offset
 // Texte__Paragraphe returned): before the text's line that the cut falls in, or, when that line is

@@ -54,13 +54,16 @@ bool LireEntier(FILE* f, int* v) { return f != nullptr && std::fscanf(f, "%d", v
 
 bool LireMot(FILE* f, char (&mot)[64]) { return f != nullptr && std::fscanf(f, "%63s", mot) == 1; }
 
-// Returns 0, or the first layer number outside 1..9 (its line in *ligne).
-int LireCalage(DescriptionBatiment* d, const char* chemin, int* ligne) {
+// Reads the calage file into `calages` (the pairs it does not name keep their values). Returns 0,
+// or the first layer number outside 1..9 (its line in *ligne): `calages` is then as it was.
+int LireCalage(int16_t (&calages)[9][2], const char* chemin, int* ligne) {
     FILE* f = Fichier_Ouvrir(chemin, "rt");
     if (f == nullptr) {
         Avertissement("Erreur", "Fichier de calage %s absent !", chemin);
         return 0;
     }
+    int16_t lus[9][2];
+    std::memcpy(lus, calages, sizeof lus);
     bool couche2 = false;
     int couche, x, y;
     while (std::fscanf(f, "%d %d %d", &couche, &x, &y) == 3) {
@@ -70,17 +73,18 @@ int LireCalage(DescriptionBatiment* d, const char* chemin, int* ligne) {
             return couche;
         }
         int paire = PaireDeCouche(couche);
-        d->calage[paire][0] = static_cast<int16_t>(std::clamp(x, -CALAGE_MAX, CALAGE_MAX));
-        d->calage[paire][1] = static_cast<int16_t>(std::clamp(y, -CALAGE_MAX, CALAGE_MAX));
+        lus[paire][0] = static_cast<int16_t>(std::clamp(x, -CALAGE_MAX, CALAGE_MAX));
+        lus[paire][1] = static_cast<int16_t>(std::clamp(y, -CALAGE_MAX, CALAGE_MAX));
         if (couche == 2) couche2 = true;
     }
     std::fclose(f);
     // A description without a second layer draws its first layer as the second.
     if (!couche2) {
-        d->calage[1][0] = d->calage[0][0];
-        d->calage[1][1] = d->calage[0][1];
-        d->calage[0][0] = d->calage[0][1] = 0;
+        lus[1][0] = lus[0][0];
+        lus[1][1] = lus[0][1];
+        lus[0][0] = lus[0][1] = 0;
     }
+    std::memcpy(calages, lus, sizeof lus);
     return 0;
 }
 
@@ -289,16 +293,23 @@ bool Operation(int mode, int numero, int orientation, bool question) {
     } else if (question) {
         Erreur_Question("Batiment___operation()", "Initialisation  du bâtiment numéro : %d", numero);
     }
+    // The calage file is read whole before the record changes too: one that does not hold
+    // together refuses the building as a damaged description does (asked about, the record
+    // cleared, its calages as they were).
+    int16_t calages[9][2];
+    std::memcpy(calages, d->calage, sizeof calages);
+    if (int ligne = 0, couche = LireCalage(calages, calage, &ligne); couche != 0) {
+        Erreur_Question("Batiment___operation()", "La couche est inconnue : %d, de %d à %d attendu%s", couche, B_COUCHE.min,
+                        B_COUCHE.max, Fichier_Lieu(calage, ligne).texte);
+        mode = 2;
+    } else {
+        std::memcpy(d->calage, calages, sizeof calages);
+    }
     DescriptionBatimentCourante = d;
 
     if (mode == 0) {
         d->largeur = static_cast<int16_t>(lecture.largeur);
         d->hauteur = static_cast<int16_t>(lecture.hauteur);
-    }
-
-    if (int ligne = 0, couche = LireCalage(d, calage, &ligne); couche != 0) {
-        Erreur_Fatale("Batiment___operation()", "La couche est inconnue : %d, de %d à %d attendu%s", couche, B_COUCHE.min,
-                      B_COUCHE.max, Fichier_Lieu(calage, ligne).texte);
     }
 
     Batiment__AlloueGrilles(d);

@@ -438,7 +438,7 @@ TEST_F(EditeurBatimentEssai, CodesObjetsEtTeleporteur) {
     EXPECT_EQ(slot(2), (std::vector<int>{1, 1, 2, 5, 6}));
     EXPECT_EQ(slot(3), (std::vector<int>{1, 5, 6, 1, 2}));
     EXPECT_EQ(slot(4), ancien3);
-    // Full table: the last code is lost.
+    // Full table: the last code is lost (after a question, which no box here asks: yes).
     for (int s = 0; s < 12; ++s) d.codeObjet[s] = static_cast<int16_t>(3), d.codeX[s] = static_cast<int16_t>(s);
     ASSERT_TRUE(CodeObjet__Appliquer(0, 1, 0, 0, 1, 1));
     EXPECT_EQ(d.codeX[11], 10);   // the old slot 10 moved up, the old slot 11 gone

@@ -127,13 +127,13 @@ TEST_F(EditeurEvenements, TheMarkedEffectIsTheOneAClickAdds) {
     ASSERT_NE(v, nullptr);
     EXPECT_STREQ(v->nom, "e29");
     EXPECT_EQ(v->marqueur, 31);   // after "feu" and "sang"
-    // The list scrolled so that its row is the last one shown (26 rows from y 64): the band of
-    // that row is tinted, no other.
+    // The list scrolled so that its row is the last one shown (26 rows from y 64): that row stands
+    // on the lit rows' dark ground, no other.
     int largeur = 0, hauteur = 0;
     const std::vector<uint16_t> image = Affichage_DerniereImage(&largeur, &hauteur);
     ASSERT_EQ(largeur, 640);
     for (int rang = 0; rang < 26; ++rang)
-        EXPECT_EQ(image[static_cast<size_t>(66 + 16 * rang) * 640 + 435], rang == 25 ? 0x4B4B : 0x4A4A) << rang;
+        EXPECT_EQ(image[static_cast<size_t>(66 + 16 * rang) * 640 + 435], rang == 25 ? 0x0CD2 : 0x4A4A) << rang;
 }
 
 // An icon on the object's own cell adds nothing; on a free cell twice, the second click only

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "image_png.h"
 #include "jeu_temporaire.h"
 
 namespace {
@@ -166,6 +169,152 @@ TEST_F(EditeursProgramme, ParticleEditorAsksBeforeAChangeIsLost) {
     for (const char* c : {"01-question-quitter", "02-question-relire"})
         EXPECT_TRUE(jeu.Existe(std::string("garde/") + c + ".png")) << c;
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+}
+
+// Whether two captures show the same box: the box's rectangle at 640 x 480 alike in nine pixels
+// of ten (a question over another page, or the page alone, differ far more).
+bool MemeBoite(const ImagePng& a, const ImagePng& b) {
+    if (a.largeur != 640 || b.largeur != 640) return false;
+    int memes = 0, tous = 0;
+    for (int y = 157; y < 157 + 166; ++y)
+        for (int x = 96; x < 96 + 448; ++x, ++tous) memes += std::memcmp(a.Pixel(x, y), b.Pixel(x, y), 3) == 0;
+    return memes * 10 > tous * 9;
+}
+
+// Mended: closing the window (here the headless "quit") ended the particle editor and the event
+// editor at once, their changes not saved lost. The close asks first ("Quitter sans sauvegarder ?");
+// Escape answers "no": the editor goes on with its change, saved afterwards; the close at the end
+// of the script, with nothing left unsaved, ends the program without a word.
+TEST_F(EditeursProgramme, ClosingTheWindowAsksAndNoKeepsTheEdit) {
+    const std::vector<std::string> avant = Mots(jeu.LireArbre("particules/soins2.txt"));
+    ASSERT_EQ(avant.size(), 26u);
+    const std::string particules =
+        "4500 key RETURN\n7000 key ESCAPE\n"
+        "8100 key RIGHT\n8300 capture 00-page\n8400 quit\n8700 capture 01-question\n8800 key ESCAPE\n9100 capture 02-reste\n"
+        "9300 key F7\n9400 text soins2\n9600 key RETURN\n9900 key RETURN\n"   // saved under its name
+        "10300 key ESCAPE\n";
+    setenv("MORVANE_EDITEUR", "particules", 1);
+    ASSERT_EQ(jeu.Lancer(particules, "p-fermer"), 0) << jeu.Lire("p-fermer/stderr.txt");
+    std::vector<std::string> attendu = avant;
+    attendu[14] = std::to_string(std::stoi(avant[14]) + 1);   // nombre
+    EXPECT_EQ(Mots(jeu.Joueur().Lire("particules/soins2.txt")), attendu);
+    const ImagePng question = LirePng((jeu.Racine() / "p-fermer/01-question.png").string());
+    EXPECT_FALSE(MemeBoite(question, LirePng((jeu.Racine() / "p-fermer/00-page.png").string())));
+    EXPECT_FALSE(MemeBoite(question, LirePng((jeu.Racine() / "p-fermer/02-reste.png").string())));
+
+    const std::string evenements = std::string(ATTAQUE_SOLDAT) +
+                                   "11000 move 60 221\n11100 click left\n11300 move 250 120\n11400 click left\n"   // a sword
+                                   "11700 quit\n12000 capture 01-question\n12100 key ESCAPE\n"
+                                   "12400 move 200 32\n12500 click left\n"   // "sauver"
+                                   "12800 key ESCAPE\n13100 key ESCAPE\n13400 key ESCAPE\n";
+    setenv("MORVANE_EDITEUR", "evenements", 1);
+    ASSERT_EQ(jeu.Lancer(evenements, "e-fermer"), 0) << jeu.Lire("e-fermer/stderr.txt");
+    ArbreInchange({"p-fermer", "e-fermer"});
+    SoldatAvecUnEvenement(" 6 -2 -4 //");
+    EXPECT_TRUE(jeu.Existe("e-fermer/01-question.png"));
+}
+
+// Mended: "yes" to leaving the editing page kept the soldier's new sword in memory, and Escape on
+// the animation page and the picker then ended the program without a word. Leaving the editor
+// asks about it; "no" brings the picker back, and the sword is there to be saved.
+TEST_F(EditeursProgramme, LeavingTheEventEditorAsksAboutEventsLeftUnsaved) {
+    const std::string script = std::string(ATTAQUE_SOLDAT) +
+                               "11000 move 60 221\n11100 click left\n11300 move 250 120\n11400 click left\n"   // a sword
+                               "11700 key ESCAPE\n12000 key RETURN\n"                 // the page left: "yes"
+                               "12300 key ESCAPE\n12600 key ESCAPE\n12900 capture 01-question\n"
+                               "13000 key ESCAPE\n13300 capture 02-choix\n"            // "no": the picker
+                               "14000 move 20 72\n14500 click left\n15000 move 100 300\n15500 click left\n"
+                               "16000 move 200 32\n16100 click left\n"                 // "sauver"
+                               "16400 key ESCAPE\n16700 key ESCAPE\n17000 key ESCAPE\n";
+    setenv("MORVANE_EDITEUR", "evenements", 1);
+    ASSERT_EQ(jeu.Lancer(script, "sortie"), 0) << jeu.Lire("sortie/stderr.txt");
+    ArbreInchange({"sortie"});
+    SoldatAvecUnEvenement(" 6 -2 -4 //");
+    EXPECT_FALSE(MemeBoite(LirePng((jeu.Racine() / "sortie/01-question.png").string()),
+                           LirePng((jeu.Racine() / "sortie/02-choix.png").string())));
+}
+
+// The contrast of two colours as the readability guidelines measure it: from 1 (alike) to 21
+// (black and white).
+double Contraste(const uint8_t* a, const uint8_t* b) {
+    const auto luminance = [](const uint8_t* p) {
+        double l[3];
+        for (int c = 0; c < 3; ++c) {
+            const double v = p[c] / 255.0;
+            l[c] = v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Mended: the question before an effect is read again on the "APPARENCE" line (soins2 changed,
+// Left then Right) stood on a black screen, the page not drawn yet. It stands over the page: the
+// lines' words show left of the box.
+TEST_F(EditeursProgramme, TheAppearanceQuestionStandsOverItsPage) {
+    std::string script = "4500 key RETURN\n7000 key ESCAPE\n8100 key RIGHT\n";
+    for (int i = 0; i < 22; ++i) script += std::to_string(8300 + 50 * i) + " key DOWN\n";   // "APPARENCE"
+    script += "9600 key LEFT\n9900 key RIGHT\n10200 capture 01-question\n10300 key ESCAPE\n10600 capture 02-page\n"
+              "10800 key F7\n10900 text soins2\n11100 key RETURN\n11400 key RETURN\n11800 key ESCAPE\n";
+    setenv("MORVANE_EDITEUR", "particules", 1);
+    ASSERT_EQ(jeu.Lancer(script, "apparence"), 0) << jeu.Lire("apparence/stderr.txt");
+    const ImagePng question = LirePng((jeu.Racine() / "apparence/01-question.png").string());
+    ASSERT_EQ(question.largeur, 640);
+    EXPECT_FALSE(MemeBoite(question, LirePng((jeu.Racine() / "apparence/02-page.png").string())));
+    // The page's words left of the box (x below 96), down its lines: many pixels lit.
+    const int ecrits = question.Compter(0, 16, 96, 420, [](int r, int g, int b) { return r + g + b > 200; });
+    EXPECT_GT(ecrits, 500) << "the question on a bare screen";
+}
+
+// Mended: the name entry's panel stayed on the screen once the entry closed, its grey top edge
+// showing above the next box ("ajout d'un nouvel effet"). The box stands over the page alone.
+TEST_F(EditeursProgramme, NoLineOfTheNameEntryStaysOverTheNextBox) {
+    const std::string script = "4500 key RETURN\n7000 key ESCAPE\n8000 capture 00-page\n8100 key F7\n8200 text autre\n"
+                               "8400 key RETURN\n8800 capture 01-question\n8900 key ESCAPE\n9200 key ESCAPE\n";
+    setenv("MORVANE_EDITEUR", "particules", 1);
+    ASSERT_EQ(jeu.Lancer(script, "panneau"), 0) << jeu.Lire("panneau/stderr.txt");
+    // The panel's edge was a grey line at y 150, from x 160: the row is as grey as on the page alone.
+    const auto gris = [&](const char* capture) {
+        const ImagePng i = LirePng((jeu.Racine() / "panneau" / (std::string(capture) + ".png")).string());
+        EXPECT_EQ(i.largeur, 640) << capture;
+        return i.Compter(160, 150, 400, 151, [](int r, int g, int b) { return r == g && g == b && r > 100 && r < 160; });
+    };
+    EXPECT_LE(gris("01-question"), gris("00-page") + 10);
+    EXPECT_FALSE(jeu.Joueur().Existe("particules/autre.txt"));
+}
+
+// Mended: the event editor's lit rows and buttons were tinted a bright green under (or over) their
+// light grey words, and "Sauvegarde effectuée" stood faint grey across the grid. The button
+// "sauver" under the mouse, the picker's title and the saving's word stand on a dark ground their
+// words read on.
+TEST_F(EditeursProgramme, LitButtonsAndTitlesAreReadable) {
+    const std::string script = "4500 key RETURN\n7000 key ESCAPE\n8000 move 20 72\n8200 capture 01-choix\n8500 click left\n"
+                               "9000 move 100 300\n9500 click left\n"
+                               "10000 move 200 32\n10300 capture 02-sauver\n10400 click left\n10700 capture 03-sauvegarde\n"
+                               "10900 key ESCAPE\n11200 key ESCAPE\n11500 key ESCAPE\n";
+    setenv("MORVANE_EDITEUR", "evenements", 1);
+    ASSERT_EQ(jeu.Lancer(script, "lisible"), 0) << jeu.Lire("lisible/stderr.txt");
+    struct Cas {
+        const char* capture;
+        int x0, y0, x1, y1;   // the lit band, its words inside
+    };
+    // "Sauvegarde effectuée" over the grid, left of the soldier (the grid's lines alone reach 2.8).
+    for (const Cas& c : {Cas{"02-sauver", 183, 25, 240, 40}, Cas{"01-choix", 190, 0, 400, 13}, Cas{"01-choix", 8, 61, 80, 77},
+                         Cas{"03-sauvegarde", 192, 229, 280, 245}}) {
+        const ImagePng image = LirePng((jeu.Racine() / "lisible" / (std::string(c.capture) + ".png")).string());
+        ASSERT_EQ(image.largeur, 640) << c.capture;
+        // The band's colour is its corner's; the words' the one that stands out most from it.
+        const uint8_t* bande = image.Pixel(c.x0 + 1, c.y0 + 1);
+        double meilleur = 1;
+        for (int y = c.y0; y < c.y1; ++y)
+            for (int x = c.x0; x < c.x1; ++x) meilleur = std::max(meilleur, Contraste(bande, image.Pixel(x, y)));
+        EXPECT_GE(meilleur, 4.5) << c.capture << " at " << c.x0 << "," << c.y0;
+    }
+    // The picker shows no debug numbers (the mouse's position and the row, once at x 500, y 20 and 40).
+    const ImagePng choix = LirePng((jeu.Racine() / "lisible/01-choix.png").string());
+    const uint8_t fond[3] = {choix.Pixel(639, 60)[0], choix.Pixel(639, 60)[1], choix.Pixel(639, 60)[2]};
+    EXPECT_EQ(choix.Compter(500, 16, 640, 60, [&](int r, int g, int b) { return r != fond[0] || g != fond[1] || b != fond[2]; }), 0);
 }
 
 }  // namespace

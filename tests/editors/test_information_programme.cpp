@@ -10,13 +10,16 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "campaign/region.h"
 #include "capture_texte.h"
 #include "foundation/ecran_fixture.h"
+#include "image_png.h"
 #include "jeu_temporaire.h"
+#include "platform/texte.h"
 #include "shell/requetes.h"
 
 namespace {
@@ -46,9 +49,9 @@ class InformationProgramme : public FenetreJeu {
         EXPECT_TRUE(ok) << erreur;
         return ok;
     }
-    // The cells of a saved region whose terrain differs from the campaign's region 9, the unique
-    // sites' cells (closed on the map while it is played) left aside; each must be impassable, all
-    // on one row.
+    // The cells of a saved region whose terrain differs from the campaign's region 9; each must be
+    // impassable, all on one row. The unique sites' cells, which the game closes on the map while a
+    // site is locked (the cemetery), keep the file's terrain: no mark of the game is saved.
     int CasesPeintes(const std::string& texte) {
         CarteRegion origine{}, sauvee{};
         if (!LireRegion(jeu.Lire("Campagnes/Tutorial/Region9/Region.txt"), &origine) || !LireRegion(texte, &sauvee)) return -1;
@@ -63,6 +66,9 @@ class InformationProgramme : public FenetreJeu {
         for (int x = 0; x < REGION_LARGEUR; ++x)
             for (int y = 0; y < REGION_HAUTEUR; ++y) {
                 const size_t i = static_cast<size_t>(x * REGION_HAUTEUR + y);
+                if (sites.count({x, y})) {
+                    EXPECT_EQ(sauvee.terrain[i], origine.terrain[i]) << "site " << x << "," << y;
+                }
                 if (sauvee.terrain[i] == origine.terrain[i] || sites.count({x, y})) continue;
                 ++changees;
                 EXPECT_EQ(sauvee.terrain[i], 4) << x << "," << y;
@@ -143,6 +149,11 @@ TEST_F(InformationProgramme, RegionTerrainEditorPaintsSavesAndReadsBack) {
             EXPECT_GE(Part(std::string("sortie/") + c, Sprite(16, 48, "Carte : Region numéro 9")), 0.9) << c;
         }
     }
+    // The title lines stand on a ground of their own: none of the map's green shows among them,
+    // nor a cell's label.
+    const ImagePng peint = LirePng((jeu.Racine() / "sortie/03-peint.png").string());
+    ASSERT_EQ(peint.largeur, 640);
+    EXPECT_EQ(peint.Compter(12, 14, 272, 78, [](int r, int g, int b) { return g > r + 20 && g > b + 20; }), 0);
     ASSERT_TRUE(jeu.Joueur().Existe("region/region9.txt")) << jeu.Lire("sortie/stderr.txt");
     EXPECT_FALSE(jeu.Joueur().Existe("region/region8.txt"));
     EXPECT_FALSE(jeu.Joueur().Existe("region/region1.txt"));
@@ -209,13 +220,102 @@ TEST_F(InformationProgramme, MinusOntoARegionThatCannotLoadIsANotice) {
     {
         PolicesDuJeu polices(jeu.Racine());
         ASSERT_TRUE(polices.Pret());
+        // Its path breaks after a folder: four lines, the box one line taller than its three.
         const char* avis = "Région 8 non chargée : ..\\Campagnes\\Tutorial\\Region8\\Region.VBat non trouvé//";
-        EXPECT_GE(Part("sortie/04-avis", [=] { Texte__Paragraphe(avis, 206, 187, 486, 232, 1); }), 0.9);
+        int ligne = 0;
+        Texte_Mesurer(EcranDC, "A", 1, nullptr, &ligne);
+        const int y0 = (480 - 166 - ligne) / 2;
+        EXPECT_GE(Part("sortie/04-avis", [=] { Texte__Paragraphe(avis, 206, y0 + 30, 486, y0 + 75 + ligne, 1); }), 0.9);
         EXPECT_GE(Part("sortie/05-apres", Sprite(16, 48, "Carte : Region numéro 9")), 0.9);
     }
     ASSERT_TRUE(jeu.Joueur().Existe("region/region9.txt")) << jeu.Lire("sortie/stderr.txt");
     EXPECT_FALSE(jeu.Joueur().Existe("region/region8.txt"));
     EXPECT_GE(CasesPeintes(jeu.Joueur().Lire("region/region9.txt")), 3);
+}
+
+// Mended: - read region 8 in place of region 9 with its row painted and not saved, without a word,
+// and F9 then saved the campaign's region 9, the paint gone; F9 also wrote the sites the game had
+// closed (the cemetery) as impassable. - asks first: "no" keeps region 9 and its paint, + past the
+// last region does nothing, and F9 saves the paint over the file's terrain, the sites as the file
+// has them. "yes" reads region 8.
+TEST_F(InformationProgramme, PaintNotSavedIsKeptOverMinusAndPlus) {
+    namespace fs = std::filesystem;
+    for (const char* dossier : {"Campagnes/Tutorial/Region", "Texte/Tutorial/Region"})
+        fs::copy(jeu.Racine() / (std::string(dossier) + "9"), jeu.Racine() / (std::string(dossier) + "8"),
+                 fs::copy_options::recursive);
+    std::string debut = Script("debug_region.txt");
+    debut = debut.substr(0, debut.find("# F9 asks first"));
+    const std::string garde = debut + "28150 key SUBTRACT\n28650 capture 04-question\n28800 key ESCAPE\n29300 capture 05-garde\n"
+                                      "29450 key ADD\n29950 key F9\n30450 move 300 280\n30600 click left\n31100 key F5\n31600 quit\n";
+    ASSERT_EQ(Jouer(garde, true, "garde"), 0) << jeu.Lire("garde/stderr.txt");
+    const std::string abandon = debut + "28150 key SUBTRACT\n28650 capture 04-question\n28800 key RETURN\n29300 capture 05-region8\n"
+                                        "29450 key F5\n29950 quit\n";
+    ASSERT_EQ(Jouer(abandon, true, "abandon"), 0) << jeu.Lire("abandon/stderr.txt");
+    {
+        PolicesDuJeu polices(jeu.Racine());
+        ASSERT_TRUE(polices.Pret());
+        // The region's number after "Carte : Region numéro " (22 letters of 8 pixels): its digit
+        // shows whole, the other (which shares most of its pixels) less.
+        const auto chiffre = [&](const char* capture, const char* c) { return Part(capture, Sprite(16 + 8 * 22, 48, c)); };
+        EXPECT_GE(chiffre("garde/05-garde", "9"), 0.99);
+        EXPECT_LT(chiffre("garde/05-garde", "8"), 0.9);
+        EXPECT_GE(chiffre("abandon/05-region8", "8"), 0.99);
+        EXPECT_LT(chiffre("abandon/05-region8", "9"), 0.9);
+    }
+    ASSERT_TRUE(jeu.Joueur().Existe("region/region9.txt")) << jeu.Lire("garde/stderr.txt");
+    EXPECT_FALSE(jeu.Joueur().Existe("region/region8.txt"));
+    const int changees = CasesPeintes(jeu.Joueur().Lire("region/region9.txt"));
+    EXPECT_GE(changees, 3);
+    EXPECT_LE(changees, 5);
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+}
+
+// Mended: the particle editor's page in a skirmish (soins2 given one particle more), then the
+// in-game menu's quit asked only its own question and the change was lost. It asks about the effect
+// not saved too; "no" stays in the game, and the page saves the effect.
+TEST_F(InformationProgramme, TheInGameQuitAsksAboutAnEffectNotSaved) {
+    std::string script = Script("debug_bataille.txt");
+    script = script.substr(0, script.find("# The battle:"));
+    script += "15000 key F5\n15500 key DOWN\n15650 key DOWN\n15800 key DOWN\n15950 key DOWN\n16100 key DOWN\n"
+              "16250 key RETURN\n16500 key RIGHT\n16800 key F5\n"                     // page 6: one particle more
+              "17200 key ESCAPE\n19100 move 450 425\n19200 down left\n19300 up left\n"   // the menu's quit
+              "21000 capture 01-boite\n21100 key RETURN\n21600 capture 02-question\n21700 key ESCAPE\n"
+              "23000 capture 03-menu\n23500 key ESCAPE\n25000 key F5\n25500 key RETURN\n"     // page 6 again
+              "26000 key F7\n26200 text soins2\n26500 key RETURN\n26800 key RETURN\n27500 key F5\n28000 quit\n";
+    ASSERT_EQ(Jouer(script, true), 0) << jeu.Lire("sortie/stderr.txt");
+    std::vector<std::string> avant, apres;
+    for (auto [texte, mots] : {std::pair{jeu.LireArbre("particules/soins2.txt"), &avant},
+                               std::pair{jeu.Joueur().Lire("particules/soins2.txt"), &apres}}) {
+        std::istringstream flux(texte);
+        for (std::string m; flux >> m;) mots->push_back(m);
+    }
+    ASSERT_EQ(avant.size(), 26u);
+    ASSERT_EQ(apres.size(), 26u) << "not saved";
+    avant[14] = std::to_string(std::stoi(avant[14]) + 1);   // nombre
+    EXPECT_EQ(apres, avant);
+    EXPECT_NE(jeu.Lire("sortie/02-question.png"), jeu.Lire("sortie/01-boite.png"));
+    EXPECT_NE(jeu.Lire("sortie/02-question.png"), jeu.Lire("sortie/03-menu.png"));
+}
+
+// The soldier given a sword on the event editor's page in a skirmish, the page left without saving
+// it ("yes"): the in-game quit asks about it, and so does the main menu's once "yes" brought the
+// game back to it (the events stay in memory); "no" there keeps the program and its menu.
+TEST_F(InformationProgramme, TheMainMenuQuitAsksAboutEventsNotSaved) {
+    std::string script = Script("debug_bataille.txt");
+    script = script.substr(0, script.find("# The battle:")) + "15000 key F5\n";
+    for (int i = 0; i < 13; ++i) script += std::to_string(15100 + 100 * i) + " key DOWN\n";   // page 14
+    script += "16500 key RETURN\n17500 move 20 72\n18000 click left\n18500 move 100 300\n19000 click left\n"
+              "19500 move 60 221\n19600 click left\n19800 move 250 120\n19900 click left\n"   // a sword
+              "20300 key ESCAPE\n20700 key RETURN\n21000 key ESCAPE\n21300 key ESCAPE\n21900 key F5\n"
+              "22300 key ESCAPE\n24000 move 450 425\n24100 down left\n24200 up left\n"       // the menu's quit
+              "26000 key RETURN\n26500 capture 01-question-jeu\n26600 key RETURN\n"
+              "31500 key ESCAPE\n33500 key RETURN\n34000 capture 02-question\n34100 key ESCAPE\n"
+              "35500 capture 03-menu\n36000 quit\n";
+    ASSERT_EQ(Jouer(script, true), 0) << jeu.Lire("sortie/stderr.txt");
+    for (const char* c : {"01-question-jeu", "02-question", "03-menu"})
+        EXPECT_TRUE(jeu.Existe(std::string("sortie/") + c + ".png")) << c;
+    EXPECT_NE(jeu.Lire("sortie/02-question.png"), jeu.Lire("sortie/03-menu.png"));
+    EXPECT_FALSE(jeu.Joueur().Existe("maitres/soldat.cfg"));
 }
 
 // Without the developer option F5 opens nothing: the same script saves no region file.

@@ -127,15 +127,13 @@ TEST_F(SaisieModale, TheValueIsDrawnClearOfItsPromptAndARefusalShows) {
 }
 
 // Mended: a click made while an entry is open acted on the page once the entry closed (a second
-// sound event where the event editor's page was clicked). The entry forgets the clicks given to it,
-// left and right, short or still held, as it forgets the keys.
+// sound event where the event editor's page was clicked). The entry forgets the left clicks given
+// to it, short or still held, as it forgets the keys (a right click cancels it: below).
 TEST_F(SaisieModale, ClicksGivenToTheEntryAreForgotten) {
     Touche('1');
     Plateforme_InjecterSouris(370, 150);
     Plateforme_InjecterBouton(true, true);
     Plateforme_InjecterBouton(true, false);
-    Plateforme_InjecterBouton(false, true);
-    Plateforme_InjecterBouton(false, false);
     Touche('2');
     Plateforme_InjecterBouton(true, true);   // still held at Return
     Touche(TOUCHE_ENTREE);
@@ -172,6 +170,51 @@ TEST_F(SaisieModale, ColumnOutOfTheBuildingWarnsAndAsksAgain) {
     EXPECT_NE(erreurs.find("L'entier lu (99999999999) n'appartient pas "), std::string::npos) << erreurs;
     EXPECT_EQ(erreurs.find("2147483647"), std::string::npos) << erreurs;
     EXPECT_NE(erreurs.find(" l'intervalle [0,2]"), std::string::npos) << erreurs;
+}
+
+// Mended: Escape did nothing in an entry, not even a refusal's red. Escape or the right button
+// cancels it, whatever was typed: the text comes back empty, a number and a cell keep the values
+// they had, and neither the key nor the click is left for the page.
+TEST_F(SaisieModale, EscapeOrTheRightButtonCancels) {
+    DescriptionBatiment d;
+    d.largeur = 5;
+    d.hauteur = 3;
+    DescriptionBatimentCourante = &d;
+    const auto droit = [] {
+        Plateforme_InjecterBouton(false, true);
+        Plateforme_InjecterBouton(false, false);
+    };
+    const auto echap = [] { Touche(TOUCHE_ECHAP); };
+    for (void (*annuler)() : {+echap, +droit}) {
+        Touche('A');
+        annuler();
+        char texte[TAILLE_SAISIE] = "ancien";
+        EXPECT_EQ(Saisie__Texte(10, 10, "Nom", 10, 30, texte), SAISIE_ANNULEE);
+        EXPECT_STREQ(texte, "");
+
+        Touche('4');
+        annuler();
+        int32_t v = 99;
+        EXPECT_FALSE(Saisie__Entier("Code", &v, 0, 600));
+        EXPECT_EQ(v, 99);
+
+        Taper("3");   // the column, then the line cancelled: neither changes
+        annuler();
+        int32_t colonne = 1, ligne = 2;
+        EXPECT_FALSE(Saisie__ColonneLigne("Porte", &colonne, &ligne));
+        EXPECT_EQ(colonne, 1);
+        EXPECT_EQ(ligne, 2);
+        EXPECT_EQ(ToucheEchap, 0);
+        EXPECT_EQ(ClicDroitEtat, 0);
+        EXPECT_EQ(QuitterJeu, 0);
+    }
+    // An Escape raised before the entry is the page's: the entry ends on Return, the key stays.
+    ToucheEchap = 1;
+    Taper("7");
+    int32_t v = 0;
+    EXPECT_TRUE(Saisie__Entier("Code", &v, 0, 600));
+    EXPECT_EQ(v, 7);
+    EXPECT_EQ(ToucheEchap, 1);
 }
 
 // The window closed during the entry: the value stays within its range and the entry ends.

@@ -41,6 +41,10 @@ TEST_F(Paragraphe, MesureSeulementEtPages) {
         {"aaa bbb ccc//", deuxMots, 2, -1},
         {"aaa bbb//", deuxMots, 1, -1},           // exactly the box width fits
         {"abcdefghij//", L("abcd"), 1, 4},         // no blank: what fits
+        // Mended: a path longer than a line was cut inside a folder's name ("\\e" / "mpire"):
+        // after its last separator that fits.
+        {"..\\Empire\\x.txt//", L("..\\Empire\\x"), 1, 10},
+        {"a/bcdefghij//", L("a/bcd"), 1, 2},
         {"ab\ncd//", 1000, 1, 3},                  // a line break ends the line
         {"ab\r\ncd//", 1000, 2, -1},
         {"aaa bbb//ccc ddd eee fff", deuxMots, 1, -1},   // the text ends at "//"

@@ -112,10 +112,15 @@ TEST_F(Descriptions, CalageSansDeuxiemeCouche) {
     EXPECT_EQ(DescriptionBatimentCourante->calage[1][0], 11);
     EXPECT_EQ(DescriptionBatimentCourante->calage[1][1], 12);
     EXPECT_EQ(DescriptionBatimentCourante->calage[0][0], 0);
+    // Mended: a layer the file cannot have ended the program. It is asked about as a damaged
+    // description is: the building is refused as a whole, its calages as they were.
     arbre.Ecrire("Batiment/0007g.txt", "1 1 1\n10 0 0\n");
-    EXPECT_EQ(Fin([] { Batiment___operation(0, 7, 2); }), 1);
+    EXPECT_FALSE(Batiment__Charger(7, 2));
     EXPECT_EQ(arbre.Lire("Erreur.txt"),
               "Batiment___operation(): La couche est inconnue : 10, de 1 à 9 attendu, ligne 2 (..\\Batiment\\0007g.txt)");
+    EXPECT_EQ(DescriptionBatimentCourante->calage[1][0], 11);
+    EXPECT_EQ(DescriptionBatimentCourante->calage[0][0], 0);
+    EXPECT_EQ(DescriptionBatimentCourante->nbCodesObjets, 0);
 }
 
 TEST_F(Descriptions, FichierAbsentDonneUnEnregistrementVide) {
