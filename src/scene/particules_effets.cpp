@@ -60,7 +60,7 @@ EffetParticule* EffetSoins2 = nullptr;
 
 namespace {
 
-constexpr const char* REPERTOIRE_PARTICULES = "..\\Particules\\";
+constexpr const char* REPERTOIRE_PARTICULES = "..\\particules\\";
 constexpr const char* FICHIER_ENTETE = "EnteteInit.txt";
 constexpr const char* FICHIER_SPRITES = "..\\particules\\ListeSprite.txt";
 
@@ -240,8 +240,8 @@ void Effets_Chargement() {
     }
     // A damaged header: the word the read stopped at, what was expected there, its line.
     const auto defectueux = [&](const char* attendu) {
-        Erreur_Question("editeur de particules 1", "Format non respecté : %s (%s, %s)", chemin, attendu,
-                        Fichier_Place(Fichier_Ligne(entete.f), FinLue).texte);
+        Erreur_Question("editeur de particules 1", "Format non respecté : %s%s", attendu,
+                        Fichier_Lieu(chemin, Fichier_Ligne(entete.f), FinLue).texte);
         EnteteDefectueux = true;
     };
     int16_t annonces = 0;
@@ -295,8 +295,8 @@ void Effet_Chargement(EffetParticule* effet, const char* nomFichier, const char*
     }
     EffetParticule lu{};
     if (!LireEffet(fichier.f, &lu)) {
-        Erreur_Question("editeur de particules", "Format non respecté : %s (26 valeurs attendues, %s)", chemin,
-                        Fichier_Place(Fichier_Ligne(fichier.f), FinLue).texte);
+        Erreur_Question("editeur de particules", "Format non respecté : 26 valeurs attendues%s",
+                        Fichier_Lieu(chemin, Fichier_Ligne(fichier.f), FinLue).texte);
         return;
     }
     *effet = lu;

@@ -86,7 +86,7 @@ void MissionsSpeciales() {
         Quitter();
         return;
     }
-    MissionsSpeciales__Image("..\\Images\\Ima_0016.tga", 1000);
+    MissionsSpeciales__Image("..\\images\\Ima_0016.tga", 1000);
     RequesterFichierMission(855, "..\\Texte\\Specials\\Mission1.txt");
     if (!QuitterJeu) {
         MissionCourante = std::clamp(MissionCourante, 0, NbMissionsSpeciales - 1);
