@@ -16,6 +16,7 @@
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "platform/fichiers.h"
 #include "battle/occupation.h"
 #include "world/codes.h"
@@ -247,6 +248,7 @@ void RegimentNmi_EtatFichiers(const int32_t* drapeaux) {
         const std::string chemin = std::string("..\\tmp\\joueur0\\") + nmi->fichier;
         // Its units belong to its own faction's catalogue, the one its battle loaded them with.
         Catalogue__charger(nmi->joueur);
+        FichiersRefuses__Fatal("Erreur", chemin.c_str());
         FILE* f = Fichier_Ouvrir(chemin.c_str(), "rt");
         if (f == nullptr) Erreur_Fatale("Erreur", "fichier %s non trouvé", chemin.c_str());
         std::string nom;

@@ -13,6 +13,7 @@
 #include "editors/evenements.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "platform/fichiers.h"
 
 NoeudEffet* ListeEffets = nullptr;
@@ -189,6 +190,7 @@ NoeudSprite* ListeSprite_NouveauNoeud(NoeudSprite* noeud) {
 // Pairs of graphic code and frame count up to the pair that starts with "//" (or the end of the
 // file, where an unfinished pair is dropped). A second call appends the pairs again.
 void ChargementSprite() {
+    FichiersRefuses__Fatal("ChargementSprite() (zek part)", FICHIER_SPRITES);
     Fichier fichier(Fichier_Ouvrir(FICHIER_SPRITES, "rt"));
     if (!fichier.f) Erreur_Fatale("ChargementSprite() (zek part)", "fichier <particules\\ListeSprite.txt> non trouvé");
     char code[512], frames[512];

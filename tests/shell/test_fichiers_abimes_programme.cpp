@@ -373,6 +373,9 @@ const CasRefus CAS_REFUS[] = {
     // The farm messenger's portrait.
     {"PortraitFifo", "sprite/portraits/inquisiteur.spr", Refus::Fifo, FERME,
      "Fichier_Ouverture(): ..\\sprite\\portraits\\inquisiteur.spr : lien ou fichier sp\xE9" "cial"},
+    // The particles' sprite list, read as a battle begins.
+    {"ListeDesParticulesFifo", "particules/ListeSprite.txt", Refus::Fifo, ESCARMOUCHE,
+     "ChargementSprite() (zek part): ..\\particules\\ListeSprite.txt : lien ou fichier sp\xE9" "cial"},
     {"FilmTropGrand", "rvf/Intro.rvs", Refus::TropGrand, DEMARRAGE,
      "Cinematique_Jouer(): ..\\rvf\\Intro.rvs : fichier trop grand (plus de 4096 Mo)", true},
 };
