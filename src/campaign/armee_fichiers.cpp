@@ -326,7 +326,7 @@ Unite* Unite__charger(FILE* f) {
     const int32_t type = v[0] < 0 ? -1 : Catalogue__typeDepuisMaitre(v[0]);
     if (type < 0) SiVerification("unité d'objet maître n°" + std::to_string(v[0]) + " hors du camp" + Place(f, false));
     if (type < 0)
-        Erreur_Fatale("Chargement", "L'unité d'objet maître n°%d n'est dans le camp du joueur%s%s", v[0],
+        Erreur_Fatale("Chargement", "L'unité d'objet maître n°%d n'est pas dans le camp du joueur%s%s", v[0],
                       Place(f, false).c_str(), HorsCatalogue().c_str());
     for (int i = 1; i <= 6; ++i) v[i] = v[i] < 0 ? 0 : v[i] > MAX_VALEUR_UNITE ? MAX_VALEUR_UNITE : v[i];
     return creerUnite(type, v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);

@@ -51,7 +51,7 @@ const char* const TEXTE_SUITE = "Cliquez ou appuyez sur Entrée pour continuer";
 int32_t CampagneCarte__Attente = 66;
 
 void Campagne__CarteEmpire() {
-    chargerBitmap("..\\Images\\CarteEmpire.tga", 500);
+    chargerBitmap("..\\images\\CarteEmpire.tga", 500);
     if (EcranTampon == nullptr) return;
     const size_t taille = static_cast<size_t>(LargeurEcran) * HauteurEcran;
     std::vector<uint16_t> copie(EcranTampon, EcranTampon + taille);
@@ -99,10 +99,10 @@ namespace {
 bool ArmeePerdue() {
     if (CampagneCourante == 0) {
         Cinematique_Jouer("rvf\\Orv0001.rvs", 1, Ecran_AffichageRappel);
-        RequesterFichierSimple(Requester__GenreDuCamp(CampDuJoueur), "..\\texte\\generiques\\mort_o_tutorial.txt");
+        RequesterFichierSimple(Requester__GenreDuCamp(CampDuJoueur), "..\\Texte\\Generiques\\mort_o_tutorial.txt");
         return true;
     }
-    RequesterFichierSimple(Requester__GenreDuCamp(CampDuJoueur), "..\\texte\\generiques\\armee_perdue.txt");
+    RequesterFichierSimple(Requester__GenreDuCamp(CampDuJoueur), "..\\Texte\\Generiques\\armee_perdue.txt");
     static const char* const DOSSIERS[NB_CAMPAGNES] = {"Tutorial", "Morvane", "Justice", "Empire", "Lumiere"};
     const std::string armee = std::string("..\\Campagnes\\") + DOSSIERS[CampagneCourante] + "\\armee\\";
     for (const char* dossier : {"..\\armees\\Joueur0\\", "..\\tmp\\Joueur0\\"}) {

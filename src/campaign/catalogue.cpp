@@ -11,6 +11,7 @@
 #include "campaign/variables.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "platform/fichiers.h"
 
 std::unique_ptr<CatalogueDonnees> Catalogue;
@@ -93,28 +94,28 @@ class Lecteur {
 
 std::string LireFichier(const std::string& chemin) {
     std::string texte;
+    FichiersRefuses__Fatal("Erreur", chemin.c_str());
     if (!Fichier_LireTexte(chemin.c_str(), &texte)) Erreur_Fatale("Erreur", "Fichier non trouvé : %s", chemin.c_str());
     return texte;
 }
 
 // A fault of a file with no line to name (a whole-file check).
 [[noreturn]] void Fautif(const std::string& fichier, const char* attendu) {
-    Erreur_Fatale("Erreur", "Erreur dans le fichier : %s (%s)", Origine__Fichier(fichier).c_str(), attendu);
+    Erreur_Fatale("Erreur", "Erreur dans le fichier : %s%s", attendu, Fichier_Lieu(Origine__Fichier(fichier).c_str(), 0).texte);
 }
 
 // A fault at the word the reader last looked at: what was expected there, the word found (or the
 // file's end) and its line.
 [[noreturn]] void Fautif(const Lecteur& l, const std::string& fichier, const std::string& attendu) {
-    const std::string place = l.Fin() ? std::string(Fichier_Place(l.Ligne(), true).texte)
-                                      : l.MotLu() + " lu, " + Fichier_Place(l.Ligne()).texte;
-    Erreur_Fatale("Erreur", "Erreur dans le fichier : %s (%s attendu, %s)", Origine__Fichier(fichier).c_str(),
-                  attendu.c_str(), place.c_str());
+    const std::string lu = l.Fin() ? std::string() : ", " + l.MotLu() + " lu";
+    Erreur_Fatale("Erreur", "Erreur dans le fichier : %s attendu%s%s", attendu.c_str(), lu.c_str(),
+                  Fichier_Lieu(Origine__Fichier(fichier).c_str(), l.Ligne(), l.Fin()).texte);
 }
 
 // A fault of a word read earlier on line `ligne`.
 [[noreturn]] void Fautif(const std::string& fichier, const std::string& quoi, int ligne) {
-    Erreur_Fatale("Erreur", "Erreur dans le fichier : %s (%s, ligne %d)", Origine__Fichier(fichier).c_str(), quoi.c_str(),
-                  ligne);
+    Erreur_Fatale("Erreur", "Erreur dans le fichier : %s%s", quoi.c_str(),
+                  Fichier_Lieu(Origine__Fichier(fichier).c_str(), ligne).texte);
 }
 
 void LireEntier(Lecteur& l, const std::string& fichier, const char* attendu, int32_t* valeur, int32_t min = INT32_MIN,
@@ -153,7 +154,7 @@ void LireUnites(Lecteur& l, const std::string& fichier, const ListeObjetsMaitres
     for (int i = 0; i < c.nombreTypesUnites; ++i) {
         TypeUnite& t = c.typesUnites[i];
         std::string maitre, variable;
-        if (!l.Nom(&t.nom)) Fautif(l, fichier, "nom de la l'unité entre guillemets");
+        if (!l.Nom(&t.nom)) Fautif(l, fichier, "nom de l'unité entre guillemets");
         if (!l.Nom(&maitre)) Fautif(l, fichier, "nom de l'objet maître entre guillemets");
         if (!l.Nom(&variable)) Fautif(l, fichier, "nom de la variable entre guillemets");
         const int ligneVariable = l.Ligne();
@@ -173,6 +174,8 @@ void LireUnites(Lecteur& l, const std::string& fichier, const ListeObjetsMaitres
 
 void LireDisposition(const std::string& chemin, int s, const ListeObjetsMaitres& maitres) {
     CatalogueDonnees& c = *Catalogue;
+    // Named by every level of the section, a block missing from it included.
+    for (auto& niveau : c.dispositions) niveau[s].fichier = chemin;
     Lecteur l(LireFichier(chemin));
     std::string mot = l.Mot();
     while (!mot.empty()) {
@@ -219,7 +222,8 @@ void LireDisposition(const std::string& chemin, int s, const ListeObjetsMaitres&
 
 void LireSections(Lecteur& l, const std::string& fichier, const ListeObjetsMaitres& maitres) {
     CatalogueDonnees& c = *Catalogue;
-    if (!l.Chercher("[SECTIONS]")) return;
+    // A catalogue without sections (a file emptied) is said here, not by the army that needs them.
+    if (!l.Chercher("[SECTIONS]")) Fautif(fichier, "[SECTIONS] non trouvé");
     LireEntier(l, fichier, "nombre de sections", &c.nombreTypesSections, 0, CATALOGUE_MAX_TYPES);
     for (int s = 0; s < c.nombreTypesSections; ++s) {
         TypeSection& t = c.typesSections[s];
@@ -249,8 +253,8 @@ void LireSections(Lecteur& l, const std::string& fichier, const ListeObjetsMaitr
         if (t.variable == nullptr) Fautif(fichier, "variable inconnue : " + variable, ligneVariable);
         t.numeroMaitre = ObjetsMaitres__numero(&maitres, maitre.c_str());
         if (t.numeroMaitre < 0 || maitres.entrees[t.numeroMaitre].commentaire.empty())
-            Erreur_Fatale("Erreur", "Erreur dans le fichier %s : %s (pas de fichier maître, ligne %d)",
-                          Origine__Fichier(fichier).c_str(), maitre.c_str(), ligneMaitre);
+            Erreur_Fatale("Erreur", "Erreur dans le fichier : %s sans fichier maître%s", maitre.c_str(),
+                          Fichier_Lieu(Origine__Fichier(fichier).c_str(), ligneMaitre).texte);
         LireDisposition("..\\sections\\" + maitres.entrees[t.numeroMaitre].commentaire + ".sct", s, maitres);
     }
 }
@@ -260,7 +264,8 @@ void LireSections(Lecteur& l, const std::string& fichier, const ListeObjetsMaitr
 ListeObjetsMaitres* ObjetsMaitres__charger() {
     Lecteur l(LireFichier(FICHIER_MAITRES));
     if (!l.Chercher("//liste_des_objets_maîtres."))
-        Erreur_Fatale("Erreur", "Erreur dans le fichier : %s (//liste_des_objets_maîtres. non trouvé)", FICHIER_MAITRES);
+        Erreur_Fatale("Erreur", "Erreur dans le fichier : //liste_des_objets_maîtres. non trouvé%s",
+                      Fichier_Lieu(FICHIER_MAITRES, l.Ligne(), true).texte);
     auto liste = std::make_unique<ListeObjetsMaitres>();
     for (std::string mot = l.Mot(); !mot.empty() && mot != "//."; mot = l.Mot()) {
         if (mot != "#define") continue;
@@ -270,8 +275,8 @@ ListeObjetsMaitres* ObjetsMaitres__charger() {
         const std::string commentaire = l.Mot();
         if (commentaire.empty()) Fautif(l, FICHIER_MAITRES, "#define <nom> <numéro> // <fichier>");
         if (numero < 0 || numero >= NOMBRE_MAITRES_LISTE)
-            Erreur_Fatale("Erreur", "Erreur dans le fichier : %s (MAX : numéro %d, de 0 à %d attendu, ligne %d)",
-                          FICHIER_MAITRES, numero, NOMBRE_MAITRES_LISTE - 1, l.Ligne());
+            Erreur_Fatale("Erreur", "Erreur dans le fichier : numéro %d, de 0 à %d attendu%s", numero, NOMBRE_MAITRES_LISTE - 1,
+                          Fichier_Lieu(FICHIER_MAITRES, l.Ligne()).texte);
         ObjetMaitreNom& e = liste->entrees[numero];
         e.nom = nom;
         e.commentaire = commentaire == "-" ? std::string() : commentaire;
@@ -304,7 +309,7 @@ void Catalogue__chargerAvecMaitres(int32_t numeroJoueur, const ListeObjetsMaitre
     // Every cell of every layout empty (-1, each byte 0xFF), each layout in one pass.
     for (auto& niveau : Catalogue->dispositions)
         for (auto& d : niveau) std::memset(d.disposition.data(), 0xFF, sizeof d.disposition);
-    std::string fichier = "..\\Sections\\All.txt";
+    std::string fichier = "..\\sections\\All.txt";
     if (!tous) fichier = std::string(dossier) + MOTS_CAMPS[CampCatalogue & 3] + ".txt";
     Catalogue->fichier = fichier;
     Lecteur l(LireFichier(fichier));

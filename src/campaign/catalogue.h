@@ -95,4 +95,4 @@ void ObjetsMaitres__liberer(ListeObjetsMaitres* liste);
 // A faction's catalogue is "<faction>.txt" of `dossier` (a campaign's own "sections" folder when a
 // saved game of that campaign is checked); the all-factions one is always "..\Sections\All.txt".
 void Catalogue__chargerAvecMaitres(int32_t numeroJoueur, const ListeObjetsMaitres& maitres,
-                                   const char* dossier = "..\\Sections\\");
+                                   const char* dossier = "..\\sections\\");

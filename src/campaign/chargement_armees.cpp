@@ -9,6 +9,7 @@
 #include "campaign/armee.h"
 #include "campaign/armee_fichiers.h"
 #include "campaign/campagne.h"
+#include "foundation/fichiers_refuses.h"
 #include "shell/chefs.h"
 #include "campaign/catalogue.h"
 #include "campaign/deploiement.h"
@@ -165,6 +166,7 @@ void Armee__copierRegimentTmp(int32_t numeroJoueur, const int32_t* survivants) {
         const bool gardees = SectionsNonPosees.count(i) > 0;
         std::unique_ptr<Regiment> r;
         if (vivant || gardees) {
+            FichiersRefuses__Fatal("Erreur", chemin.c_str());
             Flux f(Fichier_Ouvrir(chemin.c_str(), "rt"), std::fclose);
             if (f == nullptr) Erreur_Fatale("Erreur", "fichier %s non trouvé", chemin.c_str());
             const LectureArmee lecture(chemin);

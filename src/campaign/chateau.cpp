@@ -18,6 +18,7 @@
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/son.h"
 #include "foundation/texte.h"
@@ -61,8 +62,11 @@ class Lecteur {
     }
     bool Cle(const char* cle) {
         std::string mot;
-        return Mot(&mot) && mot == cle;
+        cleLue_ = Mot(&mot) && mot == cle;
+        return cleLue_;
     }
+    // The last key asked for was there (a fault after it is its value's).
+    bool CleLue() const { return cleLue_; }
     bool Entier(int32_t* valeur) {
         Blancs();
         debut_ = pos_;
@@ -121,11 +125,14 @@ class Lecteur {
     const char* fichier_;
     size_t pos_ = 0;
     size_t debut_ = 0;
+    bool cleLue_ = false;
 };
 
 // A key or its value missing: the word found in its place is named.
 [[noreturn]] void Manque(const Lecteur& l, const char* cle) {
     const std::string mot = l.MotFautif();
+    if (l.CleLue())
+        Erreur_Fatale(OU_CHARGEMENT, "Valeur de %s incorrecte%s%s%s", cle, mot.empty() ? "" : " : ", mot.c_str(), l.Lieu().texte);
     if (mot.empty()) Erreur_Fatale(OU_CHARGEMENT, "%s non défini%s", cle, l.Lieu().texte);
     Erreur_Fatale(OU_CHARGEMENT, "%s non défini : %s trouvé%s", cle, mot.c_str(), l.Lieu().texte);
 }
@@ -317,6 +324,7 @@ void Batiments__chargerCatalogueAvecMaitres(const ListeObjetsMaitres* donnee) {
     // Spelled as the game tree spells it, for the reports.
     std::snprintf(chemin, sizeof chemin, "%s\\%s.txt", "..\\localisation", CAMPS[camp]);
     std::string contenu;
+    FichiersRefuses__Fatal(OU_CHARGEMENT, chemin);
     if (!Fichier_LireTexte(chemin, &contenu)) Erreur_Fatale(OU_CHARGEMENT, "%s non trouvé", chemin);
     Lecteur l(std::move(contenu), chemin);
     int32_t nombre = 0;
@@ -386,16 +394,15 @@ void Batiments__chargerPlacement(const char* fichierNiveau) {
     // The place of the word a read stopped at.
     const auto lieu = [&](bool lu) {
         const bool fin = !lu && !Fichier_AuMotSuivant(f);
-        return std::string(Fichier_Place(Fichier_Ligne(f), fin).texte);
+        return Fichier_LieuFlux(f, fichierNiveau, fin);
     };
     int n = 0;
     if (const int lus = std::fscanf(f, "%d", &n); lus != 1 || n < 0)
-        Erreur_Fatale("Erreur", "Erreur dans le fichier %s (nombre de batiments, %s)", fichierNiveau, lieu(lus == 1).c_str());
+        Erreur_Fatale("Erreur", "Erreur dans le fichier : nombre de batiments%s", lieu(lus == 1).texte);
     for (int i = 0; i < n; ++i) {
         int m = 0, x = 0, y = 0, d = 0, a = 0;
         if (std::fscanf(f, "%d %d %d %d %d", &m, &x, &y, &d, &a) != 5)
-            Erreur_Fatale("Erreur", "Erreur dans le fichier %s (batiment : cinq nombres attendus, %s)", fichierNiveau,
-                          lieu(false).c_str());
+            Erreur_Fatale("Erreur", "Erreur dans le fichier : batiment, cinq nombres attendus%s", lieu(false).texte);
         int32_t type = 0, niveau = 0;
         if (!Batiment__chercher(m, &type, &niveau)) continue;
         for (int32_t v = niveau; v < BATIMENTS_NIVEAUX; ++v) {

@@ -16,6 +16,7 @@
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "platform/fichiers.h"
 #include "battle/occupation.h"
 #include "world/codes.h"
@@ -27,7 +28,8 @@ std::array<Objet*, REGIMENTS_NMI> ObjetsRegimentsNmi{};
 
 namespace {
 
-const char* const OU = "regimentnmi.c";
+const char* const OU_LECTURE = "RegimentNmi_Chargement()";
+const char* const OU_ECRITURE = "RegimentNmi_Sauvegarde()";
 
 // Where the field being read begins, for a report naming its line.
 long DebutChamp = -1;
@@ -202,20 +204,20 @@ void RegimentNmi_Sauvegarde(const char* fichier) {
     const int32_t n = std::clamp(NbRegimentsNmi, 0, static_cast<int32_t>(REGIMENTS_NMI));
     // Written beside the file and renamed over it: a failure leaves the old one whole.
     EcritureSure ecriture(fichier);
-    if (ecriture.Flux() == nullptr) Erreur_Fatale(OU, "ouverture de %s", fichier);
+    if (ecriture.Flux() == nullptr) Erreur_Fatale(OU_ECRITURE, "ouverture de %s", fichier);
     RegimentsNmi__Ecrire(ecriture.Flux(), RegimentsNmi.data(), n);
-    if (!ecriture.Valider()) Erreur_Fatale(OU, "ouverture de %s", fichier);
+    if (!ecriture.Valider()) Erreur_Fatale(OU_ECRITURE, "ouverture de %s", fichier);
 }
 
 void RegimentNmi_Chargement(const char* fichier) {
     FILE* f = Fichier_Ouvrir(fichier, "rt");
-    if (f == nullptr) Erreur_Fatale(OU, "ouverture de %s", fichier);
+    if (f == nullptr) Erreur_Fatale(OU_LECTURE, "ouverture de %s", fichier);
     auto lu = std::make_unique<std::array<RegimentNmi, REGIMENTS_NMI>>(RegimentsNmi);
     int32_t n = 0;
     std::string erreur;
     const bool ok = RegimentsNmi__Lire(f, lu->data(), &n, &erreur);
     std::fclose(f);
-    if (!ok) Erreur_Fatale(OU, "%s (%s)", erreur.c_str(), Origine__Fichier(fichier).c_str());
+    if (!ok) Erreur_Fatale(OU_LECTURE, "%s (%s)", erreur.c_str(), Origine__Fichier(fichier).c_str());
     RegimentsNmi = *lu;
     NbRegimentsNmi = n;
 }
@@ -246,6 +248,7 @@ void RegimentNmi_EtatFichiers(const int32_t* drapeaux) {
         const std::string chemin = std::string("..\\tmp\\joueur0\\") + nmi->fichier;
         // Its units belong to its own faction's catalogue, the one its battle loaded them with.
         Catalogue__charger(nmi->joueur);
+        FichiersRefuses__Fatal("Erreur", chemin.c_str());
         FILE* f = Fichier_Ouvrir(chemin.c_str(), "rt");
         if (f == nullptr) Erreur_Fatale("Erreur", "fichier %s non trouvé", chemin.c_str());
         std::string nom;

@@ -15,7 +15,7 @@ struct Objet;
 extern std::array<Objet*, REGIMENTS_NMI> ObjetsRegimentsNmi;
 
 // The scenario conditions of a record whose "Vbat" line is missing or unusable.
-constexpr const char* VBAT_GENERIQUE = "..\\Niveau\\Generique.Vbat";
+constexpr const char* VBAT_GENERIQUE = "..\\niveau\\Generique.Vbat";
 // The greatest nbPA: the move of a turn holds the start cell and at most 49 steps.
 constexpr int32_t NBPA_MAXIMUM = 49;
 // The greatest sight distance ("DistVue"): no regiment is seen farther.

@@ -19,6 +19,7 @@
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "foundation/listes.h"
 #include "platform/fichiers.h"
 #include "shell/demarrage.h"
@@ -60,6 +61,7 @@ void LireNom(FILE* f, char* nom) {
 
 int LireEntete(const char* chemin) {
     std::string texte;
+    FichiersRefuses__Fatal(OU_INIT, chemin);
     if (!Fichier_LireTexte(chemin, &texte)) Erreur_Fatale(OU_INIT, "Fichier armée non trouvé (%s)", chemin);
     int32_t n = 0;
     // The header is its first line.
@@ -75,6 +77,7 @@ int LireEntete(const char* chemin) {
 }
 
 void LireFichier(const char* chemin, int i) {
+    FichiersRefuses__Fatal(OU_INIT, chemin);
     FILE* f = Fichier_Ouvrir(chemin, "rt");
     if (f == nullptr) Erreur_Fatale(OU_INIT, "Fichier regiment non trouvé (%s)", chemin);
     std::string erreur;

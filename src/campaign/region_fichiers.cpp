@@ -13,6 +13,7 @@
 #include "campaign/region.h"
 #include "foundation/bornes.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichiers_refuses.h"
 #include "platform/fichiers.h"
 #include "shell/scenario.h"
 
@@ -241,6 +242,7 @@ void RegionInitialisation() {
     } else {
         fichier = std::string(Chemin__Region()) + ".txt";
     }
+    FichiersRefuses__Fatal("RegionInitialisation()", fichier.c_str());
     FILE* f = Fichier_Ouvrir(fichier.c_str(), "rt");
     if (f == nullptr) Erreur_Fatale("RegionInitialisation()", "%s non trouvé", fichier.c_str());
     std::string erreur;

@@ -448,8 +448,13 @@ bool Verifier(const LecteurPartie& lire, Contenu* c, std::string* erreur) {
             *erreur = nom + (l == Lecture::Manquante ? " manquant" : " incorrect (lien ou fichier sp\xE9" "cial)");
             return false;
         }
-        if (t.size() > TAILLE_MAXIMUM || t.find('\0') != std::string::npos) {
-            *erreur = nom + " incorrect";
+        if (t.size() > TAILLE_MAXIMUM) {
+            *erreur = nom + " incorrect (fichier trop grand : plus de " + std::to_string(TAILLE_MAXIMUM >> 20) + " Mo)";
+            return false;
+        }
+        if (const size_t nul = t.find('\0'); nul != std::string::npos) {
+            const long ligne = 1 + std::count(t.begin(), t.begin() + static_cast<long>(nul), '\n');
+            *erreur = nom + " incorrect (octet nul, ligne " + std::to_string(ligne) + ")";
             return false;
         }
         c->fichiers.emplace_back(nom, t);

@@ -173,6 +173,7 @@ void Appliquer(const std::vector<ValeurLue>& valeurs) {
 // `complet`: the file must list every variable of the faction once.
 void Charger(const char* chemin, const char* messageAbsent, bool complet) {
     std::string texte;
+    FichiersRefuses__Fatal("Erreur", chemin);
     if (!Fichier_LireTexte(chemin, &texte)) Erreur_Fatale("Erreur", "%s", messageAbsent);
     std::vector<ValeurLue> valeurs;
     FauteVariables faute;

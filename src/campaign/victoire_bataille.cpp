@@ -7,6 +7,7 @@
 #include "campaign/victoire_region.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "platform/fichiers.h"
 #include "world/grilles.h"
 #include "world/objets.h"
@@ -128,6 +129,7 @@ bool VictoireBataille__Lire(FILE* f, VictoireBataille* v, std::string* erreur) {
 void VictoireBatailleInitialisation(const char* niveau) {
     VictoireBatailleLiberation();
     const std::string fichier = VictoireBataille__NomFichier(niveau);
+    if (!fichier.empty()) FichiersRefuses__Fatal(OU, fichier.c_str());
     FILE* f = fichier.empty() ? nullptr : Fichier_Ouvrir(fichier.c_str(), "rt");
     if (f == nullptr) Erreur_Fatale(OU, "Fichier non trouvé : %s", fichier.empty() && niveau ? niveau : fichier.c_str());
     std::string erreur;

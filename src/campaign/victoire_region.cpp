@@ -11,6 +11,7 @@
 #include "foundation/bornes.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "platform/fichiers.h"
 
 namespace {
@@ -51,8 +52,8 @@ bool Compte(FILE* f, const char* format, int32_t* n, int max) {
 }
 
 // The targets of a victory file: a site index of the region's sites, an enemy regiment's id.
-constexpr Borne B_LIEU{"Tablieux uniques a visiter", 0, MAX_LIEUX_UNIQUES - 1};
-constexpr Borne B_NMI{"TabNmiATuer", 100, 100 + REGIMENTS_NMI - 1};
+constexpr Borne B_LIEU{"lieu unique à visiter", 0, MAX_LIEUX_UNIQUES - 1};
+constexpr Borne B_NMI{"ennemi à tuer", 100, 100 + REGIMENTS_NMI - 1};
 
 // A victory target that exists nowhere would count as reached at once: every site named must be
 // one of the region's sites, every enemy one of the records of its enemy template (the working
@@ -104,13 +105,15 @@ bool VictoireRegion__Lire(FILE* f, CarteRegion* c, std::string* erreur) {
         return false;
     };
     for (int i = 0; i < c->nbLieuxAVisiter; ++i) {
-        if (std::fscanf(f, "%d ", &c->lieuxAVisiter[i]) != 1) return faute("Format non respecté : Tablieux uniques a visiter : ...");
+        if (std::fscanf(f, "%d ", &c->lieuxAVisiter[i]) != 1)
+            return faute("Format non respecté : numéros des lieux uniques à visiter : ...");
         if (!B_LIEU.Contient(c->lieuxAVisiter[i])) return horsLimites(B_LIEU, c->lieuxAVisiter[i]);
     }
     if (!Compte(f, " Nb Nmi a tuer : %d\n", &c->nbNmiATuer, MAX_NMI_A_TUER))
         return faute("Format non respecté : Nb Nmi a tuer :  ...");
     for (int i = 0; i < c->nbNmiATuer; ++i) {
-        if (std::fscanf(f, "%d ", &c->nmiATuer[i]) != 1) return faute("Format non respecté : TabNmiATuer : ...");
+        if (std::fscanf(f, "%d ", &c->nmiATuer[i]) != 1)
+            return faute("Format non respecté : numéros des ennemis à tuer : ...");
         if (!B_NMI.Contient(c->nmiATuer[i])) return horsLimites(B_NMI, c->nmiATuer[i]);
     }
     if (std::fscanf(f, " Visu :%d", &c->visu) != 1) {
@@ -140,6 +143,7 @@ bool VictoireRegion__Lire(FILE* f, CarteRegion* c, std::string* erreur) {
 }
 
 void InitVReg(const char* fichier) {
+    FichiersRefuses__Fatal("InitVReg()", fichier);
     FILE* f = Fichier_Ouvrir(fichier, "rt");
     if (f == nullptr) Erreur_Fatale("InitVReg()", "Fichier non trouvé : %s", fichier);
     std::string erreur;

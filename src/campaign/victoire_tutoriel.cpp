@@ -6,6 +6,7 @@
 #include "campaign/region.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "platform/fichiers.h"
 
 ConditionsVictoireRegion ConditionsVictoireTutoriel{};
@@ -85,6 +86,7 @@ bool ConditionsVictoire__Lire(FILE* f, ConditionsVictoireRegion* liste, std::str
 
 void RegionInitialisationConditionVictoire() {
     ConditionsVictoireTutoriel.nb = 0;
+    FichiersRefuses__Fatal(OU, FICHIER);
     FILE* f = Fichier_Ouvrir(FICHIER, "rt");
     if (f == nullptr) Erreur_Fatale(OU, "Fichier region non trouvé (%s)", FICHIER);
     std::string erreur;

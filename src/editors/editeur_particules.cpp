@@ -217,7 +217,7 @@ void Sauver() {
         return;
     }
     // Another effect's file would be overwritten under it.
-    if (const NoeudEffet* autre = EffetDuFichier(Tete(courant), fichier, "..\\Particules\\")) {
+    if (const NoeudEffet* autre = EffetDuFichier(Tete(courant), fichier, "..\\particules\\")) {
         Avertissement(OU_EDITEUR, "Le fichier %s est celui de l'effet %s", fichier, autre->nomEffet);
         return;
     }
@@ -227,7 +227,7 @@ void Sauver() {
     NombreEffets = Tronque(NombreEffets + 1);
     n->numero = Tronque(NombreEffets - 1);
     std::snprintf(n->nomEffet, sizeof n->nomEffet, "%s", nom);
-    std::snprintf(n->repertoire, sizeof n->repertoire, "%s", "..\\Particules\\");
+    std::snprintf(n->repertoire, sizeof n->repertoire, "%s", "..\\particules\\");
     std::snprintf(n->nomFichier, sizeof n->nomFichier, "%s", fichier);
     Effet_Sauvegarde(courant->effet, n->nomFichier, n->repertoire);
     Effets_SauvegardeEntete(n);

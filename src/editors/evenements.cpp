@@ -6,12 +6,15 @@
 #include <string>
 
 #include "campaign/armee_fichiers.h"
+#include "foundation/bornes.h"
 #include "foundation/ecran.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
 #include "foundation/texte.h"
+#include "foundation/texte_rapport.h"
 #include "platform/fichiers.h"
 #include "scene/particules_effets.h"
+#include "world/grilles.h"
 #include "world/jetons.h"
 #include "world/maitres.h"
 
@@ -23,6 +26,17 @@ int32_t MaitreEvenementsCourant = 0;
 namespace {
 
 const char* const OU_LECTURE = "Chargement Player";
+
+// The numbers of an event as the game can use them: a cell offset stays on the map, a pixel offset
+// and an emission direction within the map's width in pixels, a sound id as the editor asks it.
+constexpr int32_t PIXELS_CARTE = TAILLE_UNIVERS * 24;
+constexpr Borne B_CASE_X{"décalage en cases X", -(TAILLE_UNIVERS - 1), TAILLE_UNIVERS - 1};
+constexpr Borne B_CASE_Y{"décalage en cases Y", -(TAILLE_UNIVERS - 1), TAILLE_UNIVERS - 1};
+constexpr Borne B_SON{"son", 0, 32767};
+constexpr Borne B_ECART_X{"décalage en pixels X", -PIXELS_CARTE, PIXELS_CARTE};
+constexpr Borne B_ECART_Y{"décalage en pixels Y", -PIXELS_CARTE, PIXELS_CARTE};
+constexpr Borne B_DIRECTION_X{"direction X", -PIXELS_CARTE, PIXELS_CARTE};
+constexpr Borne B_DIRECTION_Y{"direction Y", -PIXELS_CARTE, PIXELS_CARTE};
 
 template <typename Evenement>
 Evenement* Queue(Evenement* liste) {
@@ -145,15 +159,27 @@ class LecteurEvenements {
         *valeur = v;
         return true;
     }
-    // A header word and its number (the number itself is not used).
-    bool EnTete(const char* mot) {
+    // A number within its range: false when it is no number (the stream is damaged); out of its
+    // range it is reported and *dansBornes cleared (the stream reads on).
+    bool EntierBorne(const Borne& b, int32_t* valeur, bool* dansBornes) {
+        if (!Entier(valeur)) return false;
+        if (!b.Contient(*valeur)) {
+            Defectueux(Borne__Texte(b, *valeur).texte);
+            *dansBornes = false;
+        }
+        return true;
+    }
+    // A header word and its number, which only its place in the stream gives: a number other
+    // than that of a position or frame of the animation (0 to n - 1) is reported.
+    bool EnTete(const char* mot, int32_t n) {
         int32_t numero;
         if (!Mot()) return false;
         if (!Egal(mot)) {
             Remettre();
             return false;
         }
-        return Entier(&numero);
+        bool dansBornes = true;
+        return EntierBorne(Borne{mot, 0, n - 1}, &numero, &dansBornes);
     }
 
     LieuFichier Lieu() const { return Fichier_LieuFlux(f_, chemin_); }
@@ -164,14 +190,14 @@ class LecteurEvenements {
         if (signale_) return;
         signale_ = true;
         if (quoi)
-            Erreur_Question(OU_LECTURE, "Attention Fichier defectueux de type %d : %s%s", maitre_, quoi,
+            Erreur_Question(OU_LECTURE, "Fichier d'animation défectueux (objet maître %d) : %s%s", maitre_, quoi,
                             Fichier_LieuFlux(f_, chemin_).texte);
         else if (fin_)
-            Erreur_Question(OU_LECTURE, "Attention Fichier defectueux de type %d : %d animations attendues%s", maitre_,
+            Erreur_Question(OU_LECTURE, "Fichier d'animation défectueux (objet maître %d) : %d animations attendues%s", maitre_,
                             NOMBRE_ANIMATIONS, Fichier_LieuFlux(f_, chemin_, true).texte);
         else
-            Erreur_Question(OU_LECTURE, "Attention Fichier defectueux de type %d : %.100s inattendu%s", maitre_, Texte(),
-                            Fichier_LieuFlux(f_, chemin_).texte);
+            Erreur_Question(OU_LECTURE, "Fichier d'animation défectueux (objet maître %d) : %s inattendu%s", maitre_,
+                            Fichier_Mot(Texte()).texte, Fichier_LieuFlux(f_, chemin_).texte);
     }
     // Skips to the next "Anime", left as the next word; false at the end of the stream.
     bool AnimeSuivante() {
@@ -204,11 +230,18 @@ bool LireVisuels(LecteurEvenements& l, EvenementVisuel*& liste) {
     while (!l.Egal("//")) {
         if (l.Egal("Anime")) return false;
         std::string nom = l.Texte();
+        // The marker (which the player does not use), the offsets, the direction, the plan. A plan
+        // outside the particle planes is kept as read (the player emits nothing for it), so that a
+        // save gives the file back whole. An event with a number out of its range is left out.
+        static const Borne* const bornes[6] = {nullptr, &B_ECART_X, &B_ECART_Y, &B_DIRECTION_X, &B_DIRECTION_Y, nullptr};
         int32_t v[6];
-        for (int32_t& x : v)
-            if (!l.Entier(&x)) return false;
-        // A plan outside the particle planes is kept as read (the player emits nothing for it), so
-        // that a save gives the file back whole.
+        bool dansBornes = true;
+        for (int i = 0; i < 6; ++i)
+            if (bornes[i] ? !l.EntierBorne(*bornes[i], &v[i], &dansBornes) : !l.Entier(&v[i])) return false;
+        if (!dansBornes) {
+            if (!l.Mot()) return false;
+            continue;
+        }
         if (EvenementVisuel* e = AjouterVisuel(liste, nom.c_str(), [&] { return l.Lieu(); })) {
             e->marqueur = v[0];
             e->ecartX = v[1];
@@ -229,19 +262,24 @@ bool LireConcrets(LecteurEvenements& l, EvenementConcret*& liste) {
         int type = 0;
         if (!LecteurJetons::EntierDe(l.Texte(), &type)) return false;
         int32_t sons[4] = {0, 0, 0, 0}, caseX, caseY;
+        bool dansBornes = true;
         if (type == EVENEMENT_SONS)
             for (int32_t& s : sons)
-                if (!l.Entier(&s)) return false;
-        if (!l.Entier(&caseX) || !l.Entier(&caseY)) return false;
-        if (EvenementConcret* e = AjouterConcret(liste, type)) {
-            std::memcpy(e->sons, sons, sizeof sons);
-            e->caseX = caseX;
-            e->caseY = caseY;
-        } else {
-            // A kind the player does not know.
-            char quoi[96];
-            std::snprintf(quoi, sizeof quoi, "type d'événement %d inconnu, de 0 à %d attendu", type, NOMBRE_TYPES_EVENEMENTS - 1);
-            l.Defectueux(quoi);
+                if (!l.EntierBorne(B_SON, &s, &dansBornes)) return false;
+        if (!l.EntierBorne(B_CASE_X, &caseX, &dansBornes) || !l.EntierBorne(B_CASE_Y, &caseY, &dansBornes)) return false;
+        // An event with a number out of its range is left out.
+        if (dansBornes) {
+            if (EvenementConcret* e = AjouterConcret(liste, type)) {
+                std::memcpy(e->sons, sons, sizeof sons);
+                e->caseX = caseX;
+                e->caseY = caseY;
+            } else {
+                // A kind the player does not know.
+                char quoi[96];
+                std::snprintf(quoi, sizeof quoi, "type d'événement %d inconnu, de 0 à %d attendu", type,
+                              NOMBRE_TYPES_EVENEMENTS - 1);
+                l.Defectueux(quoi);
+            }
         }
         if (!l.Mot()) return false;
     }
@@ -258,7 +296,7 @@ bool LireAnimation(LecteurEvenements& l, TableEvenements& table, int a) {
     if (directions == 0) return false;
     if (table.animations[a] == nullptr) table.animations[a] = NouvellesPositions(directions);
     for (int p = 0; p < directions; ++p) {
-        if (!l.EnTete("Position")) return false;
+        if (!l.EnTete("Position", directions)) return false;
         if (!l.Mot()) return false;
         if (l.Egal("-")) continue;
         l.Remettre();
@@ -266,7 +304,7 @@ bool LireAnimation(LecteurEvenements& l, TableEvenements& table, int a) {
         // Frames for a position of none.
         if (images == 0) return false;
         for (int f = 0; f < images; ++f) {
-            if (!l.EnTete("Frame")) return false;
+            if (!l.EnTete("Frame", images)) return false;
             EvenementsImage& image = table.animations[a][p][f];
             if (!LireVisuels(l, image.visuels) || !LireConcrets(l, image.concrets)) return false;
         }

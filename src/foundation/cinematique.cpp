@@ -4,11 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "battle/impacts.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichiers_refuses.h"
 #include "foundation/son.h"
 #include "media/tmfilm.h"
 #include "media/tminterface.h"
@@ -184,8 +187,14 @@ void Cinematique_Jouer(const char* nom, int passable, RappelFilm rappel) {
         trouve = true;
     } else {
         CD__Arrete();
+        // A movie that stands somewhere but that a read refuses is said as refused, not as missing.
+        std::string refus;
         for (const std::string& lecteur : Cinematique_Lecteurs()) {
             std::string essai = lecteur + "\\" + nom;
+            if (std::string r = FichiersRefuses__Prendre(essai.c_str()); !r.empty()) {
+                if (refus.empty()) refus = std::move(r);
+                continue;
+            }
             if (FILE* f = Fichier_Ouvrir(essai.c_str(), "rb")) {
                 std::fclose(f);
                 chemin = essai;
@@ -193,7 +202,11 @@ void Cinematique_Jouer(const char* nom, int passable, RappelFilm rappel) {
                 break;
             }
         }
-        if (!trouve) Avertissement("Morvane", "%s not found ! (Insert CD 2)", nom);
+        if (!trouve && !refus.empty()) {
+            Trace_Debogueur((std::string("Cinematique_Jouer(): ") + refus).c_str());
+            Avertissement("Morvane", "%s", refus.c_str());
+        }
+        else if (!trouve) Avertissement("Morvane", "%s not found ! (Insert CD 2)", nom);
     }
     RappelCinematique = rappel;
     // The movie is a screen of its own: no key pressed before it acts on it, and none pressed

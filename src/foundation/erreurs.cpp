@@ -14,6 +14,7 @@
 #include "foundation/entrees.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/polices.h"
+#include "foundation/texte_rapport.h"
 #include "platform/fichiers.h"
 #include "scene/affichage.h"
 #include "shell/requetes.h"
@@ -28,12 +29,12 @@ constexpr int OBJET_BOITE_QUESTION = 793;
 constexpr int OBJET_BOUTONS_OUI_NON = 794;
 constexpr int OBJET_CURSEUR = 19;
 
-// Messages of at most 511 characters: longer ones are cut.
+// Messages of at most 511 characters: longer ones are shortened (Erreur_Texte).
 using TamponMessage = char[512];
 
 void Formater(TamponMessage& tampon, const char* format, va_list args) {
-    tampon[0] = 0;
-    if (format) std::vsnprintf(tampon, sizeof tampon, format, args);
+    const std::string texte = Erreur_Texte(format, args);
+    std::memcpy(tampon, texte.c_str(), texte.size() + 1);
 }
 
 bool RapportsMuets = false;
@@ -247,6 +248,46 @@ class Rapport {
 }  // namespace
 
 void Erreur_RapportsMuets(bool muets) { RapportsMuets = muets; }
+
+std::string Erreur_Texte(const char* format, va_list args) {
+    if (format == nullptr) return {};
+    va_list copie;
+    va_copy(copie, args);
+    const int n = std::vsnprintf(nullptr, 0, format, copie);
+    va_end(copie);
+    if (n <= 0) return {};
+    std::string brut(static_cast<size_t>(n) + 1, '\0');
+    std::vsnprintf(brut.data(), brut.size(), format, args);
+    brut.pop_back();
+    // Bytes with no letter in the game's code page, written as \xNN; line ends stay, a tab is a
+    // blank.
+    std::string texte;
+    texte.reserve(brut.size());
+    for (const char c : brut) {
+        const auto o = static_cast<unsigned char>(c);
+        if (o == '\t') {
+            texte += ' ';
+        } else if ((o < 0x20 && o != '\n') || o == 0x7F || o == 0x81 || o == 0x8D || o == 0x8F || o == 0x90 || o == 0x9D) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", o);
+            texte += code;
+        } else {
+            texte += c;
+        }
+    }
+    if (texte.size() <= TAILLE_MESSAGE) return texte;
+    // Too long: the place the message ends with (the line and the file) is kept whole, and what
+    // comes before it (a word as the file gives it) shortened, "…" where it is cut.
+    size_t lieu = std::string::npos;
+    for (const char* marque : {", ligne ", ", fin du fichier", ", fichier vide"}) {
+        const size_t p = texte.rfind(marque);
+        if (p != std::string::npos && (lieu == std::string::npos || p > lieu)) lieu = p;
+    }
+    constexpr size_t FIN_MAXIMUM = 320, FIN_SANS_LIEU = 120;
+    if (lieu == std::string::npos || texte.size() - lieu > FIN_MAXIMUM) lieu = texte.size() - FIN_SANS_LIEU;
+    const std::string fin = texte.substr(lieu);
+    return texte.substr(0, TAILLE_MESSAGE - 1 - fin.size()) + "…" + fin;
+}
 
 void Message_Afficher(const char* ou, const char* texte) {
     if (texte == nullptr) texte = "";

@@ -10,14 +10,21 @@
 #include <string>
 
 #include "foundation/erreurs.h"
+#include "foundation/fichiers_refuses.h"
+#include "foundation/texte_rapport.h"
 #include "platform/fichiers.h"
 #include "platform/son.h"
 
 uint32_t LectureOctets = 0;
 
 HandleFichier Fichier_Ouverture(const char* nom) {
-    FILE* f = Fichier_Ouvrir(nom, "rb");
-    if (f == nullptr) Erreur_Fatale("Fichier_Ouverture()", "fichier non trouvé : %s", nom ? nom : "");
+    // The name copied before anything can show a box: a box loads sprites, whose path may be the
+    // buffer the caller named the file in.
+    const std::string chemin = nom ? nom : "";
+    const std::string refus = FichiersRefuses__Prendre(chemin.c_str());
+    if (!refus.empty()) Erreur_Fatale("Fichier_Ouverture()", "%s", refus.c_str());
+    FILE* f = Fichier_Ouvrir(chemin.c_str(), "rb");
+    if (f == nullptr) Erreur_Fatale("Fichier_Ouverture()", "fichier non trouvé : %s", chemin.c_str());
     return f;
 }
 
@@ -62,7 +69,9 @@ bool LireMot(FILE* f, char (&mot)[1024], const char* nomFichier) {
         c = getc_unlocked(f);
     }
     mot[n] = 0;
-    if (long_) Erreur_Question("Configuration_Position()", "Chaîne > à 0124 !%s", Fichier_LieuFlux(f, nomFichier).texte);
+    if (long_)
+        Erreur_Question("Configuration_Position()", "Mot trop long : plus de 1023 caractères%s",
+                        Fichier_LieuFlux(f, nomFichier).texte);
     return true;
 }
 
@@ -81,15 +90,18 @@ void Configuration_PositionFlux(FILE* flux, const char* nomFichier, const char* 
     while (LireMot(flux, mot, nomFichier)) {
         if (Egal(mot, marque)) return;
     }
-    Erreur_Fatale("SCRIPT_C: Configuration_Position()", "%s non trouvé dans %s", marque ? marque : "",
-                  nomFichier ? nomFichier : "");
+    Erreur_Fatale("Configuration_Position()", "%s non trouvé%s", marque ? marque : "",
+                  Fichier_LieuFlux(flux, nomFichier, true).texte);
 }
 
 void Configuration_Position(const char* nomFichier, const char* marque, FILE** flux) {
-    FILE* f = Fichier_Ouvrir(nomFichier, "rt");
+    if (flux) *flux = nullptr;
+    const std::string nom = nomFichier ? nomFichier : "";
+    const std::string refus = FichiersRefuses__Prendre(nom.c_str());
+    if (!refus.empty()) Erreur_Fatale("Configuration_Position()", "%s", refus.c_str());
+    FILE* f = Fichier_Ouvrir(nom.c_str(), "rt");
     if (flux) *flux = f;
-    if (f == nullptr)
-        Erreur_Fatale("SCRIPT_C: Configuration_Position() fichier non trouvé :", "%s", nomFichier ? nomFichier : "");
+    if (f == nullptr) Erreur_Fatale("Configuration_Position()", "fichier non trouvé : %s", nom.c_str());
     // A stream not handed over is closed here, also when a report ends the program meanwhile: the
     // caller is left with none (a fuzz run or a test goes on after such an end).
     auto fermer = [&] {
@@ -98,7 +110,7 @@ void Configuration_Position(const char* nomFichier, const char* marque, FILE** f
     };
     char mot[1024];
     try {
-        while (LireMot(f, mot, nomFichier)) {
+        while (LireMot(f, mot, nom.c_str())) {
             if (Egal(mot, marque)) return;
         }
     } catch (...) {
@@ -106,9 +118,9 @@ void Configuration_Position(const char* nomFichier, const char* marque, FILE** f
         throw;
     }
     // The file ends without the marker.
+    const LieuFichier lieu = Fichier_LieuFlux(f, nom.c_str(), true);
     fermer();
-    Erreur_Fatale("SCRIPT_C: Configuration_Position()", "%s non trouvé dans %s", marque ? marque : "",
-                  nomFichier ? nomFichier : "");
+    Erreur_Fatale("Configuration_Position()", "%s non trouvé%s", marque ? marque : "", lieu.texte);
 }
 
 int Fichier_Ligne(FILE* flux) {
@@ -172,11 +184,20 @@ LieuFichier Fichier_Lieu(const char* fichier, int ligne, bool finDeFichier, int 
     return lieu;
 }
 
+MotFichier Fichier_Mot(const char* mot) {
+    constexpr size_t LONGUEUR = 40;
+    MotFichier m{};
+    if (mot == nullptr) return m;
+    const size_t n = std::strlen(mot);
+    if (n <= LONGUEUR) std::memcpy(m.texte, mot, n);
+    else std::snprintf(m.texte, sizeof m.texte, "%.*s…", static_cast<int>(LONGUEUR - 1), mot);
+    return m;
+}
+
 void Fichier_QuestionUnique(const char* fichier, const char* ou, const char* format, ...) {
-    char texte[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(texte, sizeof texte, format ? format : "", args);
+    const std::string texte = Erreur_Texte(format, args);
     va_end(args);
     std::string cle = std::string(ou ? ou : "") + ": " + texte;
     struct stat st{};
@@ -187,5 +208,5 @@ void Fichier_QuestionUnique(const char* fichier, const char* ou, const char* for
     if (!poses->insert(cle).second) return;
     // In the trace too: a run's log shows each question asked, and how often.
     Trace_Debogueur((std::string("Question ") + (ou ? ou : "") + ": " + texte).c_str());
-    Erreur_Question(ou, "%s", texte);
+    Erreur_Question(ou, "%s", texte.c_str());
 }

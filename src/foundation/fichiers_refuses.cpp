@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
+#include "platform/fichiers_marques.h"
 #include "platform/son.h"
 
 namespace {
@@ -27,18 +29,29 @@ std::string Cle(const char* cheminJeu) {
     return cle;
 }
 
-void Rappel(const char* cheminJeu, RefusFichier raison) {
-    const std::string texte = FichiersRefuses__Texte(cheminJeu, raison);
+// Told once for the key: at once on the main thread once boxes can show, else kept for the next
+// FichiersRefuses__Rapport.
+void Dire(const std::string& cle, const std::string& texte) {
     {
         std::lock_guard<std::mutex> garde(verrou);
-        if (!dits.insert(Cle(cheminJeu)).second) return;
+        if (!dits.insert(cle).second) return;
         Trace_Debogueur((std::string(OU) + ": " + texte).c_str());
         if (!immediat || std::this_thread::get_id() != principal) {
-            enAttente.emplace_back(Cle(cheminJeu), texte);
+            enAttente.emplace_back(cle, texte);
             return;
         }
     }
     Avertissement(OU, "%s", texte.c_str());
+}
+
+void Rappel(const char* cheminJeu, RefusFichier raison) {
+    Dire(Cle(cheminJeu), FichiersRefuses__Texte(cheminJeu, raison));
+}
+
+// A byte-order mark inside a text: left out by the read, told once for the file.
+void RappelMarque(const char* cheminJeu, int ligne) {
+    Dire("marque|" + Cle(cheminJeu), std::string("Marque d'ordre des octets (BOM) au début d'une ligne, ignorée") +
+                                         Fichier_Lieu(cheminJeu, ligne).texte);
 }
 
 }  // namespace
@@ -55,6 +68,7 @@ void FichiersRefuses__Installer() {
         principal = std::this_thread::get_id();
     }
     Fichier_RappelRefus(Rappel);
+    Fichier_RappelMarqueOrdre(RappelMarque);
 }
 
 void FichiersRefuses__Rapport() {
@@ -74,4 +88,16 @@ void FichiersRefuses__Pris(const char* cheminJeu) {
     const std::string cle = Cle(cheminJeu);
     dits.insert(cle);
     std::erase_if(enAttente, [&](const auto& e) { return e.first == cle; });
+}
+
+std::string FichiersRefuses__Prendre(const char* cheminJeu) {
+    RefusFichier raison{};
+    if (cheminJeu == nullptr || !Fichier_Refuse(cheminJeu, &raison)) return {};
+    FichiersRefuses__Pris(cheminJeu);
+    return FichiersRefuses__Texte(cheminJeu, raison);
+}
+
+void FichiersRefuses__Fatal(const char* ou, const char* cheminJeu) {
+    const std::string refus = FichiersRefuses__Prendre(cheminJeu);
+    if (!refus.empty()) Erreur_Fatale(ou, "%s", refus.c_str());
 }

@@ -1,5 +1,6 @@
 // The files the file layer refuses to read (a link in the player's folder, a FIFO or a device, a
-// file too big for its kind): each told once a run through the reporter, naming the file.
+// file too big for its kind): each told once a run through the reporter, naming the file. So is a
+// text holding a byte-order mark after its start, which the read leaves out.
 #pragma once
 
 #include <string>
@@ -13,5 +14,12 @@ void FichiersRefuses__Installer();
 void FichiersRefuses__Rapport();
 // A refusal that its reader tells in its own words: not told again.
 void FichiersRefuses__Pris(const char* cheminJeu);
+// For a reader that tells a file it cannot read in its own report, asked before it opens the
+// file: the refusal's words when something a read refuses stands there (taken, so not told
+// again), else "".
+std::string FichiersRefuses__Prendre(const char* cheminJeu);
+// The same before a read whose failure ends the program: a refused file ends it here, said as
+// refused under `ou`.
+void FichiersRefuses__Fatal(const char* ou, const char* cheminJeu);
 // "<file> : lien ou fichier spécial", "<file> : fichier trop grand (plus de n Mo)".
 std::string FichiersRefuses__Texte(const char* cheminJeu, RefusFichier raison);

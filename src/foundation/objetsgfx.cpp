@@ -187,17 +187,25 @@ int ObjetGfx_NumeroListe(int n) {
 
 void Spr_Load(const char* nomFichier, ObjetGfx* objet) {
     if (objet == nullptr) return;
-    std::snprintf(CheminTampon, sizeof CheminTampon, "..\\sprite\\%s.spr", nomFichier ? nomFichier : "");
-    const uint32_t taille = Fichier_TailleNom(CheminTampon);
+    // A path of its own: a box that a report about this file shows loads sprites too.
+    char chemin[1024];
+    std::snprintf(chemin, sizeof chemin, "..\\sprite\\%s.spr", nomFichier ? nomFichier : "");
+    const uint32_t taille = Fichier_TailleNom(chemin);
     delete[] objet->sprite;
     objet->sprite = new (std::nothrow) uint8_t[taille ? taille : 1];
-    const int code = objet->sprite ? Spr_Chargement(CheminTampon, objet->sprite, taille) : 7;
+    const int code = objet->sprite ? Spr_Chargement(chemin, objet->sprite, taille) : 7;
     if (code != 0) {
         // Nothing usable is kept; drawing skips the object until the sprites are freed.
         delete[] objet->sprite;
         objet->sprite = nullptr;
         objet->chargementEchoue = 1;
-        Erreur_Question("Spr_Load()", "Chargement du fichier sprite %s", CheminTampon);
+        // The file and why: codes 3 and 4 name it themselves.
+        char pourquoi[512] = "";
+        Spr_MessageErreur(code, pourquoi, sizeof pourquoi);
+        if (code == 3 || code == 4)
+            Erreur_Question("Spr_Load()", "Chargement du fichier sprite impossible : %s", pourquoi);
+        else
+            Erreur_Question("Spr_Load()", "Chargement du fichier sprite impossible : %s : %s", chemin, pourquoi);
     }
     // A sprite as loaded is drawn as in its file: shade level 31. Recording 0 there would make a
     // first request for the darkest level look like a repeat and leave the sprite unshaded.

@@ -1,7 +1,5 @@
 #include "foundation/son.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -16,7 +14,9 @@
 #include <utility>
 
 #include "foundation/ecran.h"
+#include "foundation/fichier.h"
 #include "platform/cd.h"
+#include "platform/fichiers.h"
 #include "platform/profil.h"
 #include "platform/son.h"
 #include "platform/temps.h"
@@ -340,18 +340,24 @@ char* Son__LectureMot(char* texte) {
 // Son__Enregistre.
 void Son__LectureListe(const char* fichier) {
     if (fichier == nullptr) return;
-    std::string repertoire;
-    {
-        char tampon[4096];
-        if (::getcwd(tampon, sizeof tampon) != nullptr) repertoire = tampon;
+    // Read through the file layer as any game file: the player's copy first. A list that cannot be
+    // read, or gives no count, leaves the game without its sounds: said.
+    const char* chemin = fichier;
+    if (!Fichier_Existe(chemin)) {
+        if (!Fichier_Refuse(chemin))
+            Fichier_QuestionUnique(chemin, "Son__LectureListe()", "Fichier non trouvé : %s, aucun son", chemin);
+        return;
     }
-    std::string chemin = repertoire + "\\" + fichier;
-    int32_t maximum = Profil_LireEntier("LIST", "MAXNUMBER", -1, chemin.c_str());
-    if (maximum < 0) return;
+    int32_t maximum = Profil_LireEntier("LIST", "MAXNUMBER", -1, chemin);
+    if (maximum < 0) {
+        Fichier_QuestionUnique(chemin, "Son__LectureListe()", "[LIST] MAXNUMBER non défini ou négatif, aucun son%s",
+                               Fichier_Lieu(chemin, 0).texte);
+        return;
+    }
     // Keys from MAXNUMBER down to 0; only those present can give a value, so only those are
     // looked up (a huge MAXNUMBER costs nothing).
     // The list read whole once, each key's value its first one.
-    const std::vector<std::pair<std::string, std::string>> entrees = Profil_LireSection("LIST", chemin.c_str());
+    const std::vector<std::pair<std::string, std::string>> entrees = Profil_LireSection("LIST", chemin);
     std::unordered_map<std::string, const std::string*> valeurs;
     std::vector<int32_t> numeros;
     for (const auto& [k, texte] : entrees) {

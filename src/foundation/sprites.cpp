@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "foundation/fichiers_refuses.h"
 #include "platform/affichage.h"
 #include "platform/fichiers.h"
 #include "platform/octets.h"
@@ -162,8 +164,11 @@ void Spr_MessageErreur(int code, char* texte, size_t taille) {
         case 0: std::snprintf(texte, taille, "Rien a signaler"); break;
         case 1: std::snprintf(texte, taille, "DLL %s non trouvé ", ErreurSprTexte); break;
         case 2: std::snprintf(texte, taille, "Label %s dans DLL non trouvé ", ErreurSprTexte); break;
-        case 3: std::snprintf(texte, taille, "%s non trouvé ", ErreurSprTexte); break;
-        case 4: std::snprintf(texte, taille, "Fichier non SPR"); break;
+        case 3: std::snprintf(texte, taille, "%s", ErreurSprTexte); break;
+        case 4:
+            if (ErreurSprTexte[0]) std::snprintf(texte, taille, "%s : fichier non SPR", ErreurSprTexte);
+            else std::snprintf(texte, taille, "Fichier non SPR");
+            break;
         case 5: std::snprintf(texte, taille, "Type de sprite non géré"); break;
         case 6: std::snprintf(texte, taille, "Parametres non valides"); break;
         case 7: std::snprintf(texte, taille, "Erreur allocation mémoire"); break;
@@ -172,12 +177,19 @@ void Spr_MessageErreur(int code, char* texte, size_t taille) {
 }
 
 int Spr_Chargement(const char* nomFichier, uint8_t* tampon, uint32_t taille) {
+    // A file that a read refuses is said as refused, by its reader's report.
+    const std::string refus = FichiersRefuses__Prendre(nomFichier);
+    if (!refus.empty()) {
+        NoterErreur(refus.c_str());
+        return 3;
+    }
     // Read access only: a read-only file loads.
     FILE* f = Fichier_Ouvrir(nomFichier ? nomFichier : "", "rb");
     if (f == nullptr) {
-        NoterErreur(nomFichier);
+        std::snprintf(ErreurSprTexte, sizeof ErreurSprTexte, "%s : fichier non trouvé", nomFichier ? nomFichier : "");
         return 3;
     }
+    NoterErreur(nomFichier);
     struct stat st{};
     const bool mesure = ::fstat(::fileno(f), &st) == 0;
     const long long tailleFichier = mesure ? static_cast<long long>(st.st_size) : -1;
@@ -196,7 +208,7 @@ int Spr_Chargement(const char* nomFichier, uint8_t* tampon, uint32_t taille) {
     if (lus != 8 || tailleFichier < 0 || tampon == nullptr || reste > static_cast<long long>(taille) ||
         std::fread(tampon, 1, static_cast<size_t>(reste), f) != static_cast<size_t>(reste)) {
         std::fclose(f);
-        NoterErreur(nomFichier);
+        std::snprintf(ErreurSprTexte, sizeof ErreurSprTexte, "%s : lecture impossible", nomFichier ? nomFichier : "");
         return 3;
     }
     std::fclose(f);

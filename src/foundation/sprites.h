@@ -34,7 +34,7 @@ extern BlitPal SprRestoPalRoutine;
 extern BlitPal SprSavPalRoutine;
 extern BlitOmbrePal SprOmbrePalRoutine;
 
-extern char ErreurSprTexte[260];   // the name behind the last failure
+extern char ErreurSprTexte[260];   // the name behind the last failure (and why, for a file not read)
 extern int32_t CpuClasse;
 extern int32_t CpuMmx;             // the processor has MMX; kept for the library
 extern const char TableNomsProcesseurs[6][20];
@@ -51,8 +51,9 @@ void SprDll_Free();
 void Spr_MessageErreur(int code, char* texte, size_t taille = 512);
 int Cpu_Famille();
 
-// Reads a sprite file into tampon (taille bytes): 0, 3 (not found, not readable, or larger than
-// the buffer; ErreurSprTexte = the name) or 4 (not a sprite file, or a malformed one).
+// Reads a sprite file into tampon (taille bytes): 0, 3 (not found, refused, not readable, or larger
+// than the buffer; ErreurSprTexte = the name and why) or 4 (not a sprite file, or a malformed one;
+// ErreurSprTexte = the name).
 int Spr_Chargement(const char* nomFichier, uint8_t* tampon, uint32_t taille);
 
 int Spr_Aff(uint8_t* sprite, const EcranSprite* cible, int x, int y, int image);

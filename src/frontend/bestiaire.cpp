@@ -12,8 +12,10 @@
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/texte.h"
+#include "foundation/texte_rapport.h"
 #include "frontend/localisation.h"
 #include "platform/fichiers.h"
 #include "platform/plateforme.h"
@@ -90,7 +92,7 @@ void Guillemets(const char* mot, char* sortie, size_t taille) {
 
 template <size_t N>
 void Copier(char (&champ)[N], const char* texte) {
-    std::snprintf(champ, N, "%s", texte);
+    std::snprintf(champ, N, "%.*s", static_cast<int>(N - 1), texte);   // cut to the field
 }
 
 // A master keyword: the region's keyword table, then the master list's own names.
@@ -284,22 +286,45 @@ void BestiaireLectureFichierBestiaire(FILE* f, std::vector<EntreeBestiaire>* ent
     char mot[128];
     // The place of the word read last, the file's end when none was left.
     const auto lieu = [&](bool lu) { return Fichier_LieuFlux(f, BESTIAIRE, !lu); };
+    // A list cut short: said once, the entries read so far kept.
+    const auto coupe = [&](const char* camp) {
+        Fichier_QuestionUnique(BESTIAIRE, OU, "\"}\" attendu pour fermer %s%s%s, les entrées suivantes absentes%s",
+                               camp ? "le camp \"" : "la liste", camp ? camp : "", camp ? "\"" : "", lieu(false).texte);
+    };
     bool lu = Mot(f, mot);
-    if (!lu || std::strcmp(mot, "\"Unités\"") != 0) Erreur_Fatale(OU, "Format non respecté \"Unités\"%s", lieu(lu).texte);
+    if (!lu || std::strcmp(mot, "\"Unités\"") != 0)
+        Erreur_Fatale(OU, "Format non respecté : \"Unités\" attendu%s", lieu(lu).texte);
     lu = Mot(f, mot);
-    if (!lu || std::strcmp(mot, "{") != 0) Erreur_Fatale(OU, "Format non respecté {%s", lieu(lu).texte);
-    while (Mot(f, mot) && std::strcmp(mot, "}") != 0) {
+    if (!lu || std::strcmp(mot, "{") != 0)
+        Erreur_Fatale(OU, "Format non respecté : \"{\" attendu après \"Unités\"%s", lieu(lu).texte);
+    for (;;) {
+        if (!Mot(f, mot)) {
+            coupe(nullptr);
+            return;
+        }
+        if (std::strcmp(mot, "}") == 0) return;
         if (mot[0] != '"') continue;
         char camp[128];
         Guillemets(mot, camp, sizeof camp);
         lu = Mot(f, mot);
-        if (!lu || std::strcmp(mot, "{") != 0) Erreur_Fatale("BestiaireChargementCamp()", "Format non respecté {%s", lieu(lu).texte);
-        while (Mot(f, mot) && std::strcmp(mot, "}") != 0) {
+        if (!lu || std::strcmp(mot, "{") != 0)
+            Erreur_Fatale("BestiaireChargementCamp()", "Format non respecté : \"{\" attendu après le camp \"%s\"%s", camp,
+                          lieu(lu).texte);
+        for (;;) {
+            if (!Mot(f, mot)) {
+                coupe(camp);
+                return;
+            }
+            if (std::strcmp(mot, "}") == 0) break;
             EntreeBestiaire e{};
             Copier(e.camp, camp);
             Guillemets(mot, e.fichier, sizeof e.fichier);
+            e.ligne = Fichier_Ligne(f);
             char cle[128];
-            if (!Mot(f, mot)) break;
+            if (!Mot(f, mot)) {
+                coupe(camp);
+                return;
+            }
             Guillemets(mot, cle, sizeof cle);
             e.maitre = MaitreDuMotCle(cle, [&] { return lieu(true); });
             entrees->push_back(e);
@@ -308,14 +333,33 @@ void BestiaireLectureFichierBestiaire(FILE* f, std::vector<EntreeBestiaire>* ent
 }
 
 void BestiaireLectureFichierPageVisible(FILE* f, std::vector<EntreeBestiaire>* entrees) {
-    for (EntreeBestiaire& e : *entrees) {
+    static const char* const OU = "BestiaireLectureFichierPageVisible()";
+    for (size_t i = 0; i < entrees->size(); ++i) {
+        EntreeBestiaire& e = (*entrees)[i];
         char mot[128];
-        if (!Mot(f, mot)) return;
-        if (std::strcmp(mot, e.fichier) != 0)
-            Erreur_Fatale("BestiaireLectureFichierPageVisible()", "%s non trouvé : %s lu%s", e.fichier, mot,
-                          Fichier_LieuFlux(f, BESTIAIRE_INIT).texte);
+        if (!Mot(f, mot)) {
+            // The entries not listed stay hidden: said.
+            Fichier_QuestionUnique(BESTIAIRE_INIT, OU, "%zu entrée(s) sur %zu, les suivantes cachées (%s la première)%s", i,
+                                   entrees->size(), e.fichier, Fichier_LieuFlux(f, BESTIAIRE_INIT, true).texte);
+            return;
+        }
+        // Each name in the order of the entry list, whose line is named too: either file may be
+        // the one changed.
+        if (std::strcmp(mot, e.fichier) != 0) {
+            const int ligne = Fichier_Ligne(f);
+            Erreur_Fatale(OU, "%s non trouvé : %s lu à sa place, ligne %d de %s%s", e.fichier, Fichier_Mot(mot).texte, ligne,
+                          BESTIAIRE_INIT, Fichier_Lieu(BESTIAIRE, e.ligne).texte);
+        }
         int v = 0;
-        if (std::fscanf(f, "%d", &v) != 1) return;
+        if (std::fscanf(f, "%d", &v) != 1) {
+            // The entry stays hidden; the next name is read after the word at fault.
+            const bool lu = Mot(f, mot);
+            Fichier_QuestionUnique(BESTIAIRE_INIT, OU, "Nombre attendu pour %s%s%s, l'entrée cachée%s", e.fichier,
+                                   lu ? " : " : "", lu ? Fichier_Mot(mot).texte : "",
+                                   Fichier_LieuFlux(f, BESTIAIRE_INIT, !lu).texte);
+            if (!lu) return;
+            continue;
+        }
         e.visible = v;
     }
 }
@@ -360,6 +404,7 @@ void BestiaireInitialisation() {
     if (EcranTampon) std::memset(EcranTampon, 0, static_cast<size_t>(LargeurEcran) * HauteurEcran * 2);
     std::vector<EntreeBestiaire>().swap(TableBestiaire);
     {
+        FichiersRefuses__Fatal("BestiaireLectureFichierBestiaire()", BESTIAIRE);
         FILE* f = Fichier_Ouvrir(BESTIAIRE, "rt");
         if (f == nullptr) Erreur_Fatale("BestiaireLectureFichierBestiaire()", "Fichier Bestiaire.txt non trouvé");
         FermetureFlux fermeture{f};
@@ -381,7 +426,8 @@ void BestiaireChargementPageCourante() {
     EntreeBestiaire& e = Courante();
     if (e.chargee) return;
     char chemin[160];
-    std::snprintf(chemin, sizeof chemin, "..\\Maitres\\%s.txt", e.fichier);
+    std::snprintf(chemin, sizeof chemin, "..\\maitres\\%s.txt", e.fichier);
+    FichiersRefuses__Fatal("BestiaireChargementPageCourante()", chemin);
     FILE* f = Fichier_Ouvrir(chemin, "rt");
     if (f == nullptr) Erreur_Fatale("BestiaireChargementPageCourante()", "Fichier non trouvé : %s", chemin);
     FermetureFlux fermeture{f};

@@ -24,6 +24,7 @@ struct EntreeBestiaire {
     char speciale1[128], speciale2[128], speciale3[128];   // "-" when there is none
     int32_t chargee;          // the description file has been read
     int32_t visible;          // 1: the characteristics may be shown
+    int32_t ligne;            // its line in the entry list, for a report
 };
 
 constexpr int BESTIAIRE_ONGLETS = 10;

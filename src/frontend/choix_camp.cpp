@@ -12,10 +12,10 @@
 #include "shell/images.h"
 
 const ZoneCamp ZonesCamps[4] = {
-    {95, 230, 49, 203, "..\\Images\\Lumiere.tga", 2, {2, 1, 3, 0}, 4},
-    {417, 531, 49, 217, "..\\Images\\Empire.tga", 0, {0, 2, 3, 1}, 3},
-    {119, 200, 290, 408, "..\\Images\\Justice.tga", 1, {1, 2, 3, 0}, 2},
-    {425, 520, 308, 393, "..\\Images\\Morvane.tga", 3, {3, 2, 1, 0}, 1},
+    {95, 230, 49, 203, "..\\images\\Lumiere.tga", 2, {2, 1, 3, 0}, 4},
+    {417, 531, 49, 217, "..\\images\\Empire.tga", 0, {0, 2, 3, 1}, 3},
+    {119, 200, 290, 408, "..\\images\\Justice.tga", 1, {1, 2, 3, 0}, 2},
+    {425, 520, 308, 393, "..\\images\\Morvane.tga", 3, {3, 2, 1, 0}, 1},
 };
 
 namespace {
@@ -73,7 +73,7 @@ int ChoixCamp() {
     // the text before) is not a choice.
     Entrees_RAZ();
     ClicGauche = 0;
-    chargerBitmap("..\\Images\\Fond.tga", 500);
+    chargerBitmap("..\\images\\Fond.tga", 500);
     const Ecran base = Copie();
     ChoixCamp__Liberation();
     int choix = -1;

@@ -122,7 +122,7 @@ int32_t RegimentsArmee(const std::string& dossier) {
 
 std::string CheminRegiment(const std::string& dossier, int32_t i) {
     char nom[32];
-    std::snprintf(nom, sizeof nom, "Regiment%d.txt", i);
+    std::snprintf(nom, sizeof nom, "regiment%d.txt", i);
     return dossier + nom;
 }
 

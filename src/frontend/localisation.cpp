@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "foundation/erreurs.h"
+#include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "platform/fichiers.h"
 
 char TextesInterface[NB_TEXTES_INTERFACE + 1][TAILLE_TEXTE_INTERFACE];
@@ -83,11 +86,6 @@ bool FormatAccepte(int ligne, const char* texte) {
     return LireConversions(texte, &lettres) && lettres == attendu;
 }
 
-void AjouterNumero(std::string* liste, int ligne) {
-    if (!liste->empty()) *liste += ", ";
-    *liste += std::to_string(ligne);
-}
-
 }  // namespace
 
 const char* TexteInterface(int ligne) {
@@ -117,9 +115,10 @@ int Localisation__LireLigne(char* tampon, size_t taille, FILE* fichier, bool* co
 }
 
 void LocalisationInitialisation() {
+    FichiersRefuses__Fatal(LIEU, CHEMIN_MENUS);
     FILE* f = Fichier_Ouvrir(CHEMIN_MENUS, "rt");
     if (f == nullptr) Erreur_Fatale(LIEU, "Impossible d'ouvrir le fichier %s", CHEMIN_MENUS);
-    std::string tropLongues, refusees;
+    std::vector<int> tropLongues, refusees;
     int premiereAbsente = 0;   // the file ends before this line
     for (int ligne = 1; ligne <= NB_TEXTES_INTERFACE; ++ligne) {
         char* texte = TextesInterface[ligne];
@@ -129,9 +128,9 @@ void LocalisationInitialisation() {
             if (premiereAbsente == 0) premiereAbsente = ligne;
             continue;
         }
-        if (coupee) AjouterNumero(&tropLongues, ligne);
+        if (coupee) tropLongues.push_back(ligne);
         if (!FormatAccepte(ligne, texte)) {
-            AjouterNumero(&refusees, ligne);
+            refusees.push_back(ligne);
             texte[0] = 0;
         }
     }
@@ -144,12 +143,21 @@ void LocalisationInitialisation() {
     // The texts are known by their line alone: a line lost anywhere moves every later text up one,
     // so a short file is told by its count of lines, not as if only its last ones were missing.
     if (premiereAbsente > 0)
-        Avertissement(LIEU, "%s : fichier incomplet, %d lignes au lieu de %d (une ligne perdue décale tous les textes qui la suivent)",
-                      CHEMIN_MENUS, premiereAbsente - 1, NB_TEXTES_INTERFACE);
-    if (!tropLongues.empty())
-        Avertissement(LIEU, "%s : texte trop long, coupé (lignes %s)", CHEMIN_MENUS, tropLongues.c_str());
-    if (!refusees.empty())
-        Avertissement(LIEU, "%s : format incorrect, texte ignoré (lignes %s)", CHEMIN_MENUS, refusees.c_str());
+        Avertissement(LIEU,
+                      "Fichier incomplet : %d lignes au lieu de %d (une ligne perdue décale tous les textes qui la suivent)%s",
+                      premiereAbsente - 1, NB_TEXTES_INTERFACE, Fichier_Lieu(CHEMIN_MENUS, premiereAbsente - 1, true).texte);
+    // Each fault at its first line, the others listed.
+    const auto dire = [](const std::vector<int>& lignes, const char* un, const char* plusieurs) {
+        if (lignes.empty()) return;
+        std::string liste;
+        for (const int l : lignes) liste += (liste.empty() ? "" : ", ") + std::to_string(l);
+        if (lignes.size() == 1) Avertissement(LIEU, "%s%s", un, Fichier_Lieu(CHEMIN_MENUS, lignes[0]).texte);
+        else
+            Avertissement(LIEU, "%zu %s (lignes %s)%s", lignes.size(), plusieurs, liste.c_str(),
+                          Fichier_Lieu(CHEMIN_MENUS, lignes[0]).texte);
+    };
+    dire(tropLongues, "Texte trop long, coupé", "textes trop longs, coupés");
+    dire(refusees, "Format incorrect, texte ignoré", "textes au format incorrect, ignorés");
 }
 
 void Localisation__Texte(char* sortie, size_t taille, const char* modele, const char* nom, int nombre) {

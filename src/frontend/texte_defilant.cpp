@@ -9,6 +9,8 @@
 #include "campaign/gestion_armee.h"
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
+#include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/sprites.h"
 #include "foundation/texte.h"
@@ -201,15 +203,26 @@ int Texte__AffichageBalise(const char* texte, int32_t decalage, int32_t avancer)
 }
 
 void TexteDefilant(const char* chemin, int32_t vitesse) {
-    const int64_t taille = Fichier_TailleChemin(chemin);
-    FILE* f = taille >= 0 ? Fichier_Ouvrir(chemin, "rb") : nullptr;
-    if (f == nullptr) return;
-    std::string texte(static_cast<size_t>(taille < TAILLE_MAXIMUM ? taille : TAILLE_MAXIMUM), '\0');
-    texte.resize(std::fread(texte.data(), 1, texte.size(), f));
-    std::fclose(f);
-    if (texte.compare(0, 3, "\xEF\xBB\xBF") == 0) texte.erase(0, 3);   // a UTF-8 byte-order mark
+    static const char* const OU = "TexteDefilant()";
+    if (chemin == nullptr) return;
+    // A text that cannot be read, or has nothing to show, is said and its screen passed over.
+    std::string texte;
+    if (const std::string refus = FichiersRefuses__Prendre(chemin); !refus.empty()) {
+        Fichier_QuestionUnique(chemin, OU, "%s", refus.c_str());
+        return;
+    }
+    if (!Fichier_LireTexte(chemin, &texte)) {
+        Fichier_QuestionUnique(chemin, OU, "Fichier non trouvé : %s", chemin);
+        return;
+    }
+    if (texte.size() > static_cast<size_t>(TAILLE_MAXIMUM)) texte.resize(static_cast<size_t>(TAILLE_MAXIMUM));
     // Up to the first zero byte, as the text ends there.
     texte.resize(std::strlen(texte.c_str()));
+    if (texte.find_first_not_of(" \t\r\n") == std::string::npos) {
+        Fichier_QuestionUnique(chemin, OU, "Texte vide : rien à faire défiler%s",
+                               Fichier_Lieu(chemin, Texte_Ligne(texte, texte.size()), true).texte);
+        return;
+    }
 
     Texte__AnimationsRAZ();
     // A press made before the text began (during the picture before it) does not end it.

@@ -1,4 +1,5 @@
 #include "platform/fichiers.h"
+#include "platform/fichiers_marques.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -435,10 +436,27 @@ bool LireDescripteur(const char* cheminJeu, int descripteur, std::string* conten
     return ok;
 }
 
-bool SansMarqueOrdre(std::string* texte) {
-    if (texte->compare(0, 3, "\xEF\xBB\xBF") != 0) return false;
-    texte->erase(0, 3);
-    return true;
+RappelMarqueOrdre rappelMarque = nullptr;
+
+// A text without its UTF-8 byte-order mark; one at the start of a later line (files put end to
+// end) is left out too, and the first such line told.
+void SansMarqueOrdre(std::string* texte, const char* cheminJeu) {
+    static const char MARQUE[] = "\xEF\xBB\xBF";
+    if (texte->compare(0, 3, MARQUE) == 0) texte->erase(0, 3);
+    int ligne = 1, premiere = 0;
+    size_t lu = 0;
+    for (size_t p = texte->find(MARQUE); p != std::string::npos; p = texte->find(MARQUE, p)) {
+        if (p == 0 || (*texte)[p - 1] != '\n') {
+            p += 3;
+            continue;
+        }
+        ligne += static_cast<int>(
+            std::count(texte->begin() + static_cast<long>(lu), texte->begin() + static_cast<long>(p), '\n'));
+        lu = p;
+        if (premiere == 0) premiere = ligne;
+        texte->erase(p, 3);
+    }
+    if (premiere > 0 && rappelMarque != nullptr) rappelMarque(cheminJeu != nullptr ? cheminJeu : "", premiere);
 }
 
 }  // namespace
@@ -607,7 +625,7 @@ FILE* Fichier_Ouvrir(const char* cheminJeu, const char* mode) {
     if (texte && m == "r") {
         std::string contenu;
         if (!LireDescripteur(cheminJeu, l.descripteur, &contenu)) return nullptr;
-        SansMarqueOrdre(&contenu);
+        SansMarqueOrdre(&contenu, cheminJeu);
         auto flux = std::make_unique<FluxTexte>();
         flux->donnees.reserve(contenu.size());
         // Copied in runs up to each CR that a LF follows, that CR left out.
@@ -764,7 +782,7 @@ bool Fichier_LireTout(const char* cheminJeu, std::string* contenu) {
 
 bool Fichier_LireTexte(const char* cheminJeu, std::string* contenu) {
     if (!Fichier_LireTout(cheminJeu, contenu)) return false;
-    SansMarqueOrdre(contenu);
+    SansMarqueOrdre(contenu, cheminJeu);
     return true;
 }
 
@@ -789,3 +807,5 @@ int64_t Fichier_TailleMaximum(const char* chemin) {
 }
 
 void Fichier_RappelRefus(RappelRefusFichier rappel) { rappelRefus = rappel; }
+
+void Fichier_RappelMarqueOrdre(RappelMarqueOrdre rappel) { rappelMarque = rappel; }

@@ -40,7 +40,8 @@ void Fichier_RappelRefus(RappelRefusFichier rappel);
 int64_t Fichier_TailleMaximum(const char* chemin);
 
 // fopen over a game path. Modes as the C library's; "t" is accepted: a text stream read in
-// text mode reads CR LF line ends as LF and skips a UTF-8 byte-order mark at its start. Writing
+// text mode reads CR LF line ends as LF and skips a UTF-8 byte-order mark at its start (and at a
+// later line's start, fichiers_marques.h). Writing
 // modes ("w", "a", "+") open the user folder's copy (one changed in place starts as the game
 // tree's). A refused read gives nullptr with errno ELOOP (EFBIG when too big), a missing file ENOENT.
 FILE* Fichier_Ouvrir(const char* cheminJeu, const char* mode);
@@ -67,7 +68,8 @@ bool Repertoire_Creer(const char* cheminJeu);
 
 // Whole-file read into a string, byte for byte; false when the file cannot be read.
 bool Fichier_LireTout(const char* cheminJeu, std::string* contenu);
-// The same for a text file: a UTF-8 byte-order mark at its start left out.
+// The same for a text file: a UTF-8 byte-order mark at its start left out (and at a later line's
+// start, fichiers_marques.h).
 bool Fichier_LireTexte(const char* cheminJeu, std::string* contenu);
 
 // Nothing written, renamed or removed goes through a link. Below the player's folder (below the

@@ -27,7 +27,11 @@ constexpr int OCTETS_LIGNE = COTE_LIQUIDE * 3;
 void ChargerPlan(SurfaceLiquide* s, const char* fichier, const char* ou, uint8_t* plan) {
     const uint32_t taille = Fichier_TailleNom(fichier);
     std::vector<uint8_t> sprite(taille ? taille : 1);
-    if (Spr_Chargement(fichier, sprite.data(), taille) != 0) Erreur_Fatale(ou, "Fichier sprite %s non trouvé", fichier);
+    if (const int code = Spr_Chargement(fichier, sprite.data(), taille); code != 0) {
+        char pourquoi[512] = "";
+        Spr_MessageErreur(code, pourquoi, sizeof pourquoi);
+        Erreur_Fatale(ou, "Chargement du fichier sprite impossible : %s", pourquoi);
+    }
     // A frame with holes leaves black there, not what the other sprite drew.
     s->tuile.fill(0);
     Spr_Aff(sprite.data(), &EcranDestination, 0, 0, 0);

@@ -6,6 +6,7 @@
 
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "platform/fichiers.h"
 
 uint8_t* TerrainPalette = nullptr;
@@ -25,6 +26,7 @@ uint8_t*& BlocDe(uint16_t* table) {
 
 FILE* Ouvrir(const char* nom, const char* extension, char* chemin, size_t taille) {
     std::snprintf(chemin, taille, "%s%s", nom, extension);
+    FichiersRefuses__Fatal("Lumiere___preparation", chemin);
     FILE* f = Fichier_Ouvrir(chemin, "rb");
     if (f == nullptr) Erreur_Fatale("Lumiere___preparation", "fichier non trouvé : %s", chemin);
     return f;

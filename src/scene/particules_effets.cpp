@@ -13,6 +13,7 @@
 #include "editors/evenements.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "platform/fichiers.h"
 
 NoeudEffet* ListeEffets = nullptr;
@@ -60,7 +61,7 @@ EffetParticule* EffetSoins2 = nullptr;
 
 namespace {
 
-constexpr const char* REPERTOIRE_PARTICULES = "..\\Particules\\";
+constexpr const char* REPERTOIRE_PARTICULES = "..\\particules\\";
 constexpr const char* FICHIER_ENTETE = "EnteteInit.txt";
 constexpr const char* FICHIER_SPRITES = "..\\particules\\ListeSprite.txt";
 
@@ -189,6 +190,7 @@ NoeudSprite* ListeSprite_NouveauNoeud(NoeudSprite* noeud) {
 // Pairs of graphic code and frame count up to the pair that starts with "//" (or the end of the
 // file, where an unfinished pair is dropped). A second call appends the pairs again.
 void ChargementSprite() {
+    FichiersRefuses__Fatal("ChargementSprite() (zek part)", FICHIER_SPRITES);
     Fichier fichier(Fichier_Ouvrir(FICHIER_SPRITES, "rt"));
     if (!fichier.f) Erreur_Fatale("ChargementSprite() (zek part)", "fichier <particules\\ListeSprite.txt> non trouvé");
     char code[512], frames[512];
@@ -240,8 +242,8 @@ void Effets_Chargement() {
     }
     // A damaged header: the word the read stopped at, what was expected there, its line.
     const auto defectueux = [&](const char* attendu) {
-        Erreur_Question("editeur de particules 1", "Format non respecté : %s (%s, %s)", chemin, attendu,
-                        Fichier_Place(Fichier_Ligne(entete.f), FinLue).texte);
+        Erreur_Question("editeur de particules 1", "Format non respecté : %s%s", attendu,
+                        Fichier_Lieu(chemin, Fichier_Ligne(entete.f), FinLue).texte);
         EnteteDefectueux = true;
     };
     int16_t annonces = 0;
@@ -295,8 +297,8 @@ void Effet_Chargement(EffetParticule* effet, const char* nomFichier, const char*
     }
     EffetParticule lu{};
     if (!LireEffet(fichier.f, &lu)) {
-        Erreur_Question("editeur de particules", "Format non respecté : %s (26 valeurs attendues, %s)", chemin,
-                        Fichier_Place(Fichier_Ligne(fichier.f), FinLue).texte);
+        Erreur_Question("editeur de particules", "Format non respecté : 26 valeurs attendues%s",
+                        Fichier_Lieu(chemin, Fichier_Ligne(fichier.f), FinLue).texte);
         return;
     }
     *effet = lu;

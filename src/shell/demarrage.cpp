@@ -325,7 +325,7 @@ int Demarrage(void* instance) {
     Experience__Initialisation();
     if (EcranTampon) std::memset(EcranTampon, 0, static_cast<size_t>(LargeurEcran) * HauteurEcran * 2);
     // 12, 13, 14.
-    Cinematique_Jouer("Rvf\\Tesk.rvs", 1, Ecran_AffichageRappel);
+    Cinematique_Jouer("rvf\\Tesk.rvs", 1, Ecran_AffichageRappel);
     Triche_Enregistrement("vorlkip", ModeTriche__Activation);
     if (!QuitterJeu) ImageIntro();
     // 15, 16, 17.
@@ -337,7 +337,7 @@ int Demarrage(void* instance) {
     CD__Joue(2);
     if (!QuitterJeu) TexteDefilant("..\\localisation\\TexteIntro.txt", 25);
     CD__Arrete();
-    if (!QuitterJeu) Cinematique_Jouer("Rvf\\Intro.rvs", 1, Ecran_AffichageRappel);
+    if (!QuitterJeu) Cinematique_Jouer("rvf\\Intro.rvs", 1, Ecran_AffichageRappel);
     CD__Joue(2);
     MorvaneCode = 1;
     ObjetsGfx_LiberationSprites();
@@ -400,7 +400,7 @@ void BoucleMenuPrincipal() {
         switch (MenuPrincipal(30000)) {
             case -1:
                 CD__Arrete();
-                Cinematique_Jouer("Rvf\\Intro.rvs", 1, Ecran_AffichageRappel);
+                Cinematique_Jouer("rvf\\Intro.rvs", 1, Ecran_AffichageRappel);
                 CD__Joue(2);
                 break;
             case 0:

@@ -10,6 +10,7 @@
 #include "foundation/ecran.h"
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
+#include "foundation/fichiers_refuses.h"
 #include "frontend/localisation.h"
 #include "platform/fichiers.h"
 #include "shell/demarrage.h"
@@ -50,6 +51,7 @@ void Quitter() {
 
 int MissionsSpeciales__Liste() {
     std::string texte;
+    FichiersRefuses__Fatal(OU_MISSIONS, FICHIER_LISTE);
     if (!Fichier_LireTexte(FICHIER_LISTE, &texte)) Erreur_Fatale(OU_MISSIONS, "%s: fichier non trouvé!", FICHIER_LISTE);
     NbMissionsSpeciales = 0;
     size_t i = 0;
@@ -86,7 +88,7 @@ void MissionsSpeciales() {
         Quitter();
         return;
     }
-    MissionsSpeciales__Image("..\\Images\\Ima_0016.tga", 1000);
+    MissionsSpeciales__Image("..\\images\\Ima_0016.tga", 1000);
     RequesterFichierMission(855, "..\\Texte\\Specials\\Mission1.txt");
     if (!QuitterJeu) {
         MissionCourante = std::clamp(MissionCourante, 0, NbMissionsSpeciales - 1);

@@ -38,7 +38,7 @@ int MaitreDuMotCle(std::string motCle) {
 // The NOM of a description file "..\Maitres\<fichier>.txt", underscores as blanks.
 std::string NomDeLaFiche(const std::string& fichier) {
     if (!NomSimple(fichier)) return "";
-    const std::string chemin = "..\\Maitres\\" + fichier + ".txt";
+    const std::string chemin = "..\\maitres\\" + fichier + ".txt";
     FILE* f = Fichier_Ouvrir(chemin.c_str(), "rt");
     if (f == nullptr) return "";
     FermetureFlux fermeture{f};

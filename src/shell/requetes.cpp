@@ -14,10 +14,12 @@
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/polices.h"
 #include "foundation/son.h"
 #include "foundation/texte.h"
+#include "foundation/texte_rapport.h"
 #include "frontend/localisation.h"
 #include "platform/fichiers.h"
 #include "platform/hasard.h"
@@ -230,6 +232,36 @@ Decoupage Decouper(const char* texte) {
     return r;
 }
 
+// A requester file's text checked as it is read, each fault asked about once for the file: a
+// message that does not end with "//" (a file cut short) is said; a word longer than a line of
+// the box, which would fill pages letter by letter, is said and cut, "…" where it is cut.
+void VerifierTexte(const char* fichier, std::string* texte) {
+    size_t debut = 0;
+    while (debut < texte->size() && (*texte)[debut] >= '0' && (*texte)[debut] <= '9') ++debut;
+    if (texte->find("//", debut) == std::string::npos)
+        Fichier_QuestionUnique(fichier, OU_REQUESTER, "Texte sans sa fin \"//\" : fichier coupé%s",
+                               Fichier_Lieu(fichier, Texte_Ligne(*texte, texte->size()), true).texte);
+    constexpr size_t MOT_MAXIMUM = 40;
+    for (size_t i = debut; i < texte->size();) {
+        if (Fichier_Blanc(static_cast<unsigned char>((*texte)[i])) || texte->compare(i, 2, "//") == 0) {
+            i += (*texte)[i] == '/' ? 2 : 1;
+            continue;
+        }
+        size_t fin = i;
+        while (fin < texte->size() && !Fichier_Blanc(static_cast<unsigned char>((*texte)[fin])) &&
+               texte->compare(fin, 2, "//") != 0)
+            ++fin;
+        if (fin - i > MOT_MAXIMUM) {
+            Fichier_QuestionUnique(fichier, OU_REQUESTER, "Mot trop long pour la boîte : %s (%zu lettres), coupé%s",
+                                   Fichier_Mot(texte->substr(i, MOT_MAXIMUM + 1).c_str()).texte, fin - i,
+                                   Fichier_Lieu(fichier, Texte_Ligne(*texte, i + 1)).texte);
+            texte->replace(i + MOT_MAXIMUM - 1, fin - i - (MOT_MAXIMUM - 1), "…");
+            fin = i + MOT_MAXIMUM;
+        }
+        i = fin;
+    }
+}
+
 int HauteurLigne() {
     int h = 0;
     if (EcranDC) Texte_Mesurer(EcranDC, "A", 1, nullptr, &h);
@@ -395,9 +427,9 @@ class Mots {
         while (i_ < texte_.size() && std::isspace(static_cast<unsigned char>(texte_[i_]))) ++i_;
         fin_ = i_ >= texte_.size();
         if (fin_) return false;
-        const size_t debut = i_;
+        debut_ = i_;
         while (i_ < texte_.size() && !std::isspace(static_cast<unsigned char>(texte_[i_]))) ++i_;
-        *mot = texte_.substr(debut, i_ - debut);
+        *mot = texte_.substr(debut_, i_ - debut_);
         return true;
     }
     bool Nombre(int32_t* n) {
@@ -409,12 +441,14 @@ class Mots {
         *n = static_cast<int32_t>(std::clamp<long>(v, INT32_MIN, INT32_MAX));
         return true;
     }
+    // The word read last ("" at the end of the text).
+    std::string Dernier() const { return fin_ ? std::string() : texte_.substr(debut_, i_ - debut_); }
     // The place of the word read last (the file's end when a word was wanted past it).
     LieuFichier Lieu(const char* fichier) const { return Fichier_Lieu(fichier, Texte_Ligne(texte_, i_), fin_); }
 
   private:
     const std::string& texte_;
-    size_t i_ = 0;
+    size_t i_ = 0, debut_ = 0;
     bool fin_ = false;
 };
 
@@ -436,6 +470,13 @@ constexpr Borne B_DEFECTION{"DEFECTION", 1, 4};
 constexpr Borne B_SECTION{"GAINS_UNITES (section)", 0, NOMBRE_TYPES_MAITRES - 1};
 constexpr Borne B_COPIES{"GAINS_UNITES (copies)", 1, 100};
 constexpr Borne B_NIVEAU{"GAINS_UNITES (niveau)", 0, 99};
+
+const char* const MotsEvennements[] = {"REQUESTER",    "IMAGE",        "GAINS_OR",      "ALLIANCE",    "DEFECTION",
+                                       "PERTES_OR",    "GAINS_UNITES", "GAIN_DRALMOG",  "GAIN_BELVOR", "GAIN_SUCCUBE",
+                                       "GAIN_GALVARRE", "GAIN_SORNET", "GAIN_QUIVETH",  "GAIN_BARON",  "GAIN_EMPEREUR"};
+bool MotEvennement(const std::string& mot) {
+    return std::find(std::begin(MotsEvennements), std::end(MotsEvennements), mot) != std::end(MotsEvennements);
+}
 
 // One event's keyword and values; false at the end of the text, a missing value or a value out of
 // its range (then with the report's words in *hors).
@@ -551,6 +592,10 @@ int Requester__AffichageBataille(int genre, const char* texte) {
 
 bool RequesterFichier__Lecture(const char* fichier, std::string* texte) {
     texte->clear();
+    if (const std::string refus = FichiersRefuses__Prendre(fichier); !refus.empty()) {
+        Erreur_Question(OU_REQUESTER, "%s", refus.c_str());
+        return false;
+    }
     if (fichier == nullptr || !Fichier_LireTexte(fichier, texte)) {
         Erreur_Question(OU_REQUESTER, "Le fichier %s n'existe pas", fichier ? fichier : "");
         return false;
@@ -559,6 +604,7 @@ bool RequesterFichier__Lecture(const char* fichier, std::string* texte) {
     texte->erase(std::remove(texte->begin(), texte->end(), '\r'), texte->end());
     // The text ends at its first NUL as a C string would.
     texte->resize(std::strlen(texte->c_str()));
+    VerifierTexte(fichier, texte);
     return true;
 }
 
@@ -610,18 +656,41 @@ void InitEvennements(const char* fichier) {
     do {
         if (!mots.Suivant(&mot)) return;   // no events part
     } while (mot != "[EVENEMENTS]");
+    // The groups an answer runs: one per answer, group 0 for a plain message (a count the box
+    // refuses makes one).
+    int reponses = 0;
+    for (size_t i = 0; i < texte.size() && texte[i] >= '0' && texte[i] <= '9' && reponses <= REPONSES_MAXI; ++i)
+        reponses = reponses * 10 + (texte[i] - '0');
+    if (reponses > REPONSES_MAXI) reponses = 0;
+    const int groupesLances = std::max(reponses, 1);
+    // The total: a word that is no number is said, and the events are then read to the file's end.
     int32_t total = 0;
-    if (!mots.Nombre(&total)) return;
-    if (!B_TOTAL.Contient(total)) {
+    bool totalLu = true;
+    bool motEnAttente = false;
+    if (!mots.Nombre(&total)) {
+        totalLu = false;
+        const std::string lu = mots.Dernier();
+        const std::string cite = lu.empty() ? std::string() : std::string(" : \"") + Fichier_Mot(lu.c_str()).texte + "\"";
+        Fichier_QuestionUnique(fichier, OU_EVENNEMENTS,
+                               "Nombre d'événements attendu après [EVENEMENTS]%s, les événements lus jusqu'à la fin du fichier%s",
+                               cite.c_str(), mots.Lieu(fichier).texte);
+        // A keyword or a group's end in the total's place is read as such.
+        motEnAttente = lu == "//" || MotEvennement(lu);
+        mot = lu;
+        total = B_TOTAL.max;
+    } else if (!B_TOTAL.Contient(total)) {
         Erreur_Question(OU_EVENNEMENTS, "%s%s", Borne__Texte(B_TOTAL, total).texte, mots.Lieu(fichier).texte);
         return;
     }
     int groupe = 0, place = 0, lus = 0;
-    bool tropSignale = false;
+    bool tropSignale = false, sansReponseSignale = false;
     while (lus < total) {
-        if (!mots.Suivant(&mot)) {
-            Erreur_Question(OU_EVENNEMENTS, "erreur1 : %d événement(s) attendu(s), %d lu(s)%s", total, lus,
-                            mots.Lieu(fichier).texte);
+        if (motEnAttente) {
+            motEnAttente = false;
+        } else if (!mots.Suivant(&mot)) {
+            if (totalLu)
+                Erreur_Question(OU_EVENNEMENTS, "Fin du fichier dans les événements : %d attendu(s), %d lu(s)%s", total, lus,
+                                mots.Lieu(fichier).texte);
             return;
         }
         if (mot == "//") {
@@ -629,7 +698,9 @@ void InitEvennements(const char* fichier) {
             place = 0;
             tropSignale = false;
             if (groupe >= GROUPES_EVENNEMENTS) {
-                Erreur_Question(OU_EVENNEMENTS, "trop de groupe  d'ev (%d au plus)%s", GROUPES_EVENNEMENTS,
+                // The "//" closing the last group of a file read to its end is no new group.
+                if (!totalLu && !mots.Suivant(&mot)) return;
+                Erreur_Question(OU_EVENNEMENTS, "Trop de groupes d'événements : %d au plus%s", GROUPES_EVENNEMENTS,
                                 mots.Lieu(fichier).texte);
                 return;
             }
@@ -642,11 +713,25 @@ void InitEvennements(const char* fichier) {
             delete[] e.fichier;
             if (hors.texte[0]) Erreur_Question(OU_EVENNEMENTS, "%s%s", hors.texte, mots.Lieu(fichier).texte);
             else
-                Erreur_Question(OU_EVENNEMENTS, "erreur1 : valeur de %s incomplète%s", mot.c_str(), mots.Lieu(fichier).texte);
+                Erreur_Question(OU_EVENNEMENTS, "Valeur manquante ou incorrecte pour %s%s", Fichier_Mot(mot.c_str()).texte,
+                                mots.Lieu(fichier).texte);
             return;
         }
-        if (!connu) continue;   // any other word is ignored
+        if (!connu) {
+            // Not an event: said, and passed over.
+            Fichier_QuestionUnique(fichier, OU_EVENNEMENTS, "Événement inconnu : %s, ignoré%s", Fichier_Mot(mot.c_str()).texte,
+                                   mots.Lieu(fichier).texte);
+            continue;
+        }
         ++lus;
+        if (groupe >= groupesLances && !sansReponseSignale) {
+            sansReponseSignale = true;
+            const std::string lances = groupesLances > 1 ? "les " + std::to_string(reponses) + " réponses lancent les groupes 0 à " +
+                                                               std::to_string(groupesLances - 1)
+                                                         : std::string("un message sans réponse lance le groupe 0");
+            Fichier_QuestionUnique(fichier, OU_EVENNEMENTS, "Événement du groupe %d, qu'aucune réponse ne lance : %s%s", groupe,
+                                   lances.c_str(), mots.Lieu(fichier).texte);
+        }
         // A text or a picture that is missing is asked about here, where the file names it, and
         // its event left out.
         if ((e.genre == EV_REQUESTER || e.genre == EV_IMAGE) && !Fichier_Existe(e.fichier)) {
@@ -657,13 +742,21 @@ void InitEvennements(const char* fichier) {
         if (place >= EVENNEMENTS_PAR_GROUPE) {
             // The extra events are skipped; the table holds ten per group.
             if (!tropSignale)
-                Erreur_Question(OU_EVENNEMENTS, "trop d'ev dans un groupe (%d au plus)%s", EVENNEMENTS_PAR_GROUPE,
-                                mots.Lieu(fichier).texte);
+                Erreur_Question(OU_EVENNEMENTS, "Trop d'événements dans un groupe : %d au plus, la suite du groupe ignorée%s",
+                                EVENNEMENTS_PAR_GROUPE, mots.Lieu(fichier).texte);
             tropSignale = true;
             delete[] e.fichier;
             continue;
         }
         TableEvennements[static_cast<size_t>(groupe)][static_cast<size_t>(place++)] = e;
+    }
+    // Events past the total are not read: said.
+    while (mots.Suivant(&mot)) {
+        if (mot == "//") continue;
+        Fichier_QuestionUnique(fichier, OU_EVENNEMENTS,
+                               "Plus d'événements que les %d annoncés après [EVENEMENTS] : %s et la suite ignorés%s", total,
+                               Fichier_Mot(mot.c_str()).texte, mots.Lieu(fichier).texte);
+        break;
     }
 }
 

@@ -9,6 +9,8 @@
 #include "campaign/region.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
+#include "foundation/texte_rapport.h"
 #include "platform/fichiers.h"
 #include "shell/chefs.h"
 #include "shell/conditions.h"
@@ -129,19 +131,16 @@ class Lecture {
     }
     // The next word must be the header; otherwise a report, and the reading goes on. After a
     // section whose count was refused, its entries are skipped up to the header.
-    bool Attendre(const char* enTete, const char* ou, const char* format) {
+    bool Attendre(const char* enTete, const char* ou, const char* faute) {
         if (sauter_) {
             sauter_ = false;
             return EnTete(enTete);
         }
         if (!Mot()) return false;
         if (lecteur_.Egal(enTete)) return true;
-        if (!structureSignalee_) {
-            char texte[1400];
-            std::snprintf(texte, sizeof texte, format, nom_.c_str());
-            Fichier_QuestionUnique(nom_.c_str(), ou, "%s (%s attendu au lieu de %.40s, %s)", texte, enTete, lecteur_.Texte(),
-                                   Fichier_Place(Fichier_Ligne(f_)).texte);
-        }
+        if (!structureSignalee_)
+            Fichier_QuestionUnique(nom_.c_str(), ou, "%s : %s attendu au lieu de %s%s", faute, enTete,
+                                   Fichier_Mot(lecteur_.Texte()).texte, Lieu().c_str());
         structureSignalee_ = true;
         return false;
     }
@@ -150,13 +149,13 @@ class Lecture {
     int Compte(const char* ou, int* gardes) {
         int n = Nombre();
         if (n < 0) {
-            Fichier_QuestionUnique(nom_.c_str(), ou, "Nombre d'entrées incorrect :%d dans fichier %s", n, Lieu().c_str());
+            Fichier_QuestionUnique(nom_.c_str(), ou, "Nombre d'entrées incorrect : %d%s", n, Lieu().c_str());
             sauter_ = true;
             n = 0;
         }
         *gardes = std::min(n, NOMBRE_CONDITIONS);
         if (n > NOMBRE_CONDITIONS)
-            Fichier_QuestionUnique(nom_.c_str(), ou, "Plus de %d entrées (%d) dans fichier %s", NOMBRE_CONDITIONS, n, Lieu().c_str());
+            Fichier_QuestionUnique(nom_.c_str(), ou, "Plus de %d entrées (%d)%s", NOMBRE_CONDITIONS, n, Lieu().c_str());
         return n;
     }
     // An event word: "-" for none, else an index of the event table.
@@ -165,13 +164,13 @@ class Lecture {
         if (lecteur_.Egal("-")) return -1;
         int v = -1;
         if (!LecteurJetons::EntierDe(lecteur_.Texte(), &v) || v < 0 || v >= NOMBRE_CONDITIONS) {
-            Fichier_QuestionUnique(nom_.c_str(), ou_, "Evennement incorrect :%s dans fichier %s", lecteur_.Texte(), Lieu().c_str());
+            Fichier_QuestionUnique(nom_.c_str(), ou_, "Événement incorrect : %s%s", Fichier_Mot(lecteur_.Texte()).texte, Lieu().c_str());
             return -1;
         }
         return v;
     }
-    // The file and the line of the word read last, for a report: "..\x.VBat, ligne 12".
-    std::string Lieu() const { return nom_ + ", ligne " + std::to_string(Fichier_Ligne(f_)); }
+    // The place of the word read last, for a report: ", ligne 12 (..\x.VBat)".
+    std::string Lieu() const { return Fichier_LieuFlux(f_, nom_.c_str()).texte; }
     const char* Fichier() const { return nom_.c_str(); }
 
   private:
@@ -179,11 +178,11 @@ class Lecture {
     void Arreter(bool fin) {
         if (!arretee_ && !structureSignalee_) {
             if (fin)
-                Fichier_QuestionUnique(nom_.c_str(), ou_, "Fichier corrompu : %s (%s)", nom_.c_str(),
-                                       Fichier_Place(Fichier_Ligne(f_), true).texte);
+                Fichier_QuestionUnique(nom_.c_str(), ou_, "Fichier corrompu%s",
+                                       Fichier_LieuFlux(f_, nom_.c_str(), true).texte);
             else
-                Fichier_QuestionUnique(nom_.c_str(), ou_, "Fichier corrompu : %s (nombre attendu au lieu de %.40s, %s)", nom_.c_str(),
-                                       lecteur_.Texte(), Fichier_Place(Fichier_Ligne(f_)).texte);
+                Fichier_QuestionUnique(nom_.c_str(), ou_, "Fichier corrompu : nombre attendu au lieu de %s%s",
+                                       Fichier_Mot(lecteur_.Texte()).texte, Lieu().c_str());
         }
         arretee_ = true;
         structureSignalee_ = true;
@@ -252,7 +251,7 @@ bool LireCondition(Lecture& l, bool victoire, ConditionBataille& c, int* chronom
     l.Ou(ou);
     c.evenement = l.Evenement();
     if (type < 0) {
-        Fichier_QuestionUnique(l.Fichier(), ou, "Condition inconnue :%s dans fichier %s", motCle.c_str(), l.Lieu().c_str());
+        Fichier_QuestionUnique(l.Fichier(), ou, "Condition inconnue : %s%s", Fichier_Mot(motCle.c_str()).texte, l.Lieu().c_str());
         return false;
     }
     c.type = type;
@@ -264,7 +263,7 @@ bool LireCondition(Lecture& l, bool victoire, ConditionBataille& c, int* chronom
         case 2: {
             int x = l.Nombre(), y = l.Nombre(), w = l.Nombre(), h = l.Nombre();
             if (x < 0 || x > 128 || y < 0 || y > 128) {
-                Fichier_QuestionUnique(l.Fichier(), ou, "Attention Zone hors champ dans fichier %s", l.Lieu().c_str());
+                Fichier_QuestionUnique(l.Fichier(), ou, "Zone hors de la carte%s", l.Lieu().c_str());
                 x = std::clamp(x, 0, 128);
                 y = std::clamp(y, 0, 128);
             }
@@ -298,20 +297,20 @@ bool LireCondition(Lecture& l, bool victoire, ConditionBataille& c, int* chronom
     const bool compte = type == 3 || (victoire && type == 7) || (!victoire && (type == 6 || type == 7));
     if (type == 4 || type == 5) {
         if (!MinutesValides(minutes)) {
-            Fichier_QuestionUnique(l.Fichier(), ou, "Durée incorrecte :%d dans fichier %s", minutes, l.Lieu().c_str());
+            Fichier_QuestionUnique(l.Fichier(), ou, "Durée incorrecte : %d%s", minutes, l.Lieu().c_str());
             return false;
         }
     } else if (pourcentage && !PourcentageValide(c.nombre)) {
-        Fichier_QuestionUnique(l.Fichier(), ou, "Pourcentage incorrect :%d dans fichier %s", c.nombre, l.Lieu().c_str());
+        Fichier_QuestionUnique(l.Fichier(), ou, "Pourcentage incorrect : %d%s", c.nombre, l.Lieu().c_str());
         return false;
     } else if (compte && !NombreValide(c.nombre)) {
-        Fichier_QuestionUnique(l.Fichier(), ou, "Nombre incorrect :%d dans fichier %s", c.nombre, l.Lieu().c_str());
+        Fichier_QuestionUnique(l.Fichier(), ou, "Nombre incorrect : %d%s", c.nombre, l.Lieu().c_str());
         return false;
     }
     if (!victoire && (type == 4 || type == 5) && *chronometre < NOMBRE_CHRONOMETRES)
         TableChronometres[static_cast<size_t>((*chronometre)++)].duree = c.duree;
     if (maitreLu && (c.maitre < 0 || c.maitre >= NOMBRE_TYPES_MAITRES)) {
-        Fichier_QuestionUnique(l.Fichier(), ou, "Objet maître incorrect :%d dans fichier %s", c.maitre, l.Lieu().c_str());
+        Fichier_QuestionUnique(l.Fichier(), ou, "Objet maître incorrect : %d%s", c.maitre, l.Lieu().c_str());
         return false;
     }
     c.actif = 1;
@@ -333,7 +332,7 @@ void LireConditions(Lecture& l, bool victoire, int* chronometre) {
 
 bool ArmeeValide(int a, const char* ou, const Lecture& l) {
     if (a >= 1 && a <= 4) return true;
-    Fichier_QuestionUnique(l.Fichier(), ou, "Armée incorrecte :%d dans fichier %s", a, l.Lieu().c_str());
+    Fichier_QuestionUnique(l.Fichier(), ou, "Armée incorrecte : %d%s", a, l.Lieu().c_str());
     return false;
 }
 
@@ -367,7 +366,7 @@ void LireEvenements(Lecture& l) {
                 e.valeur = a;
             }
         } else if (!l.Egal("-")) {
-            Fichier_QuestionUnique(l.Fichier(), ou, "Evennement inconnue :%s dans fichier %s", l.Texte(), l.Lieu().c_str());
+            Fichier_QuestionUnique(l.Fichier(), ou, "Événement inconnu : %s%s", Fichier_Mot(l.Texte()).texte, l.Lieu().c_str());
         }
         if (i < NOMBRE_CONDITIONS) {
             EvenementBataille& place = TableEvenementsBataille[static_cast<size_t>(i)];
@@ -396,12 +395,12 @@ void LireConsequences(Lecture& l, bool victoire) {
         for (int g = 0; g < nombreGenres; ++g)
             if (l.Egal(victoire ? Victoire[g] : Defaite[g])) genre = g;
         if (genre < 0) {
-            Fichier_QuestionUnique(l.Fichier(), ou, "Evennement inconnue :%s dans fichier %s", l.Texte(), l.Lieu().c_str());
+            Fichier_QuestionUnique(l.Fichier(), ou, "Événement inconnu : %s%s", Fichier_Mot(l.Texte()).texte, l.Lieu().c_str());
         } else {
             const int v = l.Nombre();
             // Gold won or lost (kind 0 of both tables): a sum the player's gold can take.
             const bool orValide = genre != 0 || (v >= 0 && v <= OR_MAXIMUM);
-            if (!l.Arretee() && !orValide) Fichier_QuestionUnique(l.Fichier(), ou, "Montant incorrect :%d dans fichier %s", v, l.Lieu().c_str());
+            if (!l.Arretee() && !orValide) Fichier_QuestionUnique(l.Fichier(), ou, "Montant incorrect : %d%s", v, l.Lieu().c_str());
             if (!l.Arretee() && orValide && (genre != genreArmee || ArmeeValide(v, ou, l))) {
                 c.genre = genre;
                 c.valeur = v;
@@ -424,7 +423,7 @@ void LireAvantBataille(Lecture& l) {
             const int a = l.Nombre();
             const int minutes = l.Nombre();
             const bool dureeValide = l.Arretee() || MinutesValides(minutes);
-            if (!dureeValide) Fichier_QuestionUnique(l.Fichier(), ou, "Durée incorrecte :%d dans fichier %s", minutes, l.Lieu().c_str());
+            if (!dureeValide) Fichier_QuestionUnique(l.Fichier(), ou, "Durée incorrecte : %d%s", minutes, l.Lieu().c_str());
             const int duree = Minutes(minutes);
             if (!l.Arretee() && dureeValide && ArmeeValide(a, ou, l)) {
                 c.actif = 1;
@@ -443,7 +442,7 @@ void LireAvantBataille(Lecture& l) {
                 c.maitre = a;
             }
         } else {
-            Fichier_QuestionUnique(l.Fichier(), ou, "Evennement inconnue :%s dans fichier %s", l.Texte(), l.Lieu().c_str());
+            Fichier_QuestionUnique(l.Fichier(), ou, "Événement inconnu : %s%s", Fichier_Mot(l.Texte()).texte, l.Lieu().c_str());
         }
         if (i < NOMBRE_CONDITIONS) TableAvantBataille[static_cast<size_t>(i)] = c;
     }
@@ -458,7 +457,7 @@ void LireFin(Lecture& l) {
         } else if (l.Egal("[BATIMENT_DE_JOUEUR]")) {
             const int a = l.Nombre();
             if (l.Arretee()) return;
-            if (a < -1 || a > 5) Fichier_QuestionUnique(l.Fichier(), OU_VICTOIRE, "Armée incorrecte :%d dans fichier %s", a, l.Lieu().c_str());
+            if (a < -1 || a > 5) Fichier_QuestionUnique(l.Fichier(), OU_VICTOIRE, "Armée incorrecte : %d%s", a, l.Lieu().c_str());
             else ArmeeBatiments = a;
         } else if (l.Egal("[PORTE_OUVERTE_AU_DEBUT]")) {
             const int v = l.Nombre();
@@ -485,11 +484,12 @@ std::string NomConditions(const char* fichier) {
 int ConditionsChargement(const char* fichier) {
     const std::string nom = NomConditions(fichier);
     if (nom.size() >= 512) {
-        Erreur_Question("Victory.c: ConditionsChargement()", "Nom fichier condition trop long!");
-        Erreur_Question("Victory.c: ConditionsChargement()", "%s", nom.c_str());
+        Erreur_Question("ConditionsChargement()", "Nom fichier condition trop long!");
+        Erreur_Question("ConditionsChargement()", "%s", nom.c_str());
     }
+    FichiersRefuses__Fatal("ConditionsChargement()", nom.c_str());
     FILE* f = Fichier_Ouvrir(nom.c_str(), "rt");
-    if (f == nullptr) Erreur_Fatale("Victory_c: ConditionsChargement()", "%s non trouvé", nom.c_str());
+    if (f == nullptr) Erreur_Fatale("ConditionsChargement()", "%s non trouvé", nom.c_str());
     FermetureFlux fermeture{f};
     EtatFinPartie = -1;
     Lecture l(f, nom);
@@ -497,7 +497,7 @@ int ConditionsChargement(const char* fichier) {
     if (l.EnTete("[IA_DECLENCHEMENT]")) {
         const int secondes = l.Nombre();
         if (secondes < 0 || secondes > 2000000)
-            Fichier_QuestionUnique(l.Fichier(), OU_VICTOIRE, "Durée incorrecte :%d dans fichier %s", secondes, l.Lieu().c_str());
+            Fichier_QuestionUnique(l.Fichier(), OU_VICTOIRE, "Durée incorrecte : %d%s", secondes, l.Lieu().c_str());
         DelaiDeclenchementIA = std::clamp(secondes, 0, 2000000) * 1000;
     }
     if (l.EnTete("[ATTAQUE_NEUTRE]")) LireRelations(l, TableAttaque, true);
@@ -523,7 +523,7 @@ int ConditionsChargement(const char* fichier) {
         }
     }
 
-    l.Attendre("[VICTOIRE]", OU_VICTOIRE, "fichier %s corrompue");
+    l.Attendre("[VICTOIRE]", OU_VICTOIRE, "Fichier corrompu");
     int chronometre = 0;
     LireConditions(l, true, &chronometre);
     // A battle without a condition it can be won by would be played for ever (a reading stopped
@@ -531,25 +531,25 @@ int ConditionsChargement(const char* fichier) {
     if (ModeSceneCourant == 2 && !l.Arretee() &&
         std::none_of(TableVictoire.begin(), TableVictoire.begin() + std::clamp(NbConditionsVictoire, 0, NOMBRE_CONDITIONS),
                      [](const ConditionBataille& c) { return c.actif == 1; }))
-        Fichier_QuestionUnique(nom.c_str(), OU_VICTOIRE, "Aucune condition de victoire dans fichier %s", nom.c_str());
+        Fichier_QuestionUnique(nom.c_str(), OU_VICTOIRE, "Aucune condition de victoire%s", Fichier_Lieu(nom.c_str(), 0).texte);
     l.Ou("Chargement DEFAITE");
-    if (l.Attendre("[DEFAITE]", "Chargement DEFAITE", "Fichier corrompu : %s")) {
+    if (l.Attendre("[DEFAITE]", "Chargement DEFAITE", "Fichier corrompu")) {
         LireConditions(l, false, &chronometre);
         l.Ou("Chargement Evennements");
-        l.Attendre("[EVENEMENTS]", "Chargement Evennements", "Fichier corrompu : %s");
+        l.Attendre("[EVENEMENTS]", "Chargement Evennements", "Fichier corrompu");
         LireEvenements(l);
         l.Ou("Chargement Consequences victoires");
-        l.Attendre("[CONSEQUENCESVICTOIRE]", "Chargement Consequences victoires", "Fichier corrompu : %s");
+        l.Attendre("[CONSEQUENCESVICTOIRE]", "Chargement Consequences victoires", "Fichier corrompu");
         LireConsequences(l, true);
         l.Ou("Chargement Consequences defaite");
-        l.Attendre("[CONSEQUENCESDEFAITE]", "Chargement Consequences defaite", "Fichier corrompu : %s");
+        l.Attendre("[CONSEQUENCESDEFAITE]", "Chargement Consequences defaite", "Fichier corrompu");
         LireConsequences(l, false);
         l.Ou("Chargement Evennements av bataille");
-        l.Attendre("[EVENEMENTS_AVANT_BATAILLE]", "Chargement Evennements av bataille", "Fichier corrompu : %s");
+        l.Attendre("[EVENEMENTS_AVANT_BATAILLE]", "Chargement Evennements av bataille", "Fichier corrompu");
         LireAvantBataille(l);
     }
     l.Ou("Chargement Victoire: Ouverture porte");
-    if (l.Attendre("[OUVERTURE_PORTE]", "Chargement Victoire: Ouverture porte", "Fichier corrompu : %s")) {
+    if (l.Attendre("[OUVERTURE_PORTE]", "Chargement Victoire: Ouverture porte", "Fichier corrompu")) {
         const int v = l.Nombre();
         if (!l.Arretee()) PorteManoeuvrable = v;
         LireFin(l);

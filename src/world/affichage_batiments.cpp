@@ -146,9 +146,9 @@ int AfficherPersonnagePrePlace(int cx, int cy, int sx, int sy, int base) {
         const int m = d->codeParam1[c], dir = d->codeParam2[c];
         if (m >= 0 && m < NOMBRE_TYPES_MAITRES && TableMaitres[m].famille == 20) {
             if (dir == 1) Sprite__Affiche(ObjetGfx_ANIM__ARA[m], sx, sy, 0);
-            else if (dir == 0) Erreur_Question("Batiments.c: AfficherPersonnagePrePlace", "Erreur2");
-            else if (dir == 2) Erreur_Question("Batiments.c: AfficherPersonnagePrePlace", "Erreur1");
-            else Erreur_Question("Batiments.c: AfficherPersonnagePrePlace", "Erreur3");
+            else if (dir == 0) Erreur_Question("AfficherPersonnagePrePlace()", "Erreur2");
+            else if (dir == 2) Erreur_Question("AfficherPersonnagePrePlace()", "Erreur1");
+            else Erreur_Question("AfficherPersonnagePrePlace()", "Erreur3");
         } else {
             Sprite__Affiche(GfxDuMaitre(ObjetGfx_ANIM__SPL, m), sx, sy, base + dir * 12);
         }

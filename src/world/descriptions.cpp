@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "campaign/armee_fichiers.h"
 #include "foundation/bornes.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "platform/fichiers.h"
 #include "platform/hasard.h"
 #include "world/univers.h"
@@ -55,8 +57,15 @@ bool LireEntier(FILE* f, int* v) { return f != nullptr && std::fscanf(f, "%d", v
 bool LireMot(FILE* f, char (&mot)[64]) { return f != nullptr && std::fscanf(f, "%63s", mot) == 1; }
 
 // Reads the calage file into `calages` (the pairs it does not name keep their values). Returns 0,
-// or the first layer number outside 1..9 (its line in *ligne): `calages` is then as it was.
+// or the first layer number outside 1..9 (its line in *ligne): `calages` is then as it was. A file
+// with no layer, a line cut short or a word that is no number (what follows it is not read), an
+// offset beyond CALAGE_MAX (brought within it) are asked about, once for the file as it stands.
 int LireCalage(int16_t (&calages)[9][2], const char* chemin, int* ligne) {
+    static const char* const OU = "Batiment___operation()";
+    if (const std::string refus = FichiersRefuses__Prendre(chemin); !refus.empty()) {
+        Avertissement("Erreur", "Fichier de calage %s", refus.c_str());
+        return 0;
+    }
     FILE* f = Fichier_Ouvrir(chemin, "rt");
     if (f == nullptr) {
         Avertissement("Erreur", "Fichier de calage %s absent !", chemin);
@@ -65,17 +74,34 @@ int LireCalage(int16_t (&calages)[9][2], const char* chemin, int* ligne) {
     int16_t lus[9][2];
     std::memcpy(lus, calages, sizeof lus);
     bool couche2 = false;
-    int couche, x, y;
-    while (std::fscanf(f, "%d %d %d", &couche, &x, &y) == 3) {
+    int couche, x, y, couches = 0, champs;
+    while ((champs = std::fscanf(f, "%d %d %d", &couche, &x, &y)) == 3) {
+        ++couches;
         if (!B_COUCHE.Contient(couche)) {
             *ligne = Fichier_Ligne(f);
             std::fclose(f);
             return couche;
         }
+        for (const int v : {x, y})
+            if (v < -CALAGE_MAX || v > CALAGE_MAX)
+                Fichier_QuestionUnique(chemin, OU, "Décalage de la couche %d hors limites : %d (de %d à %d), ramené à la limite%s",
+                                       couche, v, -CALAGE_MAX, CALAGE_MAX, Fichier_LieuFlux(f, chemin).texte);
         int paire = PaireDeCouche(couche);
         lus[paire][0] = static_cast<int16_t>(std::clamp(x, -CALAGE_MAX, CALAGE_MAX));
         lus[paire][1] = static_cast<int16_t>(std::clamp(y, -CALAGE_MAX, CALAGE_MAX));
         if (couche == 2) couche2 = true;
+    }
+    if (champs != EOF || couches == 0) {
+        const bool fin = !Fichier_AuMotSuivant(f);
+        if (!fin)
+            Fichier_QuestionUnique(chemin, OU, "Fichier de calage incorrect : trois nombres attendus (couche, x, y), la suite ignorée%s",
+                                   Fichier_LieuFlux(f, chemin).texte);
+        else if (couches == 0)
+            Fichier_QuestionUnique(chemin, OU, "Fichier de calage sans couche : une ligne \"couche x y\" au moins attendue%s",
+                                   Fichier_LieuFlux(f, chemin, true).texte);
+        else
+            Fichier_QuestionUnique(chemin, OU, "Fichier de calage coupé : trois nombres attendus (couche, x, y)%s",
+                                   Fichier_LieuFlux(f, chemin, true).texte);
     }
     std::fclose(f);
     // A description without a second layer draws its first layer as the second.
@@ -104,30 +130,27 @@ struct Lecture {
     int codes[12][5] = {};      // code, x, y, param1, param2
 };
 
-// Reads the whole file; false with the reason in `raison` when it ends early or does not hold
-// together (sizes, counts or offsets out of bounds, a value too large for its field).
-bool LireDescription(FILE* f, Lecture& l, char (&raison)[256]) {
+// Reads the whole file; false with the reason in `raison`, its place in the file (`chemin`) at
+// its end, when it ends early or does not hold together (sizes, counts or offsets out of bounds, a
+// value too large for its field).
+bool LireDescription(FILE* f, const char* chemin, Lecture& l, std::string* raison) {
     char mot[64];
+    char quoi[160] = "";
     // A read that stopped: at the file's end, or at a word that is no number; and where.
     auto fin = [&](const char* partie) {
-        const int ligneLue = Fichier_Ligne(f);
-        if (Fichier_AuMotSuivant(f))
-            std::snprintf(raison, sizeof raison, "nombre attendu dans %s, ligne %d", partie, Fichier_Ligne(f));
-        else if (ligneLue > 0)
-            std::snprintf(raison, sizeof raison, "fin de fichier dans %s, après la ligne %d", partie, ligneLue);
-        else
-            std::snprintf(raison, sizeof raison, "fin de fichier dans %s, fichier vide", partie);
+        const bool auMot = Fichier_AuMotSuivant(f);
+        *raison = std::string(auMot ? "nombre attendu dans " : "fin de fichier dans ") + partie +
+                  Fichier_LieuFlux(f, chemin, !auMot).texte;
         return false;
     };
     // A value out of its bounds, on the line read last.
     auto ligne = [&]() {
-        const size_t n = std::strlen(raison);
-        std::snprintf(raison + n, sizeof raison - n, ", %s", Fichier_Place(Fichier_Ligne(f)).texte);
+        *raison = std::string(quoi) + Fichier_LieuFlux(f, chemin).texte;
         return false;
     };
     if (!LireMot(f, mot) || !LireEntier(f, &l.largeur) || !LireEntier(f, &l.hauteur)) return fin("LARGEURHAUTEUR");
     if (!B_COTE.Contient(l.largeur) || !B_COTE.Contient(l.hauteur)) {
-        std::snprintf(raison, sizeof raison, "dimensions %d x %d, de %d à %d attendu", l.largeur, l.hauteur, B_COTE.min, B_COTE.max);
+        std::snprintf(quoi, sizeof quoi, "dimensions %d x %d, de %d à %d attendu", l.largeur, l.hauteur, B_COTE.min, B_COTE.max);
         return ligne();
     }
     for (int g = 0; g < 7; ++g) {
@@ -143,20 +166,20 @@ bool LireDescription(FILE* f, Lecture& l, char (&raison)[256]) {
     }
     if (!LireMot(f, mot) || !LireEntier(f, &l.nbElements)) return fin("ELEMENTS");
     if (!B_ELEMENTS.Contient(l.nbElements)) {
-        std::snprintf(raison, sizeof raison, "%d éléments, de %d à %d attendu", l.nbElements, B_ELEMENTS.min, B_ELEMENTS.max);
+        std::snprintf(quoi, sizeof quoi, "%d éléments, de %d à %d attendu", l.nbElements, B_ELEMENTS.min, B_ELEMENTS.max);
         return ligne();
     }
     for (auto& e : l.elements)
         for (int& v : e) {
             if (!LireEntier(f, &v)) return fin("ELEMENTS");
             if (!B_VALEUR.Contient(v)) {
-                std::snprintf(raison, sizeof raison, "élément %d, de %d à %d attendu", v, B_VALEUR.min, B_VALEUR.max);
+                std::snprintf(quoi, sizeof quoi, "élément %d, de %d à %d attendu", v, B_VALEUR.min, B_VALEUR.max);
                 return ligne();
             }
         }
     if (!LireMot(f, mot) || !LireEntier(f, &l.nbCodes)) return fin("CODESOBJETS");
     if (!B_CODES.Contient(l.nbCodes)) {
-        std::snprintf(raison, sizeof raison, "%d codes objets, de %d à %d attendu", l.nbCodes, B_CODES.min, B_CODES.max);
+        std::snprintf(quoi, sizeof quoi, "%d codes objets, de %d à %d attendu", l.nbCodes, B_CODES.min, B_CODES.max);
         return ligne();
     }
     for (int c = 0; c < l.nbCodes; ++c)
@@ -166,7 +189,7 @@ bool LireDescription(FILE* f, Lecture& l, char (&raison)[256]) {
             const bool decalage = k == 1 || k == 2;
             const Borne& b = decalage ? B_DECALAGE : B_VALEUR;
             if (!b.Contient(v)) {
-                std::snprintf(raison, sizeof raison, "code objet %d : %d, de %d à %d attendu", c, v, b.min, b.max);
+                std::snprintf(quoi, sizeof quoi, "code objet %d : %d, de %d à %d attendu", c, v, b.min, b.max);
                 return ligne();
             }
         }
@@ -269,18 +292,20 @@ bool Operation(int mode, int numero, int orientation, bool question) {
 
     Lecture lecture;
     if (mode == 0) {
-        FILE* f = Fichier_Ouvrir(CheminTampon, "rt");
+        const std::string refus = FichiersRefuses__Prendre(CheminTampon);
+        FILE* f = refus.empty() ? Fichier_Ouvrir(CheminTampon, "rt") : nullptr;
         if (f == nullptr) {
-            Erreur_Question("Batiment___operation()", "Absence du fichier : %s", CheminTampon);
+            if (!refus.empty()) Erreur_Question("Batiment___operation()", "%s", refus.c_str());
+            else Erreur_Question("Batiment___operation()", "Absence du fichier : %s", CheminTampon);
             mode = 2;
         } else {
             // A file that ends early or does not hold together is refused as a whole: the record
             // is cleared as for a missing file, never left half read.
-            char raison[256] = "";
-            const bool complet = LireDescription(f, lecture, raison);
+            std::string raison;
+            const bool complet = LireDescription(f, CheminTampon, lecture, &raison);
             std::fclose(f);
             if (!complet) {
-                Erreur_Question("Batiment___operation()", "Fichier de bâtiment incorrect : %s (%s)", CheminTampon, raison);
+                Erreur_Question("Batiment___operation()", "Fichier de bâtiment incorrect : %s", raison.c_str());
                 mode = 2;
             }
         }

@@ -13,7 +13,9 @@
 #include "foundation/bornes.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "foundation/objetsgfx.h"
+#include "foundation/texte_rapport.h"
 #include "platform/fichiers.h"
 #include "platform/hasard.h"
 #include "world/descriptions.h"
@@ -299,15 +301,14 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
     if (std::strcmp(v, "oui") == 0 || std::strcmp(v, "OUI") == 0) m.selectionnable = 1;
     else if (std::strcmp(v, "non") == 0 || std::strcmp(v, "NON") == 0) m.selectionnable = 0;
     else
-        Erreur_Fatale("maîtres (sélectionnable)",
-                      "la valeur selectionnable est incorrect dans le fichier script : %s (%s %s, oui ou non attendu, ligne %d)",
-                      chemin, lecteur.Etiquette(), v, lecteur.Ligne());
+        Erreur_Fatale("maîtres (sélectionnable)", "La valeur sélectionnable est incorrecte : %s %s, oui ou non attendu%s",
+                      lecteur.Etiquette(), Fichier_Mot(v).texte, Fichier_Lieu(chemin, lecteur.Ligne()).texte);
 
     v = lecteur.Entree("MORAL");
     if (v[0] >= 'A' && v[0] <= 'E' && v[1] == 0) m.moral = 5 - (v[0] - 'A');
     else
-        Erreur_Fatale("Maîtres__Liste__Creation", "Le moral est incorrect dans le fichier : %s (%s %s, de A à E attendu, ligne %d)",
-                      chemin, lecteur.Etiquette(), v, lecteur.Ligne());
+        Erreur_Fatale("Maîtres__Liste__Creation", "Le moral est incorrect : %s %s, de A à E attendu%s", lecteur.Etiquette(),
+                      Fichier_Mot(v).texte, Fichier_Lieu(chemin, lecteur.Ligne()).texte);
 
     m.pointsDeVie = m.pointsDeVieMaximum = lecteur.EntreeBornee(B_POINTS_DE_VIE);
     m.modeArmure = lecteur.EntreeBornee(B_ARMURE);
@@ -328,8 +329,8 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
     v = lecteur.Entree("CLASSE");
     if (!Chercher(Classes, v, &m.classe)) {
         m.classe = 0;
-        Erreur_Question("MAITRES__C: Maitres_Liste__Creation()", "La classe est inconnu dans le fichier : %s (%s %s, ligne %d)",
-                        chemin, lecteur.Etiquette(), v, lecteur.Ligne());
+        Erreur_Question("Maitres_Liste__Creation()", "La classe est inconnue : %s %s%s", lecteur.Etiquette(),
+                        Fichier_Mot(v).texte, Fichier_Lieu(chemin, lecteur.Ligne()).texte);
     }
     if (m.classe == CLASSE_FORTIFICATION) m.pointsDeVie = m.pointsDeVieMaximum = 600;
 
@@ -346,16 +347,16 @@ void LireDescription(Lecteur& lecteur, int n, const char* chemin) {
     else if (std::strcmp(v, "JAMAIS") == 0) m.formation = 1;
     else {
         m.formation = 0;
-        Erreur_Question("Maitre_Liste__Creation", "Formation non gérée : %s dans le fichier : %s (TOUJOURS ou JAMAIS attendu, ligne %d)",
-                        v, chemin, lecteur.Ligne());
+        Erreur_Question("Maitre_Liste__Creation", "Formation non gérée : %s, TOUJOURS ou JAMAIS attendu%s", Fichier_Mot(v).texte,
+                        Fichier_Lieu(chemin, lecteur.Ligne()).texte);
     }
 
     static const char* const Composantes[3] = {"R", "V", "B"};
     for (int c = 0; c < 3; ++c) {
         v = lecteur.Entree(Composantes[c]);
         if (std::strcmp(lecteur.Etiquette(), Composantes[c]) != 0)
-            Erreur_Question("!", "fin non normal%s, objet %d: <%s> fichier %s (%s attendu, ligne %d)", Composantes[c], n,
-                            lecteur.Etiquette(), chemin, Composantes[c], lecteur.Ligne());
+            Erreur_Question("Maitre_Liste__Creation", "Fin anormale de l'objet %d : %s au lieu de %s%s", n,
+                            Fichier_Mot(lecteur.Etiquette()).texte, Composantes[c], Fichier_Lieu(chemin, lecteur.Ligne()).texte);
         int valeur = 32;
         if (std::strcmp(v, "-") != 0) {
             if (!Entier(v, &valeur))
@@ -413,12 +414,12 @@ int Sort__Numero(const char* motCle, const char* nomFichier, int ligne) {
     int valeur = 0;
     if (Chercher(Sorts, motCle ? motCle : "", &valeur)) return valeur;
     // One report naming the keyword, its file and its line.
-    Erreur_Fatale("MAITRES__C: Sort__Numero()", "Le sort est inconnu : %.200s%s", motCle ? motCle : "",
+    Erreur_Fatale("Sort__Numero()", "Le sort est inconnu : %.200s%s", motCle ? motCle : "",
                   Fichier_Lieu(nomFichier, ligne).texte);
 }
 
 int Maitres__Liste__Creation() {
-    static const char* const OU_TROP = "MAITRES__C: Maitres__Liste__Creation()";
+    static const char* const OU_TROP = "Maitres__Liste__Creation()";
     static const char* const MESSAGE_TROP = "Le nombre d'objets maîtres est insuffisant.";
     auto chemin = std::make_unique<char[]>(1024);
     // A second load (a new scene) replaces the names of the first.
@@ -466,6 +467,7 @@ int Maitres__Liste__Creation() {
             continue;
         }
         if (std::snprintf(chemin.get(), 1024, "..\\maitres\\%.1000s.txt", fichier) < 0) chemin[0] = 0;
+        FichiersRefuses__Fatal("Maitre_Liste__Creation", chemin.get());
         FILE* f = Fichier_Ouvrir(chemin.get(), "rt");
         Fermeture fermeture{f};
         if (f == nullptr)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "battle/formations.h"
@@ -17,8 +18,10 @@
 #include "foundation/ecran.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/texte.h"
+#include "foundation/texte_rapport.h"
 #include "frontend/escarmouche.h"
 #include "platform/fichiers.h"
 #include "platform/temps.h"
@@ -124,7 +127,7 @@ class Section {
         int v = 0;
         if (!lecteur_.Entier(&v)) {
             if (lecteur_.Fin()) Erreur_Fatale(OU_NIVEAU, "Fin de fichier dans %s%s", etiquette_, Lieu(true).texte);
-            Erreur_Fatale(OU_NIVEAU, "Nombre attendu dans %s : %s%s", etiquette_, lecteur_.Texte(), Lieu().texte);
+            Erreur_Fatale(OU_NIVEAU, "Nombre attendu dans %s : %s%s", etiquette_, Fichier_Mot(lecteur_.Texte()).texte, Lieu().texte);
         }
         return v;
     }
@@ -162,7 +165,7 @@ void LireTuiles(const char* fichier) {
         int v = 0;
         if (!lecteur.Entier(&v)) {
             if (lecteur.Fin()) Erreur_Fatale(OU_NIVEAU, "Fin de fichier dans %s%s", partie, lieu(true).texte);
-            Erreur_Fatale(OU_NIVEAU, "Nombre attendu dans %s : %s%s", partie, lecteur.Texte(), lieu().texte);
+            Erreur_Fatale(OU_NIVEAU, "Nombre attendu dans %s : %s%s", partie, Fichier_Mot(lecteur.Texte()).texte, lieu().texte);
         }
         return v;
     };
@@ -188,22 +191,15 @@ void LireTuiles(const char* fichier) {
     };
 
     int debut = entier("la table de début de ligne");
-    bool apresFin = false;   // the start index came after trailing entries of 0 or below
     int precedent = 0;
     for (int ligne = 0; ligne < LIGNES_TUILES; ++ligne) {
         // The place named is that of the row's start index, the word read last.
         if (ligne > 0 && debut < precedent)
-            Erreur_Fatale(OU_NIVEAU,
-                          "Erreur critique 1 dans la table de début de ligne : %d, %d (début de la rangée %d, au moins %d "
-                          "attendu)%s",
-                          debut, precedent, ligne, precedent, lieu().texte);
-        if (debut != stockees) {
-            if (apresFin)
-                Erreur_Fatale(OU_NIVEAU, "Erreur critique 2 dans la table de début de ligne : %d, %d (début de la rangée %d, %d attendu)%s",
-                              debut, stockees, ligne, stockees, lieu().texte);
-            Erreur_Fatale(OU_NIVEAU, "Erreur critique 3 dans la table de début de ligne : %d, %d (début de la rangée %d, %d attendu)%s",
-                          debut, stockees, ligne, stockees, lieu().texte);
-        }
+            Erreur_Fatale(OU_NIVEAU, "Table de début de ligne incorrecte : la rangée %d commence à %d, au moins %d attendu%s", ligne,
+                          debut, precedent, lieu().texte);
+        if (debut != stockees)
+            Erreur_Fatale(OU_NIVEAU, "Table de début de ligne incorrecte : la rangée %d commence à %d, %d attendu%s", ligne, debut,
+                          stockees, lieu().texte);
         DebutLigne[ligne] = debut;
         precedent = debut;
         for (int tuile = 0; tuile < LIGNES_TUILES; ++tuile) {
@@ -214,11 +210,9 @@ void LireTuiles(const char* fichier) {
             } while (v <= 0);
         }
         // Entries of 0 or below after the row's last tile, then the next row's start.
-        apresFin = false;
         if (ligne + 1 < LIGNES_TUILES) {
             int v = entier("la table de début de ligne");
             while (v <= 0) {
-                apresFin = true;
                 stocker(v);
                 v = entier("la table de début de ligne");
             }
@@ -385,6 +379,7 @@ void NiveauChargement(const char* nomFichier) {
     const std::string copie = nomFichier ? nomFichier : "";
     const char* fichier = copie.c_str();
     const uint32_t debut = Temps_Ticks();
+    FichiersRefuses__Fatal(OU_NIVEAU, fichier);
     EffetImpactViderTable();
     const bool titre = ModeSceneCourant == 2 && EscarmoucheEnCours != 3;
     if (titre) AfficherTitre();
@@ -464,6 +459,10 @@ bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::
         return false;
     }
     std::snprintf(d.chemin, sizeof d.chemin, "..\\sections\\%s.sct", nom);
+    if (std::string refus = FichiersRefuses__Prendre(d.chemin); !refus.empty()) {
+        faute = std::move(refus);
+        return false;
+    }
     FILE* f = Fichier_Ouvrir(d.chemin, "rt");
     if (f == nullptr) {
         std::snprintf(texte, sizeof texte, "Impossible de trouver le fichier : %s", d.chemin);
@@ -474,15 +473,21 @@ bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::
     LecteurJetons l(f);
     const auto lieu = [&](bool fin = false) { return Fichier_LieuFlux(f, d.chemin, fin); };
 
-    // The block "NIVEAU" level + 1.
+    // The block "NIVEAU" level + 1; a block's number that is none is said where it stands.
     for (;;) {
         if (!l.Jusqua("NIVEAU")) {
-            std::snprintf(texte, sizeof texte, "Niveau %d absent du fichier : %s", niveau + 1, d.chemin);
+            std::snprintf(texte, sizeof texte, "Niveau %d absent%s", niveau + 1, lieu(true).texte);
             faute = texte;
             return false;
         }
         int n = 0;
-        if (l.Entier(&n) && n == niveau + 1) break;
+        if (!l.Entier(&n) || n < 1) {
+            std::snprintf(texte, sizeof texte, "Numéro de niveau incorrect%s%s, un nombre de 1 ou plus attendu%s",
+                          l.Fin() ? "" : " : ", l.Fin() ? "" : Fichier_Mot(l.Texte()).texte, lieu(l.Fin()).texte);
+            faute = texte;
+            return false;
+        }
+        if (n == niveau + 1) break;
     }
     if (!l.Mot() || !l.Entier(&d.colonnes) || !l.Entier(&d.lignes) || !l.Mot()) {
         std::snprintf(texte, sizeof texte,
@@ -513,7 +518,7 @@ bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::
         const int m = Section__MaitreDuNom(l.Texte());
         if (m < 0) {
             if (inconnues++ == 0) {
-                std::snprintf(texte, sizeof texte, "Il faut ajouter %.200s, niveau %d%s", l.Texte(), niveau + 1,
+                std::snprintf(texte, sizeof texte, "Il faut ajouter %s, niveau %d%s", Fichier_Mot(l.Texte()).texte, niveau + 1,
                               lieu().texte);
                 faute = texte;
             }
@@ -524,8 +529,8 @@ bool Section__LireDisposition(int code, int niveau, SectionDisposition& d, std::
     }
     if (!unite) {
         if (faute.empty()) {
-            std::snprintf(texte, sizeof texte, "Section sans unité : niveau %d, une unité au moins attendue (%s)",
-                          niveau + 1, d.chemin);
+            std::snprintf(texte, sizeof texte, "Section sans unité : niveau %d, une unité au moins attendue%s", niveau + 1,
+                          Fichier_Lieu(d.chemin, 0).texte);
             faute = texte;
         }
         return false;

@@ -99,7 +99,7 @@ void NiveauChateauCourant() {
         return;
     }
     if (NiveauChateau < 1 || NiveauChateau > 3) return;
-    std::snprintf(CheminTampon, sizeof CheminTampon, "..\\Niveau\\Chateau\\%s_Chateau%d.mv", Camps[CampDuJoueur],
+    std::snprintf(CheminTampon, sizeof CheminTampon, "..\\niveau\\Chateau\\%s_Chateau%d.mv", Camps[CampDuJoueur],
                   NiveauChateau);
     NiveauChargement(CheminTampon);
 }
@@ -356,9 +356,9 @@ void ChargeRegion() {
     ProjectileRazQueue();
     // A busy frame between the loading steps.
     Curseur__Animation();
-    EauInit("..\\Sprite\\Eau.spr", "..\\Sprite\\EauDeformation.spr");
+    EauInit("..\\sprite\\Eau.spr", "..\\sprite\\EauDeformation.spr");
     Curseur__Animation();
-    LaveInit("..\\Sprite\\Lave.spr", "..\\Sprite\\LaveDeformation.spr");
+    LaveInit("..\\sprite\\Lave.spr", "..\\sprite\\LaveDeformation.spr");
     Curseur__Animation();
     Eau__Animation();
     Lave__Animation();

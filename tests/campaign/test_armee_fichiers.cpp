@@ -132,9 +132,9 @@ TEST_F(FichiersArmee, FichiersFautifs) {
         {"Regiment__nom =", "Regiment__nom ", "Chargement: Regiment__nom non défini : Regiment__nom La Garde trouvé, ligne 2"},
         {"\tSection__numeroObjetMaitre 400", "\tSection__numeroObjetMaitre 20",
          "Chargement: La section d'objet maître n°20 n'est pas dans le camp du joueur, ligne 18 (catalogue "
-         "..\\Sections\\Empire.txt)"},
+         "..\\sections\\Empire.txt)"},
         {"\t\t5 10 20", "\t\t6 10 20",
-         "Chargement: L'unité d'objet maître n°6 n'est dans le camp du joueur, ligne 21 (catalogue ..\\Sections\\Empire.txt)"},
+         "Chargement: L'unité d'objet maître n°6 n'est pas dans le camp du joueur, ligne 21 (catalogue ..\\sections\\Empire.txt)"},
         {"\t\t5 10 20 30 40 50 6 0 0", "\t\t5 10 20 30", "Chargement: Unite__sante non défini : 5 10 20 30 trouvé, ligne 21"},
         {"\tSection__nbUnites 2", "\tSection__nbUnites 3", "Chargement: Unite__sante non défini, fin du fichier après la ligne 22"},
         {"\tSection__niveauChateau 1", "\tSection__niveauChateau 4",

@@ -95,30 +95,30 @@ TEST_F(Catalogues, FichiersFautifs) {
         const char* rapport;
     } cas[] = {
         // Each names what was expected, the word found and its line.
-        {"[UNITES] 3", "[UNITES] 91", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (nombre d'unités : de 0 à 90 attendu, 91 lu, ligne 2)"},
+        {"[UNITES] 3", "[UNITES] 91", "Erreur: Erreur dans le fichier : nombre d'unités : de 0 à 90 attendu, 91 lu, ligne 2 (..\\sections\\Empire.txt)"},
         {"\"Archer\" \"EMPIRE___ARCHER\"", "Archer \"EMPIRE___ARCHER\"",
-         "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (nom de la l'unité entre guillemets attendu, Archer lu, ligne 5)"},
-        {"\"NiveauArcher\"", "\"NiveauArc\"", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (variable inconnue : NiveauArc, ligne 5)"},
-        {"2PA 3PA 1T", "2PA 3PA 1X", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (unité PA ou T dans déplacement en montagne attendu, 1X lu, ligne 8)"},
-        {"2PA 3PA 1T", "2PX 3PA 1T", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (unité PA ou T dans déplacement en plaine attendu, 2PX lu, ligne 8)"},
-        {"12 13 4 1", "12 13 4 x", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (flag siege seul (- ou un nombre) attendu, x lu, ligne 9)"},
-        {"\"\" 12 13", "\"Rien\" 12 13", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (variable inconnue : Rien, ligne 9)"},
+         "Erreur: Erreur dans le fichier : nom de l'unité entre guillemets attendu, Archer lu, ligne 5 (..\\sections\\Empire.txt)"},
+        {"\"NiveauArcher\"", "\"NiveauArc\"", "Erreur: Erreur dans le fichier : variable inconnue : NiveauArc, ligne 5 (..\\sections\\Empire.txt)"},
+        {"2PA 3PA 1T", "2PA 3PA 1X", "Erreur: Erreur dans le fichier : unité PA ou T dans déplacement en montagne attendu, 1X lu, ligne 8 (..\\sections\\Empire.txt)"},
+        {"2PA 3PA 1T", "2PX 3PA 1T", "Erreur: Erreur dans le fichier : unité PA ou T dans déplacement en plaine attendu, 2PX lu, ligne 8 (..\\sections\\Empire.txt)"},
+        {"12 13 4 1", "12 13 4 x", "Erreur: Erreur dans le fichier : flag siege seul (- ou un nombre) attendu, x lu, ligne 9 (..\\sections\\Empire.txt)"},
+        {"\"\" 12 13", "\"Rien\" 12 13", "Erreur: Erreur dans le fichier : variable inconnue : Rien, ligne 9 (..\\sections\\Empire.txt)"},
         {"\"SECTION_ARCHERS\"", "\"SECTION_SANS_FICHIER\"",
-         "Erreur: Erreur dans le fichier ..\\Sections\\Empire.txt : SECTION_SANS_FICHIER (pas de fichier maître, ligne 9)"},
-        {"12 13 4 1", "256 13 4 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (numero de frame : de 0 à 255 attendu, 256 lu, ligne 9)"},
-        {"3 4 1 1 1", "3 -4 1 1 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (numero de symbole : de 0 à 255 attendu, -4 lu, ligne 5)"},
-        {"3 4 1 1 1", "3 4 90 1 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (type de section : de -1 à 89 attendu, 90 lu, ligne 5)"},
-        {"3 4 1 1 1", "3 4x 1 1 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (numero de symbole : un nombre attendu, 4x lu, ligne 5)"},
+         "Erreur: Erreur dans le fichier : SECTION_SANS_FICHIER sans fichier maître, ligne 9 (..\\sections\\Empire.txt)"},
+        {"12 13 4 1", "256 13 4 1", "Erreur: Erreur dans le fichier : numero de frame : de 0 à 255 attendu, 256 lu, ligne 9 (..\\sections\\Empire.txt)"},
+        {"3 4 1 1 1", "3 -4 1 1 1", "Erreur: Erreur dans le fichier : numero de symbole : de 0 à 255 attendu, -4 lu, ligne 5 (..\\sections\\Empire.txt)"},
+        {"3 4 1 1 1", "3 4 90 1 1", "Erreur: Erreur dans le fichier : type de section : de -1 à 89 attendu, 90 lu, ligne 5 (..\\sections\\Empire.txt)"},
+        {"3 4 1 1 1", "3 4x 1 1 1", "Erreur: Erreur dans le fichier : numero de symbole : un nombre attendu, 4x lu, ligne 5 (..\\sections\\Empire.txt)"},
         // Gains and costs within 1..99: the regiments' files take them, and the region map sums them.
-        {"12 13 4 1", "12 13 0 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (gain en points d'action : de 1 à 99 attendu, 0 lu, ligne 9)"},
-        {"12 13 4 1", "12 13 2147483647 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (gain en points d'action : de 1 à 99 attendu, 2147483647 lu, ligne 9)"},
-        {"1PA 3T 2PA", "0PA 3T 2PA", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (coût (-, <n>PA ou <n>T, n de 1 à 99) attendu, 0PA lu, ligne 10)"},
+        {"12 13 4 1", "12 13 0 1", "Erreur: Erreur dans le fichier : gain en points d'action : de 1 à 99 attendu, 0 lu, ligne 9 (..\\sections\\Empire.txt)"},
+        {"12 13 4 1", "12 13 2147483647 1", "Erreur: Erreur dans le fichier : gain en points d'action : de 1 à 99 attendu, 2147483647 lu, ligne 9 (..\\sections\\Empire.txt)"},
+        {"1PA 3T 2PA", "0PA 3T 2PA", "Erreur: Erreur dans le fichier : coût (-, <n>PA ou <n>T, n de 1 à 99) attendu, 0PA lu, ligne 10 (..\\sections\\Empire.txt)"},
         {"1PA 3T 2PA", "1PA 2147483647T 2PA",
-         "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (coût (-, <n>PA ou <n>T, n de 1 à 99) attendu, 2147483647T lu, ligne 10)"},
+         "Erreur: Erreur dans le fichier : coût (-, <n>PA ou <n>T, n de 1 à 99) attendu, 2147483647T lu, ligne 10 (..\\sections\\Empire.txt)"},
         // Within the table but past the two section types of the file.
-        {"3 4 1 1 1", "3 4 2 1 1", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (type de section de l'unité Archer : 2, de -1 à 1 attendu)"},
+        {"3 4 1 1 1", "3 4 2 1 1", "Erreur: Erreur dans le fichier : type de section de l'unité Archer : 2, de -1 à 1 attendu (..\\sections\\Empire.txt)"},
         // A file cut short: its end is named.
-        {"\n[SECTIONS] 2", "\n[SECTIONS]", "Erreur: Erreur dans le fichier : ..\\Sections\\Empire.txt (nombre de sections : un nombre attendu, fin du fichier après la ligne 6)"},
+        {"\n[SECTIONS] 2", "\n[SECTIONS]", "Erreur: Erreur dans le fichier : nombre de sections : un nombre attendu, fin du fichier après la ligne 6 (..\\sections\\Empire.txt)"},
     };
     for (const Cas& c : cas) {
         std::string texte = CATALOGUE_EMPIRE;
@@ -147,7 +147,7 @@ TEST_F(Catalogues, DispositionsFautives) {
     for (const Cas& c : cas) {
         arbre.Ecrire("sections/sect_archers.sct", c.contenu);
         EXPECT_EQ(Fatale([] { Catalogue__charger(0); }),
-                  std::string("Erreur: Erreur dans le fichier : ..\\sections\\sect_archers.sct (") + c.attendu + ")")
+                  std::string("Erreur: Erreur dans le fichier : ") + c.attendu + " (..\\sections\\sect_archers.sct)")
             << c.contenu;
     }
     std::filesystem::remove(arbre.Racine() / "sections/sect_archers.sct");
@@ -209,12 +209,25 @@ TEST_F(Catalogues, ListeDesMaitres) {
     ObjetsMaitres__liberer(l);
     arbre.Ecrire("ini/mv.ini", "//liste_des_objets_ma\xEEtres.\n#define TROP 600 // x\n//.\n");
     EXPECT_EQ(Fatale([] { ObjetsMaitres__liberer(ObjetsMaitres__charger()); }),
-              "Erreur: Erreur dans le fichier : ..\\ini\\mv.ini (MAX : numéro 600, de 0 à 599 attendu, ligne 2)");
+              "Erreur: Erreur dans le fichier : numéro 600, de 0 à 599 attendu, ligne 2 (..\\ini\\mv.ini)");
     arbre.Ecrire("ini/mv.ini", "//liste_des_objets_ma\xEEtres.\n#define BON 2 // bon\n#define MAL deux // mal\n//.\n");
     EXPECT_EQ(Fatale([] { ObjetsMaitres__liberer(ObjetsMaitres__charger()); }),
-              "Erreur: Erreur dans le fichier : ..\\ini\\mv.ini (#define <nom> <numéro> // <fichier> attendu, deux lu, "
-              "ligne 3)");
+              "Erreur: Erreur dans le fichier : #define <nom> <numéro> // <fichier> attendu, deux lu, ligne 3 "
+              "(..\\ini\\mv.ini)");
     arbre.Ecrire("ini/mv.ini", "rien\n");
     EXPECT_EQ(Fatale([] { ObjetsMaitres__liberer(ObjetsMaitres__charger()); }),
-              "Erreur: Erreur dans le fichier : ..\\ini\\mv.ini (//liste_des_objets_maîtres. non trouvé)");
+              "Erreur: Erreur dans le fichier : //liste_des_objets_maîtres. non trouvé, fin du fichier après la ligne 1 "
+              "(..\\ini\\mv.ini)");
+}
+
+// An emptied layout file: every level of its section names it, so that the units a deployment
+// finds without a layout are told with that file, not the catalogue.
+TEST_F(Catalogues, UneDispositionVideNommeSonFichier) {
+    arbre.Ecrire("sections/sect_archers.sct", "");
+    Catalogue__charger(0);
+    for (int niveau = 1; niveau <= 3; ++niveau) {
+        ASSERT_NE(Catalogue__disposition(niveau, 1), nullptr) << niveau;
+        EXPECT_EQ(Catalogue__disposition(niveau, 1)->fichier, "..\\sections\\sect_archers.sct") << niveau;
+        EXPECT_EQ(Catalogue__disposition(niveau, 1)->nombreUnites, 0) << niveau;
+    }
 }

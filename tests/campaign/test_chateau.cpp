@@ -161,11 +161,11 @@ TEST_F(Chateau, PlacementAtteintLesNiveauxSuperieurs) {
 
     arbre.Ecrire("niveau/faux.mv", "[BATIMENTS]\n2\n200 60 40\n");
     const std::string rapport = Fatale([] { Batiments__chargerPlacement("..\\niveau\\faux.mv"); });
-    EXPECT_EQ(rapport, "Erreur: Erreur dans le fichier ..\\niveau\\faux.mv (batiment : cinq nombres attendus, fin du fichier "
-                       "après la ligne 3)");
+    EXPECT_EQ(rapport, "Erreur: Erreur dans le fichier : batiment, cinq nombres attendus, fin du fichier après la ligne 3 "
+                       "(..\\niveau\\faux.mv)");
     arbre.Ecrire("niveau/faux.mv", "[BATIMENTS]\n2\n200 60 40 0 1\n200 x 40 0 1\n");
     EXPECT_EQ(Fatale([] { Batiments__chargerPlacement("..\\niveau\\faux.mv"); }),
-              "Erreur: Erreur dans le fichier ..\\niveau\\faux.mv (batiment : cinq nombres attendus, ligne 4)");
+              "Erreur: Erreur dans le fichier : batiment, cinq nombres attendus, ligne 4 (..\\niveau\\faux.mv)");
 }
 
 TEST_F(Chateau, FautesDuCatalogueRefusees) {
@@ -211,7 +211,8 @@ TEST_F(Chateau, FautesDuCatalogueRefusees) {
          "Developpement__valeur : Valeur hors limites : NiveauArmes 50 (de 0 à 9)"},
         {"nbBatiments 1\n" + Bat("Donjon", 1, "DONJON1", "Donjon", "NiveauDonjon", 1, Poss("NiveauChateau", 4), 1, "", 0),
          "Possibilite__valeur : Valeur hors limites : NiveauChateau 4 (de 1 à 3)"},
-        {"nbBatiments 1\nBatiment__type Donjon\n", "Batiment__type non défini"},   // no quotes
+        // Its key there, its value without quotes.
+        {"nbBatiments 1\nBatiment__type Donjon\n", "Valeur de Batiment__type incorrecte : Donjon"},
         {"", "nbBatiments non défini"},
     };
     for (const auto& c : cas) {

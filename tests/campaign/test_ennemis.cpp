@@ -147,7 +147,7 @@ TEST_F(Ennemis, CeQueLeLecteurSauteCoupeOuComplete) {
               "");
     ASSERT_EQ(NbRegimentsNmi, 2);
     EXPECT_STREQ(RegimentsNmi[0].fichier, "a.txt");
-    EXPECT_STREQ(RegimentsNmi[0].vbat, "..\\Niveau\\Generique.Vbat");
+    EXPECT_STREQ(RegimentsNmi[0].vbat, "..\\niveau\\Generique.Vbat");
     EXPECT_STREQ(RegimentsNmi[1].fichier, "b.txt");
     EXPECT_STREQ(RegimentsNmi[1].vbat, "..\\niveau\\essai.VBat");
 
@@ -168,7 +168,7 @@ TEST_F(Ennemis, CeQueLeLecteurSauteCoupeOuComplete) {
     for (const std::string& vbat : std::vector<std::string>{"..\\..\\..\\etc\\passwd", "/etc/passwd", "..\\niveau\\..\\..\\x.VBat", "C:\\x.VBat",
                                    "..\\" + std::string(300, 'v')}) {
         EXPECT_EQ(Lire(Table(1, Regiment("a.txt", ("Vbat : " + vbat + "\n").c_str()))), "") << vbat;
-        EXPECT_STREQ(RegimentsNmi[0].vbat, "..\\Niveau\\Generique.Vbat") << vbat;
+        EXPECT_STREQ(RegimentsNmi[0].vbat, "..\\niveau\\Generique.Vbat") << vbat;
         EXPECT_EQ(NbRegimentsNmi, 1);
     }
 }
@@ -207,7 +207,7 @@ TEST_F(Ennemis, UnFichierFautifEstRefuse) {
          "erreur comportement regiment n° 0"},
     };
     for (const Cas& c : cas) EXPECT_NE(Lire(c.texte).find(c.message), std::string::npos) << c.texte;
-    EXPECT_NE(Lire("REGIMENTSNMI\n").find("regimentnmi.c"), std::string::npos);
+    EXPECT_NE(Lire("REGIMENTSNMI\n").find("RegimentNmi_Chargement()"), std::string::npos);
     EXPECT_EQ(Lire(Table(1, Regiment())), "");
 }
 

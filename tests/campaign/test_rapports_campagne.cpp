@@ -133,10 +133,9 @@ TEST_F(RapportsCampagne, LesLecteursNommentLeFichierDeLaCampagne) {
         {"Campagnes/Empire/armee/regiment0.txt", "Maitre 400", "Maitre 999", BATAILLE,
          "Chargement: La section d'objet ma\xEEtre n\xB0" "999 n'est pas dans le camp du joueur, ligne 18 "
          "(..\\Campagnes\\Empire\\armee\\regiment0.txt, catalogue ..\\Campagnes\\Empire\\sections\\Empire.txt)"},
-        // An emptied catalogue has no type: both the file naming one and the catalogue are named.
+        // An emptied catalogue is named itself, not the army that needs it.
         {"Campagnes/Empire/sections/Empire.txt", CATALOGUE_EMPIRE, "", BATAILLE,
-         "Chargement: La section d'objet ma\xEEtre n\xB0" "400 n'est pas dans le camp du joueur, ligne 18 "
-         "(..\\Campagnes\\Empire\\armee\\regiment0.txt, catalogue ..\\Campagnes\\Empire\\sections\\Empire.txt)"},
+         "Erreur: Erreur dans le fichier : [SECTIONS] non trouv\xE9 (..\\Campagnes\\Empire\\sections\\Empire.txt)"},
         {"Campagnes/Empire/armee/regiment0.txt", "Regiment__nom =", "Regiment__nom ", REGION,
          "RegionInitialisation(): Format non respect\xE9 (Regiment__nom =), ligne 2 (..\\Campagnes\\Empire\\armee\\regiment0.txt)"},
         {"Campagnes/Empire/armee/entete_armee.txt", "1", "x", ARMEE,
@@ -146,7 +145,7 @@ TEST_F(RapportsCampagne, LesLecteursNommentLeFichierDeLaCampagne) {
         {"Campagnes/Empire/armee/reserve.txt", "or 2500", "or", RESERVE_,
          "Chargement: or non d\xE9" "fini : or trouv\xE9, ligne 1 (..\\Campagnes\\Empire\\armee\\reserve.txt)"},
         {"Campagnes/Empire/Region2/Ennemis.txt", "Id : 104", "Id : x", ETAPE,
-         "regimentnmi.c: erreur id regiment n\xB0 0, ligne 4 (..\\Campagnes\\Empire\\Region2\\Ennemis.txt)"},
+         "RegimentNmi_Chargement(): erreur id regiment n\xB0 0, ligne 4 (..\\Campagnes\\Empire\\Region2\\Ennemis.txt)"},
         {"Texte/Empire/Region2/Uniques.txt", "x : 4", "x : ", ETAPE, nullptr},
         {"Armees/Regimentsnmi/nmi104.txt", "\t\t20 0", "\t\t20 x", ENNEMI,
          "Chargement: Unite__sante non d\xE9" "fini : 20 x 500 500 100 100 10 0 0 trouv\xE9, ligne 22 (..\\Armees\\Regimentsnmi\\nmi104.txt)"},

@@ -457,8 +457,8 @@ TEST_F(RegionFichiers, LesCiblesDeVictoireSontBornees) {
         const char* nom;
         int64_t min, max;
     };
-    for (const Champ& c : {Champ{"Nb lieux uniques a visiter : 1\n%s \nNb Nmi a tuer : 0\n", "Tablieux uniques a visiter", 0, 2079},
-                           Champ{"Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 1\n%s \n", "TabNmiATuer", 100, 129}}) {
+    for (const Champ& c : {Champ{"Nb lieux uniques a visiter : 1\n%s \nNb Nmi a tuer : 0\n", "lieu unique à visiter", 0, 2079},
+                           Champ{"Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 1\n%s \n", "ennemi à tuer", 100, 129}}) {
         for (int64_t v : {int64_t{-1}, int64_t{0}, c.min - 1, c.min, c.max, c.max + 1, int64_t{INT32_MAX}}) {
             SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(v));
             char texte[160];
@@ -486,7 +486,7 @@ TEST_F(RegionFichiers, LesCiblesDeVictoireSontBornees) {
 TEST_F(RegionFichiers, LesFautesDuFichierDeVictoireNommentLaLigne) {
     for (const auto& [texte, erreur] :
          {std::pair<const char*, const char*>{"Nb lieux uniques a visiter : 2\n0\nNb Nmi a tuer : 0\n",
-                                              "Format non respecté : Tablieux uniques a visiter : ..., ligne 3"},
+                                              "Format non respecté : numéros des lieux uniques à visiter : ..., ligne 3"},
           std::pair<const char*, const char*>{"Nb lieux uniques a visiter : 0\nNb Nmi : 0\n",
                                               "Format non respecté : Nb Nmi a tuer :  ..., ligne 2"},
           std::pair<const char*, const char*>{"Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :1\n",

@@ -44,11 +44,11 @@ class EditeurParticulesPage : public FenetreJeu {
     // Three effects; a and b may share their file.
     void Charger(bool fichierPartage = false) {
         const std::string fb = fichierPartage ? "fa" : "fb";
-        arbre.Ecrire("Particules/EnteteInit.txt", " 3\n 0 a fa ..\\Particules\\ \n 1 b " + fb +
-                                                      " ..\\Particules\\ \n 2 c fc ..\\Particules\\ \n");
-        arbre.Ecrire("Particules/fa.txt", VALEURS_A);
-        if (!fichierPartage) arbre.Ecrire("Particules/fb.txt", VALEURS_B);
-        arbre.Ecrire("Particules/fc.txt", VALEURS_C);
+        arbre.Ecrire("particules/EnteteInit.txt", " 3\n 0 a fa ..\\particules\\ \n 1 b " + fb +
+                                                      " ..\\particules\\ \n 2 c fc ..\\particules\\ \n");
+        arbre.Ecrire("particules/fa.txt", VALEURS_A);
+        if (!fichierPartage) arbre.Ecrire("particules/fb.txt", VALEURS_B);
+        arbre.Ecrire("particules/fc.txt", VALEURS_C);
         arbre.Ecrire("particules/ListeSprite.txt", "601 1 602 2 603 4 //\n");
         Effets_Chargement();
         ChargementSprite();
@@ -74,7 +74,7 @@ class EditeurParticulesPage : public FenetreJeu {
         ToucheF7 = 1;
         EditeurParticules(ListeEffets->effet);
     }
-    std::string Entete() const { return arbre.Lire("Particules/EnteteInit.txt"); }
+    std::string Entete() const { return arbre.Lire("particules/EnteteInit.txt"); }
 };
 
 // Each line moves its value by one step within its bounds.
@@ -178,13 +178,13 @@ TEST_F(EditeurParticulesPage, SaveRewritesTheEffectFileWithTheChangedValue) {
     Action(0);
     std::string attendu = VALEURS_C;
     attendu.replace(attendu.find(" 9 0 603"), 8, " 10 0 603");
-    EXPECT_EQ(arbre.Lire("Particules/fc.txt"), attendu);
-    EXPECT_EQ(Entete(), " 3\n 0 a fa ..\\Particules\\ \n 1 b fb ..\\Particules\\ \n 2 c fc ..\\Particules\\ \n");
-    EXPECT_FALSE(arbre.Existe("Particules/fc.txt.tmp"));
+    EXPECT_EQ(arbre.Lire("particules/fc.txt"), attendu);
+    EXPECT_EQ(Entete(), " 3\n 0 a fa ..\\particules\\ \n 1 b fb ..\\particules\\ \n 2 c fc ..\\particules\\ \n");
+    EXPECT_FALSE(arbre.Existe("particules/fc.txt.tmp"));
     // Read back, the record is the one on the page.
     const EffetParticule page = *ListeEffets->effet;
     EffetParticule lu{};
-    Effet_Chargement(&lu, "fc", "..\\Particules\\");
+    Effet_Chargement(&lu, "fc", "..\\particules\\");
     EXPECT_EQ(std::memcmp(&lu, &page, sizeof lu), 0);
 }
 
@@ -204,8 +204,8 @@ TEST_F(EditeurParticulesPage, SaveUnderANewNameAddsAnEffect) {
     EXPECT_EQ(ListeEffets->effet->dureeDeVie, 44);
     const std::string fichier = std::string(19, 'f');
     EXPECT_STREQ(ListeEffets->nomFichier, fichier.c_str());
-    EXPECT_TRUE(arbre.Existe("Particules/" + fichier + ".txt"));
-    EXPECT_NE(Entete().find(" 3 nouveau " + fichier + " ..\\Particules\\ \n"), std::string::npos) << Entete();
+    EXPECT_TRUE(arbre.Existe("particules/" + fichier + ".txt"));
+    EXPECT_NE(Entete().find(" 3 nouveau " + fichier + " ..\\particules\\ \n"), std::string::npos) << Entete();
     EXPECT_EQ(Entete().rfind(" 4\n", 0), 0u);
 }
 
@@ -218,9 +218,9 @@ TEST_F(EditeurParticulesPage, SaveUnderAnotherEffectsNameWritesThatEffectsOwnRec
     Action(0);
     EXPECT_STREQ(ListeEffets->nomEffet, "a");
     EXPECT_EQ(ListeEffets->effet->dureeDeVie, 12);
-    EXPECT_EQ(arbre.Lire("Particules/fa.txt"), VALEURS_A);
-    EXPECT_EQ(arbre.Lire("Particules/fb.txt"), VALEURS_B);
-    EXPECT_EQ(arbre.Lire("Particules/fc.txt"), VALEURS_C);
+    EXPECT_EQ(arbre.Lire("particules/fa.txt"), VALEURS_A);
+    EXPECT_EQ(arbre.Lire("particules/fb.txt"), VALEURS_B);
+    EXPECT_EQ(arbre.Lire("particules/fc.txt"), VALEURS_C);
 }
 
 // A new effect is not given the file of another one, nor the header's or the sprite list's
@@ -228,7 +228,7 @@ TEST_F(EditeurParticulesPage, SaveUnderAnotherEffectsNameWritesThatEffectsOwnRec
 // nothing written.
 TEST_F(EditeurParticulesPage, ANewEffectMayNotTakeAnotherEffectsFile) {
     Charger();
-    const std::string entete = Entete(), sprites = arbre.Lire("Particules/ListeSprite.txt");
+    const std::string entete = Entete(), sprites = arbre.Lire("particules/ListeSprite.txt");
     const struct {
         const char* fichier;
         const char* message;
@@ -246,8 +246,8 @@ TEST_F(EditeurParticulesPage, ANewEffectMayNotTakeAnotherEffectsFile) {
         EXPECT_EQ(NombreEffets, 3) << c.fichier;
         EXPECT_STREQ(ListeEffets->nomEffet, "c") << c.fichier;
         EXPECT_EQ(Entete(), entete) << c.fichier;
-        EXPECT_EQ(arbre.Lire("Particules/fb.txt"), VALEURS_B) << c.fichier;
-        EXPECT_EQ(arbre.Lire("Particules/ListeSprite.txt"), sprites) << c.fichier;
+        EXPECT_EQ(arbre.Lire("particules/fb.txt"), VALEURS_B) << c.fichier;
+        EXPECT_EQ(arbre.Lire("particules/ListeSprite.txt"), sprites) << c.fichier;
     }
 }
 
@@ -274,12 +274,12 @@ TEST_F(EditeurParticulesPage, SavesGoToThePlayersFolderOnly) {
     ::setenv("MORVANE_UTILISATEUR", "", 1);
     EXPECT_TRUE(ContenuDossier(arbre.Racine()) == arbreAvant) << "the game tree changed";
     EXPECT_EQ(NombreEffets, 3);
-    EXPECT_EQ(joueur.Lire("Particules/EnteteInit.txt"),
-              " 3\n 0 a fa ..\\Particules\\ \n 1 c fc ..\\Particules\\ \n 2 nouveau fn ..\\Particules\\ \n");
+    EXPECT_EQ(joueur.Lire("particules/EnteteInit.txt"),
+              " 3\n 0 a fa ..\\particules\\ \n 1 c fc ..\\particules\\ \n 2 nouveau fn ..\\particules\\ \n");
     EXPECT_EQ(AdresseEffet(ListeEffets, "c")->nombre, 10);
     EXPECT_EQ(AdresseEffet(ListeEffets, "nouveau")->nombre, 10);
-    EXPECT_TRUE(joueur.Existe("Particules/fn.txt"));
-    EXPECT_FALSE(joueur.Existe("Particules/fb.txt"));
+    EXPECT_TRUE(joueur.Existe("particules/fn.txt"));
+    EXPECT_FALSE(joueur.Existe("particules/fb.txt"));
     for (const auto& e : std::filesystem::recursive_directory_iterator(joueur.Racine()))
         EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 }
@@ -308,10 +308,10 @@ TEST_F(EditeurParticulesPage, DeleteRenumbersAndKeepsTheRecordForItsHandles) {
     Taper("o");
     Action(1);
     EXPECT_EQ(NombreEffets, 2);
-    EXPECT_FALSE(arbre.Existe("Particules/fb.txt"));
+    EXPECT_FALSE(arbre.Existe("particules/fb.txt"));
     EXPECT_STREQ(ListeEffets->nomEffet, "c");
     EXPECT_EQ(ListeEffets->numero, 1);
-    EXPECT_EQ(Entete(), " 2\n 0 a fa ..\\Particules\\ \n 1 c fc ..\\Particules\\ \n");
+    EXPECT_EQ(Entete(), " 2\n 0 a fa ..\\particules\\ \n 1 c fc ..\\particules\\ \n");
     EXPECT_EQ(poignee->sprite, 602);   // still alive
     EXPECT_EQ(AdresseEffet(ListeEffets, "a"), ListeEffets->precedent->effet);
 }
@@ -326,11 +326,11 @@ TEST_F(EditeurParticulesPage, DeleteGuards) {
     Taper("o");
     Action(1);
     EXPECT_EQ(NombreEffets, 2);
-    EXPECT_TRUE(arbre.Existe("Particules/fa.txt"));
+    EXPECT_TRUE(arbre.Existe("particules/fa.txt"));
     Taper("o");
     Action(1);   // c
     EXPECT_EQ(NombreEffets, 1);
-    EXPECT_FALSE(arbre.Existe("Particules/fc.txt"));
+    EXPECT_FALSE(arbre.Existe("particules/fc.txt"));
     Taper("o");
     testing::internal::CaptureStderr();
     Action(1);
@@ -338,7 +338,7 @@ TEST_F(EditeurParticulesPage, DeleteGuards) {
               std::string::npos);
     EXPECT_EQ(NombreEffets, 1);
     EXPECT_STREQ(ListeEffets->nomEffet, "a");
-    EXPECT_TRUE(arbre.Existe("Particules/fa.txt"));
+    EXPECT_TRUE(arbre.Existe("particules/fa.txt"));
 }
 
 std::vector<uint16_t> Zone(const uint16_t* image, int x0, int y0, int x1, int y1) {

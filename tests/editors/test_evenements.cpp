@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "arbre_temporaire.h"
@@ -162,14 +163,16 @@ TEST_F(Evenements, LectureDesDeuxListes) {
 }
 
 TEST_F(Evenements, AnimationEtPositionSansEvenementsRestentNulles) {
-    // Animation 0 written as "-", the first position of animation 1 as "-", header numbers anyhow.
+    // Animation 0 written as "-", the first position of animation 1 as "-", header numbers out of the
+    // animation's range: the first such number said, the file still read by the headers' places.
     std::string s = Fichier({"-\n-\n", "-\n-\n", "-\n-\n", "-\n-\n", "-\n-\n", "-\n 5 0 1 //\n"});
     s.replace(s.find(" Position 0\n Frame 0\n-\n-\n"), std::strlen(" Position 0\n Frame 0\n-\n-\n"), "-\n");
     auto p = s.find(" Position 0\n Frame 0\n-\n-\n Frame 1");
     s.replace(p, s.find(" Position 1") - p, " Position 99\n-\n");
     s.replace(s.find(" Frame 2\n-\n 5"), 9, " Frame -4\n");
     Charger(s);
-    EXPECT_FALSE(arbre.Existe("Erreur.txt")) << Rapport();
+    EXPECT_EQ(Rapport(), "Chargement Player: Fichier d'animation d\xE9" "fectueux (objet ma\xEEtre 3) : Valeur hors limites : "
+                         "Position 99 (de 0 \xE0 1), ligne 4 (..\\maitres\\essai.cfg)");
     EXPECT_EQ(TableMaitres[N].evenements->animations[0], nullptr);
     EXPECT_EQ(TableMaitres[N].evenements->animations[1][0], nullptr);
     ASSERT_NE(Image(1, 1, 2).concrets, nullptr);
@@ -259,7 +262,7 @@ TEST_F(Evenements, FichiersDefectueux) {
         std::error_code e;
         fs::remove(arbre.Racine() / "Erreur.txt", e);
         Charger(c.cfg);
-        EXPECT_NE(Rapport().find("Chargement Player: Attention Fichier defectueux de type 3"), std::string::npos)
+        EXPECT_NE(Rapport().find("Chargement Player: Fichier d'animation d\xE9" "fectueux (objet ma\xEEtre 3) : "), std::string::npos)
             << Rapport();
         const EvenementsImage* premier = ImageLue(1, 0, 0);
         if (c.premierGarde) {
@@ -274,6 +277,60 @@ TEST_F(Evenements, FichiersDefectueux) {
         const EvenementsImage* anim4 = ImageLue(4, 0, 0);
         const bool suivant = anim4 && anim4->concrets && anim4->concrets->type == 7;
         EXPECT_EQ(suivant, c.suivantGarde);
+        AnimationLibererEvenements(N);
+    }
+}
+
+// Every number a file gives within what the game can use of it: cell offsets on the map, pixel
+// offsets and directions within its width in pixels, sound ids as the editor asks them, header
+// numbers those of the animation's positions and frames. A number out of its range is reported
+// with its line, its event left out and the rest read.
+TEST_F(Evenements, NombresHorsLimites) {
+    struct Cas {
+        const char* nom;
+        std::string image;   // animation 1's first frame, line 9 and 10
+        std::string rapport;
+        int visuels, concrets;   // what the frame keeps
+    };
+    const std::string lieu = ", ligne 10 (..\\maitres\\essai.cfg)";
+    const std::vector<Cas> cas = {
+        {"case X immense", "-\n 3 2147483647 0 // \n", "d\xE9" "calage en cases X 2147483647 (de -127 \xE0 127)" + lieu, 0, 0},
+        {"case Y negative", "-\n 6 0 0 3 0 -2000000000 //\n", "d\xE9" "calage en cases Y -2000000000 (de -127 \xE0 127)" + lieu, 0, 1},
+        {"son negatif", "-\n 8 -5000 300 300 300 0 0 //\n", "son -5000 (de 0 \xE0 32767)" + lieu, 0, 0},
+        {"son trop grand", "-\n 8 300 300 300 99999 0 0 6 1 0 //\n", "son 99999 (de 0 \xE0 32767)" + lieu, 0, 1},
+        {"decalage visuel", "feu 0 2000000000 0 0 0 1 //\n-\n",
+         "d\xE9" "calage en pixels X 2000000000 (de -3072 \xE0 3072), ligne 9 (..\\maitres\\essai.cfg)", 0, 0},
+        {"direction", "feu 0 0 0 0 -2000000000 1 sang 0 1 2 3 4 1 //\n-\n",
+         "direction Y -2000000000 (de -3072 \xE0 3072), ligne 9 (..\\maitres\\essai.cfg)", 1, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::error_code e;
+        fs::remove(arbre.Racine() / "Erreur.txt", e);
+        Charger(Fichier({c.image, "-\n 6 1 0 //\n"}));
+        EXPECT_EQ(Rapport(), "Chargement Player: Fichier d'animation d\xE9" "fectueux (objet ma\xEEtre 3) : Valeur hors limites : " +
+                                 c.rapport);
+        const EvenementsImage& image = Image(1, 0, 0);
+        EXPECT_EQ(Longueur(image.visuels), c.visuels);
+        EXPECT_EQ(Longueur(image.concrets), c.concrets);
+        // The next frame is read as it stands.
+        ASSERT_EQ(Longueur(Image(1, 0, 1).concrets), 1);
+        EXPECT_EQ(Image(1, 0, 1).concrets->type, 6);
+        AnimationLibererEvenements(N);
+    }
+    // The headers' numbers: a position or a frame the animation does not have.
+    for (const auto& [avant, apres, rapport] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {" Frame 1\n", " Frame -9\n", "Frame -9 (de 0 \xE0 2), ligne 11"},
+             {" Position 1\n", " Position -5\n", "Position -5 (de 0 \xE0 1), ligne 17"}}) {
+        std::error_code e;
+        fs::remove(arbre.Racine() / "Erreur.txt", e);
+        std::string cfg = Fichier({"-\n-\n", "-\n 6 1 0 //\n"});
+        cfg.replace(cfg.find(avant), avant.size(), apres);
+        Charger(cfg);
+        EXPECT_EQ(Rapport(), "Chargement Player: Fichier d'animation d\xE9" "fectueux (objet ma\xEEtre 3) : Valeur hors limites : " +
+                                 rapport + " (..\\maitres\\essai.cfg)");
+        // Read by its place all the same.
+        ASSERT_EQ(Longueur(Image(1, 0, 1).concrets), 1);
         AnimationLibererEvenements(N);
     }
 }

@@ -44,12 +44,29 @@ TEST_F(RapportsSansBoite, FataleEcritLeFichierEtFinitPar1) {
     EXPECT_EQ(arbre.Lire("Erreur.txt"), "Init Direct X: problème d'initialisation Direct X");
 }
 
-TEST_F(RapportsSansBoite, MessageTropLongCoupeA511) {
+// A message over 511 characters keeps its end: the place it names (the line and the file) whole,
+// the text before it shortened, "…" where it is cut; without a place, its last 120 characters.
+TEST_F(RapportsSansBoite, MessageTropLongGardeSaFin) {
     const std::string long_(2000, 'x');
     testing::internal::CaptureStderr();
     Erreur_Question("Long()", "%s%s", long_.c_str(), long_.c_str());
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Long(): " + std::string(390, 'x') + "\x85" + std::string(120, 'x'));
+    const std::string lieu = ", ligne 71 (..\\niveau\\plaine\\plaine002.mv)";
+    Erreur_Question("NiveauChargement()", "Nombre attendu dans la table de d\xE9" "but de ligne : %s%s", std::string(5000, 'A').c_str(),
+                    lieu.c_str());
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Long(): " + std::string(511, 'x'));
+    const std::string debut = "Nombre attendu dans la table de d\xE9" "but de ligne : ";
+    EXPECT_EQ(arbre.Lire("Erreur.txt"),
+              "NiveauChargement(): " + debut + std::string(511 - 1 - debut.size() - lieu.size(), 'A') + "\x85" + lieu);
+}
+
+// Bytes that show as no letter are written escaped; letters of the code page and line ends stay,
+// a tab is a blank.
+TEST_F(RapportsSansBoite, OctetsIllisiblesEchappes) {
+    testing::internal::CaptureStderr();
+    Erreur_Question("Variables()", "Valeur illisible : %s", "a\x01\x1B\x7F\x81\x89@\xFE\tz\nfin");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Variables(): Valeur illisible : a\\x01\\x1B\\x7F\\x81\x89@\xFE z\nfin");
 }
 
 TEST_F(RapportsSansBoite, AvertissementEtQuestionNEcriventPasLeFichier) {

@@ -76,7 +76,7 @@ TEST_F(Fichiers, FichierDeConfigurationAbsentAvecPourcentDansLeNom) {
     } catch (const FinProgramme& fin) {
         EXPECT_EQ(fin.code, 1);
     }
-    EXPECT_EQ(arbre.Lire("Erreur.txt"), "SCRIPT_C: Configuration_Position() fichier non trouvé :: ..\\ini\\absent%s%n.ini");
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Configuration_Position(): fichier non trouvé : ..\\ini\\absent%s%n.ini");
 }
 
 TEST_F(Fichiers, MotTropLongPoseLaQuestionPuisContinue) {
@@ -85,7 +85,7 @@ TEST_F(Fichiers, MotTropLongPoseLaQuestionPuisContinue) {
     Configuration_Position("..\\long.txt", "//m.", &f);
     EXPECT_EQ(LireMot(f), "suite");
     std::fclose(f);
-    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Configuration_Position(): Chaîne > à 0124 !, ligne 2 (..\\long.txt)");
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Configuration_Position(): Mot trop long : plus de 1023 caractères, ligne 2 (..\\long.txt)");
 }
 
 TEST_F(Fichiers, TailleEtLecture) {

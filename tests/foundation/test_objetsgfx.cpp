@@ -270,7 +270,7 @@ TEST_F(ObjetsGfx, LitAndShadedLevelsAreClamped) {
 TEST_F(ObjetsGfx, FailedLoadAsksOnceUntilFreed) {
     Creer(Liste({{0, "faux"}}));
     Sprite__Affiche(0, 2, 2, 0);
-    EXPECT_EQ(Rapport(), "Spr_Load(): Chargement du fichier sprite ..\\sprite\\faux.spr");
+    EXPECT_EQ(Rapport(), "Spr_Load(): Chargement du fichier sprite impossible : ..\\sprite\\faux.spr : fichier non SPR");
     EXPECT_EQ(TableObjetsGfx[0].sprite, nullptr);
     OublierRapport();
     Sprite__Affiche(0, 2, 2, 0);

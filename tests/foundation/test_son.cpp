@@ -96,12 +96,16 @@ TEST_F(CoucheAudio, RegleDesJetonsDeLaListe) {
     EXPECT_EQ(ProchainIdRessource, 16);
 }
 
+// A list without its count, or missing: no sound, and said.
 TEST_F(CoucheAudio, ListeAbsenteOuSansMaximum) {
     EcrireTexte(racine / "Son" / "SoundList.ini", "[LIST]\r\n1=bip\r\n");
     Demarrer();
     EXPECT_EQ(ListeRessources, nullptr);
+    EXPECT_EQ(arbre->Lire("Erreur.txt"),
+              "Son__LectureListe(): [LIST] MAXNUMBER non d\xE9" "fini ou n\xE9" "gatif, aucun son (..\\Son\\SoundList.ini)");
     Son__LectureListe("..\\Son\\Rien.ini");
     EXPECT_EQ(ListeRessources, nullptr);
+    EXPECT_EQ(arbre->Lire("Erreur.txt"), "Son__LectureListe(): Fichier non trouv\xE9 : ..\\Son\\Rien.ini, aucun son");
     Son__Joue(1);   // nothing to play
 }
 

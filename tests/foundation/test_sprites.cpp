@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -161,15 +162,25 @@ TEST_F(SprLecture, FilesAndTheirCodes) {
     EXPECT_EQ(tampon[bon.size() - 8], 0xEE);   // nothing written past the sprite
 }
 
+// The text of a failure names the file and why: missing, refused (a folder in its place), larger
+// than the buffer; a file that is no sprite names itself too.
 TEST_F(SprLecture, MissingOrTooLargeForTheBuffer) {
     EXPECT_EQ(Spr_Chargement("..\\sprite\\absent%s.spr", tampon.data(), 4096), 3);
-    EXPECT_STREQ(ErreurSprTexte, "..\\sprite\\absent%s.spr");
     char texte[512];
     Spr_MessageErreur(3, texte);
-    EXPECT_STREQ(texte, "..\\sprite\\absent%s.spr non trouvé ");
+    EXPECT_STREQ(texte, "..\\sprite\\absent%s.spr : fichier non trouvé");
+    std::filesystem::create_directories(arbre.Racine() / "sprite/dossier.spr");
+    EXPECT_EQ(Spr_Chargement("..\\sprite\\dossier.spr", tampon.data(), 4096), 3);
+    Spr_MessageErreur(3, texte);
+    EXPECT_STREQ(texte, "..\\sprite\\dossier.spr : lien ou fichier spécial");
     const std::string bon = essai::FichierIndexe();
     EXPECT_EQ(Lire(bon, static_cast<uint32_t>(bon.size() - 9)), 3);
     EXPECT_EQ(tampon[0], 0xEE);
+    Spr_MessageErreur(3, texte);
+    EXPECT_NE(std::string(texte).find(" : lecture impossible"), std::string::npos) << texte;
+    EXPECT_EQ(Lire("SPRTESK1abc"), 4);
+    Spr_MessageErreur(4, texte);
+    EXPECT_NE(std::string(texte).find(" : fichier non SPR"), std::string::npos) << texte;
 }
 
 TEST_F(SprLecture, ReadOnlyFileLoads) {

@@ -256,13 +256,14 @@ TEST_F(BestiaireFichiers, FormatFaults) {
     struct Cas {
         std::string bestiaire, init, attendu;
     } cas[] = {
-        {"Unités {\n}\n", "", "BestiaireLectureFichierBestiaire(): Format non respecté \"Unités\", ligne 1 (..\\ini\\Bestiaire.txt)"},
-        {"\"Unités\" [\n}\n", "", "BestiaireLectureFichierBestiaire(): Format non respecté {, ligne 1 (..\\ini\\Bestiaire.txt)"},
-        {"", "", "BestiaireLectureFichierBestiaire(): Format non respecté \"Unités\", fichier vide (..\\ini\\Bestiaire.txt)"},
+        {"Unités {\n}\n", "", "BestiaireLectureFichierBestiaire(): Format non respecté : \"Unités\" attendu, ligne 1 (..\\ini\\Bestiaire.txt)"},
+        {"\"Unités\" [\n}\n", "", "BestiaireLectureFichierBestiaire(): Format non respecté : \"{\" attendu après \"Unités\", ligne 1 (..\\ini\\Bestiaire.txt)"},
+        {"", "", "BestiaireLectureFichierBestiaire(): Format non respecté : \"Unités\" attendu, fichier vide (..\\ini\\Bestiaire.txt)"},
         {ouverture + "\"Empire\" \"a\" \"EMPIRE___SOLDAT\" }\n}\n", "",
-         "BestiaireChargementCamp(): Format non respecté {, ligne 2 (..\\ini\\Bestiaire.txt)"},
+         "BestiaireChargementCamp(): Format non respecté : \"{\" attendu après le camp \"Empire\", ligne 2 (..\\ini\\Bestiaire.txt)"},
         {ouverture + "\"Empire\" { \"a\" \"EMPIRE___SOLDAT\" \"b\" \"EMPIRE___ARCHER\" }\n}\n", "b 1\na 1\n",
-         "BestiaireLectureFichierPageVisible(): a non trouvé : b lu, ligne 1 (..\\ini\\Bestiaire_Init.txt)"},
+         "BestiaireLectureFichierPageVisible(): a non trouvé : b lu à sa place, ligne 1 de ..\\ini\\Bestiaire_Init.txt, ligne 2 "
+         "(..\\ini\\Bestiaire.txt)"},
         {ouverture + "\"Empire\" {\n\"a\" \"PAS_UN_MAITRE\" }\n}\n", "",
          "Erreur: Il faut ajouter ce label : PAS_UN_MAITRE dans la fonction RegionDonneMaitre(), ligne 3 (..\\ini\\Bestiaire.txt)"},
     };
@@ -278,7 +279,7 @@ TEST_F(BestiaireFichiers, FormatFaults) {
     // A missing description file is found out when its page is first shown.
     arbre.Ecrire("ini/Bestiaire.txt", ouverture + "\"Orv\" { \"absent\" \"ORV\" }\n}\n");
     EXPECT_EQ(Fatale([] { BestiaireInitialisation(); }), "");
-    EXPECT_EQ(Fatale([] { BestiaireAffichagePage(); }), "BestiaireChargementPageCourante(): Fichier non trouvé : ..\\Maitres\\absent.txt");
+    EXPECT_EQ(Fatale([] { BestiaireAffichagePage(); }), "BestiaireChargementPageCourante(): Fichier non trouvé : ..\\maitres\\absent.txt");
 
     // Keywords: the region's table first ("ORV"), then the master list's names; words at camp
     // level without a quote are skipped, an empty camp gives no entry, an over-long name is cut.

@@ -471,8 +471,8 @@ TEST_F(EscarmoucheJeu, MissingRegimentFilesAreSkipped) {
     std::string rapports;
     for (const char* t : TextesMessages)
         if (t) rapports += std::string(t) + "\n";
-    EXPECT_NE(rapports.find("Regiment1.txt"), std::string::npos) << rapports;
-    EXPECT_NE(rapports.find("Regiment2.txt"), std::string::npos) << rapports;
+    EXPECT_NE(rapports.find("regiment1.txt"), std::string::npos) << rapports;
+    EXPECT_NE(rapports.find("regiment2.txt"), std::string::npos) << rapports;
     EXPECT_GT(Unites(0), avant);
     EXPECT_GT(Unites(1), avantAdversaire);
 }

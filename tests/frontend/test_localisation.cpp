@@ -99,9 +99,11 @@ TEST_F(TextesMenus, FichierCourtSignaleEtLaisseLesTextesManquantsVides) {
         std::string rapport = Lire(c.contenu);
         rapport.erase(rapport.find('\n') + 1);
         if (c.lignes < 0) EXPECT_EQ(rapport, "");
-        else EXPECT_EQ(rapport, "LocalisationInitialisation(): ..\\localisation\\menus.txt : fichier incomplet, " +
-                                    std::to_string(c.lignes) +
-                                    " lignes au lieu de 147 (une ligne perdue d\xC3\xA9\x63\x61le tous les textes qui la suivent)\n");
+        else
+            EXPECT_EQ(rapport, "LocalisationInitialisation(): Fichier incomplet : " + std::to_string(c.lignes) +
+                                   " lignes au lieu de 147 (une ligne perdue d\xC3\xA9\x63\x61le tous les textes qui la suivent), " +
+                                   (c.lignes > 0 ? "fin du fichier apr\xC3\xA8s la ligne " + std::to_string(c.lignes) : "fichier vide") +
+                                   " (..\\localisation\\menus.txt)\n");
     }
     // Line 1 lost: the main menu's first button holds what line 9 gives.
     Lire(sansPremiere);
@@ -133,7 +135,8 @@ TEST_F(TextesMenus, TexteTropLongCoupeSansDecalerLesSuivants) {
     for (int n = 1; n <= NB_TEXTES_INTERFACE; ++n)
         EXPECT_LE(std::strlen(TexteInterface(n)) + 2, TaillesTextesInterface[n]) << n;
     // one report for the whole file, naming the lines
-    EXPECT_NE(rapport.find("menus.txt : texte trop long, coup\xC3\xA9 (lignes 1, 136, 144)"), std::string::npos)
+    EXPECT_NE(rapport.find("3 textes trop longs, coup\xC3\xA9s (lignes 1, 136, 144), ligne 1 (..\\localisation\\menus.txt)"),
+              std::string::npos)
         << rapport;
 }
 
@@ -168,7 +171,10 @@ TEST_F(TextesMenus, FormatsVerifiesContreLesArgumentsDonnes) {
         EXPECT_EQ(rapport.empty(), c.accepte) << rapport;
     }
     const std::string rapport = Lire(Fichier(147, {{74, "%s"}, {142, "%d"}, {113, "%d"}}));
-    EXPECT_NE(rapport.find("format incorrect, texte ignor\xC3\xA9 (lignes 74, 113, 142)"), std::string::npos) << rapport;
+    EXPECT_NE(rapport.find("3 textes au format incorrect, ignor\xC3\xA9s (lignes 74, 113, 142), ligne 74 "
+                           "(..\\localisation\\menus.txt)"),
+              std::string::npos)
+        << rapport;
     EXPECT_STREQ(TextePanique, "");
 }
 

@@ -3,9 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "arbre_temporaire.h"
 #include "platform/fichiers.h"
+#include "platform/fichiers_marques.h"
 
 namespace {
 
@@ -81,25 +85,31 @@ TEST(Chemins, LectureTexteSansRetoursChariot) {
 }
 
 // A text saved by an editor with a UTF-8 byte-order mark reads as the text alone; a binary read
-// keeps it, and one further in is text.
+// keeps it. One at the start of a later line (two files put end to end) is left out of the text as
+// well, the first such line told to the rappel; one inside a line is text.
 TEST(Chemins, MarqueDOrdreUtf8SauteeAuDebutDUnTexte) {
     ArbreTemporaire arbre;
-    arbre.Ecrire("ini/v.txt", "\xEF\xBB\xBFNiveauChateau 1 1\r\n\xEF\xBB\xBF");
+    static std::vector<std::pair<std::string, int>> dites;
+    dites.clear();
+    Fichier_RappelMarqueOrdre([](const char* chemin, int ligne) { dites.emplace_back(chemin, ligne); });
+    arbre.Ecrire("ini/v.txt", "\xEF\xBB\xBFNiveauChateau 1 1\r\n\xEF\xBB\xBFNiveauDonjon 0 1\r\nx\xEF\xBB\xBF\r\n\xEF\xBB\xBF");
     FILE* f = Fichier_Ouvrir("..\\ini\\v.txt", "rt");
     ASSERT_NE(f, nullptr);
     char mot[32] = "";
     ASSERT_EQ(std::fscanf(f, "%31s", mot), 1);
     EXPECT_STREQ(mot, "NiveauChateau");
-    std::rewind(f);
     char ligne[64];
     ASSERT_NE(std::fgets(ligne, sizeof ligne, f), nullptr);
-    EXPECT_STREQ(ligne, "NiveauChateau 1 1\n");
+    ASSERT_NE(std::fgets(ligne, sizeof ligne, f), nullptr);
+    EXPECT_STREQ(ligne, "NiveauDonjon 0 1\n");
     std::fclose(f);
     std::string texte;
     ASSERT_TRUE(Fichier_LireTexte("..\\ini\\v.txt", &texte));
-    EXPECT_EQ(texte, "NiveauChateau 1 1\r\n\xEF\xBB\xBF");
+    EXPECT_EQ(texte, "NiveauChateau 1 1\r\nNiveauDonjon 0 1\r\nx\xEF\xBB\xBF\r\n");
+    EXPECT_EQ(dites, (std::vector<std::pair<std::string, int>>{{"..\\ini\\v.txt", 2}, {"..\\ini\\v.txt", 2}}));
     ASSERT_TRUE(Fichier_LireTout("..\\ini\\v.txt", &texte));
     EXPECT_EQ(texte.substr(0, 4), "\xEF\xBB\xBFN");
+    Fichier_RappelMarqueOrdre(nullptr);
 }
 
 TEST(Chemins, ListeCopieSuppressionDossier) {

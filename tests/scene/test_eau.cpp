@@ -198,8 +198,10 @@ TEST_F(Liquides, AFileThatIsNoSpriteEndsTheProgram) {
     const std::string sprite = essai::FichierDirect(48, 48, Rvb(1, 1, 1));
     arbre.Ecrire("Sprite/bon.spr", sprite);
     arbre.Ecrire("Sprite/texte.spr", "pas un sprite");
-    for (const Cas& c : {Cas{"..\\Sprite\\texte.spr", "..\\Sprite\\bon.spr", "EauInit1(): Fichier sprite ..\\Sprite\\texte.spr non trouvé"},
-                         Cas{"..\\Sprite\\bon.spr", "..\\Sprite\\texte.spr", "EauInit2(): Fichier sprite ..\\Sprite\\texte.spr non trouvé"},
+    for (const Cas& c : {Cas{"..\\Sprite\\texte.spr", "..\\Sprite\\bon.spr",
+                             "EauInit1(): Chargement du fichier sprite impossible : ..\\Sprite\\texte.spr : fichier non SPR"},
+                         Cas{"..\\Sprite\\bon.spr", "..\\Sprite\\texte.spr",
+                             "EauInit2(): Chargement du fichier sprite impossible : ..\\Sprite\\texte.spr : fichier non SPR"},
                          Cas{"..\\Sprite\\absent.spr", "..\\Sprite\\bon.spr", "Fichier_Ouverture(): fichier non trouvé : ..\\Sprite\\absent.spr"}}) {
         std::filesystem::remove(arbre.Racine() / "Erreur.txt");
         int code = -1;

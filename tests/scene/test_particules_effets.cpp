@@ -91,7 +91,7 @@ TEST_F(Effets, UnknownNameIsReportedWithTheLastNodeAndGivesNone) {
     MaitreEvenementsCourant = 42;
     EXPECT_EQ(AdresseEffet(ListeEffets->precedent, "Sang"), nullptr);   // the comparison keeps case
     EXPECT_EQ(Rapport(), "Zek_Particules AdresseEffet(): L'effet n'existe plus :  <Sang> <neige> <..\\Particules\\> <42> "
-                         "(..\\Particules\\EnteteInit.txt)");
+                         "(..\\particules\\EnteteInit.txt)");
     // The same name sought again is not asked about again; another is, at the place given.
     OublierRapport();
     EXPECT_EQ(AdresseEffet(ListeEffets, "Sang"), nullptr);
@@ -189,7 +189,7 @@ TEST_F(Effets, MissingSpriteListEndsTheProgram) {
 
 TEST_F(Effets, MissingHeaderLeavesAnEmptyListAndHarmlessLookUps) {
     Effets_Chargement();
-    EXPECT_EQ(Rapport(), "editeur de particules 1: impossible de trouver le fichier : ..\\Particules\\EnteteInit.txt");
+    EXPECT_EQ(Rapport(), "editeur de particules 1: impossible de trouver le fichier : ..\\particules\\EnteteInit.txt");
     EXPECT_EQ(ListeEffets, nullptr);
     EXPECT_EQ(NombreEffets, 0);
     OublierRapport();
@@ -210,14 +210,14 @@ TEST_F(Effets, BadEffectFilesLeaveTheirRecordEmpty) {
         // A missing file is named with the header's line that asks for it.
         {"absent", nullptr,
          "editeur de particules: impossible de trouver fichier d'effet : ..\\Particules\\mauvais.txt, demandé, ligne 2 "
-         "(..\\Particules\\EnteteInit.txt)"},
+         "(..\\particules\\EnteteInit.txt)"},
         {"court", " 1 2 3",
-         "editeur de particules: Format non respecté : ..\\Particules\\mauvais.txt (26 valeurs attendues, fin du fichier "
-         "après la ligne 1)"},
+         "editeur de particules: Format non respecté : 26 valeurs attendues, fin du fichier après la ligne 1 "
+         "(..\\Particules\\mauvais.txt)"},
         {"mot", " 1 2 3 x 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 1.0 1 2 3 4 5",
-         "editeur de particules: Format non respecté : ..\\Particules\\mauvais.txt (26 valeurs attendues, ligne 1)"},
+         "editeur de particules: Format non respecté : 26 valeurs attendues, ligne 1 (..\\Particules\\mauvais.txt)"},
         {"trop grand", " 1 2 3\n40000 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 1.0 1 2 3 4 5",
-         "editeur de particules: Format non respecté : ..\\Particules\\mauvais.txt (26 valeurs attendues, ligne 2)"},
+         "editeur de particules: Format non respecté : 26 valeurs attendues, ligne 2 (..\\Particules\\mauvais.txt)"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -249,16 +249,16 @@ TEST_F(Effets, BadHeaderKeepsTheLinesBefore) {
     };
     const Cas cas[] = {
         {" 3\n 0 un un ..\\Particules\\ \n 1 deux deux ..\\Particules\\ \n", 2,
-         "editeur de particules 1: Format non respecté : ..\\Particules\\EnteteInit.txt (effet 3 sur 3 : un numéro et "
-         "trois noms attendus, fin du fichier après la ligne 3)"},
+         "editeur de particules 1: Format non respecté : effet 3 sur 3 : un numéro et trois noms attendus, fin du fichier "
+         "après la ligne 3 (..\\particules\\EnteteInit.txt)"},
         {" 2\n 0 un un ..\\Particules\\ \n 1 " + long50 + " deux ..\\Particules\\ \n", 1,
-         "editeur de particules 1: Format non respecté : ..\\Particules\\EnteteInit.txt (effet 2 sur 2 : un numéro et "
-         "trois noms attendus, ligne 3)"},
+         "editeur de particules 1: Format non respecté : effet 2 sur 2 : un numéro et trois noms attendus, ligne 3 "
+         "(..\\particules\\EnteteInit.txt)"},
         {" 2\n 0 un un ..\\Particules\\ \n 1 " + long49 + " deux ..\\Particules\\ \n", 2, ""},
         {" -4\n", 0,
-         "editeur de particules 1: Format non respecté : ..\\Particules\\EnteteInit.txt (nombre d'effets attendu, ligne 1)"},
-        {"", 0, "editeur de particules 1: Format non respecté : ..\\Particules\\EnteteInit.txt (nombre d'effets attendu, "
-                "fichier vide)"},
+         "editeur de particules 1: Format non respecté : nombre d'effets attendu, ligne 1 (..\\particules\\EnteteInit.txt)"},
+        {"", 0, "editeur de particules 1: Format non respecté : nombre d'effets attendu, fichier vide "
+                "(..\\particules\\EnteteInit.txt)"},
     };
     Effet("un", Valeurs(1));
     Effet("deux", Valeurs(2));

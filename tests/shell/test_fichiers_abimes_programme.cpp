@@ -3,8 +3,10 @@
 // spells it, and the line at fault (or the file's end), with what was expected; no value is shown
 // cut to its first character.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -28,12 +30,52 @@ const char* const TUTORIEL =
     "10500 move 400 272\n10600 down left\n10700 up left\n13000 move 400 222\n13100 down left\n13200 up left\n"
     "20000 capture fin\n20500 quit\n";
 
-enum class Abime { Vide, Supprimee, Doublee, Echangees, Lettres, Negatif, Illisible };
+// The Siege map chosen in the skirmish set-up and its battle started; the Plaine map the same way.
+const char* const SIEGE =
+    "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 172\n8600 down left\n8700 up left\n"
+    "10500 move 400 322\n10600 down left\n10700 up left\n11500 move 256 191\n11600 click left\n"
+    "12500 move 298 434\n12600 click left\n16000 capture fin\n16500 quit\n";
+const char* const PLAINE =
+    "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 172\n8600 down left\n8700 up left\n"
+    "10500 move 400 322\n10600 down left\n10700 up left\n11500 move 256 169\n11600 click left\n"
+    "12500 move 298 434\n12600 click left\n16000 capture fin\n16500 quit\n";
+// The bestiary from the main menu.
+const char* const BESTIAIRE =
+    "4500 key RETURN\n7000 key ESCAPE\n8500 move 400 322\n8600 down left\n8700 up left\n"
+    "11000 capture fin\n11500 quit\n";
+
+// Roads played by the README's scripts: "@partie" its whole skirmish game (scripts/partie.txt);
+// "@ferme" its campaign to the tutorial farm's messenger, whose box is closed with Return, then one
+// Return more for a question its file raises. Any other road is the script itself.
+// "@astuce" that campaign to its first battle, whose tip is closed with Return, one Return more for
+// the tip itself when its file raised a question.
+const char* const PARTIE = "@partie";
+const char* const FERME = "@ferme";
+const char* const ASTUCE = "@astuce";
+std::string Route(const char* route) {
+    const std::filesystem::path scripts = std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts";
+    if (std::string(route) == PARTIE) return LireFichier(scripts / "partie.txt");
+    std::string script = LireFichier(scripts / "campagne.txt");
+    if (std::string(route) == FERME) {
+        script.resize(script.find("274000 capture 16-bilan"));
+        return script + "265500 key RETURN\n266000 capture fin\n266500 quit\n";
+    }
+    if (std::string(route) == ASTUCE) {
+        script.resize(script.find("41000 key TAB"));
+        return script + "41000 key RETURN\n48000 capture fin\n48500 quit\n";
+    }
+    return route;
+}
+
+enum class Abime { Vide, Supprimee, Doublee, Echangees, Lettres, Negatif, Immense, Illisible, MotLong, Marque, Coupe };
 
 // The file's text damaged: its line `n` (from 1) deleted, doubled, swapped with line `m`, its first
-// number made letters or -200, or the line made junk.
+// number made letters, -200 or 99999999999, the line made junk, a blank and a word of 5000 letters added to it,
+// a UTF-8 byte-order mark put before it (as two files put end to end); or the text cut after its
+// byte `n`.
 std::string Abimer(std::string texte, Abime a, int n, int m = 0) {
     if (a == Abime::Vide) return "";
+    if (a == Abime::Coupe) return texte.substr(0, static_cast<size_t>(n));
     std::vector<std::string> lignes;
     std::istringstream flux(texte);
     for (std::string l; std::getline(flux, l);) lignes.push_back(l);
@@ -43,13 +85,19 @@ std::string Abimer(std::string texte, Abime a, int n, int m = 0) {
         case Abime::Doublee: lignes.insert(lignes.begin() + static_cast<long>(i), lignes[i]); break;
         case Abime::Echangees: std::swap(lignes[i], lignes[static_cast<size_t>(m - 1)]); break;
         case Abime::Lettres:
-        case Abime::Negatif: {
+        case Abime::Negatif:
+        case Abime::Immense: {
             const size_t chiffre = lignes[i].find_first_of("0123456789");
             lignes[i].replace(chiffre, lignes[i].find_first_not_of("0123456789", chiffre) - chiffre,
-                              a == Abime::Lettres ? "x7q" : "-200");
+                              a == Abime::Lettres ? "x7q" : a == Abime::Negatif ? "-200" : "99999999999");
             break;
         }
         case Abime::Illisible: lignes[i] = "\x89@58\xFE"; break;
+        case Abime::MotLong: lignes[i] += " " + std::string(5000, 'A'); break;
+        case Abime::Marque:
+            if (i == lignes.size()) lignes.emplace_back();
+            lignes[i].insert(0, "\xEF\xBB\xBF");
+            break;
         default: break;
     }
     std::string resultat;
@@ -67,6 +115,7 @@ struct Cas {
     bool avertissement = false;   // a warning, which the run's trace keeps (the report file holds fatal reports and questions)
     const char* autre = nullptr;   // another file of the player's, written as it stands, that leads the road to the file
     const char* autreTexte = nullptr;
+    const char* trace = nullptr;   // a line the run's trace holds after the report: what the damage left
 };
 
 // The tutorial's region won as soon as it opens: its ending text shown.
@@ -81,8 +130,11 @@ TEST_P(FichiersAbimesProgramme, LeRapportNommeLeFichierEtLaLigne) {
     // The player's copy of the file, as a modder makes one.
     jeu.Joueur().Ecrire(c.fichier, Abimer(jeu.LireArbre(c.fichier), c.abime, c.ligne, c.autreLigne));
     if (c.autre != nullptr) jeu.Joueur().Ecrire(c.autre, c.autreTexte);
-    jeu.Lancer(c.route, "r");
+    jeu.Lancer(Route(c.route), "r");
     const std::string trace = jeu.Lire("r/stderr.txt");
+    if (c.trace != nullptr) {
+        EXPECT_NE(trace.find(c.trace, trace.find(c.rapport)), std::string::npos) << trace;
+    }
     if (c.avertissement) {
         EXPECT_NE(trace.find(std::string("\n") + c.rapport + "\n"), std::string::npos) << trace;
         EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
@@ -114,22 +166,22 @@ const Cas CAS[] = {
     // A line made junk in the place of a spell's: the label read there is the junk, the spell the
     // next line's label; the entry named is the junk's line.
     {"SortIllisible", "maitres/soldat.txt", Abime::Illisible, 57, 0, DEMARRAGE,
-     "MAITRES__C: Sort__Numero(): Le sort est inconnu : SORT5, ligne 57 (..\\maitres\\soldat.txt)"},
+     "Sort__Numero(): Le sort est inconnu : SORT5, ligne 57 (..\\maitres\\soldat.txt)"},
     {"EvenementsVides", "maitres/soldat.cfg", Abime::Vide, 0, 0, DEMARRAGE,
-     "Chargement Player: Attention Fichier defectueux de type 20 : 21 animations attendues, fichier vide "
+     "Chargement Player: Fichier d'animation d\xE9" "fectueux (objet ma\xEEtre 20) : 21 animations attendues, fichier vide "
      "(..\\maitres\\soldat.cfg)"},
     {"ParticulesIllisibles", "particules/EnteteInit.txt", Abime::Illisible, 5, 0, DEMARRAGE,
-     "editeur de particules 1: Format non respect\xE9 : ..\\Particules\\EnteteInit.txt (effet 4 sur 38 : un num\xE9ro et "
-     "trois noms attendus, ligne 5)"},
+     "editeur de particules 1: Format non respect\xE9 : effet 4 sur 38 : un num\xE9ro et trois noms attendus, ligne 5 "
+     "(..\\particules\\EnteteInit.txt)"},
     {"ObjetsGraphiquesIllisibles", "ini/mv.ini", Abime::Illisible, 700, 0, DEMARRAGE,
      "CreationDeLalIsteDesObjetsGfx(): MV.INI: Format non respect\xE9 : \x89@58\xFE #define, #define <nom> <num\xE9ro> // "
      "<fichier> attendu, ligne 700 (..\\ini\\mv.ini)"},
     {"NiveauLigneSupprimee", "Skirmish/Gue.mv", Abime::Supprimee, 30, 0, ESCARMOUCHE,
-     "NiveauChargement(): Erreur critique 1 dans la table de d\xE9" "but de ligne : 3, 438 (d\xE9" "but de la rang\xE9" "e 7, au "
-     "moins 438 attendu), ligne 30 (..\\Skirmish\\Gue.mv)"},
+     "NiveauChargement(): Table de d\xE9" "but de ligne incorrecte : la rang\xE9" "e 7 commence \xE0 3, au moins 438 attendu, "
+     "ligne 30 (..\\Skirmish\\Gue.mv)"},
     {"NiveauDeRegionLigneDoublee", "Campagnes/Tutorial/Region9/Region.mv", Abime::Doublee, 57, 0, TUTORIEL,
-     "NiveauChargement(): Erreur critique 1 dans la table de d\xE9" "but de ligne : 1, 1154 (d\xE9" "but de la rang\xE9" "e 19, au "
-     "moins 1154 attendu), ligne 60 (..\\Campagnes\\Tutorial\\Region9\\Region.mv)"},
+     "NiveauChargement(): Table de d\xE9" "but de ligne incorrecte : la rang\xE9" "e 19 commence \xE0 1, au moins 1154 attendu, "
+     "ligne 60 (..\\Campagnes\\Tutorial\\Region9\\Region.mv)"},
     {"CatalogueDuChateauVide", "localisation/Justice.txt", Abime::Vide, 0, 0, ESCARMOUCHE,
      "Chargement: nbBatiments non d\xE9" "fini, fichier vide (..\\localisation\\Justice.txt)"},
     {"CatalogueDuChateauLignesEchangees", "localisation/Justice.txt", Abime::Echangees, 6, 7, ESCARMOUCHE,
@@ -153,8 +205,61 @@ const Cas CAS[] = {
     {"IntensiteIllisible", "ini/intensite.txt", Abime::Lettres, 2, 0, TUTORIEL,
      "ChargeRegion(): Nombre attendu pour l'heure 6 : x7q, ligne 2 (..\\ini\\intensite.txt)", true},
     {"ConditionsLigneSupprimee", "Campagnes/Tutorial/Region9/Region.VBat", Abime::Supprimee, 3, 0, TUTORIEL,
-     "Chargement Victoire: Fichier corrompu : ..\\Campagnes\\Tutorial\\Region9\\Region.VBat (nombre attendu au lieu de "
-     "[ATTAQUE_NEUTRE], ligne 3)"},
+     "Chargement Victoire: Fichier corrompu : nombre attendu au lieu de [ATTAQUE_NEUTRE], ligne 3 "
+     "(..\\Campagnes\\Tutorial\\Region9\\Region.VBat)"},
+    // A word of 5000 letters: quoted shortened, the report ending with its line and file.
+    {"NiveauMotTropLong", "Skirmish/Siege.mv", Abime::MotLong, 22, 0, SIEGE, "NiveauChargement(): Nombre attendu dans la table de d\xE9" "but de ligne : " "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\x85, ligne 22 (..\\Skirmish\\Siege.mv)"},
+    {"NiveauPlaineMotTropLong", "Skirmish/Plaine.mv", Abime::MotLong, 166, 0, PLAINE, "NiveauChargement(): Nombre attendu dans la table de d\xE9" "but de ligne : " "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\x85, ligne 166 (..\\Skirmish\\Plaine.mv)"},
+    // The list's entries and their flags in another order: both files named, the list's line last.
+    {"BestiaireLignesEchangees", "ini/Bestiaire.txt", Abime::Echangees, 19, 20, BESTIAIRE, "BestiaireLectureFichierPageVisible(): fiche_lumiere_archer non trouv\xE9 : fiche_lumiere_soldat lu \xE0 sa place, "
+     "ligne 9 de ..\\ini\\Bestiaire_Init.txt, ligne 19 (..\\ini\\Bestiaire.txt)"},
+    // Entries lost at the list's end, and a flag that is no number: said, not hidden without a word.
+    {"BestiaireCoupe", "ini/Bestiaire.txt", Abime::Coupe, 600, 0, BESTIAIRE, "BestiaireLectureFichierBestiaire(): \"}\" attendu pour fermer le camp \"Morvane\", les entr\xE9" "es suivantes absentes, "
+     "fin du fichier apr\xE8s la ligne 25 (..\\ini\\Bestiaire.txt)"},
+    {"BestiaireInitLettres", "ini/Bestiaire_Init.txt", Abime::Lettres, 12, 0, BESTIAIRE, "BestiaireLectureFichierPageVisible(): Nombre attendu pour fiche_morvane_soldat : x7q, l'entr\xE9" "e cach\xE9" "e, "
+     "ligne 12 (..\\ini\\Bestiaire_Init.txt)"},
+    // The farm's messenger: a count that is no number is said and the company still granted; an event
+    // put in a group that no answer runs, or a text cut short, said.
+    {"MessagerSansNombre", "Texte/Generiques/MessagerFerme.txt", Abime::Lettres, 3, 0, FERME, "InitEvennements(): Nombre d'\xE9v\xE9nements attendu apr\xE8s [EVENEMENTS] : \"x7q\", les \xE9v\xE9nements lus "
+     "jusqu'\xE0 la fin du fichier, ligne 3 (..\\Texte\\Generiques\\MessagerFerme.txt)", false, nullptr,
+     nullptr, "Renforts_Demande(): section 20, 1 fois, niveau 3"},
+    {"MessagerLignesEchangees", "Texte/Generiques/MessagerFerme.txt", Abime::Echangees, 4, 5, FERME, "InitEvennements(): \xC9v\xE9nement du groupe 1, qu'aucune r\xE9ponse ne lance : un message sans r\xE9ponse lance le "
+     "groupe 0, ligne 5 (..\\Texte\\Generiques\\MessagerFerme.txt)"},
+    {"MessagerCoupe", "Texte/Generiques/MessagerFerme.txt", Abime::Coupe, 35, 0, FERME, "RequesterFichier(): Texte sans sa fin \"//\" : fichier coup\xE9, fin du fichier apr\xE8s la ligne 2 "
+     "(..\\Texte\\Generiques\\MessagerFerme.txt)"},
+    // The battle tip with a word of 5000 letters: said and cut, the tip closed by a Return and the
+    // battle played; cut short: said.
+    {"AstuceMotTropLong", "Texte/Generiques/Astuce001.txt", Abime::MotLong, 2, 0, ASTUCE, "RequesterFichier(): Mot trop long pour la bo\xEEte : AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\x85 (5000 lettres), "
+     "coup\xE9, ligne 2 (..\\Texte\\Generiques\\Astuce001.txt)", false, nullptr, nullptr,
+     "Objets__GestionTour(): comptage"},
+    {"AstuceCoupee", "Texte/Generiques/Astuce001.txt", Abime::Coupe, 20, 0, ASTUCE, "RequesterFichier(): Texte sans sa fin \"//\" : fichier coup\xE9, fin du fichier apr\xE8s la ligne 2 "
+     "(..\\Texte\\Generiques\\Astuce001.txt)"},
+    // Texts to scroll with nothing to show: said, the screen passed over.
+    {"TexteIntroVide", "localisation/TexteIntro.txt", Abime::Vide, 0, 0, DEMARRAGE, "TexteDefilant(): Texte vide : rien \xE0 faire d\xE9" "filer, fichier vide (..\\localisation\\TexteIntro.txt)"},
+    // A byte-order mark at a later line's start: left out of the line and said.
+    {"MenusMarque", "localisation/menus.txt", Abime::Marque, 40, 0, DEMARRAGE,
+     "Fichier_Ouvrir(): Marque d'ordre des octets (BOM) au d\xE9" "but d'une ligne, ignor\xE9" "e, ligne 40 "
+     "(..\\localisation\\menus.txt)", true},
+    {"TexteIntroMarque", "localisation/TexteIntro.txt", Abime::Marque, 5, 0, DEMARRAGE,
+     "Fichier_Ouvrir(): Marque d'ordre des octets (BOM) au d\xE9" "but d'une ligne, ignor\xE9" "e, ligne 5 "
+     "(..\\localisation\\TexteIntro.txt)", true},
+    {"BestiaireMarque", "ini/Bestiaire.txt", Abime::Marque, 17, 0, BESTIAIRE,
+     "Fichier_Ouvrir(): Marque d'ordre des octets (BOM) au d\xE9" "but d'une ligne, ignor\xE9" "e, ligne 17 "
+     "(..\\ini\\Bestiaire.txt)", true},
+    {"ListeDesSonsMarque", "Son/SoundList.ini", Abime::Marque, 3, 0, DEMARRAGE,
+     "Fichier_Ouvrir(): Marque d'ordre des octets (BOM) au d\xE9" "but d'une ligne, ignor\xE9" "e, ligne 3 "
+     "(..\\Son\\SoundList.ini)", true},
+    {"EnteteDArmeeMarque", "Armees/Escarmouche/Justice/Paladins/entete_armee.txt", Abime::Marque, 2, 0, ESCARMOUCHE,
+     "Fichier_Ouvrir(): Marque d'ordre des octets (BOM) au d\xE9" "but d'une ligne, ignor\xE9" "e, ligne 2 "
+     "(..\\Armees\\Escarmouche\\Justice\\Paladins\\entete_armee.txt)", true},
+    // An emptied skirmish catalogue: named itself, not the army file that needs its sections.
+    {"CatalogueDEscarmoucheVide", "Skirmish/sections/Lumiere.txt", Abime::Vide, 0, 0, ESCARMOUCHE, "Erreur: Erreur dans le fichier : [SECTIONS] non trouv\xE9 (..\\Skirmish\\sections\\Lumiere.txt)"},
+    // A section layout's level number past what a number holds: said at its line.
+    {"SectionNiveauImmense", "sections/catapulte.sct", Abime::Immense, 1, 0, SIEGE, "ImportationSectionEditeur(): Num\xE9ro de niveau incorrect : 99999999999, un nombre de 1 ou plus attendu, "
+     "ligne 1 (..\\sections\\catapulte.sct)"},
+    // A building's calage file emptied: said, not drawn elsewhere without a word.
+    {"CalageVide", "Batiment/0415t.txt", Abime::Vide, 0, 0, SIEGE, "Batiment___operation(): Fichier de calage sans couche : une ligne \"couche x y\" au moins attendue, fichier vide "
+     "(..\\Batiment\\0415t.txt)"},
 };
 
 // A unit the game lacks in a faction's section file, in its block NIVEAU 2: asked about once, as
@@ -205,6 +310,103 @@ TEST(FichiersAbimesProgramme, UnObjetAbsentDUneSectionEstDemandeUneFois) {
     ASSERT_NE(question, std::string::npos) << trace;
     EXPECT_EQ(trace.find("Question ", question + 1), std::string::npos) << trace;
     EXPECT_NE(trace.find("Objets__GestionTour(): comptage", question), std::string::npos) << trace;
+}
+
+// Something a read refuses in the player's folder in the place of a file the road reads: a link to
+// /dev/zero, a FIFO, a link leading nowhere, a folder, a movie over its kind's 4096 Mo. The report
+// names that file, as refused, once: not another file, nor a missing file or a CD to insert.
+enum class Refus { LienZero, Fifo, LienMort, Dossier, TropGrand };
+
+struct CasRefus {
+    const char* nom;
+    const char* fichier;
+    Refus refus;
+    const char* route;
+    const char* rapport;   // the report file's whole text, or (avertissement) a line of the trace
+    bool avertissement = false;
+};
+
+class FichierRefuseProgramme : public testing::TestWithParam<CasRefus> {};
+
+TEST_P(FichierRefuseProgramme, LeRapportNommeLeFichierRefuse) {
+    namespace fs = std::filesystem;
+    const CasRefus& c = GetParam();
+    JeuTemporaire jeu;
+    const fs::path chemin = jeu.Joueur().Racine() / c.fichier;
+    fs::create_directories(chemin.parent_path());
+    switch (c.refus) {
+        case Refus::LienZero: fs::create_symlink("/dev/zero", chemin); break;
+        case Refus::Fifo: ASSERT_EQ(::mkfifo(chemin.c_str(), 0644), 0); break;
+        case Refus::LienMort: fs::create_symlink(jeu.Racine() / "absent.spr", chemin); break;
+        case Refus::Dossier: fs::create_directory(chemin); break;
+        case Refus::TropGrand: {
+            // Sparse: no disk taken.
+            jeu.Joueur().Ecrire(c.fichier, "");
+            fs::resize_file(chemin, (uintmax_t{4096} << 20) + 1);
+            break;
+        }
+    }
+    jeu.Lancer(Route(c.route), "r");
+    const std::string trace = jeu.Lire("r/stderr.txt");
+    if (c.avertissement) EXPECT_NE(trace.find(std::string("\n") + c.rapport + "\n"), std::string::npos) << trace;
+    else EXPECT_EQ(jeu.Lire("Erreur.txt"), c.rapport) << trace;
+    // Said once: no other report of the trace names it.
+    const std::string nom = fs::path(c.fichier).filename().string();
+    size_t dits = 0;
+    for (size_t p = trace.find(nom); p != std::string::npos; p = trace.find(nom, p + 1)) ++dits;
+    EXPECT_LE(dits, 1u) << trace;
+    EXPECT_EQ(trace.find("non trouv"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("Insert CD"), std::string::npos) << trace;
+}
+
+const CasRefus CAS_REFUS[] = {
+    // The ford's oaks, drawn in the README's game.
+    {"LienVersDevZero", "sprite/figures/arbre_chene.spr", Refus::LienZero, PARTIE,
+     "Fichier_Ouverture(): ..\\sprite\\figures\\arbre_chene.spr : lien ou fichier sp\xE9" "cial"},
+    {"Fifo", "sprite/figures/arbre_chene.spr", Refus::Fifo, PARTIE,
+     "Fichier_Ouverture(): ..\\sprite\\figures\\arbre_chene.spr : lien ou fichier sp\xE9" "cial"},
+    {"LienMort", "sprite/figures/arbre_chene.spr", Refus::LienMort, PARTIE,
+     "Fichier_Ouverture(): ..\\sprite\\figures\\arbre_chene.spr : lien ou fichier sp\xE9" "cial"},
+    {"Dossier", "sprite/figures/arbre_chene.spr", Refus::Dossier, PARTIE,
+     "Fichier_Ouverture(): ..\\sprite\\figures\\arbre_chene.spr : lien ou fichier sp\xE9" "cial"},
+    // The farm messenger's portrait.
+    {"PortraitFifo", "sprite/portraits/inquisiteur.spr", Refus::Fifo, FERME,
+     "Fichier_Ouverture(): ..\\sprite\\portraits\\inquisiteur.spr : lien ou fichier sp\xE9" "cial"},
+    // The particles' sprite list, read as a battle begins.
+    {"ListeDesParticulesFifo", "particules/ListeSprite.txt", Refus::Fifo, ESCARMOUCHE,
+     "ChargementSprite() (zek part): ..\\particules\\ListeSprite.txt : lien ou fichier sp\xE9" "cial"},
+    {"FilmTropGrand", "rvf/Intro.rvs", Refus::TropGrand, DEMARRAGE,
+     "Cinematique_Jouer(): ..\\rvf\\Intro.rvs : fichier trop grand (plus de 4096 Mo)", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(UnFichierRefuse, FichierRefuseProgramme, testing::ValuesIn(CAS_REFUS),
+                         [](const testing::TestParamInfo<CasRefus>& i) { return std::string(i.param.nom); });
+
+// The catapult's events with cell offsets of 2147483647: asked about once at start-up (its file and
+// line named), the event left out, and the Siege skirmish (whose Empire army fields the catapult)
+// played to its battle with no runtime error under the sanitizers.
+TEST(FichiersAbimesProgramme, DesDecalagesImmensesDansLesEvenementsDeLaCatapulte) {
+    JeuTemporaire jeu;
+    std::string cfg = jeu.LireArbre("maitres/catapulte.cfg");
+    for (size_t p = cfg.find(" 3 0 0 //"); p != std::string::npos; p = cfg.find(" 3 0 0 //", p))
+        cfg.replace(p, 9, " 3 2147483647 2147483647 //");
+    jeu.Joueur().Ecrire("maitres/catapulte.cfg", cfg);
+    // The question's yes, the intro text and movie passed; Play and Skirmish; the Siege map, the
+    // Empire's Garde with its siege train against the Paladins, the set-up confirmed and the battle
+    // played for 25 seconds, when the catapults of scripts/siege.txt batter the fort.
+    const std::string script =
+        "4500 key RETURN\n6000 key RETURN\n8000 key ESCAPE\n10500 move 400 172\n10600 down left\n10700 up left\n"
+        "12500 move 400 322\n12600 down left\n12700 up left\n13500 move 300 189\n13600 click left\n"
+        "13800 move 174 100\n13900 click left\n14100 move 120 167\n14200 click left\n15000 move 298 434\n"
+        "15100 click left\n40000 capture bataille\n40500 quit\n";
+    EXPECT_EQ(jeu.Lancer(script, "s"), 0) << jeu.Lire("s/stderr.txt");
+    EXPECT_EQ(jeu.Lire("Erreur.txt"), "Chargement Player: Fichier d'animation d\xE9" "fectueux (objet ma\xEEtre 141) : Valeur hors limites : "
+                                      "d\xE9" "calage en cases X 2147483647 (de -127 \xE0 127), ligne 18 (..\\maitres\\catapulte.cfg)");
+    const std::string trace = jeu.Lire("s/stderr.txt");
+    EXPECT_EQ(trace.find("runtime error"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Objets__GestionTour(): comptage"), std::string::npos) << trace;
+    // The catapults' shot was the event left out: no boulder reaches the wall.
+    EXPECT_EQ(trace.find("Boulet: "), std::string::npos) << trace;
 }
 
 // An Empire game saved at its first region, loaded from the main menu while the player's copy of a
@@ -260,9 +462,28 @@ const CasEmplacement CAS_EMPLACEMENT[] = {
      "Chargement: nbBatiments non d\xE9" "fini, fichier vide (..\\localisation\\Empire.txt)"},
     // Letters in line 6's first number, the unit's frame.
     {"CatalogueDesUnitesLettres", "Campagnes/Empire/sections/Empire.txt", 6, "1 1 0", "x7q 1 0",
-     "Erreur: Erreur dans le fichier : ..\\Campagnes\\Empire\\sections\\Empire.txt (numero de frame : un nombre attendu, "
-     "x7q lu, ligne 6)"},
+     "Erreur: Erreur dans le fichier : numero de frame : un nombre attendu, x7q lu, ligne 6 "
+     "(..\\Campagnes\\Empire\\sections\\Empire.txt)"},
 };
+
+// A slot's file past the 8 Mo a slot's file may hold: said too big, not only "incorrect".
+TEST(EmplacementAbimeProgramme, UnFichierTropGrandEstDitTropGrand) {
+    JeuTemporaire jeu;
+    EcrireEmplacementCampagne(jeu, 0, 3, "Empire", 5, 0, jeu.LireArbre("ini/variablesDebutEmpire.txt"));
+    std::string noms = "Empire\r\n";
+    for (int i = 1; i < 10; ++i) noms += "_101_\r\n";
+    jeu.Joueur().Ecrire("Sauvegarde/NOMS.TXT", noms);
+    jeu.Joueur().Ecrire("Sauvegarde/sauvegarde01/uniques.txt",
+                        jeu.LireArbre("Texte/Empire/Region5/Uniques.txt") + std::string(9 << 20, '\n'));
+    const int code = jeu.Lancer("4500 key RETURN\n7000 key ESCAPE\n8500 move 400 222\n8600 down left\n8700 up left\n"
+                                "11300 key RETURN\n15000 capture rapport\n15500 key RETURN\n17000 capture apres\n17500 quit\n",
+                                "c", "bin", 40);
+    const std::string trace = jeu.Lire("c/stderr.txt") + "\n" + jeu.Lire("Erreur.txt");
+    EXPECT_NE(trace.find("Emplacement__Verifier(): sauvegarde01 : uniques.txt incorrect (fichier trop grand : plus de 8 Mo)"),
+              std::string::npos)
+        << trace;
+    EXPECT_TRUE(code == 0 || code == 1) << code;
+}
 
 INSTANTIATE_TEST_SUITE_P(UnFichierAbime, EmplacementAbimeProgramme, testing::ValuesIn(CAS_EMPLACEMENT),
                          [](const testing::TestParamInfo<CasEmplacement>& i) { return std::string(i.param.nom); });

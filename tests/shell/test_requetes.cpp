@@ -232,7 +232,7 @@ TEST_F(Requete, LaReponseChoisieEstRetourneeEtLeTempsSortDesChronometres) {
 
 TEST_F(Requete, LesEvenementsSeChargentParGroupeDansLeursLimites) {
     Ouvrir({}, false);   // reports go to the file only
-    std::string onze = "1\nTexte//\nOk//\n[EVENEMENTS] 12\n";
+    std::string onze = "2\nTexte//\nOk//\nNon//\n[EVENEMENTS] 12\n";
     for (int i = 0; i < 11; ++i) onze += "GAINS_OR 1\n";
     onze += "//\nPERTES_OR 7 //\n";
     arbre.Ecrire("onze.txt", onze);
@@ -242,18 +242,22 @@ TEST_F(Requete, LesEvenementsSeChargentParGroupeDansLeursLimites) {
     EXPECT_EQ(n, 10);   // the eleventh is reported and skipped
     EXPECT_EQ(TableEvennements[1][0].genre, EV_PERTES_OR);
     EXPECT_EQ(TableEvennements[1][0].valeur, 7);
-    EXPECT_EQ(arbre.Lire("Erreur.txt"), "InitEvennements(): trop d'ev dans un groupe (10 au plus), ligne 15 (..\\onze.txt)");
+    EXPECT_EQ(arbre.Lire("Erreur.txt"),
+              "InitEvennements(): Trop d'événements dans un groupe : 10 au plus, la suite du groupe ignorée, ligne 16 (..\\onze.txt)");
 
     std::string groupes = "[EVENEMENTS] 21\n";
     for (int i = 0; i < 21; ++i) groupes += "GAINS_OR 1 //\n";
     arbre.Ecrire("groupes.txt", groupes);
     InitEvennements("..\\groupes.txt");
     EXPECT_EQ(TableEvennements[19][0].genre, EV_GAINS_OR);
-    EXPECT_EQ(arbre.Lire("Erreur.txt"), "InitEvennements(): trop de groupe  d'ev (20 au plus), ligne 21 (..\\groupes.txt)");
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "InitEvennements(): Trop de groupes d'événements : 20 au plus, ligne 21 (..\\groupes.txt)");
 
-    // Unknown words are ignored; a file without events, or cut short, loads what it holds.
+    // An unknown word is said and passed over; a file without events, or cut short, loads what it
+    // holds, the cut said.
     arbre.Ecrire("divers.txt", "0\nTexte sans fin\n[EVENEMENTS] 3 BIDULE GAIN_BARON GAINS_UNITES 20 2 1 IMAGE");
     InitEvennements("..\\divers.txt");
+    EXPECT_EQ(arbre.Lire("Erreur.txt"),
+              "InitEvennements(): Valeur manquante ou incorrecte pour IMAGE, fin du fichier après la ligne 3 (..\\divers.txt)");
     EXPECT_EQ(TableEvennements[0][0].genre, 11);
     EXPECT_EQ(TableEvennements[0][1].genre, EV_GAINS_UNITES);
     EXPECT_EQ(TableEvennements[0][1].nombres[0], 2);
@@ -452,7 +456,7 @@ TEST_F(Requete, LesNombresDesEvenementsSontBornes) {
             InitEvennements("..\\ev.txt");
             const bool total = std::string(c.nom) == "[EVENEMENTS]";
             if (v >= c.min && v <= c.max) {
-                // A total of 0 loads nothing; above 1 the part ends before it is reached ("erreur1").
+                // A total of 0 loads nothing; above 1 the part ends before it is reached (reported).
                 if (!total) {
                     EXPECT_FALSE(arbre.Existe("Erreur.txt")) << arbre.Lire("Erreur.txt");
                     EXPECT_NE(TableEvennements[0][0].genre, -1);
@@ -476,11 +480,12 @@ TEST_F(Requete, UnFichierAbsentEstSignaleEtRienNeSAffiche) {
     arbre.Ecrire("court.txt", "0\nTexte//\n[EVENEMENTS] 2\nGAINS_OR 5\nPERTES_OR\n");
     InitEvennements("..\\court.txt");
     EXPECT_EQ(arbre.Lire("Erreur.txt"),
-              "InitEvennements(): erreur1 : valeur de PERTES_OR incomplète, fin du fichier après la ligne 5 (..\\court.txt)");
+              "InitEvennements(): Valeur manquante ou incorrecte pour PERTES_OR, fin du fichier après la ligne 5 (..\\court.txt)");
     arbre.Ecrire("court.txt", "0\nTexte//\n[EVENEMENTS] 3\nGAINS_OR 5\nPERTES_OR 2\n");
     InitEvennements("..\\court.txt");
     EXPECT_EQ(arbre.Lire("Erreur.txt"),
-              "InitEvennements(): erreur1 : 3 événement(s) attendu(s), 2 lu(s), fin du fichier après la ligne 5 (..\\court.txt)");
+              "InitEvennements(): Fin du fichier dans les événements : 3 attendu(s), 2 lu(s), fin du fichier après la ligne 5 "
+              "(..\\court.txt)");
 }
 
 // A requester file is named in the reports on its text, with the line: its count of answers (the

@@ -130,22 +130,22 @@ TEST_F(Vbat, LesFautesSontSignaleesEtLaLectureContinue) {
     const std::string d = Debut;
     const CasRapport cas[] = {
         {"inconnue", d + "[VICTOIRE] 2 GAGNER - PLUS_NMI -\n[DEFAITE] 0\n" + Fin,
-         "Chargement Victoire: Condition inconnue :GAGNER dans fichier ..\\niveau\\essai.VBat, ligne 23"},
+         "Chargement Victoire: Condition inconnue : GAGNER, ligne 23 (..\\niveau\\essai.VBat)"},
         {"zone", d + "[VICTOIRE] 1 OBJET_MAITRE_DANS_ZONE - -5 3 10 10\n[DEFAITE] 0\n" + Fin,
-         "Chargement Victoire: Attention Zone hors champ dans fichier ..\\niveau\\essai.VBat, ligne 23"},
+         "Chargement Victoire: Zone hors de la carte, ligne 23 (..\\niveau\\essai.VBat)"},
         {"defaite", d + "[VICTOIRE] 0\n[DEFAITES] [OUVERTURE_PORTE] 1\n",
-         "Chargement DEFAITE: Fichier corrompu : ..\\niveau\\essai.VBat ([DEFAITE] attendu au lieu de [DEFAITES], ligne 24)"},
+         "Chargement DEFAITE: Fichier corrompu : [DEFAITE] attendu au lieu de [DEFAITES], ligne 24 (..\\niveau\\essai.VBat)"},
         {"texte", "[IA_DECLENCHEMENT] 3",
-         "Chargement Victoire: Fichier corrompu : ..\\niveau\\essai.VBat (fin du fichier après la ligne 1)"},
+         "Chargement Victoire: Fichier corrompu, fin du fichier après la ligne 1 (..\\niveau\\essai.VBat)"},
         {"evenement", d + "[VICTOIRE] 0 [DEFAITE] 0 [EVENEMENTS] 1 DANSE [CONSEQUENCESVICTOIRE] 0 "
                           "[CONSEQUENCESDEFAITE] 0 [EVENEMENTS_AVANT_BATAILLE] 0 [OUVERTURE_PORTE] 0",
-         "Chargement Evennement: Evennement inconnue :DANSE dans fichier ..\\niveau\\essai.VBat, ligne 23"},
+         "Chargement Evennement: Événement inconnu : DANSE, ligne 23 (..\\niveau\\essai.VBat)"},
         {"armee", d + "[VICTOIRE] 0 [DEFAITE] 0 [EVENEMENTS] 1 DEFECTION 9 [CONSEQUENCESVICTOIRE] 0 "
                       "[CONSEQUENCESDEFAITE] 0 [EVENEMENTS_AVANT_BATAILLE] 0 [OUVERTURE_PORTE] 0",
-         "Chargement Evennement: Armée incorrecte :9 dans fichier ..\\niveau\\essai.VBat, ligne 23"},
+         "Chargement Evennement: Armée incorrecte : 9, ligne 23 (..\\niveau\\essai.VBat)"},
         {"porte", d + "[VICTOIRE] 0 [DEFAITE] 0 [EVENEMENTS] 0 [CONSEQUENCESVICTOIRE] 0 [CONSEQUENCESDEFAITE] 0 "
                       "[EVENEMENTS_AVANT_BATAILLE] 0 [OUVERTURE_PORTE] x",
-         "Chargement Victoire: Ouverture porte: Fichier corrompu : ..\\niveau\\essai.VBat (nombre attendu au lieu de x, ligne 23)"},
+         "Chargement Victoire: Ouverture porte: Fichier corrompu : nombre attendu au lieu de x, ligne 23 (..\\niveau\\essai.VBat)"},
     };
     for (const CasRapport& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -172,8 +172,8 @@ TEST_F(Vbat, LesFautesSontSignaleesEtLaLectureContinue) {
 // after it, and the same file read again (a region's map at each of its scenes) asks nothing.
 TEST_F(Vbat, UneFauteDeLaStructureEstSignaleeUneFois) {
     Lire(std::string(Debut) + "[VICTOIRE] 0\n[DEFAITES] 0\n[OUVERTURE_PORT] 1\n");
-    EXPECT_EQ(Rapport(), "Chargement DEFAITE: Fichier corrompu : ..\\niveau\\essai.VBat ([DEFAITE] attendu au lieu de "
-                         "[DEFAITES], ligne 24)");
+    EXPECT_EQ(Rapport(), "Chargement DEFAITE: Fichier corrompu : [DEFAITE] attendu au lieu de [DEFAITES], ligne 24 "
+                         "(..\\niveau\\essai.VBat)");
     std::filesystem::remove(arbre.Racine() / "Erreur.txt");
     testing::internal::CaptureStderr();
     EXPECT_EQ(ConditionsChargement("..\\niveau\\essai.mv"), 0);
@@ -210,7 +210,8 @@ TEST_F(Vbat, UnParametreIllisibleLaisseLEntreeVide) {
         std::filesystem::remove(arbre.Racine() / "Erreur.txt");
         Lire(c.contenu);
         EXPECT_EQ(Rapport(), std::string(c.victoire ? "Chargement Victoire" : "Chargement Defaite") +
-                                 ": Fichier corrompu : ..\\niveau\\essai.VBat (" + c.ou + ")");
+                                 ": Fichier corrompu" + (std::string(c.ou).rfind("fin", 0) == 0 ? ", " : " : ") + c.ou +
+                                 " (..\\niveau\\essai.VBat)");
         const ConditionBataille& lue = (c.victoire ? TableVictoire : TableDefaite)[static_cast<size_t>(c.place)];
         EXPECT_EQ(lue.actif, -1);
         EXPECT_EQ(lue.type, -1);
@@ -226,7 +227,7 @@ TEST_F(Vbat, UnParametreIllisibleLaisseLEntreeVide) {
     std::filesystem::remove(arbre.Racine() / "Erreur.txt");
     Lire(d + "[VICTOIRE] 0 [DEFAITE] 0 [EVENEMENTS] 2 - REQUESTER intro.txt deux [CONSEQUENCESVICTOIRE] 0 "
              "[CONSEQUENCESDEFAITE] 0 [EVENEMENTS_AVANT_BATAILLE] 0 [OUVERTURE_PORTE] 0");
-    EXPECT_EQ(Rapport(), "Chargement Evennements: Fichier corrompu : ..\\niveau\\essai.VBat (nombre attendu au lieu de deux, ligne 23)");
+    EXPECT_EQ(Rapport(), "Chargement Evennements: Fichier corrompu : nombre attendu au lieu de deux, ligne 23 (..\\niveau\\essai.VBat)");
     EXPECT_EQ(TableEvenementsBataille[1].genre, -1);
     EXPECT_EQ(TableEvenementsBataille[1].fichier, nullptr);
     // A defection before the battle without its minutes, the same.
@@ -250,36 +251,36 @@ TEST_F(Vbat, LesNombresHorsDeLeurDomaineSontSignales) {
         std::vector<std::string> rapports;
     } cas[] = {
         {"compte negatif", d + "[VICTOIRE] -1\nPLUS_NMI -\n" + defaite + Fin,
-         {"Chargement Victoire: Nombre d'entrées incorrect :-1 dans fichier ..\\niveau\\essai.VBat",
-          "Chargement Victoire: Aucune condition de victoire dans fichier ..\\niveau\\essai.VBat"}},
+         {"Chargement Victoire: Nombre d'entrées incorrect : -1, ligne",
+          "Chargement Victoire: Aucune condition de victoire (..\\niveau\\essai.VBat)"}},
         {"minimum", d + "[VICTOIRE] 2 PLUS_NMI - MORT_OBJET_MAITRE_MINIMUM - 20 99999\n" + defaite + Fin,
-         {"Chargement Victoire: Nombre incorrect :99999 dans fichier ..\\niveau\\essai.VBat"}},
+         {"Chargement Victoire: Nombre incorrect : 99999, ligne"}},
         {"reste", d + "[VICTOIRE] 2 PLUS_NMI - RESTE_MAITRE_MINIMUM - 20 -1\n" + defaite + Fin,
-         {"Chargement Victoire: Nombre incorrect :-1 dans fichier"}},
+         {"Chargement Victoire: Nombre incorrect : -1, ligne"}},
         {"pourcentage", d + "[VICTOIRE] 1 POURCENTAGE_PERTE_NMI - 500\n" + defaite + Fin,
-         {"Chargement Victoire: Pourcentage incorrect :500 dans fichier",
-          "Chargement Victoire: Aucune condition de victoire dans fichier"}},
+         {"Chargement Victoire: Pourcentage incorrect : 500, ligne",
+          "Chargement Victoire: Aucune condition de victoire ("}},
         {"tenir", d + "[VICTOIRE] 2 PLUS_NMI - TENIR - -2\n" + defaite + Fin,
-         {"Chargement Victoire: Durée incorrecte :-2 dans fichier"}},
+         {"Chargement Victoire: Durée incorrecte : -2, ligne"}},
         {"contre la montre", d + "[VICTOIRE] 1 PLUS_NMI -\n[DEFAITE] 1 CONTRE_LA_MONTRE - 40000\n" + Fin,
-         {"Chargement Defaite: Durée incorrecte :40000 dans fichier"}},
+         {"Chargement Defaite: Durée incorrecte : 40000, ligne"}},
         {"allies", d + "[VICTOIRE] 1 PLUS_NMI -\n[DEFAITE] 2 MORT_ALLIE_MINIMUM - 2000 POURCENTAGE_PERTE_AMI - -5\n" + Fin,
-         {"Chargement Defaite: Nombre incorrect :2000 dans fichier", "Chargement Defaite: Pourcentage incorrect :-5 dans fichier"}},
+         {"Chargement Defaite: Nombre incorrect : 2000, ligne", "Chargement Defaite: Pourcentage incorrect : -5, ligne"}},
         {"defaite negative", d + "[VICTOIRE] 1 PLUS_NMI -\n[DEFAITE] -3 PLUS_AMI -\n" + Fin,
-         {"Chargement Defaite: Nombre d'entrées incorrect :-3 dans fichier"}},
+         {"Chargement Defaite: Nombre d'entrées incorrect : -3, ligne"}},
         {"or", d + "[VICTOIRE] 1 PLUS_NMI -\n" + defaite +
                    "[EVENEMENTS] 0 [CONSEQUENCESVICTOIRE] 1 GAINS_OR 2147483647 [CONSEQUENCESDEFAITE] 1 PERTES_OR -100 "
                    "[EVENEMENTS_AVANT_BATAILLE] 0 [OUVERTURE_PORTE] 1",
-         {"Chargement Evennement victoires: Montant incorrect :2147483647 dans fichier",
-          "Chargement Evennement defaite: Montant incorrect :-100 dans fichier"}},
+         {"Chargement Evennement victoires: Montant incorrect : 2147483647, ligne",
+          "Chargement Evennement defaite: Montant incorrect : -100, ligne"}},
         {"defection", d + "[VICTOIRE] 1 PLUS_NMI -\n" + defaite +
                           "[EVENEMENTS] 0 [CONSEQUENCESVICTOIRE] 0 [CONSEQUENCESDEFAITE] 0 "
                           "[EVENEMENTS_AVANT_BATAILLE] 1 DEFECTION - 2 -1 [OUVERTURE_PORTE] 1",
-         {"Chargement Evennement av bataille: Durée incorrecte :-1 dans fichier"}},
+         {"Chargement Evennement av bataille: Durée incorrecte : -1, ligne"}},
         {"ia", "[IA_DECLENCHEMENT] -4" + d.substr(std::string("[IA_DECLENCHEMENT] 3").size()) +
                    "[VICTOIRE] 1 PLUS_NMI -\n" + defaite + Fin,
-         {"Chargement Victoire: Durée incorrecte :-4 dans fichier"}},
-        {"vide", d + "[VICTOIRE] 0\n" + defaite + Fin, {"Chargement Victoire: Aucune condition de victoire dans fichier"}},
+         {"Chargement Victoire: Durée incorrecte : -4, ligne"}},
+        {"vide", d + "[VICTOIRE] 0\n" + defaite + Fin, {"Chargement Victoire: Aucune condition de victoire ("}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -294,7 +295,7 @@ TEST_F(Vbat, LesNombresHorsDeLeurDomaineSontSignales) {
             EXPECT_NE(rapports.find(Texte_Cp1252VersUtf8(r.c_str())), std::string::npos) << r << "\n" << rapports;
         // One report a fault; the reading kept in step up to the gate's number, the file's last.
         size_t n = 0;
-        for (size_t p = rapports.find(" dans fichier "); p != std::string::npos; p = rapports.find(" dans fichier ", p + 1)) ++n;
+        for (size_t p = rapports.find("essai.VBat)\n"); p != std::string::npos; p = rapports.find("essai.VBat)\n", p + 1)) ++n;
         EXPECT_EQ(n, c.rapports.size()) << rapports;
         EXPECT_EQ(PorteManoeuvrable, 1);
     }
@@ -341,11 +342,11 @@ TEST_F(Vbat, LeNomVientDuNiveauEtSonAbsenceEstFatale) {
     arbre.Ecrire("niveau/sans.VBat", std::string(Debut) + "[VICTOIRE] 0 [DEFAITE] 0\n" + Fin);
     EXPECT_EQ(ConditionsChargement("..\\niveau\\sans"), 0);   // no extension: the name as it stands
     EXPECT_THROW(ConditionsChargement("..\\niveau\\absent.mv"), FinProgramme);
-    EXPECT_EQ(Rapport(), "Victory_c: ConditionsChargement(): ..\\niveau\\absent.VBat non trouvé");
+    EXPECT_EQ(Rapport(), "ConditionsChargement(): ..\\niveau\\absent.VBat non trouvé");
     // A skirmish reads its own file whatever the level.
     EscarmoucheEnCours = 3;
     EXPECT_THROW(ConditionsChargement("..\\niveau\\sans.mv"), FinProgramme);
-    EXPECT_EQ(Rapport(), "Victory_c: ConditionsChargement(): ..\\Skirmish\\Escarmouche.VBat non trouvé");
+    EXPECT_EQ(Rapport(), "ConditionsChargement(): ..\\Skirmish\\Escarmouche.VBat non trouvé");
 }
 
 }  // namespace

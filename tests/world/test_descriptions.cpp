@@ -123,6 +123,32 @@ TEST_F(Descriptions, CalageSansDeuxiemeCouche) {
     EXPECT_EQ(DescriptionBatimentCourante->nbCodesObjets, 0);
 }
 
+// A calage file that says nothing of its layers, or stops inside one, or holds an offset beyond
+// what a layer takes: asked about with its line, the layers read before kept.
+TEST_F(Descriptions, CalageVideCoupeOuDemesureEstSignale) {
+    arbre.Ecrire("Batiment/0007g.ocp", OCP_2x3);
+    struct Cas {
+        const char* calage;
+        const char* rapport;
+    };
+    for (const Cas& c : {Cas{"", "Fichier de calage sans couche : une ligne \"couche x y\" au moins attendue, fichier vide"},
+                         Cas{"1 1 1\n2 -14", "Fichier de calage coupé : trois nombres attendus (couche, x, y), fin du fichier "
+                                            "après la ligne 2"},
+                         Cas{"1 1 1\n2 x7q -52\n", "Fichier de calage incorrect : trois nombres attendus (couche, x, y), la "
+                                                  "suite ignorée, ligne 2"},
+                         Cas{"1 5000 1\n", "Décalage de la couche 1 hors limites : 5000 (de -4096 à 4096), ramené à la limite, "
+                                           "ligne 1"}}) {
+        SCOPED_TRACE(c.calage);
+        arbre.Ecrire("Batiment/0007g.txt", c.calage);
+        std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+        Batiment___operation(0, 7, 2);
+        EXPECT_EQ(arbre.Lire("Erreur.txt"),
+                  std::string("Batiment___operation(): ") + c.rapport + " (..\\Batiment\\0007g.txt)");
+    }
+    // The last file's offset brought to the limit: its one layer, drawn as the second, at 4096.
+    EXPECT_EQ(DescriptionBatimentCourante->calage[1][0], 4096);
+}
+
 TEST_F(Descriptions, FichierAbsentDonneUnEnregistrementVide) {
     Batiment___operation(0, 3, 0);
     EXPECT_EQ(arbre.Lire("Erreur.txt"), "Batiment___operation(): Absence du fichier : ..\\Batiment\\0003d.ocp");
@@ -146,9 +172,9 @@ TEST_F(Descriptions, FichiersTronquesOuIncoherentsRefuses) {
         std::string contenu, raison;
     };
     // What was expected, and the line of the word at fault or of the last read before the file's end.
-    for (const Cas& c : {Cas{raccourci, "fin de fichier dans PRIORITE, après la ligne 11"},
+    for (const Cas& c : {Cas{raccourci, "fin de fichier dans PRIORITE, fin du fichier après la ligne 11"},
                          Cas{avantCodes + "CODESOBJETS 40\n1 1 1 1 1\n", "40 codes objets, de 0 à 12 attendu, ligne 51"},
-                         Cas{avantCodes + "CODESOBJETS 2\n3 1 2 0 0\n", "fin de fichier dans CODESOBJETS, après la ligne 52"},
+                         Cas{avantCodes + "CODESOBJETS 2\n3 1 2 0 0\n", "fin de fichier dans CODESOBJETS, fin du fichier après la ligne 52"},
                          Cas{avantCodes + "CODESOBJETS 1\n3 500 2 0 0\n", "code objet 0 : 500, de -127 à 127 attendu, ligne 52"},
                          Cas{"LARGEURHAUTEUR 500 2", "dimensions 500 x 2, de 0 à 128 attendu, ligne 1"},
                          Cas{"LARGEURHAUTEUR -1 2", "dimensions -1 x 2, de 0 à 128 attendu, ligne 1"},
@@ -161,7 +187,7 @@ TEST_F(Descriptions, FichiersTronquesOuIncoherentsRefuses) {
         arbre.Ecrire("Batiment/0009d.ocp", c.contenu);
         Batiment___operation(0, 9, 0);
         EXPECT_EQ(arbre.Lire("Erreur.txt"),
-                  "Batiment___operation(): Fichier de bâtiment incorrect : ..\\Batiment\\0009d.ocp (" + c.raison + ")");
+                  "Batiment___operation(): Fichier de bâtiment incorrect : " + c.raison + " (..\\Batiment\\0009d.ocp)");
         // Cleared as for a missing file, at the size it had.
         EXPECT_TRUE(Batiment__Chargee(d));
         EXPECT_EQ(d->largeur, 2);

@@ -116,13 +116,13 @@ TEST_F(Maitres, MotsClesDesSorts) {
         EXPECT_EQ(f.code, 1);
     }
     // One report, naming the file (and the line when the reader gives it).
-    EXPECT_EQ(Rapport(), "MAITRES__C: Sort__Numero(): Le sort est inconnu : soins (..\\maitres\\x.txt)");
+    EXPECT_EQ(Rapport(), "Sort__Numero(): Le sort est inconnu : soins (..\\maitres\\x.txt)");
     try {
         Sort__Numero("soins", "..\\maitres\\x.txt", 12);
         FAIL();
     } catch (const FinProgramme&) {
     }
-    EXPECT_EQ(Rapport(), "MAITRES__C: Sort__Numero(): Le sort est inconnu : soins, ligne 12 (..\\maitres\\x.txt)");
+    EXPECT_EQ(Rapport(), "Sort__Numero(): Le sort est inconnu : soins, ligne 12 (..\\maitres\\x.txt)");
 }
 
 TEST_F(Maitres, ReglesApresChargement) {
@@ -188,11 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "maîtres (animation): le positionnement sur l'animation dpl est incorrect dans le script 0 : ANIM__DPL "
                   "attendu, ligne 6 (..\\maitres\\m0.txt)", 1},
         CasErreur{"Selectionnable", "SELECTIONNABLE oui", "SELECTIONNABLE peut",
-                  "maîtres (sélectionnable): la valeur selectionnable est incorrect dans le fichier script : "
-                  "..\\maitres\\m0.txt (SELECTIONNABLE peut, oui ou non attendu, ligne 27)", 1},
+                  "maîtres (sélectionnable): La valeur sélectionnable est incorrecte : SELECTIONNABLE peut, oui ou non "
+                  "attendu, ligne 27 (..\\maitres\\m0.txt)", 1},
         CasErreur{"Moral", "MORAL C", "MORAL Z",
-                  "Maîtres__Liste__Creation: Le moral est incorrect dans le fichier : ..\\maitres\\m0.txt (MORAL Z, de A "
-                  "à E attendu, ligne 28)", 1},
+                  "Maîtres__Liste__Creation: Le moral est incorrect : MORAL Z, de A à E attendu, ligne 28 "
+                  "(..\\maitres\\m0.txt)", 1},
         CasErreur{"CoupeDansLesSorts", "S1 -", "<coupe>",
                   "Chargement: SORT non défini, fin du fichier après la ligne 32 (..\\maitres\\m0.txt)", 1},
         CasErreur{"CoupeDansLesAnimations", "ANIM__ARA", "<coupe>",
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Maitre_Liste__Creation: Paire d'animation incorrecte : 100000 100000 (objet m 0), de -1 à 16 directions "
                   "et de -1 à 256 images attendues, ligne 8 (..\\maitres\\m0.txt)", -1},
         CasErreur{"SortInconnu", "S4 -", "S4 ABRACADABRA",
-                  "MAITRES__C: Sort__Numero(): Le sort est inconnu : ABRACADABRA, ligne 36 (..\\maitres\\m0.txt)", 1},
+                  "Sort__Numero(): Le sort est inconnu : ABRACADABRA, ligne 36 (..\\maitres\\m0.txt)", 1},
         CasErreur{"FichierAbsent", "", "",
                   "Maitre_Liste__Creation: Fichier non trouvé : ..\\maitres\\absent.txt, demandé par M, ligne 9 "
                   "(..\\ini\\mv.ini)", 1},
@@ -223,10 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasErreur{"NiveauEleve", "NIVEAU 1", "NIVEAU 5",
                   "ObjetMaitre(): Création de l'objet 0 niveau 5, ligne 32 (..\\maitres\\m0.txt)", -1},
         CasErreur{"ClasseInconnue", "CLASSE GUERRIER", "CLASSE POETE",
-                  "MAITRES__C: Maitres_Liste__Creation(): La classe est inconnu dans le fichier : ..\\maitres\\m0.txt "
-                  "(CLASSE POETE, ligne 42)", -1},
+                  "Maitres_Liste__Creation(): La classe est inconnue : CLASSE POETE, ligne 42 (..\\maitres\\m0.txt)", -1},
         CasErreur{"EtiquetteCouleur", "R 31", "Q 31",
-                  "!: fin non normalR, objet 0: <Q> fichier ..\\maitres\\m0.txt (R attendu, ligne 50)", -1}),
+                  "Maitre_Liste__Creation: Fin anormale de l'objet 0 : Q au lieu de R, ligne 50 (..\\maitres\\m0.txt)", -1}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // A new scene loads the list again: each master's animation table of the first load is given back.
@@ -267,7 +266,7 @@ TEST_F(Maitres, TableDe600PleineSansEcrireAuDela) {
     int fin = -1;
     EXPECT_EQ(Charger(&fin), -1);
     EXPECT_EQ(fin, 1);
-    EXPECT_EQ(Rapport(), "MAITRES__C: Maitres__Liste__Creation(): Le nombre d'objets maîtres est insuffisant.");
+    EXPECT_EQ(Rapport(), "Maitres__Liste__Creation(): Le nombre d'objets maîtres est insuffisant.");
     EXPECT_EQ(NombreMaitres, 600);
 }
 

@@ -246,11 +246,11 @@ TEST_F(Niveaux, LesFichiersMalFormesSontRefusesAvecLeurRapport) {
         {"absent", nullptr, nullptr, R"(NiveauChargement\(\): Impossible de trouver le fichier : \.\.\\niveau\\essai\.mv)"},
         // Each names what was expected and the line of the word at fault.
         {"decroissant", "\r\n128\r\n", "\r\n50\r\n",
-         R"(NiveauChargement\(\): Erreur critique 1 dans la table de début de ligne : 50, 64 \(début de la rangée 2, au moins 64 attendu\), ligne LIGNE \(\.\.\\niveau\\essai\.mv\))"},
+         R"(NiveauChargement\(\): Table de début de ligne incorrecte : la rangée 2 commence à 50, au moins 64 attendu, ligne LIGNE \(\.\.\\niveau\\essai\.mv\))"},
         {"decale", "\r\n128\r\n", "\r\n129\r\n",
-         R"(NiveauChargement\(\): Erreur critique 3 dans la table de début de ligne : 129, 128 \(début de la rangée 2, 128 attendu\), ligne LIGNE \(\.\.\\niveau\\essai\.mv\))"},
+         R"(NiveauChargement\(\): Table de début de ligne incorrecte : la rangée 2 commence à 129, 128 attendu, ligne LIGNE \(\.\.\\niveau\\essai\.mv\))"},
         {"apres fin", "\r\n1348\r\n", "\r\n1349\r\n",
-         R"(NiveauChargement\(\): Erreur critique 2 dans la table de début de ligne : 1349, 1348 \(début de la rangée \d+, 1348 attendu\), ligne LIGNE \(\.\.\\niveau\\essai\.mv\))"},
+         R"(NiveauChargement\(\): Table de début de ligne incorrecte : la rangée \d+ commence à 1349, 1348 attendu, ligne LIGNE \(\.\.\\niveau\\essai\.mv\))"},
         {"trop long", "0 0 TERRAIN 4100", "0 0 TERRAIN 4000",
          R"(NiveauChargement\(\): Débordement de la table de début de ligne : plus de 4000 entrées, ligne \d+ \(\.\.\\niveau\\essai\.mv\))"},
         {"taille", "0 0 TERRAIN 4100", "0 0 TERRAIN -3",
@@ -259,7 +259,7 @@ TEST_F(Niveaux, LesFichiersMalFormesSontRefusesAvecLeurRapport) {
          R"(NiveauChargement\(\): Fin de fichier dans la table de début de ligne, fin du fichier après la ligne 3 \(\.\.\\niveau\\essai\.mv\))"},
         {"section", "[UNITES]\r\n3\r\n20", "[UNITES]\r\n3\r\n999",
          R"(ImportationSectionEditeur\(\): Le code section 999 n'est pas trouvé dans \.\.\\ini\\mv\.ini, ligne \d+ \(\.\.\\niveau\\essai\.mv\))"},
-        {"etiquette", "[ARBRES]", "[ARBRE]", R"(SCRIPT_C: Configuration_Position\(\): \[ARBRES\] non trouvé dans .*)"},
+        {"etiquette", "[ARBRES]", "[ARBRE]", R"(Configuration_Position\(\): \[ARBRES\] non trouvé, fin du fichier après la ligne [0-9]+ \(.*\))"},
         {"nombre", "[OBJETS]\r\n2\r\n150 40", "[OBJETS]\r\n2\r\n150 quarante",
          R"(NiveauChargement\(\): Nombre attendu dans \[OBJETS\] : quarante, ligne LIGNE \(\.\.\\niveau\\essai\.mv\))"},
     };
