@@ -323,7 +323,7 @@ void Quitter(bool confirme) {
         ModeSceneCourant = 2;
         ModeJeuCourant = 3;
         MorvaneCode = 10;
-        CarteReduiteX = EcranDestination.clipDroite - 120;
+        CarteReduiteX = CarteReduite__Droite() - 120;
         CarteReduiteY = EcranDestination.clipBas - 120;
         VerificationArmee = 0;
     } else {

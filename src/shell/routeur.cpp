@@ -87,7 +87,7 @@ uint32_t DebutEscarmouche() {
     ModeSceneCourant = 2;
     ModeJeuCourant = 3;
     MorvaneCode = 10;
-    CarteReduiteX = EcranDestination.clipDroite - 120;
+    CarteReduiteX = CarteReduite__Droite() - 120;
     CarteReduiteY = EcranDestination.clipBas - 120;
     VerificationArmee = 1;
     Scene__RemiseAZero();

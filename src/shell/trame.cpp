@@ -107,7 +107,7 @@ bool TimerEchu(uint32_t* stamp, int32_t periode) {
 }
 
 void SurvolCarteReduite() {
-    const int W = EcranDestination.clipDroite, H = EcranDestination.clipBas;
+    const int W = CarteReduite__Droite(), H = EcranDestination.clipBas;
     const int dx = CarteReduiteDecalageX, dy = CarteReduiteDecalageY;
     if (W + dx - 115 < SourisX && SourisX < W - 19 - dx && H + dy - 115 < SourisY && SourisY < H - 19 - dy &&
         CarteReduiteEchelleX != 0.0f && CarteReduiteEchelleY != 0.0f) {
