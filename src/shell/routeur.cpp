@@ -112,8 +112,11 @@ void Scene__Demarrage() {
     ChargeRegion();
     SceneConstruite = true;
     MessageDebutScene = 0;
-    // Each scene opens with the region map's regiment panel shown (the minimap keeps its state).
+    // Each scene opens with the region map's regiment panel shown (the minimap keeps its state),
+    // and with no box drag of the scene before.
     PanneauRegionVisible = 1;
+    DemandeSelection = 0;
+    DebutSelectionIcone = 0;
     IAActive = 0;
     HorlogeJeu = Temps_Ticks();
     DebutScene = HorlogeJeu;

@@ -23,6 +23,7 @@
 #include "scene/carte_reduite.h"
 #include "scene/eclairs.h"
 #include "scene/meteo.h"
+#include "scene/panneau.h"
 #include "scene/particules.h"
 #include "scene/plans.h"
 #include "shell/chefs.h"
@@ -119,11 +120,28 @@ void SurvolCarteReduite() {
     }
 }
 
+// The pointer over a panel of the castle or the battle: the minimap shown, a selected group's
+// portrait, a slot of the ability bar. What stands under a panel is not what the pointer shows.
+bool PointeurSurPanneau() {
+    if (ModeSceneCourant != MODE_CHATEAU && ModeSceneCourant != MODE_BATAILLE) return false;
+    if (CarteReduiteVisible && CarteReduite__Couvre(SourisX, SourisY)) return true;
+    if (PortraitSurvole != -1) return true;
+    // The ability bar's slots, where the command input finds the one under the mouse.
+    const int bas = EcranDestination.clipBas;
+    for (int i = 0; i < CapacitesNombre && i < 9; ++i)
+        if (12 + 39 * i < SourisX && SourisX < 48 + 39 * i && bas - 64 < SourisY && SourisY < bas - 28) return true;
+    return false;
+}
+
 // The objects under the cursor, one per layer, by growing squares round its cell (the search
-// skips cells off the map, which the view may reach past its edge).
+// skips cells off the map, which the view may reach past its edge). In the castle only the cell
+// under the pointer: there the caption names what the pointer is on, or nothing. Nothing while
+// the pointer is on a panel.
 void SurvolObjets() {
     SourisSurvol = SourisSurvolAir = SourisSurvolUnite = 0;
+    if (PointeurSurPanneau()) return;
     const int x = RepereX + CurseurCaseX, y = RepereY + CurseurCaseY;
+    const int rayonMaximum = ModeSceneCourant == MODE_CHATEAU ? 0 : 4;
     const bool filtre = SortArme != -1 && ObjetSelectionPremier != 0;
     struct Couche {
         const int32_t* grille;
@@ -131,7 +149,7 @@ void SurvolObjets() {
     };
     const std::array<Couche, 3> couches{{{GrilleSol, &SourisSurvol}, {GrilleAir, &SourisSurvolAir},
                                          {GrilleUnites, &SourisSurvolUnite}}};
-    for (int rayon = 0; rayon <= 4; ++rayon)
+    for (int rayon = 0; rayon <= rayonMaximum; ++rayon)
         for (const Couche& c : couches) {
             if (*c.resultat != 0 || c.grille == nullptr) continue;
             const int trouve = Grille__ChercheVoisin(x, y, rayon, c.grille);
@@ -519,6 +537,9 @@ int32_t TrameJeu() {
         SurvolCarteReduite();
         if (CarteReduiteVisible && CarteReduiteSurvolee != -1 && DemandeSelection == 0) Saisie__MiniCarte();
         else Saisie__Commandes();
+        // A box is drawn only while the left button is held: a drag whose release was never
+        // seen here (taken by a screen between, or by the scene before) ends with the button.
+        if (DemandeSelection && !BoutonGauche) DemandeSelection = 0;
         if (pressionDroite) {
             SourisX = sourisX;
             SourisY = sourisY;
