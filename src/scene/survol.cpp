@@ -156,15 +156,18 @@ void Or__Rapprochement(int32_t* affiche, int32_t possede) {
 
 void Or__Rattrapage() { OrAffiche = OrJoueur; }
 
+void PanneauInfo__Or() {
+    if (ModeSceneCourant != 1 && ModeSceneCourant != 0) return;
+    const int y = ModeSceneCourant == 1 ? 31 : 6;
+    Sprite__Affiche(OBJET_OR, LargeurEcran - 120, y, 0);
+    const uint32_t avant = Texte__LitCouleur();
+    TexteCouleurBlanc();
+    Texte__AfficheOmbre(LargeurEcran - 96, ModeSceneCourant == 1 ? 40 : 13, "%d", OrAffiche);
+    Texte__Couleur(avant);
+}
+
 void PanneauInfo__Affichage() {
-    if (ModeSceneCourant == 1 || ModeSceneCourant == 0) {
-        const int y = ModeSceneCourant == 1 ? 31 : 6;
-        Sprite__Affiche(OBJET_OR, LargeurEcran - 120, y, 0);
-        const uint32_t avant = Texte__LitCouleur();
-        TexteCouleurBlanc();
-        Texte__AfficheOmbre(LargeurEcran - 96, ModeSceneCourant == 1 ? 40 : 13, "%d", OrAffiche);
-        Texte__Couleur(avant);
-    }
+    PanneauInfo__Or();
     Or__Rapprochement(&OrAffiche, OrJoueur);
 }
 

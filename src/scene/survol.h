@@ -24,6 +24,8 @@ const char* InfoBulle__NomChateau();
 void InfoBulle__PlaceChateau(int sourisX, int sourisY, int* x, int* y);
 // The gold of the castle and the region map, and the shown amount easing toward the owned one.
 void PanneauInfo__Affichage();
+// The gold plaque alone with the amount shown, as the scene draws it (nothing in battle).
+void PanneauInfo__Or();
 // One easing step of the shown gold toward the owned gold.
 void Or__Rapprochement(int32_t* affiche, int32_t possede);
 // The shown gold becomes the owned gold at once: for a screen that draws the scene behind it once
