@@ -128,7 +128,7 @@ void BanniereChateau() {
     }
     if (CampagneCourante == 0 && AideChateauAffichee == 0) {
         AideChateauAffichee = 1;
-        RequesterFichier(857, "..\\Texte\\Aide.txt");
+        RequesterAide(857, "..\\Texte\\Aide.txt");
     }
 }
 

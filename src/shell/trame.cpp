@@ -355,7 +355,7 @@ bool Commandes() {
         const char* aide = mode == MODE_BATAILLE ? "..\\Texte\\Generiques\\Aide.txt"
                            : mode == MODE_REGION ? "..\\Texte\\Generiques\\AideRegion.txt"
                                                  : "..\\Texte\\Generiques\\AideChateau.txt";
-        RequesterFichier(Requester__GenreDuCamp(CampDuJoueur), aide);
+        RequesterAide(Requester__GenreDuCamp(CampDuJoueur), aide);
     }
     // The debug pages stay off in play; the developer option lets F5 open and close them.
     if (Information__OptionDeveloppeur()) {
