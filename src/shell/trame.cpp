@@ -40,6 +40,7 @@
 #include "world/grilles.h"
 #include "world/groupes.h"
 #include "world/mort.h"
+#include "world/univers.h"
 #include "world/objets.h"
 
 int32_t JeuEnPause = 0;
@@ -433,6 +434,12 @@ bool PassageLogique(uint32_t t0) {
     Cycle__Avance(&CompteurCycle100, 100);
     if (RepereX & 1) --RepereX;
     if (RepereY & 1) --RepereY;
+    // The whole view on the map, as the terrain's drawing keeps it, before what the pointer is on
+    // is read: a battle set up for the region map's view size opens at the edge of a larger one.
+    if (mode != MODE_REGION && CasesVisiblesX > 0 && CasesVisiblesY > 0) {
+        if (RepereX + CasesVisiblesX > 127) RepereX = (127 - CasesVisiblesX) & ~1;
+        if (RepereY + CasesVisiblesY > 127) RepereY = (127 - CasesVisiblesY) & ~1;
+    }
     if (RepereX < 0) RepereX = 0;
     if (RepereY < 0) RepereY = 0;
     SurvolObjets();

@@ -135,7 +135,8 @@ std::array<int, 4> Rectangle(const ImagePng& i, int x, int y) {
 // battle before) showed the minimap without its view rectangle and units until the first rebuild,
 // after the tip. The tutorial's hunter battle twice in one run: in the first, the tip closed and
 // Tab; back to the main menu, a new tutorial, the same battle: under its tip the minimap shows the
-// view rectangle of the view's 42 x 32 cells (32 x 25 pixels), where it stands after the tip.
+// view rectangle of the view's 42 x 32 cells (32 x 25 pixels), where it stands after the tip, and
+// the caption of the group under the pointer as after the tip.
 TEST(SuperpositionsProgramme, LaPremiereImageSousLAstuceMontreLaCarteReduite) {
     // Play, New campaign, Tutorial; its text; the company sent east; three ends of turn, the hunter.
     const auto tutoriel = [](int t) {
@@ -155,7 +156,7 @@ TEST(SuperpositionsProgramme, LaPremiereImageSousLAstuceMontreLaCarteReduite) {
     jeu.Ecrire("ini/Configuration.ini", "1\n1024\n768\n100\n100\n0\n0\n");
     const std::string script = "4500 key RETURN\n7000 key ESCAPE\n" + tutoriel(8500) +
                                "40500 key RETURN\n41000 key TAB\n42000 key ESCAPE\n44000 move 800 612\n44100 click left\n"
-                               "46000 key RETURN\n" + tutoriel(50000) +
+                               "46000 key RETURN\n" + tutoriel(50000) + "77900 move 108 660\n" +
                                "81300 capture astuce\n82000 key RETURN\n82600 capture apres\n83000 quit\n";
     ASSERT_EQ(jeu.Lancer(script, "a"), 0) << jeu.Lire("a/stderr.txt");
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
@@ -171,6 +172,15 @@ TEST(SuperpositionsProgramme, LaPremiereImageSousLAstuceMontreLaCarteReduite) {
     EXPECT_EQ(sous[2] - sous[0] + 1, 32);
     EXPECT_EQ(sous[3] - sous[1] + 1, 25);
     EXPECT_EQ(sous, Rectangle(apres, 1024 - 136 + 5, 768 - 120 + 5));
+    // The pointer on the hero's group from the battle's opening: its caption under the tip (its
+    // name and its health) is the one after it, pixel for pixel.
+    const auto gris = [](int r, int g, int b) { return r > 180 && r == g && g == b; };
+    EXPECT_GT(astuce.Compter(242, 768 - 16, 700, 768, gris), 30);
+    int differents = 0;
+    for (int y = 768 - 16; y < 768; ++y)
+        for (int x = 242; x < 700; ++x)
+            for (int c = 0; c < 3; ++c) differents += astuce.Pixel(x, y)[c] != apres.Pixel(x, y)[c];
+    EXPECT_EQ(differents, 0);
 }
 
 // The minimap and the engagement sign stand 16 pixels in from the screen's right edge at every
