@@ -219,4 +219,26 @@ TEST(SuperpositionsProgramme, LesPanneauxDeDroiteAuBordALaMemePlace) {
     }
 }
 
+// The in-game menu over a battle at 800 x 600: the scene kept under it shows no portrait nor
+// caption of the unit the pointer was on before Escape (the pointer is on the menu now).
+TEST(SuperpositionsProgramme, SousLeMenuDuJeuPasDeSurvol) {
+    JeuTemporaire jeu;
+    jeu.Ecrire("ini/Configuration.ini", "0\n800\n600\n100\n100\n0\n0\n");
+    ASSERT_EQ(jeu.Lancer(Escarmouche(0, 3) + "14000 move 108 100\n15000 capture survol\n15500 key ESCAPE\n"
+                                             "17500 capture menu\n18000 quit\n",
+                         "m"),
+              0)
+        << jeu.Lire("m/stderr.txt");
+    const ImagePng survol = Capture(jeu, "m/survol"), menu = Capture(jeu, "m/menu");
+    ASSERT_EQ(survol.largeur, 800);
+    // The caption's light grey letters at (242, view bottom - 14), the portrait's frame at (8, 64):
+    // anything there but the grass.
+    const auto gris = [](int r, int g, int b) { return r > 180 && r == g && g == b; };
+    const auto pasHerbe = [](int r, int g, int b) { return g <= r || g <= b; };
+    EXPECT_GT(survol.Compter(242, 550, 600, 600, gris), 30);
+    EXPECT_GT(survol.Compter(8, 64, 60, 108, pasHerbe), 500);
+    EXPECT_EQ(menu.Compter(242, 550, 600, 600, gris), 0);
+    EXPECT_EQ(menu.Compter(8, 64, 60, 108, pasHerbe), 0);
+}
+
 }  // namespace
