@@ -2,8 +2,9 @@
 // its captures: an army entering from the bottom edge shows above the lower board (640 x 480 and
 // 1024 x 768), the in-game menu's buttons leave the minimap to be seen, the battle's first frame
 // shows its rocks as the next frames do, the first frame under the battle's tip shows the minimap
-// as the frame after it, and the right-hand panels stand at the same place from the screen's
-// right edge at every size.
+// and the hovered group's caption as the frame after it, the right-hand panels stand at the same
+// place from the screen's right edge at every size, and the in-game menu's background shows no
+// hover.
 #include <gtest/gtest.h>
 
 #include <algorithm>
