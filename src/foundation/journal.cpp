@@ -35,9 +35,19 @@ void Messages_Initialisation() {
     DateDernierMessage = Temps_Ticks();
 }
 
+int32_t MessagesLignesAffichees = 6;
+
 void Messages_Ajout(const char* texte, int code) {
     if (texte == nullptr) texte = "";
     if (code != 4 && !(JournalActif && texte[0] != '*')) return;
+    // The same line as the newest, again within one pass of the game (two walls of one name falling
+    // at once): it shows once.
+    if (ListeMessages != nullptr && ListeMessages->suivant != nullptr) {
+        const int32_t dernier = ListeMessages->valeur;
+        if (dernier > 0 && dernier < NOMBRE_SLOTS_MESSAGES && TextesMessages[dernier] != nullptr &&
+            std::strcmp(TextesMessages[dernier], texte) == 0 && Temps_Ticks() - DatesMessages[dernier] < 66)
+            return;
+    }
     if (NombreMessages >= MESSAGES_MAXIMUM || ListeMessagesLibres == nullptr || Liste__Vide(ListeMessagesLibres)) return;
     const int32_t slot = Liste__Valeur(ListeMessagesLibres);
     if (slot <= 0 || slot >= NOMBRE_SLOTS_MESSAGES) return;
@@ -57,6 +67,7 @@ void Messages_Affichage(int x, int y, int max) {
     if (EcranDC == nullptr || ListeMessages == nullptr) return;
     PoliceSysteme* ancienne = ContexteTexte_ChoisirPolice(EcranDC, Police14);
     uint32_t couleur = ContexteTexte_Couleur(EcranDC, 0xFFFFFF);
+    MessagesLignesAffichees = max + 1 > 0 ? max + 1 : 1;
     int lignes = 0;
     for (NoeudEntier* n = ListeMessages; n != nullptr && n->suivant != nullptr && lignes <= max; n = n->suivant, ++lignes) {
         const char* t = TextesMessages[n->valeur];
@@ -69,7 +80,34 @@ void Messages_Affichage(int x, int y, int max) {
 
 void Messages_Vieillissement(int secondes) {
     const uint32_t delai = secondes > 0 ? static_cast<uint32_t>(secondes) * 1000u : 0u;
-    if (Temps_Ticks() - DateDernierMessage <= delai) return;
-    if (NombreMessages >= MESSAGES_MAXIMUM) Messages_Initialisation();
-    else Messages_Ajout("", 4);
+    const uint32_t maintenant = Temps_Ticks();
+    if (maintenant - DateDernierMessage <= delai) return;
+    if (NombreMessages >= MESSAGES_MAXIMUM) {
+        Messages_Initialisation();
+        return;
+    }
+    // Quiet: the lines past those shown leave, and so do the lines shown once older than one
+    // period per line shown (as long as a line took to scroll out of the log's rows when each
+    // period pushed a blank line in, which left blank lines between the messages). Lines are
+    // newest first, so all from the first that goes.
+    const uint32_t vie = delai * static_cast<uint32_t>(MessagesLignesAffichees);
+    int rang = 0;
+    for (NoeudEntier* n = ListeMessages; n != nullptr && n->suivant != nullptr; ++rang) {
+        const int32_t slot = n->valeur;
+        const bool part = rang >= MessagesLignesAffichees ||
+                          (slot > 0 && slot < NOMBRE_SLOTS_MESSAGES && maintenant - DatesMessages[slot] > vie);
+        if (!part) {
+            n = n->suivant;
+            continue;
+        }
+        NoeudEntier* suivant = n->suivant;
+        Liste__Retirer(&ListeMessages, n);
+        if (slot > 0 && slot < NOMBRE_SLOTS_MESSAGES) {
+            delete[] TextesMessages[slot];
+            TextesMessages[slot] = nullptr;
+            Liste__Empiler(&ListeMessagesLibres, slot);
+        }
+        --NombreMessages;
+        n = suivant;
+    }
 }

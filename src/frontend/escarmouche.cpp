@@ -290,12 +290,22 @@ void Pointeur() {
 
 // ---- actions ---------------------------------------------------------------------------------
 
+// The screen is drawn whole, 640 x 480: the previewed world, once made, clips to its view's whole
+// cells (624 pixels wide), which would leave a black strip at the right.
+void DecoupePleinEcran() {
+    EcranDestination.clipHaut = 0;
+    EcranDestination.clipGauche = 0;
+    EcranDestination.clipDroite = 640;
+    EcranDestination.clipBas = 480;
+}
+
 void ChoisirCarte(int32_t index) {
     ChoixLigneEscarmouche[COLONNE_CARTES] = index;
     FixerCarte();
     if (apercuConstruit) {
         UniversDestruction();
         UniversCreation();
+        DecoupePleinEcran();
     }
     carteChangee = true;
 }
@@ -323,7 +333,7 @@ void Quitter(bool confirme) {
         ModeSceneCourant = 2;
         ModeJeuCourant = 3;
         MorvaneCode = 10;
-        CarteReduiteX = EcranDestination.clipDroite - 120;
+        CarteReduiteX = CarteReduite__Droite() - 120;
         CarteReduiteY = EcranDestination.clipBas - 120;
         VerificationArmee = 0;
     } else {
@@ -528,12 +538,12 @@ void Escarmouche() {
     // The selection box reads the saved top-left edge.
     ClipSauveX = decoupeAvant.gauche;
     ClipSauveY = decoupeAvant.haut;
-    EcranDestination.clipHaut = 0;
-    EcranDestination.clipGauche = 0;
-    EcranDestination.clipDroite = 640;
-    EcranDestination.clipBas = 480;
+    DecoupePleinEcran();
+    // Every choice starts afresh at each opening: factions, rows, gold and start cells.
     CampEscarmoucheJoueur = 0;
     CampEscarmoucheAdversaire = 2;
+    PositionEscarmoucheJoueur = 3;
+    PositionEscarmoucheAdversaire = 5;
     for (int c = 0; c < 3; ++c) ChoixLigneEscarmouche[c] = PremiereLigneEscarmouche[c] = 0;
     Escarmouche__ListeFichiers();
     FixerCarte();
@@ -543,6 +553,7 @@ void Escarmouche() {
     if (!ListeCartesEscarmouche.empty()) {
         ChargeRegion();
         apercuConstruit = true;
+        DecoupePleinEcran();
     }
     Scene__RemiseAZero();
     OrJoueur = OrEscarmouche;

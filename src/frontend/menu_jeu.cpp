@@ -43,7 +43,7 @@ constexpr int DEPUIS_BAS[4] = {225, 175, 125, 75};
 constexpr int LIGNES_TEXTES[NB_WIDGETS] = {41, 42, 43, 44, 45, 14, 3, 46};
 constexpr int HAUT = 43;
 constexpr int LONGUEUR_NOM = 29;         // the most characters a typed name takes
-constexpr uint32_t ROUGE = 255;
+constexpr uint32_t BLANC = 0xFFFFFF;
 constexpr uint32_t JAUNE = 0x00FFFF;
 
 int32_t Choix = -1;
@@ -500,7 +500,8 @@ void Etape() {
     }
 }
 
-// The list with the name being typed in red on its row.
+// The list with the name being typed on its row, white as the other names (yellow a moment when a
+// key is refused).
 void ListeAvecSaisie() {
     char garde[TAILLE_NOM_SAUVEGARDE];
     std::memcpy(garde, NomsSauvegardes[SauvegardeSelection], sizeof garde);
@@ -515,7 +516,7 @@ void ListeAvecSaisie() {
     const uint32_t avant = Texte__LitCouleur();
     Texte__Couleur(0);
     Texte__AfficheOmbre(x + 1, y + 2, "%s", NomSaisi);
-    Texte__Couleur(Saisie_Refus() ? JAUNE : ROUGE);
+    Texte__Couleur(Saisie_Refus() ? JAUNE : BLANC);
     Texte__AfficheOmbre(x, y, "%s", NomSaisi);
     Texte__Couleur(avant);
 }
@@ -610,6 +611,8 @@ bool MenuJeu__Tour(int* resultat, int pas) {
             else Bouton__Avance(&B(i));
         }
         if (dessinee) {
+            // The gold stays whole over the button that slides to the top as a list's title.
+            PanneauInfo__Or();
             Surimpression();
             if (EmplacementVideChoisi) {
                 EmplacementVideChoisi = false;
@@ -627,8 +630,15 @@ int MenuJeu() {
     // without the scene's own pointer (the menu draws its pointer on every turn).
     BoiteMessageFermee = 0;
     Or__Rattrapage();
+    // Nor the lower panel's portrait and caption of what the pointer was on: the pointer is on
+    // the menu now.
+    const int32_t survol[3] = {SourisSurvol, SourisSurvolAir, SourisSurvolUnite};
+    SourisSurvol = SourisSurvolAir = SourisSurvolUnite = 0;
     PlanObjet__RazAffiche();
     Scene__Affichage();
+    SourisSurvol = survol[0];
+    SourisSurvolAir = survol[1];
+    SourisSurvolUnite = survol[2];
     const size_t pixels = static_cast<size_t>(LargeurEcran) * static_cast<size_t>(HauteurEcran);
     std::vector<uint16_t> fond;
     if (EcranTampon) fond.assign(EcranTampon, EcranTampon + pixels);

@@ -72,7 +72,8 @@ void Pointeur() {
     ImageAvecPointeur.assign(EcranTampon, EcranTampon + n);
 }
 
-int DroiteVue() { return EcranDestination.clipDroite; }
+// The right-hand signs stand against the panels' right edge, as the minimap does.
+int DroiteVue() { return CarteReduite__Droite(); }
 int BasVue() { return EcranDestination.clipBas; }
 
 void MarqueurOrdre__Affichage() {
@@ -127,7 +128,7 @@ void BanniereChateau() {
     }
     if (CampagneCourante == 0 && AideChateauAffichee == 0) {
         AideChateauAffichee = 1;
-        RequesterFichier(857, "..\\Texte\\Aide.txt");
+        RequesterAide(857, "..\\Texte\\Aide.txt");
     }
 }
 

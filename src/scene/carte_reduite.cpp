@@ -31,6 +31,10 @@ constexpr int OBJET_CADRE = 903;
 constexpr int OBJET_OMBRAGE = 904;
 constexpr int OBJET_MARQUEUR = 1346;
 constexpr uint16_t BLANC = 0xFFFF;
+constexpr int32_t COTE_CADRE = COTE + 10;   // the frame's sprite round the image
+
+// The screen size the overlay was last built for; -1 when none was built for the level.
+int32_t CalqueLargeurEcran = -1, CalqueHauteurEcran = -1;
 
 struct Rvb {
     uint8_t r, g, b;
@@ -140,14 +144,21 @@ uint16_t CarteReduite_CouleurMatiere(uint8_t matiere, int altitude) {
     return Couleur(COULEURS_MATIERES[p - MATIERES][std::clamp(altitude, 0, 3)]);
 }
 
+int32_t CarteReduite__Droite() { return LargeurEcran - 16; }
+
+bool CarteReduite__Couvre(int32_t x, int32_t y) {
+    return x >= CarteReduiteX && x < CarteReduiteX + COTE_CADRE && y >= CarteReduiteY && y < CarteReduiteY + COTE_CADRE;
+}
+
 void CarteReduite_Creation() {
     if (ModeSceneCourant == 3) {
         CarteReduiteX = 267;
         CarteReduiteY = 305;
     } else {
-        CarteReduiteX = EcranDestination.clipDroite - 120;
+        CarteReduiteX = CarteReduite__Droite() - 120;
         CarteReduiteY = EcranDestination.clipBas - 120;
     }
+    CalqueLargeurEcran = CalqueHauteurEcran = -1;
     CarteReduiteTaille = COTE;
     CarteReduiteLargeur = COTE;
     CarteReduiteEchelleX = CarteReduiteEchelleY = COTE / 128.0f;
@@ -181,6 +192,8 @@ void CarteReduite_Creation() {
 void CarteReduite_MiseAJour() {
     for (MarqueurCarte& m : CarteReduiteMarqueurs) m.x = -1;
     if (CarteReduiteCalque == nullptr) return;
+    CalqueLargeurEcran = LargeurEcran;
+    CalqueHauteurEcran = HauteurEcran;
     std::fill(CarteReduiteCalque, CarteReduiteCalque + COTE * COTE, uint16_t{0});
     if (GrilleUnites != nullptr) {
         // The units are laid over the scenery, each where it can be seen: a tree or a wall on the
@@ -236,8 +249,9 @@ void CarteReduite_Cadre() {
 
 void CarteReduite_Affichage() {
     if (ModeSceneCourant != 3) {
-        CarteReduiteX = EcranDestination.clipDroite - 120;
+        CarteReduiteX = CarteReduite__Droite() - 120;
         CarteReduiteY = EcranDestination.clipBas - 120;
+        if (CalqueLargeurEcran != LargeurEcran || CalqueHauteurEcran != HauteurEcran) CarteReduite_MiseAJour();
     }
     Sprite__Affiche(OBJET_CADRE, CarteReduiteX, CarteReduiteY, 0);
     if (EcranTampon != nullptr && CarteReduiteImage != nullptr && CarteReduiteCalque != nullptr) {

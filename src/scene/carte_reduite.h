@@ -32,11 +32,20 @@ extern std::array<MarqueurCarte, MARQUEURS_CARTE> CarteReduiteMarqueurs;
 uint16_t CarteReduite_Couleur555(int r, int g, int b);
 // The base image's colour of a material letter at altitude 0..3 (0 black for an unknown letter).
 uint16_t CarteReduite_CouleurMatiere(uint8_t matiere, int altitude);
+// The right edge the right-hand panels of the castle and battle (the minimap, the signs) stand
+// against: 16 pixels in from the screen's right edge at every size, clear of the strip where the
+// pointer scrolls the view (the view itself keeps whole pairs of cells and may stop short of it).
+int32_t CarteReduite__Droite();
+// The minimap's frame covers screen pixel (x, y).
+bool CarteReduite__Couvre(int32_t x, int32_t y);
 // Places it, allocates its images when needed and paints the base image of the loaded level.
 void CarteReduite_Creation();
 // Rebuilds the overlay and the markers from the grids, then the view rectangle.
 void CarteReduite_MiseAJour();
 void CarteReduite_Cadre();
+// Draws it; outside the skirmish preview the overlay is first rebuilt when none was built for the
+// level yet or it was built for another screen size, so that a scene's first frame (drawn behind a
+// box before the first rebuild is due) shows the scene as it is, at its own resolution.
 void CarteReduite_Affichage();
 void CarteReduite_Liberation();
 

@@ -86,25 +86,6 @@ bool ObjetValide(int indice) { return indice > 0 && indice < NOMBRE_OBJETS && Ta
 // A member watched over by a blessing. The impact effects keep no per-unit record of it yet.
 bool SousBenediction(int) { return false; }
 
-// The class sign's frame, -1 for none.
-int SigneClasse(const Objet& o) {
-    switch (o.typeMaitre) {
-        case 8: case 12: return 7;
-        case 25: case 32: return 5;
-        case 44: return 0;
-        case 139: return 1;
-        case 140: case 141: return 2;
-        default: break;
-    }
-    switch (o.classe) {
-        case 0: case 1: case 2: return 6;
-        case 3: return 3;
-        case 4: return 4;
-        case 8: return 7;
-        case 21: return o.typeMaitre == 36 ? 7 : o.typeMaitre == 340 ? 5 : -1;
-        default: return -1;
-    }
-}
 
 // The portrait's caption from interface line 129 (with mana) or 130 (without).
 void Legende(const char* nom, int vie, int vieMaximum, int mana, int manaMaximum, int experience) {
@@ -132,6 +113,25 @@ int PointsDeVieAffiches(int g) {
 }
 
 }  // namespace
+
+int Portrait__SigneClasse(const Objet& o) {
+    switch (o.typeMaitre) {
+        case 8: case 12: return 7;
+        case 25: case 32: return 5;
+        case 44: return 0;
+        case 139: return 1;
+        case 140: case 141: return 2;
+        default: break;
+    }
+    switch (o.classe) {
+        case 0: case 1: case 2: return 6;
+        case 3: return 3;
+        case 4: return 4;
+        case 8: return 7;
+        case 21: return o.typeMaitre == 36 ? 7 : o.typeMaitre == 340 ? 5 : -1;
+        default: return -1;
+    }
+}
 
 int Portrait__Barre(int valeur, int maximum) {
     if (maximum == 0) return 0;
@@ -222,7 +222,7 @@ void Portrait__Affichage(int x, int y, int enSelection, int survolAffiche) {
     TracerLigneHorizontale(x + 39, y + 13, moral < 0 ? 0 : moral > 24 ? 24 : moral, 0x001F);
 
     if (o->classe != 13 && o->classe != CLASSE_FORTIFICATION) {
-        const int signe = SigneClasse(*o);
+        const int signe = Portrait__SigneClasse(*o);
         if (signe >= 0) Dessiner(OBJET_CLASSE, x + 37, y + 18, signe);
         AfficherNombre(x + 67, y + 17, GroupeNiveau(g));
         AfficherNombreGauche(x + 5, y + 29, groupe.nbMembres);

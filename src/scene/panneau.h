@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+struct Objet;
+
 constexpr int CAPACITES_MAXIMUM = 9;
 
 // The ability bar as last collected: slot i holds ability CapacitesIndex[i] (0..8 in sorts) of
@@ -35,5 +37,7 @@ void Icone__Affichage(int type, int x, int y);
 bool Icone__Table(int type, int* objet, int* image);
 // The interface text line naming an ability code (the owner's categorie picks between two), 0 none.
 int Capacite__LigneNom(int code, int categorie);
+// The class sign's frame (graphic object 693) a portrait shows for an object, -1 for none.
+int Portrait__SigneClasse(const Objet& o);
 // The length in pixels (0..24) of a portrait bar for value out of maximum.
 int Portrait__Barre(int valeur, int maximum);

@@ -102,10 +102,21 @@ const char* InfoBulle__NomChateau() {
     return b != 0 ? ChateauBatimentNom(TableObjets[static_cast<size_t>(b)].typeMaitre) : nullptr;
 }
 
+void InfoBulle__PlaceChateau(int sourisX, int sourisY, int* x, int* y) {
+    // The bubble reaches 18 pixels above its y and 8 below it.
+    *x = sourisX;
+    *y = sourisY - 12;
+    if (*y - 18 < 0) *y = sourisY + 48;   // no room above: below the pointer's picture
+}
+
 void InfoBulle__Affichage() {
     if (CurseurMasque) return;
     if (ModeSceneCourant != 0 && ModeSceneCourant != 2) return;
-    if (const char* nom = InfoBulle__NomChateau()) InfoBulle(LargeurEcran / 2, 80, nom);
+    if (const char* nom = InfoBulle__NomChateau()) {
+        int x = 0, y = 0;
+        InfoBulle__PlaceChateau(SourisX, SourisY, &x, &y);
+        InfoBulle(x, y, nom);
+    }
     {
         // The board across the whole screen, past the view's right edge: one piece as wide as the
         // widest screen, cut at the edge (a narrower one is laid again after itself). Below a view
@@ -145,15 +156,18 @@ void Or__Rapprochement(int32_t* affiche, int32_t possede) {
 
 void Or__Rattrapage() { OrAffiche = OrJoueur; }
 
+void PanneauInfo__Or() {
+    if (ModeSceneCourant != 1 && ModeSceneCourant != 0) return;
+    const int y = ModeSceneCourant == 1 ? 31 : 6;
+    Sprite__Affiche(OBJET_OR, LargeurEcran - 120, y, 0);
+    const uint32_t avant = Texte__LitCouleur();
+    TexteCouleurBlanc();
+    Texte__AfficheOmbre(LargeurEcran - 96, ModeSceneCourant == 1 ? 40 : 13, "%d", OrAffiche);
+    Texte__Couleur(avant);
+}
+
 void PanneauInfo__Affichage() {
-    if (ModeSceneCourant == 1 || ModeSceneCourant == 0) {
-        const int y = ModeSceneCourant == 1 ? 31 : 6;
-        Sprite__Affiche(OBJET_OR, LargeurEcran - 120, y, 0);
-        const uint32_t avant = Texte__LitCouleur();
-        TexteCouleurBlanc();
-        Texte__AfficheOmbre(LargeurEcran - 96, ModeSceneCourant == 1 ? 40 : 13, "%d", OrAffiche);
-        Texte__Couleur(avant);
-    }
+    PanneauInfo__Or();
     Or__Rapprochement(&OrAffiche, OrJoueur);
 }
 

@@ -19,8 +19,13 @@ void InfoBulle__Affichage();
 // In the castle, the label over the building under the mouse (the one a click there opens): its
 // name, null over anything else and outside the castle.
 const char* InfoBulle__NomChateau();
+// Where that label stands for the pointer at (sourisX, sourisY): just above the pointer's tip, on
+// the building it names, or below the pointer when there is no room above.
+void InfoBulle__PlaceChateau(int sourisX, int sourisY, int* x, int* y);
 // The gold of the castle and the region map, and the shown amount easing toward the owned one.
 void PanneauInfo__Affichage();
+// The gold plaque alone with the amount shown, as the scene draws it (nothing in battle).
+void PanneauInfo__Or();
 // One easing step of the shown gold toward the owned gold.
 void Or__Rapprochement(int32_t* affiche, int32_t possede);
 // The shown gold becomes the owned gold at once: for a screen that draws the scene behind it once

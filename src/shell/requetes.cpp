@@ -161,6 +161,10 @@ struct FichierEnCours {
     FichierEnCours& operator=(const FichierEnCours&) = delete;
 };
 
+// The next box shown is a help text (RequesterAide): Escape closes it at any page, and its last
+// page's word says that it goes back to the game.
+bool ProchaineBoiteAide = false;
+
 // The message and the answers of a requester text.
 struct Decoupage {
     int d = 0;
@@ -320,6 +324,8 @@ void Plaque(const std::string& nom, int centre, int y) {
 // The box's own loop; the background is what the screen holds when it is called.
 int Boite(int genre, const char* texte, bool bataille) {
     const uint32_t debut = Temps_Ticks();
+    const bool aide = ProchaineBoiteAide;
+    ProchaineBoiteAide = false;   // the boxes its events may chain are no help
     ToucheEntree = ToucheEchap = 0;
     BoutonGauche = ClicGauche = 0;
     const BoucleModale__EntreesGardees gardees;
@@ -372,7 +378,7 @@ int Boite(int genre, const char* texte, bool bataille) {
         const int yMots = haut + hauteur;
         bool pageSuivante = false, pagePrecedente = false;
         if (d == 0 && dernierePage) {
-            const char* mot = TexteInterface(81);
+            const char* mot = TexteInterface(aide ? 19 : 81);
             if (Mot(mot, gauche + largeur - LargeurTexte(mot), yMots, h)) reponse = 0;
         }
         if (pages.size() > 1 && Mot(TexteInterface(82), gauche, yMots, h)) pagePrecedente = true;
@@ -393,8 +399,9 @@ int Boite(int genre, const char* texte, bool bataille) {
         Texte__Couleur(COULEUR_TEXTE);
         ClicGauche = 0;   // a click elsewhere does nothing
         if (d == 0 && (ToucheEntree || ToucheEspace || ToucheEchap)) {
+            const bool ferme = dernierePage || (aide && ToucheEchap);
             ToucheEntree = ToucheEspace = ToucheEchap = 0;
-            if (dernierePage) reponse = 0;
+            if (ferme) reponse = 0;
             else pageSuivante = true;
         }
         if (pageSuivante && !dernierePage) pages.push_back(page + suite);
@@ -616,6 +623,12 @@ void RequesterFichier(int genre, const char* fichier) {
     if (reponse < 0) return;
     InitEvennements(fichier);
     RequesterFichier__Evenements(reponse);
+}
+
+void RequesterAide(int genre, const char* fichier) {
+    ProchaineBoiteAide = true;
+    RequesterFichier(genre, fichier);
+    ProchaineBoiteAide = false;   // a file that could not be read showed no box
 }
 
 void RequesterFichierSimple(int genre, const char* fichier) {

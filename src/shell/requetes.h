@@ -61,6 +61,9 @@ bool RequesterFichier__Lecture(const char* fichier, std::string* texte);
 
 // Shows the file with the battle requester, then loads its events and runs the answer's group.
 void RequesterFichier(int genre, const char* fichier);
+// A help text shown as RequesterFichier does; Escape closes it at any page, and its last page's
+// word is the way back (menus.txt line 19) rather than a continuation.
+void RequesterAide(int genre, const char* fichier);
 // The same with the plain requester (screens without a battlefield behind).
 void RequesterFichierSimple(int genre, const char* fichier);
 // The special missions' form: the plain requester and the missions' runner. Returns the answer.

@@ -87,7 +87,7 @@ uint32_t DebutEscarmouche() {
     ModeSceneCourant = 2;
     ModeJeuCourant = 3;
     MorvaneCode = 10;
-    CarteReduiteX = EcranDestination.clipDroite - 120;
+    CarteReduiteX = CarteReduite__Droite() - 120;
     CarteReduiteY = EcranDestination.clipBas - 120;
     VerificationArmee = 1;
     Scene__RemiseAZero();
@@ -112,10 +112,12 @@ void Scene__Demarrage() {
     ChargeRegion();
     SceneConstruite = true;
     MessageDebutScene = 0;
-    // Each scene opens with the region map's regiment panel shown, and the minimap as the last
-    // scene of its kind left it.
+    // Each scene opens with the region map's regiment panel shown, the minimap as the last scene
+    // of its kind left it, and no box drag of the scene before.
     PanneauRegionVisible = 1;
     CarteReduite__VisibiliteScene();
+    DemandeSelection = 0;
+    DebutSelectionIcone = 0;
     IAActive = 0;
     HorlogeJeu = Temps_Ticks();
     DebutScene = HorlogeJeu;

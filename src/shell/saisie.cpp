@@ -12,6 +12,7 @@
 #include "foundation/son.h"
 #include "platform/hasard.h"
 #include "platform/plateforme.h"
+#include "scene/carte_reduite.h"
 #include "scene/meteo.h"
 #include "scene/panneau.h"
 #include "scene/particules.h"
@@ -323,6 +324,12 @@ void Pair() {
     if (RepereY < 0) RepereY = 0;
 }
 
+// The minimap's frame reaches the lower edge's strip: the pointer on it scrolls nothing, so that
+// its clicks go where they were given.
+bool SurCarteReduite() {
+    return ModeSceneCourant != MODE_REGION && CarteReduiteVisible && CarteReduite__Couvre(SourisX, SourisY);
+}
+
 void Pas(int dx, int dy) {
     RepereX += dx;
     RepereY += dy;
@@ -459,7 +466,7 @@ void Defilement__Bornage() {
 }
 
 void Defilement__Droite() {
-    const bool demande = SourisX >= LargeurEcran - 16 || ToucheDroite;
+    const bool demande = (SourisX >= LargeurEcran - 16 && !SurCarteReduite()) || ToucheDroite;
     ToucheDroite = 0;
     if (demande) {
         const bool permis = ModeSceneCourant == MODE_REGION ? RepereX < 26 && SourisY < 360
@@ -477,7 +484,7 @@ void Defilement__Gauche() {
 }
 
 void Defilement__Bas() {
-    const bool demande = SourisY >= HauteurEcran - 16 || ToucheBas;
+    const bool demande = (SourisY >= HauteurEcran - 16 && !SurCarteReduite()) || ToucheBas;
     ToucheBas = 0;
     if (demande) {
         const bool permis = ModeSceneCourant == MODE_REGION ? RepereY < 20 && SourisX < 500

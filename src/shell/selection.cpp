@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "campaign/armee.h"
-#include "foundation/ecran.h"
+#include "scene/carte_reduite.h"
 #include "world/groupes.h"
 #include "world/objets.h"
 
@@ -57,7 +57,8 @@ int GroupesSelection__Rappeler(int n) {
 }
 
 void GroupesSelection__AffichageMiniCarte() {
-    const int W = EcranDestination.clipDroite, H = EcranDestination.clipBas;
+    // The numbers stand on the minimap's picture, 5 pixels inside its frame.
+    const int x0 = CarteReduiteX + 5, y0 = CarteReduiteY + 5;
     for (int n = 0; n < NOMBRE_GROUPES_SELECTION; ++n) {
         if (TailleGroupesSelection[static_cast<size_t>(n)] <= 0) continue;
         const int g = MembresGroupesSelection[static_cast<size_t>(n)][0];
@@ -67,7 +68,7 @@ void GroupesSelection__AffichageMiniCarte() {
         const int o = gr.membres[0];
         if (o <= 0 || o >= NOMBRE_OBJETS) continue;
         const Objet& premier = TableObjets[static_cast<size_t>(o)];
-        AfficherNombre(W + premier.x * 96 / 128 - 115, H + premier.y * 96 / 128 - 115, n);
+        AfficherNombre(x0 + premier.x * 96 / 128, y0 + premier.y * 96 / 128, n);
     }
 }
 

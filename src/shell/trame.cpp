@@ -23,6 +23,7 @@
 #include "scene/carte_reduite.h"
 #include "scene/eclairs.h"
 #include "scene/meteo.h"
+#include "scene/panneau.h"
 #include "scene/particules.h"
 #include "scene/plans.h"
 #include "shell/chefs.h"
@@ -39,6 +40,7 @@
 #include "world/grilles.h"
 #include "world/groupes.h"
 #include "world/mort.h"
+#include "world/univers.h"
 #include "world/objets.h"
 
 int32_t JeuEnPause = 0;
@@ -113,7 +115,7 @@ bool TimerEchu(uint32_t* stamp, int32_t periode) {
 }
 
 void SurvolCarteReduite() {
-    const int W = EcranDestination.clipDroite, H = EcranDestination.clipBas;
+    const int W = CarteReduite__Droite(), H = EcranDestination.clipBas;
     const int dx = CarteReduiteDecalageX, dy = CarteReduiteDecalageY;
     if (W + dx - 115 < SourisX && SourisX < W - 19 - dx && H + dy - 115 < SourisY && SourisY < H - 19 - dy &&
         CarteReduiteEchelleX != 0.0f && CarteReduiteEchelleY != 0.0f) {
@@ -125,11 +127,28 @@ void SurvolCarteReduite() {
     }
 }
 
+// The pointer over a panel of the castle or the battle: the minimap shown, a selected group's
+// portrait, a slot of the ability bar. What stands under a panel is not what the pointer shows.
+bool PointeurSurPanneau() {
+    if (ModeSceneCourant != MODE_CHATEAU && ModeSceneCourant != MODE_BATAILLE) return false;
+    if (CarteReduiteVisible && CarteReduite__Couvre(SourisX, SourisY)) return true;
+    if (PortraitSurvole != -1) return true;
+    // The ability bar's slots, where the command input finds the one under the mouse.
+    const int bas = EcranDestination.clipBas;
+    for (int i = 0; i < CapacitesNombre && i < 9; ++i)
+        if (12 + 39 * i < SourisX && SourisX < 48 + 39 * i && bas - 64 < SourisY && SourisY < bas - 28) return true;
+    return false;
+}
+
 // The objects under the cursor, one per layer, by growing squares round its cell (the search
-// skips cells off the map, which the view may reach past its edge).
+// skips cells off the map, which the view may reach past its edge). In the castle only the cell
+// under the pointer: there the caption names what the pointer is on, or nothing. Nothing while
+// the pointer is on a panel.
 void SurvolObjets() {
     SourisSurvol = SourisSurvolAir = SourisSurvolUnite = 0;
+    if (PointeurSurPanneau()) return;
     const int x = RepereX + CurseurCaseX, y = RepereY + CurseurCaseY;
+    const int rayonMaximum = ModeSceneCourant == MODE_CHATEAU ? 0 : 4;
     const bool filtre = SortArme != -1 && ObjetSelectionPremier != 0;
     struct Couche {
         const int32_t* grille;
@@ -137,7 +156,7 @@ void SurvolObjets() {
     };
     const std::array<Couche, 3> couches{{{GrilleSol, &SourisSurvol}, {GrilleAir, &SourisSurvolAir},
                                          {GrilleUnites, &SourisSurvolUnite}}};
-    for (int rayon = 0; rayon <= 4; ++rayon)
+    for (int rayon = 0; rayon <= rayonMaximum; ++rayon)
         for (const Couche& c : couches) {
             if (*c.resultat != 0 || c.grille == nullptr) continue;
             const int trouve = Grille__ChercheVoisin(x, y, rayon, c.grille);
@@ -347,7 +366,7 @@ bool Commandes() {
         const char* aide = mode == MODE_BATAILLE ? "..\\Texte\\Generiques\\Aide.txt"
                            : mode == MODE_REGION ? "..\\Texte\\Generiques\\AideRegion.txt"
                                                  : "..\\Texte\\Generiques\\AideChateau.txt";
-        RequesterFichier(Requester__GenreDuCamp(CampDuJoueur), aide);
+        RequesterAide(Requester__GenreDuCamp(CampDuJoueur), aide);
     }
     // The debug pages stay off in play; the developer option lets F5 open and close them.
     if (Information__OptionDeveloppeur()) {
@@ -425,6 +444,12 @@ bool PassageLogique(uint32_t t0) {
     Cycle__Avance(&CompteurCycle100, 100);
     if (RepereX & 1) --RepereX;
     if (RepereY & 1) --RepereY;
+    // The whole view on the map, as the terrain's drawing keeps it, before what the pointer is on
+    // is read: a battle set up for the region map's view size opens at the edge of a larger one.
+    if (mode != MODE_REGION && CasesVisiblesX > 0 && CasesVisiblesY > 0) {
+        if (RepereX + CasesVisiblesX > 127) RepereX = (127 - CasesVisiblesX) & ~1;
+        if (RepereY + CasesVisiblesY > 127) RepereY = (127 - CasesVisiblesY) & ~1;
+    }
     if (RepereX < 0) RepereX = 0;
     if (RepereY < 0) RepereY = 0;
     SurvolObjets();
@@ -529,6 +554,9 @@ int32_t TrameJeu() {
         SurvolCarteReduite();
         if (CarteReduiteVisible && CarteReduiteSurvolee != -1 && DemandeSelection == 0) Saisie__MiniCarte();
         else Saisie__Commandes();
+        // A box is drawn only while the left button is held: a drag whose release was never
+        // seen here (taken by a screen between, or by the scene before) ends with the button.
+        if (DemandeSelection && !BoutonGauche) DemandeSelection = 0;
         if (pressionDroite) {
             SourisX = sourisX;
             SourisY = sourisY;

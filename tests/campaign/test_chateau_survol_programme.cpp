@@ -1,8 +1,10 @@
 // The castle of level 3 of each faction, played by the program headless on the sample game: the
 // pointer on points of each building (its top, its edges, its towers) shows the label naming it,
-// and a click there opens that building's screen, titled with the same name (the barracks: the
-// army screen); on the ground beside them, on the hero and on a soldier, no label, and a click
-// opens nothing. The Lumiere's castle is the one scripts/chateau_niveaux.txt raises to level 3;
+// just above the pointer, and a click there opens that building's screen, titled with the same
+// name (the barracks: the army screen); on the ground beside them, on the hero and on a soldier,
+// no label, and a click opens nothing. The lower panel's caption names the hero and the soldier
+// under the pointer, and nothing over a building or the ground (it named a unit up to four cells
+// away). The Lumiere's castle is the one scripts/chateau_niveaux.txt raises to level 3;
 // the other factions begin a campaign whose start values stand the castle and its four buildings
 // at level 3.
 #include <gtest/gtest.h>
@@ -16,14 +18,16 @@
 #include "foundation/ecran.h"
 #include "foundation/ecran_fixture.h"
 #include "jeu_sans_tutoriel.h"
+#include "scene/survol.h"
 #include "world/univers.h"
 
 namespace {
 
 // A point of the view and the building drawn there: 0 the barracks, 1 the keep, 2 and 3 the
-// faction's own; -1 none.
+// faction's own; -1 none. unite: a unit stands there (the caption names it).
 struct Point {
     int x, y, batiment;
+    bool unite = false;
 };
 
 struct Chateau {
@@ -41,7 +45,7 @@ const std::vector<Point> COMMUNS = {
     {120, 300, 3}, {192, 330, 3},                                   // the fourth's middle and corner
     {18, 126, -1}, {198, 126, -1}, {234, 138, -1}, {414, 144, -1},  // beside the barracks and the keep
     {324, 42, -1}, {522, 72, -1},  {450, 120, -1}, {300, 360, -1},  // above them, between, below
-    {252, 240, -1}, {300, 294, -1},                                 // the hero, a soldier
+    {252, 240, -1, true}, {300, 294, -1, true},                     // the hero, a soldier
 };
 
 const Chateau CHATEAUX[4] = {
@@ -114,18 +118,30 @@ TEST_P(ChateauSurvolProgramme, LEtiquetteNommeLeBatimentQueLeClicOuvre) {
     const auto part = [&](const std::string& capture, const std::function<void()>& dessin) {
         return PartMontree(LireCapture(jeu.Racine() / "sortie" / (capture + ".png")), dessin);
     };
-    const auto etiquette = [](const char* nom) { return [nom] { InfoBulle(LargeurEcran / 2, 80, nom); }; };
+    // The label at the point's pointer.
+    const auto etiquette = [](const Point& p, const char* nom) {
+        return [p, nom] {
+            int x = 0, y = 0;
+            InfoBulle__PlaceChateau(p.x, p.y, &x, &y);
+            InfoBulle(x, y, nom);
+        };
+    };
+    // The caption's light grey letters (Texte__SortieGrise) in the lower panel's text row.
+    const auto legende = [&](const std::string& capture) {
+        const Capture c = LireCapture(jeu.Racine() / "sortie" / (capture + ".png"));
+        int gris = 0;
+        for (int y = HauteurEcran - 16; y < HauteurEcran && c.largeur == LargeurEcran; ++y)
+            for (int x = 242; x < LargeurEcran; ++x) gris += c.pixels[static_cast<size_t>(y * c.largeur + x)] == (25 << 10 | 25 << 5 | 25);
+        return gris > 30;
+    };
     const auto titre = [](const char* nom) {
         const std::string texte = std::string("- ") + nom + " -";
         return [texte] { Texte__AfficheAligne(LargeurEcran / 2, HauteurEcran / 2 - 150, 255, 230, 160, 1, texte.c_str()); };
     };
     // The screens a click opens: the army screen (its column titles) for the barracks, the upgrade
     // screen titled with the building's name for the others.
-    std::vector<std::function<void()>> etiquettes, ecrans = {[] { Texte__AfficheAligne(320, 51, 255, 255, 255, 1, "Sections"); }};
-    for (int b = 0; b < 4; ++b) {
-        etiquettes.push_back(etiquette(chateau.noms[b]));
-        if (b > 0) ecrans.push_back(titre(chateau.noms[b]));
-    }
+    std::vector<std::function<void()>> ecrans = {[] { Texte__AfficheAligne(320, 51, 255, 255, 255, 1, "Sections"); }};
+    for (int b = 1; b < 4; ++b) ecrans.push_back(titre(chateau.noms[b]));
     // The one a capture shows: most of its sure pixels there (the pointer may hide a few of the
     // label's), the others' fewer (labels share their bubble); -1 when none shows, -2 when unclear.
     const auto montre = [&](const std::string& capture, const std::vector<std::function<void()>>& dessins) {
@@ -141,8 +157,11 @@ TEST_P(ChateauSurvolProgramme, LEtiquetteNommeLeBatimentQueLeClicOuvre) {
         const Point& p = points[i];
         SCOPED_TRACE(std::to_string(p.x) + " " + std::to_string(p.y));
         const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+        std::vector<std::function<void()>> etiquettes;
+        for (int b = 0; b < 4; ++b) etiquettes.push_back(etiquette(p, chateau.noms[b]));
         EXPECT_EQ(montre("s" + n, etiquettes), p.batiment);
         EXPECT_EQ(montre("c" + n, ecrans), p.batiment);
+        EXPECT_EQ(legende("s" + n), p.unite);
     }
 }
 

@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "arbre_temporaire.h"
 #include "campaign/armee.h"
+#include "campaign/campagne.h"
+#include "campaign/catalogue.h"
+#include "campaign/variables.h"
 #include "foundation/ecran.h"
 #include "foundation/ecran_fixture.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/sprites.h"
+#include "frontend/menu_fixture.h"
 #include "platform/blitter.h"
+#include "scene/panneau.h"
 #include "sprite_essai.h"
+#include "world/maitres.h"
+#include "world/objets.h"
 #include "world/univers.h"
 
 namespace {
@@ -111,4 +121,69 @@ TEST_F(Chiffres, LExperienceLongueSeRangeSousLeSigne) {
     EXPECT_EQ(Carres(34), std::vector<int>{});
     EXPECT_EQ(Carres(74), std::vector<int>{});
     EXPECT_EQ(Carres(84), (std::vector<int>{150, 154, 158}));
+}
+
+namespace {
+
+// The sample game's catalogues, master list and sprites, in a 640 x 480 window.
+class PortraitsExemple : public MenuEcran {
+  protected:
+    void SetUp() override {
+        MenuEcran::SetUp();
+        if (HasFatalFailure()) return;
+        Variables__charger();
+        ASSERT_GT(Maitres__Liste__Creation(), 0);
+    }
+    void TearDown() override {
+        Catalogue__liberer();
+        for (int i = 0; i < 5; ++i) CampParJoueur[i] = i == 2 ? 0 : i == 3 ? 2 : 1;
+        MenuEcran::TearDown();
+    }
+    // The 32 x 32 pixels a drawing leaves from (0, 0) on a cleared screen.
+    static std::vector<uint16_t> Carre(const std::function<void()>& dessin) {
+        std::fill(EcranTampon, EcranTampon + LargeurEcran * HauteurEcran, uint16_t{0});
+        dessin();
+        std::vector<uint16_t> p;
+        for (int y = 0; y < 32; ++y) p.insert(p.end(), EcranTampon + y * LargeurEcran, EcranTampon + y * LargeurEcran + 32);
+        return p;
+    }
+};
+
+}  // namespace
+
+// Mended: the army screen's rows (and the formation screen's sections) showed grey placeholders
+// for portraits, and the catalogues gave the soldier the fire sign, the archer the catapult's
+// waves and the mage a sword. Every faction's units and sections show the bust of their own
+// battle icon and the class sign the battle's portrait gives their master.
+TEST_F(PortraitsExemple, ChaqueUniteMontreSonBusteEtSonSigne) {
+    std::map<int32_t, int32_t> frames;   // master -> portrait frame, one frame each
+    const auto verifier = [&](const std::string& quoi, int32_t maitre, int32_t frame, int32_t symbole) {
+        SCOPED_TRACE(quoi);
+        ASSERT_GE(maitre, 0);
+        EXPECT_GT(frame, 0);
+        const auto [i, nouveau] = frames.emplace(maitre, frame);
+        EXPECT_EQ(i->second, frame);
+        if (nouveau)
+            for (const auto& [m, f] : frames) EXPECT_TRUE(m == maitre || f != frame) << m;
+        const std::vector<uint16_t> buste = Carre([&] { Sprite__Affiche(646, 0, 0, frame); });
+        // The icon is centred on its hot spot, 32 x 36: its middle 32 rows.
+        const std::vector<uint16_t> icone = Carre([&] { Icone__Affichage(maitre, 16, 16); });
+        EXPECT_GT(std::count_if(buste.begin(), buste.end(), [](uint16_t p) { return p != 0; }), 600);
+        EXPECT_EQ(buste, icone);
+        EXPECT_EQ(symbole, Portrait__SigneClasse(TableMaitres[static_cast<size_t>(maitre)]));
+    };
+    for (int camp = 0; camp < 5; ++camp) {
+        CampParJoueur[1] = camp % 4;
+        Catalogue__charger(camp == 4 ? 4 : 1);
+        ASSERT_TRUE(Catalogue);
+        for (int u = 0; u < Catalogue->nombreTypesUnites; ++u) {
+            const TypeUnite& t = Catalogue->typesUnites[static_cast<size_t>(u)];
+            verifier(std::to_string(camp) + " " + t.nom, t.numeroMaitre, t.frame, t.symbole);
+        }
+        for (int s = 0; s < Catalogue->nombreTypesSections; ++s) {
+            const TypeSection& t = Catalogue->typesSections[static_cast<size_t>(s)];
+            verifier(std::to_string(camp) + " " + t.nom, t.numeroMaitre, t.frame, t.symbole);
+        }
+    }
+    EXPECT_EQ(frames.size(), 13u);   // the hero and each faction's three
 }

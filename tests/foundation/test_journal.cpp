@@ -81,7 +81,10 @@ TEST_F(Journal, AffichageDesPlusRecentesVersLeHaut) {
     const int une = HautDessine();
     ASSERT_GT(une, 0);
     std::fill(EcranTampon, EcranTampon + LargeurEcran * HauteurEcran, uint16_t{0});
-    for (int i = 0; i < 9; ++i) Messages_Ajout("MMMM", 4);
+    for (int i = 0; i < 9; ++i) {
+        Temps_Avancer(66);   // one line a pass: the same line twice in one pass shows once
+        Messages_Ajout("MMMM", 4);
+    }
     Messages_Affichage(20, 300, 3);
     EXPECT_EQ(HautDessine(), une - 3 * 11);   // max 3: four lines, 11 pixels apart
     EXPECT_EQ(Pixel(20 + 2, 300 - 11 - 3) & 0x7FFF, Pixel(20 + 2, 300 - 11 - 3));
@@ -89,23 +92,46 @@ TEST_F(Journal, AffichageDesPlusRecentesVersLeHaut) {
     EXPECT_EQ(Texte__LitCouleur(), 145u << 16 | 166u << 8 | 170u);
 }
 
-TEST_F(Journal, VieillissementAjouteDesBlancsPuisVide) {
+// Mended: each quiet period pushed a blank line in, so that the lines written after it stood
+// apart from the ones before; and two walls of one name falling at once wrote their line twice.
+// A quiet period takes out the lines no longer shown and the lines shown that are older than one
+// period per line shown, with no blank line ever; the same line again within a pass shows once;
+// a full log still starts again.
+TEST_F(Journal, VieillissementSansLigneBlancheEtChaqueLigneUneFois) {
     JournalActif = 0;
+    MessagesLignesAffichees = 3;
     Messages_Ajout("a", 4);
+    Messages_Ajout("a", 4);   // the same line at once
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"a"}));
+    Temps_Avancer(66);
+    Messages_Ajout("a", 4);   // a pass later: a line of its own
+    Temps_Avancer(1000);
+    Messages_Ajout("b", 4);
+    Messages_Ajout("c", 4);
+    Messages_Ajout("d", 4);
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"d", "c", "b", "a", "a"}));
     Temps_Avancer(5000);
     Messages_Vieillissement(5);
-    EXPECT_EQ(NombreMessages, 1);   // not more than 5 s yet
+    EXPECT_EQ(NombreMessages, 5);   // not more than 5 s of quiet yet
     Temps_Avancer(1);
     Messages_Vieillissement(5);
-    EXPECT_EQ(Lignes(), (std::vector<std::string>{"", "a"}));
+    // The two lines past the three shown leave; the ones shown are younger than 3 x 5 s.
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"d", "c", "b"}));
+    EXPECT_EQ(Libres(), 46);
+    Temps_Avancer(9999);   // the lines shown are 15 s old
     Messages_Vieillissement(5);
-    EXPECT_EQ(NombreMessages, 2);   // the blank line renewed the date
-    while (NombreMessages < 49) Messages_Ajout("x", 4);
-    Temps_Avancer(5001);
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"d", "c", "b"}));
+    Temps_Avancer(1);
     Messages_Vieillissement(5);
-    // Full: the log starts again, and the texts are freed with it.
-    EXPECT_EQ(NombreMessages, 0);
     EXPECT_TRUE(Lignes().empty());
+    EXPECT_EQ(NombreMessages, 0);
     EXPECT_EQ(Libres(), 49);
     EXPECT_TRUE(std::all_of(TextesMessages.begin(), TextesMessages.end(), [](char* t) { return t == nullptr; }));
+    // Full: the log starts again.
+    for (int i = 0; i < 49; ++i) Messages_Ajout(std::to_string(i).c_str(), 4);
+    EXPECT_EQ(NombreMessages, 49);
+    Temps_Avancer(5001);
+    Messages_Vieillissement(5);
+    EXPECT_EQ(NombreMessages, 0);
+    EXPECT_EQ(Libres(), 49);
 }

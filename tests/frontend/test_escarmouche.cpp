@@ -363,6 +363,38 @@ TEST_F(EscarmoucheJeu, FactionShieldsAreDrawnWhereTheyAreClicked) {
     std::fill(EcranTampon, EcranTampon + 640 * 480, uint16_t{0});
 }
 
+// Mended: the set-up was drawn 624 pixels wide (the previewed world clipped it to its view's whole
+// cells), a black strip at its right; and when it opened again the factions, the map and the gold
+// started afresh but the start cells kept the last choice. It is drawn to the right edge, and
+// every choice starts afresh at each opening.
+TEST_F(EscarmoucheJeu, LaPreparationPleineLargeurRepartDeZero) {
+    Clic(59 + 33 * 3 + 5, 100);          // the player: Empire
+    Clic(390, 100);                      // gold + 500
+    Clic(273 + 5, 311 + 5);              // the player at the top left
+    Clic(273 + 62 + 5, 311 + 62 + 5, true);   // the opponent at the bottom right
+    Plateforme_InjecterSouris(600, 200);
+    Plateforme_InjecterTouche(TOUCHE_ECHAP, true);
+    Escarmouche();
+    EXPECT_EQ(CampEscarmoucheJoueur, 3);
+    EXPECT_EQ(OrEscarmouche, 5500);
+    EXPECT_EQ(PositionEscarmoucheJoueur, 0);
+    EXPECT_EQ(PositionEscarmoucheAdversaire, 8);
+    // Its last frame: the columns right of 624 drawn as those left of them, not black.
+    ASSERT_NE(EcranTampon, nullptr);
+    int noirs = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 624; x < 640; ++x) noirs += (EcranTampon[y * LargeurEcran + x] & 0x7FFF) == 0;
+    EXPECT_LT(noirs, 16 * 480 / 10);
+
+    Plateforme_InjecterTouche(TOUCHE_ECHAP, true);
+    Escarmouche();
+    EXPECT_EQ(CampEscarmoucheJoueur, 0);
+    EXPECT_EQ(CampEscarmoucheAdversaire, 2);
+    EXPECT_EQ(OrEscarmouche, 5000);
+    EXPECT_EQ(PositionEscarmoucheJoueur, 3);
+    EXPECT_EQ(PositionEscarmoucheAdversaire, 5);
+}
+
 // Escape leaves without a battle and frees the preview's world.
 TEST_F(EscarmoucheJeu, EscapeLeavesWithoutABattle) {
     Plateforme_InjecterTouche(TOUCHE_ECHAP, true);

@@ -13,7 +13,9 @@
 #include "foundation/son.h"
 #include "frontend/sauvegardes.h"
 #include "foundation/ecran.h"
+#include "campaign/campagne.h"
 #include "scene/carte_reduite.h"
+#include "scene/survol.h"
 #include "shell/demarrage.h"
 #include "shell/trame.h"
 
@@ -458,6 +460,57 @@ TEST_F(MenuJeuSauvegarde, LesFlechesGardentLaSelectionVisible) {
     ToucheJ(ToucheEntree);
     ToucheJ(ToucheEntree);
     EXPECT_TRUE(arbre.Existe("Sauvegarde/sauvegarde08"));
+}
+
+// Mended: the button that slides to the top as the save or load list's title covered the lower
+// half of the region map's gold digits, and the name being typed was red, the colour of a refused
+// key elsewhere. The gold plaque stays whole over the title in both lists; the name is typed in
+// the white of the list's names.
+TEST_F(MenuJeuSauvegarde, LesListesLaissentLOrEntierEtLeNomTapeEnBlanc) {
+    OrAffiche = 2500;
+    const size_t n = static_cast<size_t>(LargeurEcran) * static_cast<size_t>(HauteurEcran);
+    std::fill(EcranTampon, EcranTampon + n, uint16_t{0});
+    PanneauInfo__Or();
+    const std::vector<uint16_t> plaque(EcranTampon, EcranTampon + n);
+    const auto orEntier = [&] {
+        int compares = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (plaque[i] == 0) continue;
+            ++compares;
+            if (EcranTampon[i] != plaque[i]) return false;
+        }
+        return compares > 500;
+    };
+    Ouvrir();
+    ClicW(SAUVER);
+    ASSERT_TRUE(JusquaEtat(103));
+    // The title stands where the gold is.
+    EXPECT_LT(BoutonsMenu[SAUVER].y, 31 + 28);
+    EXPECT_TRUE(orEntier());
+    ToucheJ(ToucheEntree);
+    ASSERT_EQ(MenuJeuEtat, 104);
+    for (char c : std::string("Partie")) {
+        TaperTouche(c);
+        Tour();
+    }
+    EXPECT_TRUE(orEntier());
+    // The typed name's row: white letters, none red.
+    const ZoneMenu& r = LignesListe[static_cast<size_t>(SauvegardeLigne)];
+    int blancs = 0, rouges = 0;
+    for (int y = PanneauOrigine.y + r.y; y < PanneauOrigine.y + r.y + r.hauteur; ++y)
+        for (int x = PanneauOrigine.x + r.x; x < PanneauOrigine.x + r.x + r.largeur; ++x) {
+            const uint16_t p = EcranTampon[y * LargeurEcran + x] & 0x7FFF;
+            blancs += p == 0x7FFF;
+            rouges += p == 0x7C00;
+        }
+    EXPECT_GT(blancs, 20);
+    EXPECT_EQ(rouges, 0);
+    ToucheJ(ToucheEchap);
+    ASSERT_TRUE(JusquaEtat(0));
+    ClicW(CHARGER);
+    ASSERT_TRUE(JusquaEtat(203));
+    EXPECT_LT(BoutonsMenu[CHARGER].y, 31 + 28);
+    EXPECT_TRUE(orEntier());
 }
 
 // Loading: the list is titled as a load; an empty slot is said so in a box (which takes the Return

@@ -302,17 +302,18 @@ TEST(EcranBatailleProgramme, LaBoiteQuitterEnPlaceUneSecondeApresA1152) {
     EXPECT_NE(jeu.Lire("q/stderr.txt").find("Region__Quitte(): scene 2"), std::string::npos) << jeu.Lire("q/stderr.txt");
 }
 
-// A key pressed while a box is open over the battle belongs to the box: F1 (the help, two pages
-// closed with Escape twice) with B or S typed over it leaves no bestiary and no pause once closed;
+// A key pressed while a box is open over the battle belongs to the box: F1 (the help, its page
+// turned with Return and closed with Escape) with B or S typed over it leaves no bestiary and no
+// pause once closed;
 // S typed in the bestiary does not pause the battle once it is left. B and S typed over the
 // battle itself still act (the checks see both).
 TEST(EcranBatailleProgramme, LesTouchesTapeesSurLAideRestentALAide) {
     JeuTemporaire jeu;
     const std::string script = Debut(322) +
                                "12000 move 298 434\n12100 click left\n15000 move 300 300\n"
-                               "16000 key F1\n16200 capture 1-aide-page1\n16300 key B\n16600 key ESCAPE\n"
+                               "16000 key F1\n16200 capture 1-aide-page1\n16300 key B\n16600 key RETURN\n"
                                "16700 capture 2-aide-page2\n16900 key ESCAPE\n17500 capture 3-apres-b\n"
-                               "18000 key F1\n18300 key S\n18600 key ESCAPE\n18900 key ESCAPE\n19500 capture 4-apres-s\n"
+                               "18000 key F1\n18300 key S\n18600 key RETURN\n18900 key ESCAPE\n19500 capture 4-apres-s\n"
                                "20000 key B\n21000 capture 5-bestiaire\n21200 key S\n21500 key ESCAPE\n22000 key S\n"
                                "22500 capture 6-pause\n23000 quit\n";
     ASSERT_EQ(jeu.Lancer(script, "k"), 0) << jeu.Lire("k/stderr.txt");

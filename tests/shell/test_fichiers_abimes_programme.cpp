@@ -461,7 +461,7 @@ const CasEmplacement CAS_EMPLACEMENT[] = {
     {"CatalogueDuChateauVide", "localisation/Empire.txt", 0, "", "",
      "Chargement: nbBatiments non d\xE9" "fini, fichier vide (..\\localisation\\Empire.txt)"},
     // Letters in line 6's first number, the unit's frame.
-    {"CatalogueDesUnitesLettres", "Campagnes/Empire/sections/Empire.txt", 6, "1 1 0", "x7q 1 0",
+    {"CatalogueDesUnitesLettres", "Campagnes/Empire/sections/Empire.txt", 6, "2 3 0", "x7q 3 0",
      "Erreur: Erreur dans le fichier : numero de frame : un nombre attendu, x7q lu, ligne 6 "
      "(..\\Campagnes\\Empire\\sections\\Empire.txt)"},
 };

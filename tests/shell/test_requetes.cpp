@@ -164,6 +164,27 @@ TEST_F(Requete, UnMessageSePagineEtSeFermeSurLaDernierePage) {
     EXPECT_LT(Temps_Ticks(), 1000u + 100u * (pages + 1));
 }
 
+// Mended: Escape on the help turned its page, as Return does; the help closes at any page on
+// Escape. Another text still turns its page on Escape, and closes on its last.
+TEST_F(Requete, EchapFermeLAideATouteLaPage) {
+    std::string texte = "0\n";
+    for (int i = 0; i < 40; ++i) texte += "ligne\n";
+    texte += "//";
+    arbre.Ecrire("Texte/aide.txt", texte);
+    std::vector<std::string> script;
+    for (int i = 1; i <= 12; ++i) script.push_back("+" + std::to_string(150 * i) + " key ESCAPE");
+    Ouvrir(script);
+    const int h = HauteurLigne();
+    const uint32_t pages = static_cast<uint32_t>((40 + 200 / h - 1) / (200 / h));
+    ASSERT_GE(pages, 2u);
+    RequesterAide(857, "..\\Texte\\aide.txt");
+    EXPECT_GE(Temps_Ticks(), 1150u);
+    EXPECT_LT(Temps_Ticks(), 1300u);   // the first Escape
+    RequesterFichier(857, "..\\Texte\\aide.txt");
+    EXPECT_GE(Temps_Ticks(), 1150u + 150u * pages);
+    EXPECT_LT(Temps_Ticks(), 1150u + 150u * (pages + 1));
+}
+
 // A page holds the lines that fit whole in the text area, so that its last line ends above the
 // words under it (continue, previous, next): a text of twice as many lines as the area's height
 // reaches into a third page when a line's height does not divide it.

@@ -328,6 +328,49 @@ TEST_F(Trame, LeSurvolChercheEnAnneauxMemeAuBordDeLaCarte) {
     }
 }
 
+// A unit under a panel is not what the pointer is on: with the pointer on the minimap shown or on
+// a selected group's portrait, no unit is hovered; with the panel gone, the one under it is.
+TEST_F(Trame, LeSurvolNeVoitRienSousUnPanneau) {
+    Ecran__Geometrie(800, 600);
+    RepereX = 50;
+    RepereY = 50;
+    CarteReduiteVisible = 1;
+    Appel();   // the minimap placed for this size
+    const int selectionne = Unite(20, 0, 70, 70);
+    Groupe__Selection(TableObjets[static_cast<size_t>(selectionne)].groupe);
+    struct Cas {
+        const char* panneau;
+        int x, y;
+    };
+    for (Cas c : {Cas{"minimap", CarteReduiteX + 50, CarteReduiteY + 50}, Cas{"portrait", 40, 20}}) {
+        SCOPED_TRACE(c.panneau);
+        SourisX = c.x;
+        SourisY = c.y;
+        const int dessous = Unite(20, 1, RepereX + c.x / 24, RepereY + (c.y + 10) / 24);
+        ASSERT_NE(dessous, 0);
+        Appel();
+        EXPECT_EQ(SourisSurvolUnite, 0);
+        CarteReduiteVisible = 0;
+        Groupe__DeselectionTout();
+        Appel();
+        EXPECT_EQ(SourisSurvolUnite, dessous);
+        CarteReduiteVisible = 1;
+        Groupe__Selection(TableObjets[static_cast<size_t>(selectionne)].groupe);
+    }
+}
+
+// A box drag lasts while the left button is held: one whose release this screen never saw ends
+// at the next frame, and no box is drawn with no button held.
+TEST_F(Trame, LeCadreDeSelectionFinitAvecLeBouton) {
+    DemandeSelection = 1;
+    BoutonGauche = 1;
+    Appel();
+    EXPECT_EQ(DemandeSelection, 1);
+    BoutonGauche = 0;
+    Appel();
+    EXPECT_EQ(DemandeSelection, 0);
+}
+
 TEST_F(Trame, LeSurvolDeLaCarteReduite) {
     // A 624 x 480 view: the minimap's hover box is 509 < x < 605, 365 < y < 461.
     Ecran__Geometrie(640, 480);

@@ -198,6 +198,49 @@ std::vector<ImageBlitter> Icones(int objet) {
     return images;
 }
 
+// The army screen's and the formation screen's portraits (graphic object 646), 32 x 32 from their
+// top-left: frame 0 a bare ground, then the frames the sample catalogues give their units and
+// sections (sections/*.txt): 1 the hero, 2 to 4 the Empire's soldier, archer and mage, 5 to 7 the
+// Justice's, 8 to 10 the Lumiere's, 11 to 13 the Morvane's; each the bust of the unit's battle
+// icon, its middle 32 rows.
+struct PortraitArmee {
+    int objet, image;
+};
+constexpr PortraitArmee PORTRAITS_ARMEE[] = {
+    {820, 1},                                  // the hero
+    {818, 5}, {818, 0}, {818, 4},              // Empire
+    {815, 6}, {815, 1}, {815, 2},              // Justice
+    {821, 5}, {821, 0}, {821, 2},              // Lumiere
+    {822, 2}, {971, 1}, {822, 8},              // Morvane
+};
+
+ImageBlitter Portrait32(const ImageBlitter& icone) {
+    ImageBlitter i;
+    i.largeur = icone.largeur;
+    i.hauteur = 32;
+    const int haut = (icone.hauteur - 32) / 2;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < icone.largeur; ++x)
+            i.pixels.push_back(icone.pixels[static_cast<size_t>(y + haut) * static_cast<size_t>(icone.largeur) + static_cast<size_t>(x)]);
+    return i;
+}
+
+std::vector<ImageBlitter> PortraitsArmee() {
+    std::vector<ImageBlitter> images{Portrait32(Icone(Coiffe::Fond, Rvb(11, 11, 12), 0))};
+    for (const PortraitArmee& p : PORTRAITS_ARMEE) images.push_back(Portrait32(Icones(p.objet)[static_cast<size_t>(p.image)]));
+    return images;
+}
+
+// The plate beside a portrait (graphic object 692), 32 x 32: a dark slot for the three bars at
+// (4..28, 4..11), the class sign at (0, 14) and the level's digits ending at 31 over the oak.
+ImageBlitter PlaqueArmee() {
+    Toile t(32, 32);
+    t.Forme([](double, double) { return true; }, [](double x, double y) { return Chene(0.55 + 0.2 * std::sin(x * 0.2 + y * 0.05)); });
+    t.Rectangle(3, 3, 27, 10, Rvb(2, 2, 2));
+    Bordure(t, 0, 0, 32, 32, 2, 0);
+    return t.Image();
+}
+
 // Status signs, 12 x 12: 0 a poison drop, 1 a blessing halo, 2 a frost star.
 std::vector<ImageBlitter> Etats() {
     std::vector<ImageBlitter> images;
@@ -431,6 +474,8 @@ bool FabriquerInterface(const std::string& racine) {
         ok &= Sprite_Ecrire(racine, "interface/icones_" + std::to_string(objet), Icones(objet));
     ok &= Sprite_Ecrire(racine, "interface/etats", Etats());
     ok &= Sprite_Ecrire(racine, "interface/classes", Classes());
+    ok &= Sprite_Ecrire(racine, "interface/portraits_armee", PortraitsArmee());
+    ok &= Sprite_Ecrire(racine, "interface/plaque_armee", {PlaqueArmee()});
     ok &= Sprite_Ecrire(racine, "interface/relations", Relations());
     ok &= Sprite_Ecrire(racine, "interface/or", {Or()});
     ok &= Sprite_Ecrire(racine, "interface/cadre_carte", {CadreCarte()});
