@@ -9,6 +9,7 @@
 #include "battle/formations.h"
 #include "battle/ia.h"
 #include "battle/occupation.h"
+#include "battle/ordre_commun.h"
 #include "battle/ordres.h"
 #include "battle/trajet.h"
 #include "shell/conditions.h"
@@ -189,11 +190,13 @@ void Glisse(int gi) {
     g.etatPas -= 1;
 }
 
-// vu: as for EngageMembres; ending the engagements writes nothing a search reads.
+// vu: as for EngageMembres; ending the engagements writes nothing a search reads. A group of a
+// joint order waiting for one left behind engages but takes no step.
 void Libre(int gi, const Recherche* vu = nullptr) {
     TableGroupes[gi].etatPas = 0;
     Groupe__PourChaqueUnite(gi, [](int o, int) { Unite__FinEngagement(o); });
     EngageMembres(gi, vu);
+    if (TableGroupes[gi].attenteCommune) return;
     Groupe__PourChaqueUnite(gi, Formation__PasUnite);
     Groupe__PourChaqueUnite(gi, Unite__DeplacementRappel);
 }
@@ -523,10 +526,11 @@ void RazSuivi(int gi, bool suiteLibre, Recherche* vu = nullptr) {
     // scan reads.
     const bool scanne = g.engagementLibre != 0;
     int aPortee = -1;   // not scanned yet
+    // A group of a joint order waiting for one left behind takes no step.
     auto peutAvancer = [&] {
-        if (!scanne) return true;
+        if (!scanne) return g.attenteCommune == 0;
         if (aPortee < 0) aPortee = Scan(gi, false, vu);
-        return aPortee == 0;
+        return aPortee == 0 && g.attenteCommune == 0;
     };
     auto suit = [&] {
         Groupe__SuitTrajet(gi);
@@ -811,6 +815,7 @@ void Simulation__Tour() {
         }
         if (PoseEfface) Groupes__PourChaque(ListeGroupesActifs, Groupe__PrepareUnites);
         Groupes__PourChaque(ListeGroupesActifs, Groupe__PrePas);
+        Groupes__OrdresCommunsTour();
         Groupes__PourChaque(ListeGroupesActifs, Groupe__Gestion);
         Groupes__PourChaque(ListeGroupesActifs, Groupe__VerifieOccupation);
     }
