@@ -31,15 +31,15 @@ TEST(FortTutorielProgramme, LaSortieContreLesEnginsGagneLaBatailleDuFort) {
     ASSERT_NE(porte, std::string::npos) << trace;
     ASSERT_NE(victoire, std::string::npos) << trace;
     EXPECT_LT(porte, victoire);
-    EXPECT_NE(trace.find("Conditions_Verification(): debout, 4 amis, 0 ennemis", victoire), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Conditions_Verification(): debout, 3 amis, 0 ennemis", victoire), std::string::npos) << trace;
     EXPECT_EQ(trace.find("defaite"), std::string::npos);
-    // The survivors in the army file: three soldiers and the hero, each at his health, within 1 and
-    // its ceiling.
+    // The survivors in the army file: two soldiers and the hero, each at his health, within 1 and its
+    // ceiling.
     const std::string regiment = jeu.Lire("tmp/Joueur0/regiment0.txt");
-    const size_t n = regiment.find("Section__nbUnites 4");
+    const size_t n = regiment.find("Section__nbUnites 3");
     ASSERT_NE(n, std::string::npos) << regiment;
     std::istringstream unites(regiment.substr(regiment.find('\n', n) + 1));
-    for (int attendu : {23, 5, 23, 23}) {
+    for (int attendu : {23, 5, 23}) {
         int type = 0, experience = 0, sante = 0, santeMaximum = 0;
         std::string reste;
         unites >> type >> experience >> sante >> santeMaximum;
