@@ -175,16 +175,19 @@ int Anneau(const Objet& u, const Objet& t) {
     return std::max(gx, gy);
 }
 
-// A melee unit left with no target while its group, under an attack order, has a man of its
-// target group within the unit's sight: it takes up the nearest such man and steps towards him. A
-// block's men behind its front rank would otherwise stand idle beside the target (a block's melee
-// man strikes only what stands next to him), under its fire, and a block whose goal the target's
-// footprint takes never walks its last step. The first step out of the block puts the group in
-// free movement, as a group restricted to its target does when its first man closes on it. True
-// when the unit took a target.
+// A melee unit left with no target while its group, under an attack order, has walked its way or
+// stands blocked on it (a block whose goal the target's footprint takes never walks its last step)
+// and has a man of its target group within the unit's sight: it takes up the nearest such man and
+// steps towards him. A block's men behind its front rank would otherwise stand idle beside the
+// target (a block's melee man strikes only what stands next to him), under its fire. A group still
+// walking freely keeps to its way: its men taking up the target on the way left a large battle
+// undecided, one man against eight standing apart. The first step out of the block puts the group in free
+// movement, as a group restricted to its target does when its first man closes on it. True when
+// the unit took a target.
 bool ReprendCibleDuGroupe(int numero, Groupe& g) {
     Objet& u = TableObjets[numero];
     if (ADistance(u) || g.ordreAttaque != 1 || !GroupeValide(g.groupeCibleIA)) return false;
+    if (g.pointCourant < g.nbPointsTrajet && g.bloque == 0) return false;
     const Groupe& cg = TableGroupes[g.groupeCibleIA];
     int choix = -1, meilleur = u.porteeVue + 1;
     for (int i = 0; i < cg.nbMembres; ++i) {
