@@ -166,6 +166,53 @@ int Unite__Poursuivre(int objet) {
 
 namespace {
 
+// The ring round the unit's footprint that the target's nearest cell lies on (1 beside it, 0
+// overlapping).
+int Anneau(const Objet& u, const Objet& t) {
+    const int su = std::max(u.taille, 1), st = std::max(t.taille, 1);
+    const int gx = std::max({0, t.x - (u.x + su - 1), u.x - (t.x + st - 1)});
+    const int gy = std::max({0, t.y - (u.y + su - 1), u.y - (t.y + st - 1)});
+    return std::max(gx, gy);
+}
+
+// A melee unit left with no target while its group, under an attack order, has walked its way or
+// stands blocked on it (a block whose goal the target's footprint takes never walks its last step)
+// and has a man of its target group within the unit's sight: it takes up the nearest such man and
+// steps towards him. A block's men behind its front rank would otherwise stand idle beside the
+// target (a block's melee man strikes only what stands next to him), under its fire. A group still
+// walking freely keeps to its way: its men taking up the target on the way left a large battle
+// undecided, one man against eight standing apart. The first step out of the block puts the group in free
+// movement, as a group restricted to its target does when its first man closes on it. True when
+// the unit took a target.
+bool ReprendCibleDuGroupe(int numero, Groupe& g) {
+    Objet& u = TableObjets[numero];
+    if (ADistance(u) || g.ordreAttaque != 1 || !GroupeValide(g.groupeCibleIA)) return false;
+    if (g.pointCourant < g.nbPointsTrajet && g.bloque == 0) return false;
+    const Groupe& cg = TableGroupes[g.groupeCibleIA];
+    int choix = -1, meilleur = u.porteeVue + 1;
+    for (int i = 0; i < cg.nbMembres; ++i) {
+        const int m = cg.membres[i];
+        if (!Valide(m)) continue;
+        const Objet& t = TableObjets[m];
+        if (t.actif != 1 || t.numeroObjet != m || Objet__MourantOuMort(t) || !Armees__Hostiles(u.armee, t.armee)) continue;
+        const int e = Anneau(u, t);
+        if (e < meilleur) meilleur = e, choix = m;
+    }
+    if (choix == -1) return false;
+    u.cible = u.groupeCible = choix;
+    if (!Unite__Engager(numero, choix)) {
+        u.cible = u.groupeCible = -1;
+        return false;
+    }
+    if (g.modeFormation == 4 && (u.prochaineCaseX != u.x || u.prochaineCaseY != u.y)) {
+        g.enFuite = 1;
+        g.pasX = g.pasY = 0;
+        g.pointCourant = g.nbPointsTrajet;
+        g.modeFormation = 1;
+    }
+    return true;
+}
+
 // sansEnnemi: the caller knows that the unit's list fill (Objet__ChercheCibles) would find no
 // enemy if made now, so it returns 0 having set both list ends to -1 and written nothing else
 // that is read: the entries of a list past its end are never read. The fill is then made only
@@ -180,7 +227,7 @@ int ChoisirCible(int numero, int filtre, bool sansEnnemi) {
     if (!ADistance(u) && g.modeFormation == 4 && g.engagementLibre) {
         if (sansEnnemi || !Objet__ChercheCibles(numero, filtre)) {
             u.dernierEnnemi = u.dernierAllie = -1;
-            return 0;
+            return ReprendCibleDuGroupe(numero, g) ? 1 : 0;
         }
         Unite__FinEngagement(numero);
         if (Unite__CibleLaPlusProche(numero, u.listeEnnemis) < 2 && Valide(u.listeEnnemis[0])) {
@@ -232,7 +279,7 @@ int ChoisirCible(int numero, int filtre, bool sansEnnemi) {
             Unite__Engager(numero, c);
         }
     }
-    if (u.cible == -1) {
+    if (u.cible == -1 && !ReprendCibleDuGroupe(numero, g)) {
         u.ordreSecondaire = 2;
         u.dernierEnnemi = u.dernierAllie = -1;
         return 0;

@@ -9,6 +9,7 @@
 #include "battle/formations.h"
 #include "battle/ia.h"
 #include "battle/occupation.h"
+#include "battle/ordre_commun.h"
 #include "battle/ordres.h"
 #include "battle/trajet.h"
 #include "shell/conditions.h"
@@ -189,11 +190,13 @@ void Glisse(int gi) {
     g.etatPas -= 1;
 }
 
-// vu: as for EngageMembres; ending the engagements writes nothing a search reads.
+// vu: as for EngageMembres; ending the engagements writes nothing a search reads. A group of a
+// joint order waiting for one left behind engages but takes no step.
 void Libre(int gi, const Recherche* vu = nullptr) {
     TableGroupes[gi].etatPas = 0;
     Groupe__PourChaqueUnite(gi, [](int o, int) { Unite__FinEngagement(o); });
     EngageMembres(gi, vu);
+    if (TableGroupes[gi].attenteCommune) return;
     Groupe__PourChaqueUnite(gi, Formation__PasUnite);
     Groupe__PourChaqueUnite(gi, Unite__DeplacementRappel);
 }
@@ -424,6 +427,41 @@ bool PoursuiteAReplanifier(int gi, const Objet& chef, const Objet& cible) {
            std::abs(cible.y - g.poursuiteY) > 2 || g.poursuiteArrets >= POURSUITE_ARRETS;
 }
 
+// Ticks a group stands with its way walked before it counts as idle.
+constexpr int TOURS_OISIF = 12;
+
+// Whether the group stands idle: its way walked for a while, none of its men fighting, aiming at
+// a target or between two cells.
+bool Oisif(const Groupe& g) {
+    if (g.pointCourant < g.nbPointsTrajet || g.toursArrivee < TOURS_OISIF) return false;
+    for (int i = 0; i < g.nbMembres; ++i) {
+        if (!Valide(g.membres[i])) continue;
+        const Objet& o = TableObjets[g.membres[i]];
+        if (Objet__MourantOuMort(o)) continue;
+        if (o.cible != -1 || o.ordreSecondaire == 1 || Decale(o)) return false;
+    }
+    return true;
+}
+
+// An idle melee group engaging freely, with no target group, that has an enemy within a man's
+// sight goes for that enemy's group as an attack order on it would: it no longer waits for the
+// enemy to step next to it (an archer two cells away shot it down man by man).
+void PrendEnnemiEnVue(int gi) {
+    Groupe& g = TableGroupes[gi];
+    if (g.engagementLibre != 1 || g.ordreAttaque != 0 || g.groupeCibleIA != -1 || g.enDeroute != 0 || !Oisif(g)) return;
+    if (Unite__CombatADistance(g.membres[0])) return;
+    for (int i = 0; i < g.nbMembres; ++i) {
+        if (!Valide(g.membres[i])) continue;
+        const Objet& o = TableObjets[g.membres[i]];
+        if (o.actif != 1 || o.numeroObjet != g.membres[i] || Objet__MourantOuMort(o)) continue;
+        const int t = Unite__ChercherCibleAutour(o.numeroObjet, o.porteeVue, -1);
+        if (!Valide(t) || !GroupeIndice(TableObjets[t].groupe)) continue;
+        g.groupeCibleIA = TableObjets[t].groupe;
+        Groupe__OrdreAttaque(gi, TableObjets[t].x, TableObjets[t].y, 0, 1);
+        return;
+    }
+}
+
 }  // namespace
 
 void Groupe__PrePas(int gi) {
@@ -449,6 +487,7 @@ void Groupe__PrePas(int gi) {
             }
         }
     }
+    PrendEnnemiEnVue(gi);
     g.force = g.nbMembres * chef->pointsDeVie / 3;
     g.forceEngagee = 0;
     if (g.modeFormation == 1) {
@@ -487,10 +526,11 @@ void RazSuivi(int gi, bool suiteLibre, Recherche* vu = nullptr) {
     // scan reads.
     const bool scanne = g.engagementLibre != 0;
     int aPortee = -1;   // not scanned yet
+    // A group of a joint order waiting for one left behind takes no step.
     auto peutAvancer = [&] {
-        if (!scanne) return true;
+        if (!scanne) return g.attenteCommune == 0;
         if (aPortee < 0) aPortee = Scan(gi, false, vu);
-        return aPortee == 0;
+        return aPortee == 0 && g.attenteCommune == 0;
     };
     auto suit = [&] {
         Groupe__SuitTrajet(gi);
@@ -775,6 +815,7 @@ void Simulation__Tour() {
         }
         if (PoseEfface) Groupes__PourChaque(ListeGroupesActifs, Groupe__PrepareUnites);
         Groupes__PourChaque(ListeGroupesActifs, Groupe__PrePas);
+        Groupes__OrdresCommunsTour();
         Groupes__PourChaque(ListeGroupesActifs, Groupe__Gestion);
         Groupes__PourChaque(ListeGroupesActifs, Groupe__VerifieOccupation);
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "battle/ordre_commun.h"
 #include "battle/ordres.h"
 #include "battle/sorts_auto.h"
 #include "campaign/chateau.h"
@@ -109,6 +110,7 @@ void OrdreSelection(int x, int y, bool attaque) {
         Voix(attaque ? VoixAttaque : VoixDeplacement, *premier);
         RetourOrdre(attaque ? EffetOrdreAtt : EffetOrdreDpl, attaque ? 2 : 0);
     }
+    Groupes__OrdreCommun(GroupesSelectionnes.data(), NombreGroupesSelectionnes);
 }
 
 void ViseObjet() {
@@ -446,10 +448,12 @@ void Saisie__MiniCarte() {
         if (GroupeEnSelection == -1) return;
         if (NombreGroupesSelectionnes == 0) {
             Groupe__OrdreDeplacement(GroupeEnSelection, CarteReduiteSurvolX, CarteReduiteSurvolY);
+            Groupes__OrdreCommun(&GroupeEnSelection, 1);
             return;
         }
         for (int i = 0; i < NombreGroupesSelectionnes; ++i)
             Groupe__OrdreDeplacement(GroupesSelectionnes[static_cast<size_t>(i)], CarteReduiteSurvolX, CarteReduiteSurvolY);
+        Groupes__OrdreCommun(GroupesSelectionnes.data(), NombreGroupesSelectionnes);
     }
 }
 

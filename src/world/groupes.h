@@ -67,6 +67,10 @@ struct alignas(64) Groupe {
     int32_t toursSansFormation;      // ticks a block on its way has waited for its formation
     int32_t poursuiteX, poursuiteY;  // a chase's target cell when its path was planned
     int32_t poursuiteChefX, poursuiteChefY, poursuiteArrets;   // member 0's cell, chase checks it stood there
+    int32_t ordreCommun;             // the player's order given to it with other groups at once, 0 none
+    int32_t resteChemin;             // cells of its way left this tick, -1 when not on its way
+    int32_t resteMeilleur, toursSansAvance;   // the fewest cells left so far, ticks since they went down
+    int32_t attenteCommune;          // 1 while it waits for a group of its order left behind
 };
 
 constexpr int NOMBRE_GROUPES = 1500;   // slot 0 is never handed out

@@ -3,9 +3,10 @@
 // meanwhile), and each block of its orders alone moved by a second either way. Each variant is run
 // headless, one per core; at least nine runs in ten must end with the battle won, no enemy
 // standing. The other road, scripts/fort_tutoriel_sortie.txt (a sortie of the whole company at the
-// engines first), wins the battle with at least three of the company's six standing, as written
-// and in every variant moved the same way; and a company that only stands in the catapult's reach
-// loses it.
+// engines first), wins the battle with at least three of the company's six standing, as written,
+// in every variant moved the same way and with its orders given from 17 and 25 s later (the
+// catapult attacked 30 and 38 s after the tip); and a company that only stands in the catapult's
+// reach loses it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,6 +158,29 @@ TEST(FortTutorielDecale, LaSortieContreLesEnginsDAbordGagneAvecLaMoitieDeLaCompa
 
     const auto variantes = Variantes(Evenements(script));
     ASSERT_GE(variantes.size(), 12u);
+    std::string bilan;
+    int moins = 0;
+    for (const auto& [debout, issue] : Jouer(variantes)) moins += debout < 3, bilan += issue + '\n';
+    EXPECT_EQ(moins, 0) << bilan;
+}
+
+// A player who reads the tip and looks round first: the sortie with its gate, sortie and catapult
+// orders (and all that follow) given later, the catapult attacked 30 and 38 s after the tip's
+// capture instead of 13 s. By then the catapult has opened a breach in the west wall and the
+// company goes out by it to the catapult's east side; the battle is still won with at least half
+// of the company standing.
+TEST(FortTutorielDecale, LaSortieTardiveContreLesEnginsGagneAvecLaMoitieDeLaCompagnie) {
+    const std::vector<Ligne> lignes = Evenements(Script("fort_tutoriel_sortie.txt"));
+    const auto catapulte = std::find_if(lignes.begin(), lignes.end(), [](const Ligne& l) { return l.temps == 73500; });
+    ASSERT_NE(catapulte, lignes.end());
+    ASSERT_EQ(catapulte->reste, "key A");
+    std::vector<std::pair<std::string, std::string>> variantes;
+    for (long d : {30L, 38L}) {
+        std::vector<Ligne> v = lignes;
+        for (Ligne& l : v)
+            if (l.temps > 61000) l.temps += (d - 13) * 1000;
+        variantes.emplace_back("catapulte a " + std::to_string(d) + " s", Texte(v));
+    }
     std::string bilan;
     int moins = 0;
     for (const auto& [debout, issue] : Jouer(variantes)) moins += debout < 3, bilan += issue + '\n';

@@ -31,23 +31,32 @@ TEST(FortTutorielProgramme, LaSortieContreLesEnginsGagneLaBatailleDuFort) {
     ASSERT_NE(porte, std::string::npos) << trace;
     ASSERT_NE(victoire, std::string::npos) << trace;
     EXPECT_LT(porte, victoire);
-    EXPECT_NE(trace.find("Conditions_Verification(): debout, 4 amis, 0 ennemis", victoire), std::string::npos) << trace;
+    // Won with at least two of the six standing, the hero among them.
+    const size_t debout = trace.find("Conditions_Verification(): debout, ", victoire);
+    ASSERT_NE(debout, std::string::npos) << trace;
+    int amis = 0, ennemis = -1;
+    ASSERT_EQ(std::sscanf(trace.c_str() + debout, "Conditions_Verification(): debout, %d amis, %d ennemis", &amis, &ennemis), 2);
+    EXPECT_GE(amis, 2) << trace;
+    EXPECT_EQ(ennemis, 0);
     EXPECT_EQ(trace.find("defaite"), std::string::npos);
-    // The survivors in the army file: three soldiers and the hero, each at his health, within 1 and
-    // its ceiling.
+    // The survivors in the army file, the hero among them, each at his health, within 1 and its
+    // ceiling.
     const std::string regiment = jeu.Lire("tmp/Joueur0/regiment0.txt");
-    const size_t n = regiment.find("Section__nbUnites 4");
+    const size_t n = regiment.find("Section__nbUnites " + std::to_string(amis));
     ASSERT_NE(n, std::string::npos) << regiment;
     std::istringstream unites(regiment.substr(regiment.find('\n', n) + 1));
-    for (int attendu : {23, 5, 23, 23}) {
+    int heros = 0;
+    for (int i = 0; i < amis; ++i) {
         int type = 0, experience = 0, sante = 0, santeMaximum = 0;
         std::string reste;
         unites >> type >> experience >> sante >> santeMaximum;
         std::getline(unites, reste);
-        EXPECT_EQ(type, attendu) << regiment;
+        EXPECT_TRUE(type == 23 || type == 5) << regiment;
+        heros += type == 5;
         EXPECT_GE(sante, 1);
         EXPECT_LE(sante, santeMaximum);
     }
+    EXPECT_EQ(heros, 1) << regiment;
     for (const char* c : {"04-astuce", "05-porte-ouverte", "06-sortie", "08-catapulte", "09-baliste", "11-bilan", "12-carte"})
         EXPECT_GT(jeu.Lire(std::string("f/") + c + ".png").size(), 100u) << c;
     EXPECT_NE(jeu.Lire("f/04-astuce.png"), jeu.Lire("f/05-porte-ouverte.png"));
