@@ -9,9 +9,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "jeu_temporaire.h"
 
