@@ -88,7 +88,7 @@ void Campagne__CarteEmpire() {
         Ecran_Affichage();
         Temps_Dormir(static_cast<uint32_t>(CampagneCarte__Attente));
     }
-    Entrees_RAZ();
+    Entrees_Fermeture();
     BoutonGauche = ClicGauche = 0;
 }
 

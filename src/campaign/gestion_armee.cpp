@@ -738,6 +738,8 @@ int InterfaceArmee(int32_t numeroJoueur) {
         if (EcranModal__Message(&code) < 0) break;
     }
     InterfaceArmee__Fermeture();
+    // Closed once it has slept and written its files: nothing pressed on it acts on the screen below.
+    Entrees_Fermeture();
     return code;
 }
 

@@ -799,17 +799,18 @@ void Ecritures__Reparer() {
         const fs::path dossier = fs::path(Chemin_Ecriture((std::string(d) + "\\x").c_str())).parent_path();
         if (!EstDossier(dossier.string())) continue;   // a linked saves folder is left alone
         std::error_code e;
-        std::vector<std::pair<fs::path, bool>> restes;   // and whether it is a link
-        // Regular files and links; a link is removed, never followed nor moved.
+        std::vector<std::pair<fs::path, bool>> restes;   // and whether it is anything but a file
+        // Everything but the folders (done above): a link or a special file (a FIFO, a socket) is
+        // removed, never followed, opened nor moved into a file's place.
         for (const auto& entree : fs::directory_iterator(dossier, e)) {
             const fs::file_status st = entree.symlink_status(e);
-            if (fs::is_regular_file(st) || fs::is_symlink(st)) restes.emplace_back(entree.path(), fs::is_symlink(st));
+            if (!fs::is_directory(st)) restes.emplace_back(entree.path(), !fs::is_regular_file(st));
         }
-        for (const auto& [p, lien] : restes) {
+        for (const auto& [p, autre] : restes) {
             const std::string nom = p.filename().string();
             if (!NomDeReste(nom)) continue;
             const fs::path cible = p.parent_path() / nom.substr(0, nom.size() - 4);
-            if (lien || nom.compare(nom.size() - 4, 4, ".tmp") == 0 || Present(cible.string())) Ecriture_Supprimer(p.string());
+            if (autre || nom.compare(nom.size() - 4, 4, ".tmp") == 0 || Present(cible.string())) Ecriture_Supprimer(p.string());
             else Ecriture_Renommer(p.string(), cible.string());
         }
     }

@@ -15,8 +15,9 @@ constexpr int VALEURS_ZEKINFO = 79;
 constexpr int CHAMPS_POSREG = 18;
 
 // At start-up, in the one instance: the leftovers of writes a crash cut short, in the campaign's
-// working folders, the reserve's, settings' and saves' folders: a ".tmp" removed, an ".old" whose
-// file is missing put back, any other ".old" removed; and each slot whole again (old or new).
+// working folders, the reserve's, settings' and saves' folders: a ".tmp" removed (whatever it is:
+// a file, a link, a folder, a FIFO), an ".old" file whose file is missing put back, any other
+// ".old" removed; and each slot whole again (old or new).
 // First, the folders the game works in ("..\tmp", "..\tmp\Joueur0", "..\Armees",
 // "..\Armees\Joueur0", "..\ini", "..\sections") each made a real folder of the player's folder:
 // a link in the place of one is removed, never followed, and an empty folder made there; anything

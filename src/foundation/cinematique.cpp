@@ -220,7 +220,7 @@ void Cinematique_Jouer(const char* nom, int passable, RappelFilm rappel) {
     }
     EtatCinematique = 0;
     RappelCinematique = nullptr;
-    Entrees_RAZ();
+    Entrees_Fermeture();
     if (!menu && PisteCDDemandee != -1) CD__Joue(PisteCDDemandee);
     Curseur__Masquer();
     if (ModeSceneCourant == 2) Ecran_ModeVideo(ResolutionLargeur, ResolutionHauteur);

@@ -291,50 +291,75 @@ void Entrees_OublierTouches(const TouchesLevees& levees) {
 namespace {
 uint32_t ChangementEcranTicks = 0;   // the last change of screen
 bool ChangementEcranVu = false;      // none yet: every press counts
-// The last key press through the window that was taken, and whether there was one.
-uint32_t DernierePression = 0;
-bool PressionVue = false;
+uint32_t FermetureTicks = 0;         // the last screen closed
+bool FermetureVue = false;
+// The last press of each key through the window that was taken, and whether there was one; the
+// last press taken of any key.
+uint32_t DernierePression[256] = {};
+bool PressionVue[256] = {};
+uint32_t DernierePressionPrise = 0;
+bool PressionPriseVue = false;
 // The last key press was refused: the characters it makes, which follow it before its key is let
 // go, are refused with it (the text input may stamp them a tick later than the key-down).
 bool PressionRefusee = false;
+
+bool Avant(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
+
+// Made before the last screen closed, and not with the last press taken (keys given at one
+// moment, input given ahead on a still clock, go together).
+bool FaiteAvant(uint32_t temps) {
+    return FermetureVue && Avant(temps, FermetureTicks) && !(PressionPriseVue && temps == DernierePressionPrise);
+}
 }  // namespace
 
-void Entrees_ChangementEcran() {
+void Entrees_ChangementEcran(bool fermeture) {
+    // What the window holds was made before this moment: it is read in with its moments first.
+    Plateforme_ReleverEntrees();
     ChangementEcranTicks = Temps_Ticks();
     ChangementEcranVu = true;
+    if (fermeture) {
+        FermetureTicks = ChangementEcranTicks;
+        FermetureVue = true;
+    }
 }
 
-bool Entrees_PressionDAvant(uint32_t temps, bool pression) {
-    if (!ChangementEcranVu || !pression || !PressionVue) return false;
-    const auto avant = [](uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; };
-    // The screen changed between the last press taken and this one, which follows it closely.
-    return !avant(ChangementEcranTicks, DernierePression) && !avant(temps, ChangementEcranTicks) &&
-           temps != DernierePression && temps - DernierePression < ENTREES_DOUBLE_PRESSION;
+bool Entrees_PressionDAvant(uint32_t touche, uint32_t temps, bool pression) {
+    if (!ChangementEcranVu) return false;
+    // Made on a screen that has closed since, however late it is read.
+    if (FaiteAvant(temps)) return true;
+    // Made before the screen now open opened, on one that has not closed: its own (input given ahead).
+    if (Avant(temps, ChangementEcranTicks)) return false;
+    if (!pression || touche >= 256 || !PressionVue[touche]) return false;
+    // The same key again, closely after its press before the change (the one that changed it).
+    const uint32_t derniere = DernierePression[touche];
+    return !Avant(ChangementEcranTicks, derniere) && temps != derniere && temps - derniere < ENTREES_DOUBLE_PRESSION;
 }
 
 namespace {
 
 // A key-down taken from the window: false when it was made for a screen before this one. A held
 // key's repeat is no press of its own.
-bool PressionPourCetEcran(ParamLong l) {
+bool PressionPourCetEcran(ParamMot w, ParamLong l) {
     const uint32_t temps = Message_Temps();
+    const uint32_t touche = static_cast<uint32_t>(w);
     const bool repetition = Plateforme_Repetition(l);
-    const bool refusee = Entrees_PressionDAvant(temps, !repetition);
-    if (!repetition && !refusee) {
-        DernierePression = temps;
-        PressionVue = true;
+    const bool refusee = Entrees_PressionDAvant(touche, temps, !repetition);
+    if (!repetition && !refusee && touche < 256) {
+        DernierePression[touche] = temps;
+        PressionVue[touche] = true;
+        DernierePressionPrise = temps;
+        PressionPriseVue = true;
     }
     PressionRefusee = refusee;
     return !refusee;
 }
 
-// A character of the text input: refused with the key-down it follows.
-bool CaracterePourCetEcran() { return !PressionRefusee; }
+// A character of the text input: refused with the key-down it follows, or made on a screen closed since.
+bool CaracterePourCetEcran() { return !PressionRefusee && !FaiteAvant(Message_Temps()); }
 
-}  // namespace
-
-void Entrees_RAZ() {
-    Entrees_ChangementEcran();
+// Every key raised and every press waiting dropped, at a change of screen.
+void ToutOublier(bool fermeture) {
+    Entrees_ChangementEcran(fermeture);
     PressionsEnAttente.clear();
     ToucheCaractere = 0;
     ToucheCaractereModificateurs = 0;
@@ -345,6 +370,12 @@ void Entrees_RAZ() {
     ToucheCtrlEtat = 0;
     ToucheReserve1 = ToucheReserve2 = 0;
 }
+
+}  // namespace
+
+void Entrees_RAZ() { ToutOublier(false); }
+
+void Entrees_Fermeture() { ToutOublier(true); }
 
 namespace {
 // The pointer's scale: the screen drawn is largeur x hauteur, the mode largeurMode x hauteurMode.
@@ -405,14 +436,14 @@ bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamL
             Glissement = 0;
             return true;
         case MSG_TOUCHE_ENFONCEE:
-            if (PressionPourCetEcran(l))
+            if (PressionPourCetEcran(w, l))
                 Clavier_Touche(static_cast<uint32_t>(w), Plateforme_Modificateurs(l), Plateforme_Repetition(l));
             return true;
         case MSG_CARACTERE:
             if (CaracterePourCetEcran()) Clavier_Caractere(static_cast<uint32_t>(w));
             return true;
         case MSG_TOUCHE_SYSTEME:
-            if (PressionPourCetEcran(l))
+            if (PressionPourCetEcran(w, l))
                 Clavier_Touche(static_cast<uint32_t>(w), Plateforme_Modificateurs(l), Plateforme_Repetition(l));
             *resultat = Fenetre_ProcedureDefaut(fenetre, message, w, l);
             return true;

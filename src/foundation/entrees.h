@@ -142,16 +142,27 @@ void Clavier_Caractere(uint32_t caractere);
 // leave them.
 bool Clavier_Modificateur(uint32_t modificateur);
 // Drops every key raised and every press waiting, and marks a change of screen
-// (Entrees_ChangementEcran): the boxes and screens call it as they open or close.
+// (Entrees_ChangementEcran): the boxes and screens call it as they open.
 void Entrees_RAZ();
-// A screen or a box opens or closes. A key press of the quick hand that changed the screen acts
-// on nothing after it: any key pressed less than ENTREES_DOUBLE_PRESSION ms after the last press
-// taken before this moment (Escape twice on a box closes the box, not the screen after it too).
-// Presses made at one moment (on a still clock, input given ahead) are all taken.
+// The same as a screen closes, once it has done all it does as it closes (slept, loaded, faded
+// out): no key pressed on it acts after it.
+void Entrees_Fermeture();
+// A screen or a box opens or closes. A key press belongs to the screen it was made on, by the
+// moment it was made (a script line's moment, the moment the window saw the key): one made before
+// a screen closed (`fermeture`) acts on nothing after it, however late it is read (a second key
+// pressed while a screen sleeps or loads as it closes), and neither does the quick hand's second
+// press of the key that changed the screen: the same key pressed again less than
+// ENTREES_DOUBLE_PRESSION ms after the last press of it taken before this moment (Escape twice on a
+// box closes the box, not the screen after it too). Any other key is the new screen's however soon
+// it comes (a letter typed at once into the name box that Escape opened). Presses made at one
+// moment go together: one made at the moment of the last press taken (a script's lines at one
+// moment, input given ahead on a still clock) is taken whatever closed since, and so is one made
+// before a screen opened over a screen still open (input given ahead).
 constexpr uint32_t ENTREES_DOUBLE_PRESSION = 100;
-void Entrees_ChangementEcran();
-// Whether a key press made at `temps` is the quick hand's second press across a change of screen
-// (`pression` false, for a held key's repeat, is never one).
-bool Entrees_PressionDAvant(uint32_t temps, bool pression = true);
+void Entrees_ChangementEcran(bool fermeture = false);
+// Whether a key press made at `temps` is refused for the screen now open: made on a screen closed
+// since, or the quick hand's second press of `touche` across the last change (`pression` false, for
+// a held key's repeat, is refused only when made on a screen closed since).
+bool Entrees_PressionDAvant(uint32_t touche, uint32_t temps, bool pression = true);
 // The input half of the window procedure; false when the message is not an input message.
 bool Entrees_Message(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamLong l, intptr_t* resultat);

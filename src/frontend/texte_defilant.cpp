@@ -267,7 +267,7 @@ void TexteDefilant(const char* chemin, int32_t vitesse) {
         if (!fin) Temps_Dormir(static_cast<uint32_t>(reste > 0 ? reste : 0));
     }
     Temps_Dormir(1000);
-    // Nothing pressed on the text acts after it.
-    Entrees_RAZ();
+    // Nothing pressed on the text acts after it, in its last second either.
+    Entrees_Fermeture();
     ClicDroitEtat = 0;
 }

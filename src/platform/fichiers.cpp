@@ -708,15 +708,36 @@ std::vector<std::string> Repertoire_Lister(const char* motif) {
     return noms;
 }
 
+namespace {
+RappelEtapeEcriture rappelEtape = nullptr;
+void Etape(const char* quoi, const std::string& chemin) {
+    if (rappelEtape != nullptr) rappelEtape(quoi, chemin);
+}
+}  // namespace
+
+void Fichier_RappelEtape(RappelEtapeEcriture rappel) { rappelEtape = rappel; }
+
 bool Fichier_Copier(const char* source, const char* destination, bool ecraser) {
+    if (source == nullptr || destination == nullptr) return false;
     if (!ecraser && Fichier_Existe(destination)) return false;
     std::string contenu;
     if (!Fichier_LireTout(source, &contenu)) return false;
-    FILE* f = Fichier_Ouvrir(destination, "wb");
+    // Written whole beside the destination, then renamed over it: a stop at any moment leaves the
+    // old copy or the new one, never a part of it.
+    const std::string cible = Chemin_Ecriture(destination);
+    const std::string temporaire = cible + ".tmp";
+    FILE* f = Ecriture_Neuf(temporaire, "wb");
     if (f == nullptr) return false;
     bool ok = std::fwrite(contenu.data(), 1, contenu.size(), f) == contenu.size();
     ok = std::fclose(f) == 0 && ok;
-    return ok;
+    if (ok) Etape("renommage", cible);
+    ok = ok && Ecriture_Renommer(temporaire, cible);
+    if (!ok) {
+        Ecriture_Supprimer(temporaire);
+        return false;
+    }
+    Etape("renomme", cible);
+    return true;
 }
 
 bool Fichier_Supprimer(const char* cheminJeu) {

@@ -61,7 +61,15 @@ int Fichier_OuvrirDescripteur(const char* cheminJeu, int64_t* taille);
 // '?' in the last component, compared without regard to case), in the user folder and the game tree
 // together, sorted by name.
 std::vector<std::string> Repertoire_Lister(const char* motif);
+// The source's bytes written into the destination (not when it exists and `ecraser` is false):
+// whole beside it under its name and ".tmp", then renamed over it, so that a stop at any moment
+// leaves the old file or the new one (the start-up repair removes a ".tmp" left). False when
+// anything failed, the destination as it was.
 bool Fichier_Copier(const char* source, const char* destination, bool ecraser);
+// A step of a copy that a stop may cut short ("renommage" before the rename, "renomme" after it),
+// told to the rappel with the destination on this system: the game's kill test stops there.
+using RappelEtapeEcriture = void (*)(const char* quoi, const std::string& chemin);
+void Fichier_RappelEtape(RappelEtapeEcriture rappel);
 // Removes the user folder's copy; a copy in the game tree is hidden from then on.
 bool Fichier_Supprimer(const char* cheminJeu);
 bool Repertoire_Creer(const char* cheminJeu);

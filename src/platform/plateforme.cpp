@@ -464,11 +464,35 @@ void BornerSouris(int* x, int* y) {
     *y = std::clamp(*y, 0, h - 1);
 }
 
-void PomperSdl() {
-    if (etat().sansTete || !etat().initialise) return;
-    plateforme::AfficherImageEnAttente();
+// When the window's events were last drawn from the system (Temps_Ticks), and whether they have been.
+uint32_t releve = 0;
+bool releveFait = false;
+
+// The moment a key or character event found now was made. SDL stamps an event when it draws it
+// from the system, which is when this layer looks, however long before the key went down: the key
+// went down after the look before this one (and after the event found before it), and when that
+// was long ago (a load that did not look) nothing tells when. So it is taken as the earliest it
+// can have been: just after the look before, each event found together just after the one before
+// it, so that no two keys of a quick hand seem made at one moment.
+uint32_t MomentFait(Uint32 tampon, uint32_t* suivant, bool precedentConnu) {
+    const uint32_t age = SDL_GetTicks() - tampon;
+    uint32_t fait = Temps_Ticks() - (age < 60000 ? age : 0);
+    if (precedentConnu && static_cast<int32_t>(fait - *suivant) > 0) fait = *suivant;
+    *suivant = fait + 1;
+    return fait;
+}
+
+// Draws the window's events from the system into the queue, each with the moment it was made.
+// Main thread only, in a real window.
+void ReleverSdl() {
+    if (etat().sansTete || !etat().initialise || !Plateforme_ThreadPrincipal()) return;
+    uint32_t suivant = releve + 1;
+    const bool precedentConnu = releveFait;
+    releve = Temps_Ticks();
+    releveFait = true;
+    SDL_PumpEvents();
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
+    while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         switch (ev.type) {
             case SDL_QUIT:
                 Poster(MSG_FERMER, 0, 0);
@@ -499,9 +523,7 @@ void PomperSdl() {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                // Made when SDL saw it, which may be a while before this pump.
-                const uint32_t age = SDL_GetTicks() - ev.key.timestamp;
-                const Fait fait(Temps_Ticks() - (age < 60000 ? age : 0));
+                const Fait fait(MomentFait(ev.key.timestamp, &suivant, precedentConnu));
                 uint32_t vk = plateforme::ToucheVirtuelle(ev.key.keysym);
                 const Uint16 mod = ev.key.keysym.mod;
                 uint32_t modifs = 0;
@@ -512,8 +534,7 @@ void PomperSdl() {
                 break;
             }
             case SDL_TEXTINPUT: {
-                const uint32_t age = SDL_GetTicks() - ev.text.timestamp;
-                const Fait fait(Temps_Ticks() - (age < 60000 ? age : 0));
+                const Fait fait(MomentFait(ev.text.timestamp, &suivant, precedentConnu));
                 PosterTexte(ev.text.text);
                 break;
             }
@@ -521,6 +542,12 @@ void PomperSdl() {
                 break;
         }
     }
+}
+
+void PomperSdl() {
+    if (etat().sansTete || !etat().initialise) return;
+    plateforme::AfficherImageEnAttente();
+    ReleverSdl();
 }
 
 void Prendre(Message* m) {
@@ -750,6 +777,8 @@ int Message_Lire(Message* message) {
 }
 
 void Message_BoucleTerminee() { vuVide = false; }
+
+void Plateforme_ReleverEntrees() { ReleverSdl(); }
 
 void Message_Patienter(uint32_t millisecondes) {
     if (etat().sansTete || !etat().initialise || !Plateforme_ThreadPrincipal()) Temps_Dormir(millisecondes);

@@ -115,6 +115,12 @@ void Message_PosterQuitter(int code);
 void Message_Poster(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamLong l);   // any thread
 intptr_t Message_Envoyer(HandleFenetre fenetre, uint32_t message, ParamMot w, ParamLong l);
 
+// Draws the input the window system holds into the queue now, each event with the moment it was
+// made (main thread, in a real window; nothing headless, whose input carries its moments). A
+// change of screen calls it, so that what was made before the change is known as such; a sleep of
+// the main thread calls it every few milliseconds, so that what is made meanwhile keeps its moment.
+void Plateforme_ReleverEntrees();
+
 // Idle waiting. In a real window: returns when a message waits or the time is up, with the
 // processor asleep meanwhile. Headless: returns at once (the manual clock moves as the loops
 // ask for it).

@@ -1,5 +1,6 @@
 #include "platform/temps.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -37,8 +38,20 @@ void Temps_Dormir(uint32_t millisecondes) {
         horloge += millisecondes;
         return;
     }
-    if (Plateforme_ThreadPrincipal()) dormi = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(millisecondes));
+    if (!Plateforme_ThreadPrincipal()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(millisecondes));
+        return;
+    }
+    dormi = true;
+    // The window's input is looked at every few milliseconds meanwhile: a key pressed during the
+    // sleep keeps the moment it was made (a quick hand's second key after the first closed a screen).
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisecondes);
+    for (;;) {
+        Plateforme_ReleverEntrees();
+        const auto reste = fin - std::chrono::steady_clock::now();
+        if (reste <= std::chrono::steady_clock::duration::zero()) break;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(reste, std::chrono::milliseconds(5)));
+    }
 }
 
 bool plateforme::BoucleRythmee() { return dormi.exchange(false); }

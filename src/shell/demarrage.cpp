@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "battle/ia.h"
 #include "battle/projectiles.h"
+#include "campaign/armee_fichiers.h"
 #include "campaign/region.h"
 #include "campaign/sauvegarde_region.h"
 #include "campaign/variables.h"
@@ -184,19 +186,44 @@ int CheminInstallation() {
     return e ? -1 : 1;
 }
 
+namespace {
+bool VerrouTenuAilleurs = false;   // another instance holds the lock
+std::string VerrouDefaut;          // why the lock could not be taken otherwise, told once a box can show it
+}  // namespace
+
 int InstanceUnique() {
     // A lock on a file of the program's folder, held until the process ends.
     static int descripteur = -1;
     if (descripteur >= 0) return 1;
+    VerrouTenuAilleurs = false;
+    VerrouDefaut.clear();
     const std::string chemin = Chemin_Ecriture("Morvane.verrou");
-    if (!Ecriture_Dossiers(std::filesystem::path(chemin).parent_path().string())) return 0;
-    int d = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    // A link in the lock's place is no lock of ours: removed, never followed.
-    if (d < 0 && errno == ELOOP && Ecriture_Supprimer(chemin)) d = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (d < 0) return 0;
-    if (::flock(d, LOCK_EX | LOCK_NB) != 0) {
-        ::close(d);
+    const auto defaut = [&chemin](const char* raison) {
+        VerrouDefaut = chemin + " : " + raison;
+        Trace_Debogueur(("InstanceUnique(): Verrou impossible : " + VerrouDefaut).c_str());
         return 0;
+    };
+    if (!Ecriture_Dossiers(std::filesystem::path(chemin).parent_path().string())) return defaut("dossier impossible à créer");
+    // Anything but a file in the lock's place (a link, a folder, a FIFO) is no lock of ours: it is
+    // removed, never followed nor opened.
+    struct stat st{};
+    if (::lstat(chemin.c_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
+        !(S_ISDIR(st.st_mode) ? Ecriture_SupprimerTout(chemin) : Ecriture_Supprimer(chemin)))
+        return defaut("autre chose qu'un fichier s'y trouve et ne peut être enlevé");
+    const int d = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (d < 0) return defaut("création impossible");
+    if (::fstat(d, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(d);
+        return defaut("autre chose qu'un fichier s'y trouve");
+    }
+    if (::flock(d, LOCK_EX | LOCK_NB) != 0) {
+        const int erreur = errno;
+        ::close(d);
+        if (erreur == EWOULDBLOCK) {
+            VerrouTenuAilleurs = true;
+            return 0;
+        }
+        return defaut("verrouillage impossible");
     }
     descripteur = d;
     return 1;
@@ -299,8 +326,11 @@ int Demarrage(void* instance) {
     // from anywhere else would be lost when it is written back there at exit. Start-up goes on
     // whatever the folder and the single instance answer.
     CheminInstallation();
-    // The one instance puts right what a crash left half-written, and the working folders.
-    if (InstanceUnique()) Ecritures__Reparer();
+    // What a crash left half-written is put right, and the working folders, whether the lock was
+    // taken or not; not under another instance, whose writes under way are its own.
+    Fichier_RappelEtape(Ecriture__Etape);
+    if (InstanceUnique() || !VerrouTenuAilleurs) Ecritures__Reparer();
+    else Trace_Debogueur("InstanceUnique(): une autre instance tient le verrou, les écritures ne sont pas réparées");
     Parental__Lecture();
     // 6, 7.
     Polices_Ajout();
@@ -320,6 +350,10 @@ int Demarrage(void* instance) {
     InitialisationDirectX(instance);
     Messages_Initialisation();
     Ecritures__Rapport();
+    if (!VerrouDefaut.empty()) {
+        Avertissement("InstanceUnique()", "Verrou impossible : %s", VerrouDefaut.c_str());
+        VerrouDefaut.clear();
+    }
     FichiersRefuses__Rapport();
     Variables__Rapport();
     Experience__Initialisation();

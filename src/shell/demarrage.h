@@ -28,7 +28,9 @@ int Winmain(void* instance, void* precedente, const char* ligne, int affichage);
 
 // 1 when the working directory was set from the install path, -1 when it stayed as it was.
 int CheminInstallation();
-// 0 when another copy of the game already runs (or the lock cannot be taken), 1 otherwise.
+// 0 when another copy of the game already runs (or the lock cannot be taken), 1 otherwise. The
+// lock is a file of the program's folder in the player's folder: anything else standing there (a
+// link, a folder, a FIFO) is removed first; a lock that still cannot be taken is told at start-up.
 int InstanceUnique();
 // Reads the configuration; a missing or unreadable file is written with the current values.
 void Configuration__Lecture();

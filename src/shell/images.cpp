@@ -116,6 +116,9 @@ void Image__AffichageFondu(const char* fichier, int32_t duree) {
     if (!QuitterJeu) Image__Fondu(image, x, y, duree, false);
     EffacerEcran();
     Ecran_Affichage();
+    // The picture closes once faded out: a key pressed meanwhile was pressed on it.
+    Entrees_Fermeture();
+    BoutonGauche = ClicGauche = 0;
     Image_Liberation(image);
     MargeDroiteEfface = marge;
 }

@@ -94,9 +94,10 @@ std::string JusquA(const std::string& ligne) {
 
 // A quick hand's second key on a box goes with the box: Escape twice 70 ms apart on the farm's
 // messenger closes the messenger, and the battle's results (gold and experience won) are shown as
-// after one Escape; Return then Escape 80 ms later, the same. Escape twice 50 ms apart on the
-// tutorial's ending text closes the text, and the faction choice is shown as after one Escape,
-// where it would take the second Escape as its first campaign.
+// after one Escape; Return twice 80 ms apart, the same. Escape twice 50 ms apart on the tutorial's
+// ending text closes the text, and the faction choice is shown as after one Escape, where it would
+// take the second Escape as its first campaign. Another key after the box closed is the results'
+// own: Return then Escape 80 ms later closes them too.
 TEST(CampagneScript, UneSecondeToucheRapideNAgitPasSurLEcranSuivant) {
     const std::string debut = JusquA("264000 key RETURN");
     ASSERT_FALSE(debut.empty());
@@ -110,8 +111,10 @@ TEST(CampagneScript, UneSecondeToucheRapideNAgitPasSurLEcranSuivant) {
         << jeu.Lire("une/stderr.txt");
     ASSERT_EQ(jeu.Lancer(partie("264000 key ESCAPE\n264070 key ESCAPE\n", "280000 key ESCAPE\n280050 key ESCAPE\n"), "deux", "bin", 840), 0)
         << jeu.Lire("deux/stderr.txt");
-    ASSERT_EQ(jeu.Lancer(debut + "264000 key RETURN\n264080 key ESCAPE\n264500 capture bilan\n", "retour", "bin", 840), 0)
+    ASSERT_EQ(jeu.Lancer(debut + "264000 key RETURN\n264080 key RETURN\n264500 capture bilan\n", "retour", "bin", 840), 0)
         << jeu.Lire("retour/stderr.txt");
+    ASSERT_EQ(jeu.Lancer(debut + "264000 key RETURN\n264080 key ESCAPE\n264500 capture bilan\n", "autre", "bin", 840), 0)
+        << jeu.Lire("autre/stderr.txt");
     const std::string bilan = jeu.Lire("une/bilan.png"), camps = jeu.Lire("une/camps.png");
     ASSERT_GT(bilan.size(), 100u);
     ASSERT_GT(camps.size(), 100u);
@@ -119,6 +122,8 @@ TEST(CampagneScript, UneSecondeToucheRapideNAgitPasSurLEcranSuivant) {
     EXPECT_NE(jeu.Lire("une/fin.png"), camps);
     EXPECT_TRUE(jeu.Lire("deux/bilan.png") == bilan);
     EXPECT_TRUE(jeu.Lire("retour/bilan.png") == bilan);
+    EXPECT_GT(jeu.Lire("autre/bilan.png").size(), 100u);
+    EXPECT_FALSE(jeu.Lire("autre/bilan.png") == bilan);
     EXPECT_TRUE(jeu.Lire("deux/camps.png") == camps);
 }
 

@@ -41,3 +41,23 @@ TEST(ChateauProgramme, ArmeeEtAmeliorationDepuisLaCarteDeRegion) {
     EXPECT_EQ(BordDroitDessine(LirePng((jeu.Racine() / "c/01-region.png").string()), 350), "");
     EXPECT_EQ(BordDroitDessine(LirePng((jeu.Racine() / "c/02-chateau.png").string()), 410), "");
 }
+
+// The army screen left by its door, and Escape pressed 50 ms after the click, while the screen still sleeps
+// and writes the army as it closes: the castle comes back as after the door alone (Escape was
+// pressed on the army screen). Escape pressed on the castle afterwards is the castle's.
+TEST(ChateauProgramme, UneToucheRapideApresLaPorteDeLArmeeResteALArmee) {
+    const std::string script = LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts" / "chateau.txt");
+    const size_t fin = script.find("35700 up left\n");
+    ASSERT_NE(fin, std::string::npos);
+    const std::string jusqua = script.substr(0, fin + std::string("35700 up left\n").size());
+    const char* const cas[][2] = {{"porte", ""}, {"rapide", "35650 key ESCAPE\n"}, {"tard", "36500 key ESCAPE\n"}};
+    JeuTemporaire jeu;
+    jeu.Ecrire("Campagnes/Tutorial/Region9/region.Vreg", "Nb lieux uniques a visiter : 0\nNb Nmi a tuer : 0\nVisu :0\n");
+    for (const auto& [nom, touche] : cas)
+        ASSERT_EQ(jeu.Lancer(jusqua + touche + "37000 capture chateau\n37100 quit\n", nom), 0) << jeu.Lire(std::string(nom) + "/stderr.txt");
+    const std::string chateau = jeu.Lire("porte/chateau.png");
+    ASSERT_GT(chateau.size(), 100u);
+    EXPECT_TRUE(jeu.Lire("rapide/chateau.png") == chateau);
+    EXPECT_GT(jeu.Lire("tard/chateau.png").size(), 100u);
+    EXPECT_FALSE(jeu.Lire("tard/chateau.png") == chateau);
+}

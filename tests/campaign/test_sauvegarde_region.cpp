@@ -480,7 +480,13 @@ TEST_F(Sauvegarde_, LesRestesDUneEcritureCoupeeSontRepares) {
     arbre.Ecrire("ini/variables.txt.tmp", "coupe");
     arbre.Ecrire("Sauvegarde/NOMS.TXT.tmp", "coupe");
     fs::remove(arbre.Racine() / "tmp/Joueur0/regiment1.txt");
+    // FIFOs at such names go too, an ".old" one never moved into its file's place.
+    fs::create_directories(arbre.Racine() / "sections");
+    for (const char* fifo : {"sections/Empire.txt.tmp", "tmp/Joueur0/posreg.txt.tmp", "tmp/Joueur0/nomcarte.txt.old"})
+        ASSERT_EQ(::mkfifo((arbre.Racine() / fifo).c_str(), 0644), 0) << fifo;
+    fs::remove(arbre.Racine() / "tmp/Joueur0/nomcarte.txt");
     Ecritures__Reparer();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(arbre.Racine() / "tmp/Joueur0/nomcarte.txt")));
     EXPECT_EQ(arbre.Lire("tmp/Joueur0/regiment1.txt"), "ancien");
     EXPECT_EQ(arbre.Lire("tmp/Joueur0/regiment0.txt"), premier);
     EXPECT_EQ(arbre.Lire("Armees/Joueur0/regiment0.txt"), "ancien");

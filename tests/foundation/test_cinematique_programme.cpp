@@ -102,6 +102,32 @@ TEST(CinematiquesDuJeu, EchapPasseLeFilmApresUneTouchePresseeDeuxFois) {
     for (const Cas& c : intro) EXPECT_TRUE(jeu.Lire(std::string(c.nom) + "/apres.png") == menu) << c.nom;
 }
 
+// Escape pressed twice quickly on the intro text ends the text, not the intro movie after it: the
+// second press was made on the text, which sleeps a second as it closes. The movie plays as after
+// one Escape (its frame at 6.5 s the same), and the Escape at 7 s skips it to the menu.
+TEST(CinematiquesDuJeu, EchapDeuxFoisSurLeTexteNePassePasLeFilm) {
+    JeuTemporaire jeu;
+    struct Cas {
+        const char* nom;
+        const char* touches;
+    };
+    const Cas cas[] = {{"une", "4500 key ESCAPE\n"},
+                       {"30", "4500 key ESCAPE\n4530 key ESCAPE\n"},
+                       {"80", "4500 key ESCAPE\n4580 key ESCAPE\n"},
+                       {"200", "4500 key ESCAPE\n4700 key ESCAPE\n"}};
+    for (const Cas& c : cas)
+        ASSERT_EQ(jeu.Lancer(std::string(c.touches) + "6500 capture film\n7000 key ESCAPE\n8400 capture menu\n8500 quit\n", c.nom), 0)
+            << c.nom;
+    const std::string film = jeu.Lire("une/film.png"), menu = jeu.Lire("une/menu.png");
+    ASSERT_GT(film.size(), 100u);
+    ASSERT_GT(menu.size(), 100u);
+    EXPECT_NE(film, menu);
+    for (const Cas& c : cas) {
+        EXPECT_TRUE(jeu.Lire(std::string(c.nom) + "/film.png") == film) << c.nom;
+        EXPECT_TRUE(jeu.Lire(std::string(c.nom) + "/menu.png") == menu) << c.nom;   // the quit box not open
+    }
+}
+
 // Pixels of the frame-rate text (pure red) in the top-left corner of a capture, -1 when it
 // cannot be read.
 int PixelsRougesDuCoin(const std::string& png) {

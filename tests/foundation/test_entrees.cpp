@@ -439,59 +439,74 @@ TEST_F(Entrees, UneBoiteRendLesPressionsQuiAttendaient) {
     EXPECT_EQ(ToucheB, 0);
 }
 
-// A change of screen (a reset, a box opening or closing) between two presses of a quick hand: the
-// second, made less than 100 ms after the first, acts on nothing, nor is its character typed into
-// an entry the new screen opens; whichever key it is. A press later, one with no change before
-// it, and presses made at one moment (input given ahead on a still clock) are all taken.
-TEST_F(Entrees, LaSecondePressionDUneMainRapideNAgitPasSurLEcranSuivant) {
+// A key press belongs to the screen it was made on. After a screen closed: a press made before it
+// closed and read after acts on nothing, nor is its character typed into an entry the next screen
+// opens, however long before it was made (a second Escape pressed while a screen slept as it
+// closed). After any change of screen (one closing, or a box opening over a screen): the same key
+// pressed again less than 100 ms after its press that changed the screen is the quick hand's second
+// and acts on nothing; any other key is the new screen's however soon it comes (a letter typed at
+// once into the name box that Return opened). Keys given at one moment (input given ahead on a
+// still clock) go together, and a press made before a box opened over a screen still open is the
+// box's.
+TEST_F(Entrees, UnePressionAppartientALEcranOuElleAEteFaite) {
     struct Cas {
-        int32_t premiere;   // the first press, from the change of screen (1: after it)
-        int32_t seconde;    // the second press
-        uint32_t touche;    // the second press's key (the first is Escape)
+        int32_t retour;     // Return's press, from the change; taken by the screen it was made on
+        int32_t seconde;    // the second press, from the change; read after the change
+        uint32_t touche;    // its key
+        bool fermeture;     // the change is a screen closing (else a box opening)
         bool agit;
     };
     uint32_t changement = 0;
-    for (const Cas& c : {Cas{-50, 30, TOUCHE_ECHAP, false}, Cas{-50, 49, TOUCHE_ECHAP, false}, Cas{-50, 50, TOUCHE_ECHAP, true},
-                         Cas{-20, 20, 'X', false}, Cas{-10, 0, 'X', false}, Cas{-2000, 30, 'X', true},
-                         Cas{0, 30, TOUCHE_ECHAP, false}, Cas{1, 30, TOUCHE_ECHAP, true}, Cas{-30, -30, 'X', true}}) {
+    const auto presser = [](uint32_t t, uint32_t vk) {
+        Temps_Fixer(t);
+        Plateforme_InjecterTouche(vk, true);
+        Plateforme_InjecterTouche(vk, false);
+    };
+    const uint32_t R = TOUCHE_ENTREE, X = 'X';
+    for (const Cas& c : {Cas{-50, 30, R, true, false}, Cas{-50, 49, R, true, false}, Cas{-50, 50, R, true, true},
+                         Cas{0, 30, R, true, false}, Cas{1, 30, R, true, true}, Cas{-2000, 30, R, true, true},
+                         Cas{-50, 30, R, false, false}, Cas{-20, 20, X, true, true}, Cas{-10, 0, X, true, true},
+                         Cas{-50, 1, X, true, true}, Cas{-20, 20, X, false, true},
+                         Cas{-50, -20, R, true, false}, Cas{-50, -20, X, true, false}, Cas{-1000, -1, X, true, false},
+                         Cas{-30, -30, X, true, true}, Cas{-30, -30, R, true, true}, Cas{-50, -20, X, false, true},
+                         Cas{-50, -20, R, false, true}}) {
         changement += 10000;
-        const auto presser = [](uint32_t t, uint32_t vk) {
-            Temps_Fixer(t);
-            Plateforme_InjecterTouche(vk, true);
-            Plateforme_InjecterTouche(vk, false);
-        };
-        ToucheEchap = 0;
-        if (c.premiere <= 0) {
-            presser(changement + static_cast<uint32_t>(c.premiere), TOUCHE_ECHAP);
-            if (c.seconde != c.premiere) Pomper();   // taken by the screen before
+        ToucheEntree = 0;
+        if (c.retour <= 0) {
+            presser(changement + static_cast<uint32_t>(c.retour), TOUCHE_ENTREE);
+            Pomper();   // taken by the screen before
+            ToucheEntree = 0;
         }
-        if (c.seconde == c.premiere) presser(changement + static_cast<uint32_t>(c.seconde), c.touche);
+        if (c.seconde < 0) presser(changement + static_cast<uint32_t>(c.seconde), c.touche);
         Temps_Fixer(changement);
-        Entrees_RAZ();
+        if (c.fermeture) Entrees_Fermeture();
+        else Entrees_ChangementEcran();
         Saisie_Ouverture();
-        if (c.premiere > 0) {
-            presser(changement + static_cast<uint32_t>(c.premiere), TOUCHE_ECHAP);
+        if (c.retour > 0) {
+            presser(changement + static_cast<uint32_t>(c.retour), TOUCHE_ENTREE);
             Pomper();
-            ToucheEchap = 0;
+            ToucheEntree = 0;
         }
-        if (c.seconde != c.premiere) presser(changement + static_cast<uint32_t>(c.seconde), c.touche);
+        if (c.seconde >= 0) presser(changement + static_cast<uint32_t>(c.seconde), c.touche);
         Pomper();
-        if (c.touche == TOUCHE_ECHAP) EXPECT_EQ(ToucheEchap, c.agit ? 1 : 0) << c.premiere << " " << c.seconde;
-        else EXPECT_EQ(Saisie_Caractere(), c.agit ? 'x' : 0) << c.premiere << " " << c.seconde;
-        SaisieEnCours = 0;
-        ToucheEchap = 0;
+        const std::string quoi = std::to_string(c.retour) + " " + std::to_string(c.seconde) + (c.fermeture ? " closing" : " opening");
+        if (c.touche == TOUCHE_ENTREE) EXPECT_EQ(ToucheEntree, c.agit ? 1 : 0) << quoi;
+        else EXPECT_EQ(Saisie_Caractere(), c.agit ? 'x' : 0) << quoi;
+        SaisieEnCours = SaisieValidee = 0;
+        ToucheEntree = 0;
     }
     // The character of a press refused goes with it, even when the text input stamps it a tick
     // later than its key-down; a character typed after that press was let go is taken.
-    Temps_Fixer(90000);
-    Plateforme_InjecterTouche(TOUCHE_ECHAP, true);
-    Plateforme_InjecterTouche(TOUCHE_ECHAP, false);
+    changement += 10000;
+    Temps_Fixer(changement);
+    Plateforme_InjecterTouche('X', true);
+    Plateforme_InjecterTouche('X', false);
     Pomper();
-    Entrees_RAZ();
+    Entrees_Fermeture();
     Saisie_Ouverture();
-    Temps_Fixer(90030);
+    Temps_Fixer(changement + 30);
     Message_Poster(FenetrePrincipale, MSG_TOUCHE_ENFONCEE, 'X', 1);
-    Temps_Fixer(90031);
+    Temps_Fixer(changement + 31);
     Message_Poster(FenetrePrincipale, MSG_CARACTERE, 'x', 0);
     Message_Poster(FenetrePrincipale, MSG_TOUCHE_RELACHEE, 'X', static_cast<ParamLong>(0xC0000001u));
     Pomper();

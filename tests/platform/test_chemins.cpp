@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -129,6 +130,39 @@ TEST(Chemins, ListeCopieSuppressionDossier) {
     EXPECT_TRUE(arbre.Existe("tmp/c.dat"));
     EXPECT_TRUE(Fichier_Supprimer("..\\TMP\\C.DAT"));
     EXPECT_FALSE(arbre.Existe("tmp/c.dat"));
+}
+
+// A copy is written whole beside its destination, then renamed over it: at every step a stop could
+// cut it at, the destination is the old file or the new one, whole (or none, when there was none),
+// and a copy that fails leaves the old file and no temporary.
+TEST(Chemins, UneCopieRemplaceLAncienneEnEntierOuPasDuTout) {
+    ArbreTemporaire arbre;
+    static std::vector<std::string> vus;   // each step: its name, then what the destination holds
+    vus.clear();
+    const std::string neuf(100000, 'n');
+    arbre.Ecrire("Armees/Regimentsnmi/nmi100.txt", neuf);
+    arbre.Ecrire("tmp/Joueur0/nmi100.txt", "ancien");
+    Fichier_RappelEtape([](const char* quoi, const std::string& chemin) {
+        vus.push_back(quoi);
+        vus.push_back(std::filesystem::exists(chemin) ? LireFichier(chemin) : "(aucun)");
+    });
+    ASSERT_TRUE(Fichier_Copier("..\\Armees\\Regimentsnmi\\nmi100.txt", "..\\tmp\\joueur0\\nmi100.txt", true));
+    EXPECT_EQ(vus, (std::vector<std::string>{"renommage", "ancien", "renomme", neuf}));
+    vus.clear();
+    ASSERT_TRUE(Fichier_Copier("..\\Armees\\Regimentsnmi\\nmi100.txt", "..\\tmp\\joueur0\\nouveau.txt", true));
+    EXPECT_EQ(vus, (std::vector<std::string>{"renommage", "(aucun)", "renomme", neuf}));
+    Fichier_RappelEtape(nullptr);
+    // A folder in the destination's place: nothing is written, and no temporary stays.
+    std::filesystem::create_directories(arbre.Racine() / "tmp/Joueur0/dossier.txt");
+    EXPECT_FALSE(Fichier_Copier("..\\Armees\\Regimentsnmi\\nmi100.txt", "..\\tmp\\joueur0\\dossier.txt", true));
+    // A missing source changes nothing.
+    arbre.Ecrire("tmp/Joueur0/nmi100.txt", "ancien");
+    EXPECT_FALSE(Fichier_Copier("..\\Armees\\Regimentsnmi\\absent.txt", "..\\tmp\\joueur0\\nmi100.txt", true));
+    EXPECT_EQ(arbre.Lire("tmp/Joueur0/nmi100.txt"), "ancien");
+    std::vector<std::string> noms;
+    for (const auto& e : std::filesystem::directory_iterator(arbre.Racine() / "tmp/Joueur0")) noms.push_back(e.path().filename());
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<std::string>{"dossier.txt", "nmi100.txt", "nouveau.txt"}));
 }
 
 }  // namespace
