@@ -21,6 +21,7 @@
 #include "foundation/entrees.h"
 #include "foundation/erreurs.h"
 #include "foundation/fichier.h"
+#include "foundation/fichiers_refuses.h"
 #include "frontend/escarmouche.h"
 #include "frontend/localisation.h"
 #include "platform/fichiers.h"
@@ -576,6 +577,7 @@ void Armee__charger() {
     const std::string dossier = DossierJoueur(NumeroJoueur);
     for (int32_t id = 0; id < n; ++id) {
         const std::string chemin = CheminRegiment(dossier.c_str(), id);
+        FichiersRefuses__Fatal("chargement", chemin.c_str());
         Flux r(Fichier_Ouvrir(chemin.c_str(), "rt"), std::fclose);
         if (r == nullptr) Erreur_Fatale("chargement", "fichier %s non trouvé", chemin.c_str());
         const LectureArmee lecture(chemin);

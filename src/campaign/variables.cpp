@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -226,6 +227,10 @@ std::string Variables__fichierDebut(int32_t camp) {
 
 bool Variables__lireDebut(const std::string& chemin, std::string* texte, std::vector<ValeurLue>* valeurs,
                           std::string* erreur, int32_t camp) {
+    if (std::string refus = FichiersRefuses__Prendre(chemin.c_str()); !refus.empty()) {
+        *erreur = std::move(refus);
+        return false;
+    }
     if (!Fichier_LireTexte(chemin.c_str(), texte)) {
         *erreur = "Fichier non trouvé : " + chemin;
         return false;

@@ -265,6 +265,15 @@ TEST_F(Variables, UnFichierRefuseAuDemarrageCedeLaPlaceAuxValeursDeDepart) {
     }
     EXPECT_TRUE(std::filesystem::is_directory(arbre.Racine() / "ini/variables.refuse.txt/dedans"));
 
+    // A faction's start file refused: said refused, not missing.
+    const auto empire = arbre.Racine() / "ini/variablesDebutEmpire.txt";
+    std::filesystem::remove(empire);
+    ASSERT_EQ(::mkfifo(empire.c_str(), 0644), 0);
+    std::string erreur;
+    EXPECT_FALSE(Variables__verifierDebuts(&erreur));
+    EXPECT_EQ(erreur, "..\\ini\\variablesDebutEmpire.txt : lien ou fichier sp\xE9" "cial");
+    std::filesystem::remove(empire);
+
     // A start file at fault too: both named, the program ends.
     arbre.Ecrire("ini/variables.txt", "abc\n");
     arbre.Ecrire("ini/variablesDebutJustice.txt", "NiveauChateau 1 1\n");
