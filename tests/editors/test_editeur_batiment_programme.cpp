@@ -17,6 +17,17 @@
 
 namespace {
 
+// Every frame's hot spot of a sprite file's bytes moved `dx` pixels right.
+void DecalerPointsChauds(std::string& sprite, int dx) {
+    auto* s = reinterpret_cast<uint8_t*>(sprite.data()) + 8;
+    const size_t table = 24 + 4 * static_cast<size_t>(Octets_Lire16(s + 10));
+    for (int i = 0; i < Octets_Lire16(s + 8); ++i) {
+        uint8_t* image = s + Octets_Lire32(s + table + 4 * static_cast<size_t>(i));
+        for (size_t champ : {size_t{4}, size_t{8}})
+            Octets_Ecrire16(image + champ, static_cast<uint16_t>(Octets_LireS16(image + champ) + dx));
+    }
+}
+
 // The castle script up to its capture of the castle (its barracks on the left).
 std::string ScriptChateau() {
     const std::string script = LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts/chateau.txt");
@@ -75,13 +86,7 @@ TEST(EditeurBatimentProgramme, CalageDeplaceSauveEtVuAuChateauPuisExport) {
     // further right, nothing else changed.
     std::string sprite = jeu.Lire("sprite/chateau/lumiere_baraque1.spr");
     ASSERT_GT(sprite.size(), 40u);
-    auto* s = reinterpret_cast<uint8_t*>(sprite.data()) + 8;
-    const size_t table = 24 + 4 * static_cast<size_t>(Octets_Lire16(s + 10));
-    for (int i = 0; i < Octets_Lire16(s + 8); ++i) {
-        uint8_t* image = s + Octets_Lire32(s + table + 4 * static_cast<size_t>(i));
-        for (size_t champ : {size_t{4}, size_t{8}})
-            Octets_Ecrire16(image + champ, static_cast<uint16_t>(Octets_LireS16(image + champ) + 10));
-    }
+    DecalerPointsChauds(sprite, 10);
     EXPECT_TRUE(jeu.Joueur().Lire("spredit/batiments/chateau/lumiere_baraque1t.SPR") == sprite);
 
     // The castle, at the next start, shows the barracks moved.
@@ -393,13 +398,7 @@ TEST(EditeurBatimentProgramme, TPendantUnCalageGardeLeSprite) {
     ASSERT_EQ(Jouer(jeu, script, "calage"), 0) << jeu.Lire("calage/stderr.txt");
     std::string sprite = jeu.LireArbre("spredit/batiments/chateau/empire_baraque1t.SPR");
     ASSERT_GT(sprite.size(), 40u);
-    auto* s = reinterpret_cast<uint8_t*>(sprite.data()) + 8;
-    const size_t table = 24 + 4 * static_cast<size_t>(Octets_Lire16(s + 10));
-    for (int i = 0; i < Octets_Lire16(s + 8); ++i) {
-        uint8_t* image = s + Octets_Lire32(s + table + 4 * static_cast<size_t>(i));
-        for (size_t champ : {size_t{4}, size_t{8}})
-            Octets_Ecrire16(image + champ, static_cast<uint16_t>(Octets_LireS16(image + champ) + 2));
-    }
+    DecalerPointsChauds(sprite, 2);
     EXPECT_TRUE(jeu.Joueur().Lire("spredit/batiments/chateau/empire_baraque1t.SPR") == sprite);
 }
 
@@ -422,13 +421,7 @@ TEST(EditeurBatimentProgramme, DPendantUnCalageDemandeEtNonGardeLeDecalage) {
     EXPECT_TRUE(MemeBoite(calage, non)) << "the page changed under \"no\"";
     std::string sprite = jeu.LireArbre("spredit/batiments/chateau/empire_baraque1t.SPR");
     ASSERT_GT(sprite.size(), 40u);
-    auto* s = reinterpret_cast<uint8_t*>(sprite.data()) + 8;
-    const size_t table = 24 + 4 * static_cast<size_t>(Octets_Lire16(s + 10));
-    for (int i = 0; i < Octets_Lire16(s + 8); ++i) {
-        uint8_t* image = s + Octets_Lire32(s + table + 4 * static_cast<size_t>(i));
-        for (size_t champ : {size_t{4}, size_t{8}})
-            Octets_Ecrire16(image + champ, static_cast<uint16_t>(Octets_LireS16(image + champ) + 3));
-    }
+    DecalerPointsChauds(sprite, 3);
     EXPECT_TRUE(jeu.Joueur().Lire("spredit/batiments/chateau/empire_baraque1t.SPR") == sprite) << "not the shift of 3";
 }
 
