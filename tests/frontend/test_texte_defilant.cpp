@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -150,11 +151,20 @@ TEST_F(TexteDefilantEcran, DrawingKeepsTheCallersFont) {
 // The scroll on the manual clock: a missing file returns at once and draws nothing; a text
 // shorter than the screen shows one frame, waits 1 s, and 1 s more at the end.
 TEST_F(TexteDefilantEcran, ShortAndMissingTexts) {
-    std::memset(EcranTampon, 0x55, 640 * 480 * 2);
+    // A missing or empty text is said (Return answers its box) and its screen passed over.
+    for (const char* texte : {"absent", "vide"}) {
+        SCOPED_TRACE(texte);
+        if (texte == std::string("vide")) arbre.Ecrire("localisation/vide.txt", " \r\n\n");
+        std::filesystem::remove(arbre.Racine() / "Erreur.txt");
+        std::memset(EcranTampon, 0x55, 640 * 480 * 2);
+        Plateforme_InjecterTouche(TOUCHE_ENTREE, true);
+        Plateforme_InjecterTouche(TOUCHE_ENTREE, false);
+        TexteDefilant((std::string("..\\localisation\\") + texte + ".txt").c_str(), 50);
+        EXPECT_EQ(Pixel(320, 240), 0x5555);
+        EXPECT_NE(arbre.Lire("Erreur.txt").find(texte == std::string("vide") ? "Texte vide" : "absent.txt"), std::string::npos)
+            << arbre.Lire("Erreur.txt");
+    }
     const uint32_t debut = Temps_Ticks();
-    TexteDefilant("..\\localisation\\absent.txt", 50);
-    EXPECT_EQ(Temps_Ticks(), debut);
-    EXPECT_EQ(Pixel(320, 240), 0x5555);
 
     arbre.Ecrire("localisation/court.txt", "<CENTERED>Court\n");
     TexteDefilant("..\\localisation\\court.txt", 50);
@@ -166,8 +176,9 @@ TEST_F(TexteDefilantEcran, ShortAndMissingTexts) {
 // A long text scrolls at speed / 50 pixels each 20 ms until its end has risen into view;
 // Escape ends it early.
 TEST_F(TexteDefilantEcran, ScrollsToItsEndOrEscape) {
-    // 100 empty lines end at y 2510: the end is in view from an offset of 2056.
-    arbre.Ecrire("localisation/long.txt", std::string(100, '\n'));
+    // A dot and 100 line ends (a text of empty lines only is refused as empty) end at y 2510: the
+    // end is in view from an offset of 2056.
+    arbre.Ecrire("localisation/long.txt", "." + std::string(100, '\n'));
     uint32_t debut = Temps_Ticks();
     TexteDefilant("..\\localisation\\long.txt", 50);
     const uint32_t duree = Temps_Ticks() - debut;
