@@ -7,6 +7,7 @@
 // away). The Lumiere's castle is the one scripts/chateau_niveaux.txt raises to level 3;
 // the other factions begin a campaign whose start values stand the castle and its four buildings
 // at level 3.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -94,6 +95,10 @@ TEST_P(ChateauSurvolProgramme, LEtiquetteNommeLeBatimentQueLeClicOuvre) {
     const Chateau& chateau = CHATEAUX[GetParam()];
     std::vector<Point> points = COMMUNS;
     points.insert(points.end(), chateau.propres.begin(), chateau.propres.end());
+    // Last the ground just below the company, where a click takes the soldier nearest, then the
+    // units: the panel keeps a selection's caption, which would stand in the next points' hover.
+    const auto rang = [](const Point& p) { return p.unite ? 2 : p.x == 300 && p.y == 360 ? 1 : 0; };
+    std::stable_sort(points.begin(), points.end(), [&](const Point& a, const Point& b) { return rang(a) < rang(b); });
     if (std::string(chateau.camp) == "Lumiere") {
         // The script to its last visit of the level-3 castle, before its clicks there.
         std::string script = LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts" / "chateau_niveaux.txt");
