@@ -3,6 +3,7 @@ set_tests_properties(CampagneScript.UneCampagneEntiere PROPERTIES TIMEOUT 900)
 set_tests_properties(SauvegardeProgramme.UnePartieDUnCampSeSauveEtSeCharge PROPERTIES TIMEOUT 900)
 set_tests_properties(FortTutorielProgramme.LaSortieContreLesEnginsGagneLaBatailleDuFort PROPERTIES TIMEOUT 900)
 set_tests_properties(FortTutorielProgramme.LAttaqueOrdonneeDepuisLaCourSortParLaPorte PROPERTIES TIMEOUT 900)
+set_tests_properties(FortTutorielProgramme.LaCompagnieLaisseeDansLaCourEstAttendueOuLaCarteMontreLEnnemi PROPERTIES TIMEOUT 900)
 # They play their variants one per core, so they run alone: beside other tests every run would be
 # slowed several times over.
 set_tests_properties(FortTutorielDecale.LaBatailleSeGagneSansLesTempsExactsDuScript PROPERTIES TIMEOUT 3600 RUN_SERIAL TRUE)

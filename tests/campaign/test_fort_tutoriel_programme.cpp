@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "image_png.h"
 #include "jeu_temporaire.h"
 
 namespace {
@@ -90,6 +91,47 @@ TEST(FortTutorielProgramme, LAttaqueOrdonneeDepuisLaCourSortParLaPorte) {
         if (std::sscanf(trace.c_str() + p, "comptage, %d amis, %d ennemis", &a, &e) == 2) ennemis = std::min(ennemis, e);
     }
     EXPECT_LT(ennemis, 7) << trace;
+}
+
+// The script's road to the battle and the tip closed (its lines up to 62 s), then no order: the
+// catapult ruins the wall pieces within its reach and stops; the hunter's side, whose strength
+// does not match the company's, waits where it stands, and so does the company, out of everyone's
+// reach, nobody falling. Each enemy shows on the minimap where it waits: the catapult before the
+// west wall, the ballista off the south-west corner, the hunter's men at the east edge.
+TEST(FortTutorielProgramme, LaCompagnieLaisseeDansLaCourEstAttendueOuLaCarteMontreLEnnemi) {
+    std::istringstream lignes(LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts/fort_tutoriel.txt"));
+    std::string script, ligne;
+    while (std::getline(lignes, ligne))
+        if (!ligne.empty() && ligne[0] != '#' && std::stol(ligne) <= 62000) script += ligne + "\n";
+    ASSERT_NE(script.find("61000 key RETURN"), std::string::npos);
+    script += "150000 capture 20-cour\n151000 quit\n";
+    JeuTemporaire jeu;
+    ASSERT_EQ(jeu.Lancer(script, "f", "bin", 850), 0) << jeu.Lire("f/stderr.txt");
+    EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
+    const std::string trace = jeu.Lire("f/stderr.txt");
+    // Two wall pieces or more ruined, then the last count: all still standing, nothing decided.
+    int ruines = 0;
+    for (size_t p = trace.find(", 0 points de vie"); p != std::string::npos; p = trace.find(", 0 points de vie", p + 1)) ++ruines;
+    EXPECT_GE(ruines, 2) << trace;
+    const size_t dernier = trace.rfind("comptage, ");
+    ASSERT_NE(dernier, std::string::npos) << trace;
+    EXPECT_EQ(trace.compare(dernier, 30, "comptage, 6 amis, 7 ennemis (t"), 0) << trace.substr(dernier, 60);
+    EXPECT_EQ(trace.find("Conditions_Verification(): victoire"), std::string::npos);
+    EXPECT_EQ(trace.find("Conditions_Verification(): defaite"), std::string::npos);
+
+    // At 640 x 480 the minimap's cell (x, y) is its pixel (508 + x * 100 / 128, 363 + y * 100 / 128);
+    // each enemy's dot within a few pixels of its cell's.
+    ImagePng image;
+    ASSERT_TRUE(image.Lire((jeu.Racine() / "f" / "20-cour.png").string()));
+    auto point = [&](int x, int y, auto couleur) {
+        const int px = 508 + x * 100 / 128, py = 363 + y * 100 / 128;
+        return image.Compter(px - 4, py - 4, px + 5, py + 5, couleur);
+    };
+    const auto rouge = [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; };
+    const auto beige = [](int r, int g, int b) { return r > 170 && g > 150 && b > 70 && b < 140; };
+    EXPECT_GT(point(30, 46, rouge), 0) << "the catapult";
+    EXPECT_GT(point(20, 96, rouge), 0) << "the ballista";
+    EXPECT_GT(point(122, 66, beige), 0) << "the hunter's men";
 }
 
 }  // namespace
