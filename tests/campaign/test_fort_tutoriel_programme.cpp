@@ -16,6 +16,15 @@
 
 namespace {
 
+// The lines of scripts/fort_tutoriel.txt up to the time `fin` (ms), comments left out.
+std::string DebutDuScript(long fin) {
+    std::istringstream lignes(LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts/fort_tutoriel.txt"));
+    std::string script, ligne;
+    while (std::getline(lignes, ligne))
+        if (!ligne.empty() && ligne[0] != '#' && std::stol(ligne) <= fin) script += ligne + "\n";
+    return script;
+}
+
 TEST(FortTutorielProgramme, LaSortieContreLesEnginsGagneLaBatailleDuFort) {
     const std::string script = LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts/fort_tutoriel.txt");
     ASSERT_FALSE(script.empty());
@@ -68,10 +77,7 @@ TEST(FortTutorielProgramme, LaSortieContreLesEnginsGagneLaBatailleDuFort) {
 // the hunter's men (a left click on the minimap) and the attack on one of them: the company walks
 // out by the gate (its plan goes round the east wall) and his men fall within three minutes.
 TEST(FortTutorielProgramme, LAttaqueOrdonneeDepuisLaCourSortParLaPorte) {
-    std::istringstream lignes(LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts/fort_tutoriel.txt"));
-    std::string script, ligne;
-    while (std::getline(lignes, ligne))
-        if (!ligne.empty() && ligne[0] != '#' && std::stol(ligne) <= 63500) script += ligne + "\n";
+    std::string script = DebutDuScript(63500);
     ASSERT_NE(script.find("63000 key RETURN"), std::string::npos);
     script +=
         "63700 key C\n64000 move 598 416\n64050 down left\n64100 up left\n64150 move 300 300\n"
@@ -99,10 +105,7 @@ TEST(FortTutorielProgramme, LAttaqueOrdonneeDepuisLaCourSortParLaPorte) {
 // reach, nobody falling. Each enemy shows on the minimap where it waits: the catapult before the
 // west wall, the ballista off the south-west corner, the hunter's men at the east edge.
 TEST(FortTutorielProgramme, LaCompagnieLaisseeDansLaCourEstAttendueOuLaCarteMontreLEnnemi) {
-    std::istringstream lignes(LireFichier(std::filesystem::path(MORVANE_SOURCE_DIR) / "scripts/fort_tutoriel.txt"));
-    std::string script, ligne;
-    while (std::getline(lignes, ligne))
-        if (!ligne.empty() && ligne[0] != '#' && std::stol(ligne) <= 62000) script += ligne + "\n";
+    std::string script = DebutDuScript(62000);
     ASSERT_NE(script.find("61000 key RETURN"), std::string::npos);
     script += "150000 capture 20-cour\n151000 quit\n";
     JeuTemporaire jeu;
