@@ -216,11 +216,32 @@ void Campagne__CopieFichiers(int32_t campagne) {
         int32_t nombre = 0;
         if (Fichier_LireTexte((armee + copies[0]).c_str(), &entete) && Armee__lireNombreRegiments(entete, &nombre))
             for (int32_t i = 1; i < nombre && i < MAX_REGIMENTS; ++i) copies.push_back("regiment" + std::to_string(i) + ".txt");
+        // Written as one set into both folders: a start army that cannot be copied whole (a file
+        // missing, a write refused) leaves both folders as they were.
+        std::vector<std::string> contenus(copies.size());
+        std::string source, destination;
+        for (size_t i = 0; i < copies.size() && source.empty(); ++i)
+            if (!Fichier_LireTout((armee + copies[i]).c_str(), &contenus[i]))
+                source = armee + copies[i], destination = "..\\armees\\Joueur0\\" + copies[i];
+        {
+            EcritureGroupee ecriture;
+            for (size_t i = 0; i < copies.size() && source.empty(); ++i)
+                for (const char* dossier : {"..\\armees\\Joueur0\\", "..\\tmp\\Joueur0\\"}) {
+                    FILE* f = ecriture.Ouvrir(dossier + copies[i]);
+                    if (f == nullptr) {
+                        source = armee + copies[i], destination = dossier + copies[i];
+                        break;
+                    }
+                    std::fwrite(contenus[i].data(), 1, contenus[i].size(), f);
+                }
+            if (source.empty() && !ecriture.Valider())
+                source = armee + copies[0], destination = "..\\armees\\Joueur0\\" + copies[0];
+        }
+        if (!source.empty())
+            Erreur_Fatale("Campagne__CopieFichiers()", "Copie impossible : %s vers %s", source.c_str(), destination.c_str());
         for (const std::string& fichier : copies)
             for (const char* dossier : {"..\\armees\\Joueur0\\", "..\\tmp\\Joueur0\\"})
-                if (!CopierSur(armee + fichier, dossier + fichier))
-                    Erreur_Fatale("Campagne__CopieFichiers()", "Copie impossible : %s vers %s", (armee + fichier).c_str(),
-                                  (dossier + fichier).c_str());
+                Origine__Noter(armee + fichier, dossier + fichier);
         Dossier__Vider("..\\armees\\Joueur0\\", copies);
         Dossier__Vider("..\\tmp\\Joueur0\\", copies);
         if (campagne >= 1) {

@@ -146,6 +146,27 @@ TEST_F(CopieCampagne, UneCopieImpossibleNeSupprimeRienDeLaPartieEnCours) {
     EXPECT_EQ(arbre.Lire("tmp/Joueur0/posreg.txt"), "1,2,3\n");
 }
 
+// A start army whose header counts a regiment it does not ship: the new game stops on it, naming
+// it, and neither working folder holds any file of the new army (none half copied).
+TEST_F(CopieCampagne, UneArmeeDeDepartIncompleteNeCopieRien) {
+    arbre.Ecrire("armees/Joueur0/regiment0.txt", "ancien regiment");
+    arbre.Ecrire("armees/Joueur0/entete_armee.txt", "ancienne entete");
+    arbre.Ecrire("Campagnes/Lumiere/armee/entete_armee.txt", "nbRegiments 3\n");
+    arbre.Ecrire("Campagnes/Lumiere/armee/regiment1.txt", "second regiment");
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(Campagne__CopieFichiers(4), FinProgramme);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(arbre.Lire("Erreur.txt"), "Campagne__CopieFichiers(): Copie impossible : ..\\Campagnes\\Lumiere\\armee\\regiment2.txt "
+                                        "vers ..\\armees\\Joueur0\\regiment2.txt");
+    EXPECT_EQ(arbre.Lire("armees/Joueur0/regiment0.txt"), "ancien regiment");
+    EXPECT_EQ(arbre.Lire("armees/Joueur0/entete_armee.txt"), "ancienne entete");
+    EXPECT_EQ(arbre.Lire("armees/Joueur0/regiment1.txt"), "autre regiment");
+    EXPECT_FALSE(arbre.Existe("tmp/Joueur0/regiment0.txt"));
+    EXPECT_EQ(arbre.Lire("tmp/Joueur0/regiment5.txt"), "autre regiment");
+    for (const auto& e : std::filesystem::recursive_directory_iterator(arbre.Racine()))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
 namespace {
 
 // A start values file at fault is reported by its own name as the tree spells it, before anything
