@@ -1,9 +1,9 @@
 #include "battle/ordre_commun.h"
 
 #include <climits>
-#include <cmath>
 #include <vector>
 
+#include "battle/approche.h"
 #include "battle/cibles.h"
 #include "battle/deplacement.h"
 #include "battle/trajet.h"
@@ -16,16 +16,11 @@ int32_t DernierOrdreCommun = 0;
 
 bool Valide(int n) { return n >= 1 && n < NOMBRE_OBJETS; }
 
-double Distance(int x1, int y1, int x2, int y2) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 // The length of a path from (x, y) through its points from `debut` to its end.
 double Longueur(int x, int y, const PointTrajet* points, int debut, int fin) {
     double l = 0;
     for (int i = debut; points && i < fin; ++i) {
-        l += Distance(x, y, points[i].x, points[i].y);
+        l += Case__Distance(x, y, points[i].x, points[i].y);
         x = points[i].x;
         y = points[i].y;
     }
@@ -65,7 +60,7 @@ int Reste(int gi) {
         if (o.actif != 1 || Objet__MourantOuMort(o)) continue;
         const double l = o.modeDeplacement == 2 && o.pointCourantUnite < o.nbPointsTrajetUnite
                              ? Longueur(o.x, o.y, o.trajet, o.pointCourantUnite, o.nbPointsTrajetUnite)
-                             : Distance(o.x, o.y, o.butUniteX, o.butUniteY);
+                             : Case__Distance(o.x, o.y, o.butUniteX, o.butUniteY);
         if (l > reste) reste = l;
     }
     return static_cast<int>(reste);

@@ -470,7 +470,7 @@ void Defilement__Bornage() {
 }
 
 void Defilement__Droite() {
-    const bool demande = (SourisX >= LargeurEcran - 16 && !SurCarteReduite()) || ToucheDroite;
+    const bool demande = SourisX >= LargeurEcran - 16 || ToucheDroite;
     ToucheDroite = 0;
     if (demande) {
         const bool permis = ModeSceneCourant == MODE_REGION ? RepereX < 26 && SourisY < 360

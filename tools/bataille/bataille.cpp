@@ -33,6 +33,7 @@
 #include "foundation/ecran.h"
 #include "foundation/objetsgfx.h"
 #include "foundation/sprites.h"
+#include "frontend/choix_camp.h"
 #include "platform/blitter.h"
 #include "platform/fichiers.h"
 #include "platform/hasard.h"
@@ -495,21 +496,12 @@ int FactionDeLArmee() {
 bool DemarrerNiveau() {
     std::snprintf(NomNiveauBataille, sizeof NomNiveauBataille, "%s", opt.niveau.c_str());
     if (opt.armees) {
-        // By the player's faction (Empire, Justice, Lumiere, Morvane): the campaign's factions of
-        // players 0 to 3 and its enemies' sample regiment (theirs are player 1's).
-        struct Campagne {
-            int32_t camps[4];
-            const char* ennemi;
-        };
-        static const Campagne CAMPAGNES[4] = {{{0, 2, 3, 1}, "Lumiere_nmi100.txt"},
-                                              {{1, 2, 3, 0}, "Lumiere_nmi100.txt"},
-                                              {{2, 1, 3, 0}, "Justice_nmi100.txt"},
-                                              {{3, 2, 1, 0}, "Lumiere_nmi100.txt"}};
+        // The factions of the campaign of the player's faction, as its choice sets them, and its
+        // enemies' sample regiment (theirs are player 1's: Justice's for Lumiere, else Lumiere's).
         const int faction = FactionDeLArmee();
-        const Campagne& c = CAMPAGNES[faction];
-        for (int i = 0; i < 4; ++i) CampParJoueur[i] = c.camps[i];
-        CampDuJoueur = faction;
-        const char* const ennemi = c.ennemi;
+        for (int z = 0; z < 4; ++z)
+            if (ZonesCamps[z].camp == faction) ChoixCamp__Appliquer(z);
+        const char* const ennemi = faction == 2 ? "Justice_nmi100.txt" : "Lumiere_nmi100.txt";
         Repertoire_Creer("..\\tmp");
         Repertoire_Creer("..\\tmp\\Joueur0");
         if (!Fichier_Copier((std::string("..\\Armees\\Regimentsnmi\\") + ennemi).c_str(),
