@@ -66,6 +66,14 @@ bool Dans(int x0, int x1, int y0, int y1) {
     return SourisX >= x0 + d && SourisX < x1 + d && SourisY >= y0 + d && SourisY < y1 + d;
 }
 
+// The buttons' areas at the lower right, for their clicks and their tips alike.
+struct ZoneBouton {
+    int x0, x1, y0, y1;
+};
+constexpr ZoneBouton BOUTON_FIN_TOUR{561, 615, 411, 466}, BOUTON_CHATEAU{589, 616, 363, 401},
+    BOUTON_CAMPER{549, 573, 376, 403}, BOUTON_MARCHE{527, 547, 403, 425}, BOUTON_ORDRE3{526, 543, 441, 457};
+bool Dans(const ZoneBouton& z) { return Dans(z.x0, z.x1, z.y0, z.y1); }
+
 // The live object of family f standing on region cell (x, y), or null.
 Objet* ObjetCase(int x, int y, int famille) {
     if (x < 0 || x >= REGION_LARGEUR || y < 0 || y >= REGION_HAUTEUR) return nullptr;
@@ -288,7 +296,7 @@ void CarteRegion__Saisie() {
     // End of turn.
     if (!FinTourEnCours && RegimentsEnMouvement == 0 && !FormationRegionOuverte) {
         RegionPointsMouvementDebutTour();
-        if (Dans(561, 615, 411, 466)) {
+        if (Dans(BOUTON_FIN_TOUR)) {
             if (AnimBoutonFinTour == 10) AnimBoutonFinTour = 65;
             else if (AnimBoutonFinTour > 56) --AnimBoutonFinTour;
             if (BoutonGauche == 1) {
@@ -322,7 +330,7 @@ void CarteRegion__Saisie() {
         else compteur = std::min(compteur + 1, 10);
         return dessus && BoutonGauche == 1;
     };
-    if (survol(Dans(589, 616, 363, 401), AnimBoutonChateau)) {
+    if (survol(Dans(BOUTON_CHATEAU), AnimBoutonChateau)) {
         BoutonGauche = 0;
         if (CampagneCourante != 0) {
             MorvaneCode = 4;
@@ -330,15 +338,15 @@ void CarteRegion__Saisie() {
             DemandeChateauRegion = !DemandeChateauRegion;
         }
     }
-    if (survol(Dans(549, 573, 376, 403), AnimBoutonOrdre1)) {
+    if (survol(Dans(BOUTON_CAMPER), AnimBoutonOrdre1)) {
         BoutonGauche = 0;
         RegionOrdreCamper(choisi);
     }
-    if (survol(Dans(527, 547, 403, 425), AnimBoutonOrdre2)) {
+    if (survol(Dans(BOUTON_MARCHE), AnimBoutonOrdre2)) {
         BoutonGauche = 0;
         RegionOrdreMarcheForcee(choisi);
     }
-    const bool surOrdre3 = Dans(526, 543, 441, 457);
+    const bool surOrdre3 = Dans(BOUTON_ORDRE3);
     if (survol(surOrdre3, AnimBoutonOrdre3)) {
         BoutonGauche = 0;
         if (ModeSceneCourant != 1) {
@@ -792,13 +800,13 @@ void CarteRegion__Boutons() {
 
 const char* CarteRegion__TexteBouton() {
     if (PlacementRegimentsOuvert || FormationRegionOuverte || RegimentsEnMouvement != 0) return nullptr;
-    if (Dans(561, 615, 411, 466)) return FinTourEnCours ? nullptr : "Fin du tour";
-    if (Dans(589, 616, 363, 401))
+    if (Dans(BOUTON_FIN_TOUR)) return FinTourEnCours ? nullptr : "Fin du tour";
+    if (Dans(BOUTON_CHATEAU))
         return CampagneCourante == 0 ? "Château (pas dans le didacticiel)" : "Château";
     const RegimentRegion* r = RegimentDe(JetonSelectionne());
-    if (r != nullptr && Dans(549, 573, 376, 403)) return "Camper";
-    if (r != nullptr && Dans(527, 547, 403, 425)) return "Marche forcée";
-    if (Dans(526, 543, 441, 457)) {
+    if (r != nullptr && Dans(BOUTON_CAMPER)) return "Camper";
+    if (r != nullptr && Dans(BOUTON_MARCHE)) return "Marche forcée";
+    if (Dans(BOUTON_ORDRE3)) {
         if (r == nullptr) return "Menu du jeu";
         return r->etat == 1 || r->campe ? "Annuler l'ordre" : "Désélectionner";
     }
