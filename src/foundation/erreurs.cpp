@@ -34,7 +34,9 @@ using TamponMessage = char[512];
 
 void Formater(TamponMessage& tampon, const char* format, va_list args) {
     const std::string texte = Erreur_Texte(format, args);
-    std::memcpy(tampon, texte.c_str(), texte.size() + 1);
+    const size_t n = std::min(texte.size(), sizeof tampon - 1);
+    std::memcpy(tampon, texte.data(), n);
+    tampon[n] = 0;
 }
 
 bool RapportsMuets = false;
@@ -286,7 +288,9 @@ std::string Erreur_Texte(const char* format, va_list args) {
     constexpr size_t FIN_MAXIMUM = 320, FIN_SANS_LIEU = 120;
     if (lieu == std::string::npos || texte.size() - lieu > FIN_MAXIMUM) lieu = texte.size() - FIN_SANS_LIEU;
     const std::string fin = texte.substr(lieu);
-    return texte.substr(0, TAILLE_MESSAGE - 1 - fin.size()) + "…" + fin;
+    // "…" is one byte in the game's code page, three in UTF-8 (the fuzz builds): its own length.
+    static const char COUPE[] = "…";
+    return texte.substr(0, TAILLE_MESSAGE - std::strlen(COUPE) - fin.size()) + COUPE + fin;
 }
 
 void Message_Afficher(const char* ou, const char* texte) {

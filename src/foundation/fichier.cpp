@@ -21,8 +21,7 @@ HandleFichier Fichier_Ouverture(const char* nom) {
     // The name copied before anything can show a box: a box loads sprites, whose path may be the
     // buffer the caller named the file in.
     const std::string chemin = nom ? nom : "";
-    const std::string refus = FichiersRefuses__Prendre(chemin.c_str());
-    if (!refus.empty()) Erreur_Fatale("Fichier_Ouverture()", "%s", refus.c_str());
+    FichiersRefuses__Fatal("Fichier_Ouverture()", chemin.c_str());
     FILE* f = Fichier_Ouvrir(chemin.c_str(), "rb");
     if (f == nullptr) Erreur_Fatale("Fichier_Ouverture()", "fichier non trouvé : %s", chemin.c_str());
     return f;
@@ -97,8 +96,7 @@ void Configuration_PositionFlux(FILE* flux, const char* nomFichier, const char* 
 void Configuration_Position(const char* nomFichier, const char* marque, FILE** flux) {
     if (flux) *flux = nullptr;
     const std::string nom = nomFichier ? nomFichier : "";
-    const std::string refus = FichiersRefuses__Prendre(nom.c_str());
-    if (!refus.empty()) Erreur_Fatale("Configuration_Position()", "%s", refus.c_str());
+    FichiersRefuses__Fatal("Configuration_Position()", nom.c_str());
     FILE* f = Fichier_Ouvrir(nom.c_str(), "rt");
     if (flux) *flux = f;
     if (f == nullptr) Erreur_Fatale("Configuration_Position()", "fichier non trouvé : %s", nom.c_str());

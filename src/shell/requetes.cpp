@@ -246,21 +246,26 @@ void VerifierTexte(const char* fichier, std::string* texte) {
         Fichier_QuestionUnique(fichier, OU_REQUESTER, "Texte sans sa fin \"//\" : fichier coupé%s",
                                Fichier_Lieu(fichier, Texte_Ligne(*texte, texte->size()), true).texte);
     constexpr size_t MOT_MAXIMUM = 40;
-    for (size_t i = debut; i < texte->size();) {
+    static const char COUPE[] = "…";
+    // The events part is no text of the box: the files its events name may be long paths.
+    const auto finBoite = [texte](size_t depuis) { return std::min(texte->find("[EVENEMENTS]", depuis), texte->size()); };
+    size_t finTexte = finBoite(debut);
+    for (size_t i = debut; i < finTexte;) {
         if (Fichier_Blanc(static_cast<unsigned char>((*texte)[i])) || texte->compare(i, 2, "//") == 0) {
             i += (*texte)[i] == '/' ? 2 : 1;
             continue;
         }
         size_t fin = i;
-        while (fin < texte->size() && !Fichier_Blanc(static_cast<unsigned char>((*texte)[fin])) &&
+        while (fin < finTexte && !Fichier_Blanc(static_cast<unsigned char>((*texte)[fin])) &&
                texte->compare(fin, 2, "//") != 0)
             ++fin;
         if (fin - i > MOT_MAXIMUM) {
             Fichier_QuestionUnique(fichier, OU_REQUESTER, "Mot trop long pour la boîte : %s (%zu lettres), coupé%s",
                                    Fichier_Mot(texte->substr(i, MOT_MAXIMUM + 1).c_str()).texte, fin - i,
                                    Fichier_Lieu(fichier, Texte_Ligne(*texte, i + 1)).texte);
-            texte->replace(i + MOT_MAXIMUM - 1, fin - i - (MOT_MAXIMUM - 1), "…");
-            fin = i + MOT_MAXIMUM;
+            texte->replace(i + MOT_MAXIMUM - 1, fin - i - (MOT_MAXIMUM - 1), COUPE);
+            fin = i + MOT_MAXIMUM - 1 + std::strlen(COUPE);
+            finTexte = finBoite(fin);
         }
         i = fin;
     }

@@ -525,6 +525,30 @@ TEST_F(Requete, LesFautesDUnFichierNommentSaLigne) {
     EXPECT_EQ(OrJoueur, or_ + 500);   // the group's other events are run
 }
 
+// The events part is not the box's text: a long path its events name is neither said nor cut,
+// while a long word of the message before it still is.
+TEST_F(Requete, LesCheminsDesEvenementsNeSontPasDesMotsDeLaBoite) {
+    const std::string chemin = "..\\Texte\\Campagnes\\Morvane\\Region12\\SuiteDeLaMissionDuNord.txt";
+    arbre.Ecrire("Texte/Campagnes/Morvane/Region12/SuiteDeLaMissionDuNord.txt", "0\nSuite.//\n");
+    const std::string evenements = "[EVENEMENTS] 1\nREQUESTER " + chemin + " 857\n//\n";
+    arbre.Ecrire("suite.txt", "0\nEt ensuite.//\n" + evenements);
+    arbre.Ecrire("long.txt", "0\n" + std::string(50, 'A') + "//\n" + evenements);
+    Ouvrir({}, false);
+    std::string texte;
+    ASSERT_TRUE(RequesterFichier__Lecture("..\\suite.txt", &texte));
+    EXPECT_NE(texte.find(chemin), std::string::npos);
+    EXPECT_FALSE(arbre.Existe("Erreur.txt")) << arbre.Lire("Erreur.txt");
+    InitEvennements("..\\suite.txt");
+    ASSERT_EQ(TableEvennements[0][0].genre, EV_REQUESTER);
+    EXPECT_EQ(std::string(TableEvennements[0][0].fichier), chemin);
+    EXPECT_FALSE(arbre.Existe("Erreur.txt")) << arbre.Lire("Erreur.txt");
+
+    ASSERT_TRUE(RequesterFichier__Lecture("..\\long.txt", &texte));
+    EXPECT_EQ(texte.substr(0, 42), "0\n" + std::string(39, 'A') + "\x85");   // "…" in the game's code page
+    EXPECT_NE(texte.find(chemin), std::string::npos);
+    EXPECT_NE(arbre.Lire("Erreur.txt").find("Mot trop long pour la bo\xEEte : AAAA"), std::string::npos);
+}
+
 TEST_F(Requete, QuitterDansLaBoiteNExecuteAucunEvenement) {
     arbre.Ecrire("or.txt", "0\nDe l'or.//\n[EVENEMENTS] 1 GAINS_OR 500 //\n");
     Ouvrir({"+100 quit"});
