@@ -311,9 +311,14 @@ int EditeurBatiment__GfxOrientation(int maitre, int orientation) {
 
 namespace {
 
-// The faults met while a page is drawn, said once the page stands whole.
-std::vector<std::pair<std::string, std::string>>& RapportsEnAttente() {
-    static auto* rapports = new std::vector<std::pair<std::string, std::string>>;
+// The faults met while a page is drawn, said once the page stands whole: a question, or a
+// warning.
+struct RapportEnAttente {
+    std::string ou, texte;
+    bool question;
+};
+std::vector<RapportEnAttente>& RapportsEnAttente() {
+    static auto* rapports = new std::vector<RapportEnAttente>;
     return *rapports;
 }
 
@@ -337,7 +342,7 @@ int EditeurBatiment__GfxAffichable(int maitre, int orientation) {
             static const char* const OU[3] = {"anim are", "anim ara", "anim dpl"};
             char texte[64];
             std::snprintf(texte, sizeof texte, "fichier rle incorrect %d", maitre);
-            RapportsEnAttente().emplace_back(OU[orientation], texte);
+            RapportsEnAttente().push_back({OU[orientation], texte, false});
         }
     }
     return -1;
@@ -358,7 +363,7 @@ int EditeurBatiment__PersonnagePrePlace(int colonne, int ligne, int x, int y, in
             char texte[160];
             std::snprintf(texte, sizeof texte, "%s : préplaceur de persos de type %d ( direction %d ) sur la case (%d,%d)",
                           dir == 0 ? "Erreur2" : dir == 2 ? "Erreur1" : "Erreur3", m, dir, colonne, ligne);
-            RapportsEnAttente().emplace_back("Batiments.c: AfficherPersonnagePrePlace", texte);
+            RapportsEnAttente().push_back({"Batiments.c: AfficherPersonnagePrePlace", texte, true});
         }
         return 1;
     }
@@ -368,10 +373,10 @@ int EditeurBatiment__PersonnagePrePlace(int colonne, int ligne, int x, int y, in
 void EditeurBatiment__Rapports() {
     // Taken out first: a report may draw a page that meets another fault, said after it.
     while (!RapportsEnAttente().empty()) {
-        const auto [ou, texte] = RapportsEnAttente().front();
+        const RapportEnAttente r = RapportsEnAttente().front();
         RapportsEnAttente().erase(RapportsEnAttente().begin());
-        if (ou.rfind("Batiments.c", 0) == 0) Erreur_Question(ou.c_str(), "%s", texte.c_str());
-        else Avertissement(ou.c_str(), "%s", texte.c_str());
+        if (r.question) Erreur_Question(r.ou.c_str(), "%s", r.texte.c_str());
+        else Avertissement(r.ou.c_str(), "%s", r.texte.c_str());
     }
 }
 

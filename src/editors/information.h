@@ -2,7 +2,6 @@
 // state and open the editors. They open only with the developer option MORVANE_DEBUG=1 (F5).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -40,8 +39,3 @@ int32_t InformationRegion__Numero();
 bool InformationRegion__Sauver();
 // The file the page would save the region shown to when it holds paint not saved, "" otherwise.
 std::string InformationRegion__NonSauvegarde();
-// The region file's text: both grids, then the sites (the record's terrain, or the one given).
-struct CarteRegion;
-void InformationRegion__Ecrire(FILE* f, const CarteRegion& carte);
-void InformationRegion__EcrireGrilles(FILE* f, const CarteRegion& carte,
-                                      const std::array<int32_t, 52 * 40>& terrain);

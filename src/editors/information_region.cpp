@@ -146,11 +146,8 @@ const char* Etiquette(int32_t terrain, bool depart) {
     }
 }
 
-}  // namespace
-
-void InformationRegion__Ecrire(FILE* f, const CarteRegion& carte) { InformationRegion__EcrireGrilles(f, carte, carte.terrain); }
-
-void InformationRegion__EcrireGrilles(FILE* f, const CarteRegion& carte, const GrilleRegion& terrain) {
+// The region file's text: both grids (the terrain given, the start cells), then the sites.
+void Ecrire(FILE* f, const CarteRegion& carte, const GrilleRegion& terrain) {
     for (const GrilleRegion* g : {&terrain, &carte.departs}) {
         for (int y = 0; y < REGION_HAUTEUR; ++y) {
             for (int x = 0; x < REGION_LARGEUR; ++x) std::fprintf(f, "%d ", (*g)[Indice(x, y)]);
@@ -169,6 +166,8 @@ void InformationRegion__EcrireGrilles(FILE* f, const CarteRegion& carte, const G
         std::fprintf(f, "\t\tNbr Frame : %d\n", l.nbrFrame);
     }
 }
+
+}  // namespace
 
 int32_t InformationRegion__Numero() {
     const CarteRegion* carte = CarteRegionCourante;
@@ -196,7 +195,7 @@ bool InformationRegion__Sauver() {
         Avertissement(OU, "Ecriture impossible : %s", chemin.c_str());
         return false;
     }
-    InformationRegion__EcrireGrilles(ecriture.Flux(), *CarteRegionCourante, terrain);
+    Ecrire(ecriture.Flux(), *CarteRegionCourante, terrain);
     if (!ecriture.Valider()) {
         Avertissement(OU, "Ecriture impossible : %s", chemin.c_str());
         return false;
