@@ -233,10 +233,13 @@ void Effets_Chargement() {
     EnteteDefectueux = false;
     char chemin[260];
     CheminEntete(chemin);
-    Fichier entete(Fichier_Ouvrir(chemin, "rt"));
+    // A file a read refuses is said as refused, once, not as missing.
+    const std::string refusEntete = FichiersRefuses__Prendre(chemin);
+    Fichier entete(refusEntete.empty() ? Fichier_Ouvrir(chemin, "rt") : nullptr);
     if (!entete.f) {
         NombreEffets = 0;
-        Erreur_Question("editeur de particules 1", "impossible de trouver le fichier : %s", chemin);
+        if (!refusEntete.empty()) Erreur_Question("editeur de particules 1", "%s", refusEntete.c_str());
+        else Erreur_Question("editeur de particules 1", "impossible de trouver le fichier : %s", chemin);
         EnteteDefectueux = true;
         return;
     }
@@ -289,10 +292,14 @@ void Effet_Chargement(EffetParticule* effet, const char* nomFichier, const char*
     if (!effet) return;
     char chemin[260];
     CheminEffet(chemin, nomFichier, repertoire);
-    Fichier fichier(Fichier_Ouvrir(chemin, "rt"));
+    const std::string refus = FichiersRefuses__Prendre(chemin);
+    Fichier fichier(refus.empty() ? Fichier_Ouvrir(chemin, "rt") : nullptr);
     if (!fichier.f) {
-        Erreur_Question("editeur de particules", "impossible de trouver fichier d'effet : %s%s%s", chemin,
-                        demande ? ", demandé" : "", demande ? demande : "");
+        if (!refus.empty())
+            Erreur_Question("editeur de particules", "%s%s%s", refus.c_str(), demande ? ", demandé" : "", demande ? demande : "");
+        else
+            Erreur_Question("editeur de particules", "impossible de trouver fichier d'effet : %s%s%s", chemin,
+                            demande ? ", demandé" : "", demande ? demande : "");
         return;
     }
     EffetParticule lu{};

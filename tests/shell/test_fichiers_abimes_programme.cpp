@@ -375,6 +375,12 @@ const CasRefus CAS_REFUS[] = {
     // The particles' sprite list, read as a battle begins.
     {"ListeDesParticulesFifo", "particules/ListeSprite.txt", Refus::Fifo, ESCARMOUCHE,
      "ChargementSprite() (zek part): ..\\particules\\ListeSprite.txt : lien ou fichier sp\xE9" "cial"},
+    // The particle effects' list and one of its effects, read at start-up.
+    {"EnteteDesParticulesFifo", "particules/EnteteInit.txt", Refus::Fifo, DEMARRAGE,
+     "editeur de particules 1: ..\\particules\\EnteteInit.txt : lien ou fichier sp\xE9" "cial"},
+    {"EffetDeParticulesFifo", "particules/neige.txt", Refus::Fifo, DEMARRAGE,
+     "editeur de particules: ..\\particules\\neige.txt : lien ou fichier sp\xE9" "cial, demand\xE9" ", ligne 2 "
+     "(..\\particules\\EnteteInit.txt)"},
     {"FilmTropGrand", "rvf/Intro.rvs", Refus::TropGrand, DEMARRAGE,
      "Cinematique_Jouer(): ..\\rvf\\Intro.rvs : fichier trop grand (plus de 4096 Mo)", true},
 };
