@@ -363,7 +363,7 @@ int EditeurBatiment__PersonnagePrePlace(int colonne, int ligne, int x, int y, in
             char texte[160];
             std::snprintf(texte, sizeof texte, "%s : préplaceur de persos de type %d ( direction %d ) sur la case (%d,%d)",
                           dir == 0 ? "Erreur2" : dir == 2 ? "Erreur1" : "Erreur3", m, dir, colonne, ligne);
-            RapportsEnAttente().push_back({"Batiments.c: AfficherPersonnagePrePlace", texte, true});
+            RapportsEnAttente().push_back({"AfficherPersonnagePrePlace()", texte, true});
         }
         return 1;
     }

@@ -190,16 +190,6 @@ TEST(EditeurBatimentProgramme, UneEditionNonSauveeNEstJamaisPerdueSansQuestion) 
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
 }
 
-// Whether two captures show the same box: the box's rectangle at 640 x 480 alike in nine pixels
-// of ten (the page alone, or another box, differ far more).
-bool MemeBoite(const ImagePng& a, const ImagePng& b) {
-    if (a.largeur != 640 || b.largeur != 640) return false;
-    int memes = 0, tous = 0;
-    for (int y = 157; y < 157 + 166; ++y)
-        for (int x = 96; x < 96 + 448; ++x, ++tous) memes += std::memcmp(a.Pixel(x, y), b.Pixel(x, y), 3) == 0;
-    return memes * 10 > tous * 9;
-}
-
 // The rectangle [x0, x1) x [y0, y1) of two captures alike, and not of one colour (something drawn).
 bool MemeDessin(const ImagePng& a, const ImagePng& b, int x0, int y0, int x1, int y1) {
     if (a.largeur != 640 || b.largeur != 640) return false;
@@ -323,7 +313,7 @@ TEST(EditeurBatimentProgramme, UnPreplaceurQueLApercuNePeutMontrerEstDitUneFois)
         "8700 capture 01-rapport\n8800 key RETURN\n9100 capture 02-page\n9900 capture 03-page\n"
         "10000 key ESCAPE\n10300 key ESCAPE\n";
     ASSERT_EQ(Jouer(jeu, script, "crenau"), 0) << jeu.Lire("crenau/stderr.txt");
-    EXPECT_EQ(jeu.Lire("Erreur.txt"), "Batiments.c: AfficherPersonnagePrePlace: Erreur2 : préplaceur de persos de type 416 "
+    EXPECT_EQ(jeu.Lire("Erreur.txt"), "AfficherPersonnagePrePlace(): Erreur2 : préplaceur de persos de type 416 "
                                       "( direction 0 ) sur la case (0,0)");
     const ImagePng rapport = LirePng((jeu.Racine() / "crenau/01-rapport.png").string());
     const ImagePng page = LirePng((jeu.Racine() / "crenau/02-page.png").string());
