@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -73,4 +74,14 @@ inline ImagePng LirePng(const std::string& chemin) {
     ImagePng i;
     i.Lire(chemin);
     return i;
+}
+
+// Whether two 640 x 480 captures show the same box: the box's rectangle alike in nine pixels of ten
+// (a question over another page, or the page alone, differ far more).
+inline bool MemeBoite(const ImagePng& a, const ImagePng& b) {
+    if (a.largeur != 640 || b.largeur != 640) return false;
+    int memes = 0, tous = 0;
+    for (int y = 157; y < 157 + 166; ++y)
+        for (int x = 96; x < 96 + 448; ++x, ++tous) memes += std::memcmp(a.Pixel(x, y), b.Pixel(x, y), 3) == 0;
+    return memes * 10 > tous * 9;
 }

@@ -171,16 +171,6 @@ TEST_F(EditeursProgramme, ParticleEditorAsksBeforeAChangeIsLost) {
     EXPECT_FALSE(jeu.Existe("Erreur.txt")) << jeu.Lire("Erreur.txt");
 }
 
-// Whether two captures show the same box: the box's rectangle at 640 x 480 alike in nine pixels
-// of ten (a question over another page, or the page alone, differ far more).
-bool MemeBoite(const ImagePng& a, const ImagePng& b) {
-    if (a.largeur != 640 || b.largeur != 640) return false;
-    int memes = 0, tous = 0;
-    for (int y = 157; y < 157 + 166; ++y)
-        for (int x = 96; x < 96 + 448; ++x, ++tous) memes += std::memcmp(a.Pixel(x, y), b.Pixel(x, y), 3) == 0;
-    return memes * 10 > tous * 9;
-}
-
 // Mended: closing the window (here the headless "quit") ended the particle editor and the event
 // editor at once, their changes not saved lost. The close asks first ("Quitter sans sauvegarder ?");
 // Escape answers "no": the editor goes on with its change, saved afterwards; the close at the end
