@@ -101,12 +101,16 @@ faute() {
 }
 
 # One game process; prints "<exit code> <peak kB>".
+# The sanitizer's allocator keeps the pages it frees unless told to give them back: the peak would
+# then add up the most each size of block ever held, game after game, rather than the game's own
+# memory at its height (two games in a row about 9 MB above one, a third none above two). Given
+# back every 100 ms, a game's peak follows what the game holds.
 jouer() {
   local dossier="$1" script="$2" fuites="$3" parties="$4"
   mkdir -p "$dossier/sortie"
   local code=0
   (cd "$dossier/jeu/bin" && MORVANE_HEADLESS=1 MORVANE_SCRIPT="$script" MORVANE_CAPTURE="$dossier/sortie" \
-    MORVANE_TRACE=1 ASAN_OPTIONS="detect_leaks=$fuites:quarantine_size_mb=16" \
+    MORVANE_TRACE=1 ASAN_OPTIONS="detect_leaks=$fuites:quarantine_size_mb=16:allocator_release_to_os_interval_ms=100" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     timeout -k 10 $((delai_partie * parties)) /usr/bin/time -f "%M" -o "$dossier/memoire.txt" ./morvane \
     2>"$dossier/stderr.txt") || code=$?
