@@ -2,7 +2,9 @@
 # Endurance: plays the README's whole skirmish (scripts/partie.txt) and whole campaign
 # (scripts/campagne.txt) headless, in a loop, on the sanitizer build of the game (build-tests/game,
 # as ./test.sh builds it), for the given number of seconds (60 by default; at least one round of
-# each kind of the skirmish). Rounds go in pairs, a clean round then a damaged one:
+# each kind of the skirmish). Each round plays on a fresh copy of the sample game, with a player's
+# folder of its own (never the player's real one, which it would fill with its games and errors).
+# Rounds go in pairs, a clean round then a damaged one:
 #   - clean skirmish: a fresh copy of the sample game plays the skirmish 1, 2, 3, then 4 times in a
 #     row in one process (from the main menu back to it), then quits; it must end with 0, with no
 #     sanitizer report (leaks included), and its peak memory must not grow with the number of
@@ -104,13 +106,15 @@ faute() {
 # The sanitizer's allocator keeps the pages it frees unless told to give them back: the peak would
 # then add up the most each size of block ever held, game after game, rather than the game's own
 # memory at its height (two games in a row about 9 MB above one, a third none above two). Given
-# back every 100 ms, a game's peak follows what the game holds.
+# back as soon as they are free, a game's peak follows what the game holds (two games about 2 MB
+# above one, for some 7 % more processor time).
 jouer() {
   local dossier="$1" script="$2" fuites="$3" parties="$4"
   mkdir -p "$dossier/sortie"
   local code=0
-  (cd "$dossier/jeu/bin" && MORVANE_HEADLESS=1 MORVANE_SCRIPT="$script" MORVANE_CAPTURE="$dossier/sortie" \
-    MORVANE_TRACE=1 ASAN_OPTIONS="detect_leaks=$fuites:quarantine_size_mb=16:allocator_release_to_os_interval_ms=100" \
+  mkdir -p "$dossier/joueur"
+  (cd "$dossier/jeu/bin" && MORVANE_UTILISATEUR="$dossier/joueur" MORVANE_HEADLESS=1 MORVANE_SCRIPT="$script" MORVANE_CAPTURE="$dossier/sortie" \
+    MORVANE_TRACE=1 ASAN_OPTIONS="detect_leaks=$fuites:quarantine_size_mb=16:allocator_release_to_os_interval_ms=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     timeout -k 10 $((delai_partie * parties)) /usr/bin/time -f "%M" -o "$dossier/memoire.txt" ./morvane \
     2>"$dossier/stderr.txt") || code=$?
@@ -172,7 +176,7 @@ while :; do
     read -r code pic < <(jouer "$dossier" "$dossier/script.txt" 1 "$fois_campagne")
     if rapport_sanitizer "$dossier/stderr.txt"; then faute "$manche" "sanitizer report in a clean campaign" "$dossier/stderr.txt"; fi
     [ "$code" -eq 0 ] || faute "$manche" "clean campaign ended with $code" "$dossier/stderr.txt"
-    [ ! -e "$dossier/jeu/Erreur.txt" ] || faute "$manche" "clean campaign wrote an error file" "$dossier/jeu/Erreur.txt"
+    [ ! -e "$dossier/joueur/Erreur.txt" ] || faute "$manche" "clean campaign wrote an error file" "$dossier/joueur/Erreur.txt"
     manque=$(resultats_campagne "$dossier/stderr.txt")
     [ -z "$manque" ] || faute "$manche" "clean campaign without \"$manque\" in order" "$dossier/stderr.txt"
     if grep -q "Conditions_Verification(): defaite" "$dossier/stderr.txt"; then faute "$manche" "a battle of the clean campaign was lost" "$dossier/stderr.txt"; fi
