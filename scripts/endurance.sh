@@ -105,7 +105,7 @@ faute() {
 # One game process; prints "<exit code> <peak kB>".
 # The sanitizer's allocator keeps the pages it frees unless told to give them back: the peak would
 # then add up the most each size of block ever held, game after game, rather than the game's own
-# memory at its height (two games in a row about 9 MB above one, a third none above two). Given
+# memory at its height (two games in a row about 9 MB above one, a third about 1 MB above two). Given
 # back as soon as they are free, a game's peak follows what the game holds (two games about 2 MB
 # above one, for some 7 % more processor time).
 jouer() {
